@@ -18,8 +18,10 @@ namespace {
 constexpr long kTimeoutSeconds = 180;
 constexpr char kNetworkError[] = "网络异常";
 constexpr char kRefused[] = "参数错误";
-// Registration statuses that are sent again once.
+// Registration statuses that are sent again, once in the manager's life.
 constexpr const char* kRetriedStatuses[] = {"201", "403", "404", "301", "302", "401", "402"};
+
+VelnorHttpMgr* g_installedHttpMgr = nullptr;
 
 bool isRegistration(int action) { return action >= 2 && action <= 5; }
 
@@ -40,13 +42,14 @@ struct VelnorHttpMgr::SRequest {
   VelnorSdkDelegate* sdkDelegate = nullptr;
   std::string replyKey;  // AES key of the encrypted reply
   std::string replyIv;
-  int failTimes = 0;
 };
 
 VelnorHttpMgr& VelnorHttpMgr::sharedVelnorHttpMgr() {
   static VelnorHttpMgr* manager = new VelnorHttpMgr;
-  return *manager;
+  return g_installedHttpMgr ? *g_installedHttpMgr : *manager;
 }
+
+void VelnorHttpMgr::setShared(VelnorHttpMgr* manager) { g_installedHttpMgr = manager; }
 
 void VelnorHttpMgr::velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate) {
   if (VelnorUtil::hasHandshakeKeys()) return;
@@ -219,7 +222,7 @@ void VelnorHttpMgr::process(std::shared_ptr<SRequest> request, const SVelnorHttp
     if (isRegistration(action) &&
         std::find(std::begin(kRetriedStatuses), std::end(kRetriedStatuses), result) !=
             std::end(kRetriedStatuses) &&
-        ++request->failTimes < 2) {
+        ++m_failTimes < 2) {
       send(request);
       return;
     }

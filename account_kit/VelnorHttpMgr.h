@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,9 @@ struct SVelnorHttpResult;
 // its signed address, sends one GET on a background thread and decodes the
 // reply there (keeping the handshake keys and the logged-in account up to date);
 // the result reaches the request's own delegate on the kit's main queue. Every
-// request carries its own action, delegate, reply key and retry count, so
-// overlapping requests never take over each other's replies.
+// request carries its own action, delegate and reply key, so overlapping
+// requests never take over each other's replies. A registration answered with
+// a retried status is sent again once in the manager's life.
 class VelnorHttpMgr {
  public:
   enum EAction {
@@ -38,6 +40,9 @@ class VelnorHttpMgr {
   };
 
   static VelnorHttpMgr& sharedVelnorHttpMgr();
+  // Installs the manager sharedVelnorHttpMgr gives (null: the process's own);
+  // it must outlive its requests.
+  static void setShared(VelnorHttpMgr* manager);
 
   // Sends only when a handshake key is missing; otherwise nothing happens.
   void velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate);
@@ -94,6 +99,8 @@ class VelnorHttpMgr {
                VelnorInfo info, int advertEvent);
   void showUpdate(VelnorSdkDelegate* sdkDelegate, bool success, const VelnorInfo& reply);
 
+  // Registrations sent again; only grows (request threads).
+  std::atomic<int> m_failTimes{0};
   // Main thread only.
   std::string m_updateUrl;
   int m_updateStatus = 0;

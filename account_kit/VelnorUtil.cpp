@@ -129,22 +129,14 @@ void VelnorUtil::saveCurrentAccount(const SVelnorAccount& entry) {
 std::vector<SVelnorAccount> VelnorUtil::getAllAccount() { return defaults().accountsForKey(kAllAccount); }
 
 void VelnorUtil::logout() {
-  saveIsAutoLogin(false);
-  saveIsSavePassword(false);
+  // Both switches off without forgetting the remembered password.
+  defaults().setBool(kIsAutoLogin, false);
+  defaults().setBool(kIsSavePassword, false);
   saveToken("");
   saveAccountBindingEmail("");
   saveAccountBindingPhone("");
   saveCurrentAccountId("");
   saveCurrentAccountName("");
-  const std::string account = getLoginAccount();
-  std::vector<SVelnorAccount> accounts = getAllAccount();
-  bool changed = false;
-  for (SVelnorAccount& stored : accounts) {
-    if (stored.name != account || stored.password.empty()) continue;
-    stored.password.clear();
-    changed = true;
-  }
-  if (changed) defaults().setAccounts(kAllAccount, accounts);
 }
 
 std::string VelnorUtil::encryptPassword(const std::string& password) {

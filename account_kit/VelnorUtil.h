@@ -18,7 +18,8 @@ class VelnorUtil {
  public:
   // ---- stored values ----
   // A password is kept only while the remember-password or the auto-login
-  // switch is on: turning the last of them off forgets it.
+  // switch is on: turning the last of them off forgets it (a logout turns
+  // both off and keeps it).
   static void saveIsSavePassword(bool save);
   static bool getIsSavePassword();
   static void saveIsAutoLogin(bool autoLogin);
@@ -57,9 +58,9 @@ class VelnorUtil {
   static void saveCurrentAccount(const SVelnorAccount& entry);
   static std::vector<SVelnorAccount> getAllAccount();
   // Auto-login and remember-password off; token, bound phone and e-mail,
-  // current account id and name emptied; the last account's remembered
-  // password removed (also from its saved entry). The last account name, the
-  // saved list, the login counter and the handshake keys stay.
+  // current account id and name emptied. The last account name, its
+  // remembered password, the saved list (with its passwords), the login
+  // counter and the handshake keys stay.
   static void logout();
   // A password in its stored form: Triple-DES under this install's key, Base64.
   static std::string encryptPassword(const std::string& password);

@@ -72,6 +72,11 @@ void VelnorLoginFormController::loginAction() {
   if (m_login.send(nameTF.text, passwordTF.text, this)) beginRequest("登录中...");
 }
 
+void VelnorLoginFormController::saveAccount() {
+  VelnorUtil::saveIsSavePassword(true);
+  m_login.store(isAutoLogin, std::nullopt);
+}
+
 void VelnorLoginFormController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                             const std::string& result,
                                                             const VelnorInfo& info) {

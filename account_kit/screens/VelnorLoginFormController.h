@@ -57,8 +57,9 @@ class VelnorLoginFormController : public VelnorBaseController, public VelnorDDLi
   virtual void loginSucceeded(const VelnorInfo& info) = 0;
   // Tells the game: velnorSDK_LoginBack(YES, id, name, token, this screen).
   void reportLogin(const VelnorInfo& info) { VelnorLoginRequest::report(delegate, info, this); }
-  // Stores the login the service just accepted, with its saved entry.
-  void saveAccount() { m_login.store(isAutoLogin, std::nullopt); }
+  // Stores the login the service just accepted, with its saved entry; every
+  // login turns the remember-password switch on.
+  void saveAccount();
 
  private:
   VelnorLoginRequest m_login;

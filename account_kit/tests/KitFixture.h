@@ -15,6 +15,7 @@
 #include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorEnvironment.h"
 #include "account_kit/VelnorHttpClient.h"
+#include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorMainQueue.h"
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/VelnorSdkConfig.h"
@@ -165,7 +166,8 @@ inline constexpr char kSignKey[] = "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc";
 inline constexpr char kPlatformKey[] = "Lm3Nb5Vc7Xz9As2Df4Gh6Jk8Qw1Er3Ty";
 
 // A fresh kit for each test: its store in a folder of its own, the test
-// deployment, a fixed device and a recording presenter. Every request has ended
+// deployment, a fixed device, a recording presenter and a request manager of
+// its own. Every request has ended
 // and the main queue is empty when a test is over.
 class KitFixture : public testing::Test {
  protected:
@@ -198,10 +200,14 @@ class KitFixture : public testing::Test {
     c.packageName = "com.orlyx.client";
     c.environment = m_environment;
     VelnorPresenter::setShared(&m_presenter);
+    VelnorHttpMgr::setShared(&m_http);
   }
 
   void TearDown() override {
+    // Twice: a result the first settle delivers may send an advertising event.
     kittest::SettleKit();
+    kittest::SettleKit();
+    VelnorHttpMgr::setShared(nullptr);
     VelnorPresenter::setShared(nullptr);
     VelnorSdkConfig::defaultSdkConfig().environment = std::make_shared<VelnorEnvironment>();
   }
@@ -228,4 +234,6 @@ class KitFixture : public testing::Test {
   TempFolder m_folder;
   std::shared_ptr<CFixedEnvironment> m_environment = std::make_shared<CFixedEnvironment>();
   CRecordingPresenter m_presenter;
+  // The test's own request manager, whose life is the test's.
+  VelnorHttpMgr m_http;
 };

@@ -97,7 +97,7 @@ TEST_F(VelnorUtilStore, SavingAnAccountReplacesInPlaceOrAppends) {
   EXPECT_EQ(VelnorUtil::getAllAccount()[2].password, "");
 }
 
-TEST_F(VelnorUtilStore, LogoutForgetsTheLoginAndItsPassword) {
+TEST_F(VelnorUtilStore, LogoutForgetsTheLoginAndKeepsThePassword) {
   VelnorUtil::saveIsSavePassword(true);
   VelnorUtil::saveIsAutoLogin(true);
   VelnorUtil::saveLoginAccount("alpha");
@@ -122,12 +122,13 @@ TEST_F(VelnorUtilStore, LogoutForgetsTheLoginAndItsPassword) {
   EXPECT_EQ(VelnorUtil::getCurrentAccountName(), "");
   EXPECT_EQ(VelnorUtil::getAccountBindingPhone(), "");
   EXPECT_EQ(VelnorUtil::getAccountBindingEmail(), "");
-  EXPECT_EQ(VelnorUtil::getPassword(), "");
-  // The login screen still offers the last account; other accounts keep theirs.
+  // The login screen still offers the last account with its password; the
+  // saved entries keep theirs.
   EXPECT_EQ(VelnorUtil::getLoginAccount(), "alpha");
+  EXPECT_EQ(VelnorUtil::getPassword(), "Secret_88");
   const auto accounts = VelnorUtil::getAllAccount();
   ASSERT_EQ(accounts.size(), 2u);
-  EXPECT_EQ(accounts[0].password, "");
+  EXPECT_EQ(VelnorUtil::decryptPassword(accounts[0].password), "Secret_88");
   EXPECT_EQ(VelnorUtil::decryptPassword(accounts[1].password), "Other_77");
   EXPECT_EQ(VelnorUtil::getPublicKey(), "PK1");
   EXPECT_EQ(VelnorUtil::getSecretKey(), "SK1");

@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   login->SetLoginState(CSmUILogin::login_state_null);
   NFX30::MPackHeader header{};
   header.Set(static_cast<uint32_t>(size - 2 + NFX30::MPACK_HEADER_SIZE), 0, id, 0xFFFFFFFF, 0);
-  router.DoProcess(ENetLink::eLogin, id, data + 2, static_cast<uint32_t>(size - 2), header);
+  router.DoProcess(id, data + 2, static_cast<uint32_t>(size - 2), header);
   return 0;
 }

@@ -1,9 +1,9 @@
-// Routes arbitrary bytes as one received message: the first bit of the first
-// byte picks the connection (its second bit whether the login dialog is
-// logging in again), the next two are the message id, the rest the payload.
+// Routes arbitrary bytes as one received message: the second bit of the
+// first byte tells whether the login dialog is logging in again, the next two
+// bytes are the message id, the rest the payload.
 // Login replies are read by their handlers and handed to the login screens
 // (not built from layouts; their requests go to a login connection that is
-// not connected); a united packet (35170) on the game connection is read and
+// not connected); a united packet (35170) is read and
 // its inner messages re-framed and dispatched, nested ones too.
 #include <cstddef>
 #include <cstdint>
@@ -81,12 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  const ENetLink link = (data[0] & 1) != 0 ? ENetLink::eGame : ENetLink::eLogin;
   login->SetReConn(data[0] & 2);
   login->SetLoginState(CSmUILogin::login_state_null);
   const auto id = static_cast<uint16_t>(data[1] | data[2] << 8);
   NFX30::MPackHeader header{};
   header.Set(static_cast<uint32_t>(size - 3 + NFX30::MPACK_HEADER_SIZE), 0, id, 0xFFFFFFFF, 0);
-  router.DoProcess(link, id, data + 3, static_cast<uint32_t>(size - 3), header);
+  router.DoProcess(id, data + 3, static_cast<uint32_t>(size - 3), header);
   return 0;
 }

@@ -20,20 +20,12 @@ bool ReadReply(T& record, const uint8_t* payload, uint32_t length, const char* l
 
 CNetMessageProcessor::CNetMessageProcessor() { m_LoginHandlers.fill(&CNetMessageProcessor::_OnUnknownMessage); }
 
-bool CNetMessageProcessor::DoProcess(ENetLink link, uint16_t id, const uint8_t* payload, uint32_t length,
+bool CNetMessageProcessor::DoProcess(uint16_t id, const uint8_t* payload, uint32_t length,
                                      const NFX30::MPackHeader& header) {
   if (MsgIdInRange(id, NMSG_LS_C_FIRST, NMSG_LS_C_LAST)) {
-    if (link != ENetLink::eLogin) {
-      gx::GxLog("DoProcess <%d> not from the login server, dropped", id);
-      return false;
-    }
     return (this->*m_LoginHandlers[id - NMSG_LS_C_FIRST])(payload, length);
   }
   if (MsgIdInRange(id, NMSG_GS_C_FIRST, NMSG_GS_C_LAST) || MsgIdInRange(id, NMSG_CS_C_FIRST, NMSG_CS_C_LAST)) {
-    if (link != ENetLink::eGame) {
-      gx::GxLog("DoProcess <%d> not from the game server, dropped", id);
-      return false;
-    }
     return m_pGame != nullptr && m_pGame->DispatchNetMessage(id, payload, length, header);
   }
   gx::GxLog("DoProcess <%d>", id);

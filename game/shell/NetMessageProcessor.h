@@ -10,16 +10,12 @@ class CGameLayerOps;
 class CSmUIListCharacterDlg;
 class CSmUILogin;
 
-// The connection a message arrived on.
-enum class ENetLink { eLogin, eGame };
-
 // The message router: every message the network poll takes from either
 // connection passes through DoProcess. Login-server replies go to a table of
 // handlers indexed by id - 61001 that read their record and hand it to the
 // login dialog or the character list dialog; game-server and centre-server
-// messages go to the game layer's dispatcher. A message is routed only from
-// the connection that may carry it, so a game server cannot drive the login
-// handlers nor the login server the game's.
+// messages go to the game layer's dispatcher. A message is routed by its id
+// alone, whichever connection it came on.
 class CNetMessageProcessor {
  public:
   using LoginHandler = bool (CNetMessageProcessor::*)(const uint8_t* payload, uint32_t length);
@@ -31,7 +27,7 @@ class CNetMessageProcessor {
   CNetMessageProcessor& operator=(const CNetMessageProcessor&) = delete;
 
   // Routes one message; false when it was dropped or its handler failed.
-  bool DoProcess(ENetLink link, uint16_t id, const uint8_t* payload, uint32_t length,
+  bool DoProcess(uint16_t id, const uint8_t* payload, uint32_t length,
                  const NFX30::MPackHeader& header);
   // Stores the handler of one login-server reply id; false, with a log line,
   // for an id outside 61001-61100 or an empty handler.

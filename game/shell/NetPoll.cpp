@@ -34,12 +34,12 @@ void CNetPoll::UpdateNet(float) {
   if (CLoginConnection* login = GetLoginConnection()) {
     login->GetLoginNet().TakeRecvList(m_LoginHeld);
   }
-  if (!Dispatch(ENetLink::eLogin, m_LoginHeld)) {
+  if (!Dispatch(m_LoginHeld)) {
     return;
   }
   CSmNet& net = m_Game.GetNet();
   net.TakeRecvList(m_GameHeld);
-  if (!Dispatch(ENetLink::eGame, m_GameHeld)) {
+  if (!Dispatch(m_GameHeld)) {
     return;
   }
   // A connection that was opened and is now cut, whether or not a scene was
@@ -48,7 +48,7 @@ void CNetPoll::UpdateNet(float) {
   if (net.IsNetCut() && net.GetConnectCount() != m_nCutHandled) {
     net.Disconnect();
     net.TakeRecvList(m_GameHeld);
-    if (!Dispatch(ENetLink::eGame, m_GameHeld)) {
+    if (!Dispatch(m_GameHeld)) {
       return;
     }
     m_nCutHandled = net.GetConnectCount();
@@ -56,12 +56,12 @@ void CNetPoll::UpdateNet(float) {
   }
 }
 
-bool CNetPoll::Dispatch(ENetLink link, NFX30::LPackList& held) {
+bool CNetPoll::Dispatch(NFX30::LPackList& held) {
   while (!held.empty()) {
     const std::unique_ptr<NFX30::LPack> packet = std::move(held.front());
     held.pop_front();
     const NFX30::MPackHeader& header = *packet->GetMPack();
-    m_Router.DoProcess(link, header.GetMsgID(), header.GetMPackData(), header.GetMPackLength(), header);
+    m_Router.DoProcess(header.GetMsgID(), header.GetMPackData(), header.GetMPackLength(), header);
     if (m_Game.IsMapLoading()) {
       return false;
     }

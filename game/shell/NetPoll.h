@@ -26,7 +26,7 @@ class CNetPoll {
 
  private:
   // Dispatches held messages in order; false when a map preload started.
-  bool Dispatch(ENetLink link, NFX30::LPackList& held);
+  bool Dispatch(NFX30::LPackList& held);
   // The game connection is cut: shows the loading screen, closes the dialogs
   // and lets the login dialog log in again.
   void OnNetCut();

@@ -82,8 +82,9 @@ TEST_P(LoginForm, EachInputCheckShowsItsTextAndNothingIsSentOrStored) {
 }
 
 // The login reaches the game on the pumped main queue; only then are the
-// account, its entry and the count stored, the password only while the
-// auto-login tick keeps it.
+// account, its entry and the count stored. Every login turns the
+// remember-password switch on, so the password is remembered with the
+// auto-login tick or without it, and the next login screen shows it.
 void LoginForm::LogsIn(bool autoTick) {
   Handshake();
   auto form = Open();
@@ -108,20 +109,25 @@ void LoginForm::LogsIn(bool autoTick) {
   EXPECT_FALSE(form->isLoadingShown());
   EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
   EXPECT_EQ(VelnorUtil::getIsAutoLogin(), autoTick);
-  EXPECT_FALSE(VelnorUtil::getIsSavePassword());  // this form has no such tick
-  EXPECT_EQ(VelnorUtil::getPassword(), autoTick ? "Secret_88" : "");
+  EXPECT_TRUE(VelnorUtil::getIsSavePassword());
+  EXPECT_EQ(VelnorUtil::getPassword(), "Secret_88");
   EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
   const auto accounts = VelnorUtil::getAllAccount();
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(accounts[0].name, "player_01");
   EXPECT_EQ(accounts[0].listTime, 1700000000.0);
   EXPECT_EQ(accounts[0].isAutoLogin, autoTick);
-  EXPECT_EQ(VelnorUtil::decryptPassword(accounts[0].password), autoTick ? "Secret_88" : "");
+  EXPECT_EQ(VelnorUtil::decryptPassword(accounts[0].password), "Secret_88");
+
+  m_presenter.alerts.clear();
+  auto next = Open();
+  EXPECT_EQ(next->nameTF.text, "player_01");
+  EXPECT_EQ(next->passwordTF.text, "Secret_88");
 }
 
-TEST_P(LoginForm, ASuccessfulLoginWithTheAutoTickKeepsThePassword) { LogsIn(true); }
+TEST_P(LoginForm, ASuccessfulLoginWithTheAutoTickRemembersThePassword) { LogsIn(true); }
 
-TEST_P(LoginForm, ASuccessfulLoginWithoutTheAutoTickKeepsNoPassword) { LogsIn(false); }
+TEST_P(LoginForm, ASuccessfulLoginWithoutTheAutoTickRemembersThePasswordToo) { LogsIn(false); }
 
 // Until the reply is in, nothing reaches the game and nothing is stored.
 TEST_P(LoginForm, TheLoginWaitsForThePumpedReply) {

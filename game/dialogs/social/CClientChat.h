@@ -71,7 +71,7 @@ class CClientChat {
   // window's recordings give it); nothing for an empty clip.
   void SendVoice(int channel, const std::vector<uint8_t>& clip, double voiceTime = 0);
   // "..gm rights <key>" asks for GM rights; "..gm <command>" goes to the game
-  // server once the rights were granted (the debug build runs a few locally);
+  // server as typed (" Mission0/1" and " ShowBB0/1" run here);
   // "..gmc " hides the chat window. Commands are never shown or logged.
   bool DoGMCommand(const std::string& text);
 
@@ -94,7 +94,7 @@ class CClientChat {
   void AddSystemMsg(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Console lines (GB18030, one per line feed), shown only after a GM rights request.
   void AddConsoleMsg(const std::string& text);
-  // The answer to a rights request: commands go out from level 1 on.
+  // The answer to a rights request: its level, kept and shown as a world line.
   void OnGMRightReturn(int level);
   // A notice row at the front of the combined list only, its text as given
   // ("【sender】" before it when the record names one), not cut or parsed;

@@ -35,8 +35,7 @@ bool FillSender(SCC2CS_ChanelChat& line, int channel) {
   return true;
 }
 
-#ifndef NDEBUG
-// The commands the debug build runs itself; false for any other.
+// The commands the client runs itself; false for any other.
 bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
   CBattleUnitHooks& mission = GetBattleUnitHooks();
   const bool inMission = GetSceneHooks().GetMissionID() >= 0;
@@ -61,7 +60,6 @@ bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
   }
   return false;
 }
-#endif
 
 }  // namespace
 
@@ -106,15 +104,11 @@ bool CClientChat::DoGMCommand(const std::string& text) {
   return true;
 }
 
+// Every other command goes to the game server as typed, whatever rights
+// were granted: the server decides what it runs.
 void CClientChat::SendGMCommand(const std::string& command) {
-#ifndef NDEBUG
   if (RunLocalCommand(command, Window())) return;
-#endif
   if (command.find("Team") != std::string::npos) return;
-  if (m_nGMLevel <= 0) {
-    gx::GxLog("GM command not sent: no GM rights");
-    return;
-  }
   SCC2GS_GMCmd cmd;
   cmd.m_strCmd = UTF8ToGB18030(command);
   SendMsgClientToGameServer(NMSG_C_GS_GM_GMCmd, cmd, false);

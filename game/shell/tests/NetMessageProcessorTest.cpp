@@ -23,9 +23,9 @@ struct Router : LoginShellTest {
 
   // Routes one message; returns the result and the log it wrote, and then
   // writes what changed on the dialogs.
-  bool Route(ENetLink link, uint16_t id, const Bytes& payload, std::string& log) {
+  bool Route(uint16_t id, const Bytes& payload, std::string& log) {
     testing::internal::CaptureStdout();
-    const bool result = router.DoProcess(link, id, payload.data(), static_cast<uint32_t>(payload.size()), header);
+    const bool result = router.DoProcess(id, payload.data(), static_cast<uint32_t>(payload.size()), header);
     log = testing::internal::GetCapturedStdout();
     screens.Settle();
     return result;
@@ -50,40 +50,32 @@ std::string RouterLines(const std::string& log) {
   return lines;
 }
 
-TEST_F(Router, RoutesByIdAndConnection) {
+TEST_F(Router, RoutesById) {
   struct Case {
-    ENetLink link;
     uint16_t id;
     bool result;
     std::string log;
     Events events;
   };
-  const auto fromLogin = ENetLink::eLogin;
-  const auto fromGame = ENetLink::eGame;
   const Case cases[] = {
-      {fromLogin, 61100, false, "Gx: _OnUnknownMessage \n", {}},
-      {fromLogin, 61001, false, "Gx: _OnUnknownMessage \n", {}},
-      {fromLogin, 61008, true, "", {}},
-      {fromLogin, 61011, true, "", {}},
-      {fromGame, 35000, false, "Gx: DoProcess <35000>\n", {}},
-      {fromGame, 40001, false, "Gx: DoProcess <40001>\n", {}},
-      {fromLogin, 60004, false, "Gx: DoProcess <60004>\n", {}},
-      {fromGame, 35001, true, "", {"game 35001"}},
-      {fromGame, 38000, true, "", {"game 38000"}},
-      {fromGame, 45001, true, "", {"game 45001"}},
-      {fromGame, 45303, true, "", {"game 45303"}},
-      {fromGame, 45304, false, "Gx: DoProcess <45304>\n", {}},
-      // Each connection carries only its own server's messages.
-      {fromGame, 61004, false, "Gx: DoProcess <61004> not from the login server, dropped\n", {}},
-      {fromGame, 61008, false, "Gx: DoProcess <61008> not from the login server, dropped\n", {}},
-      {fromLogin, 35001, false, "Gx: DoProcess <35001> not from the game server, dropped\n", {}},
-      {fromLogin, 45303, false, "Gx: DoProcess <45303> not from the game server, dropped\n", {}},
+      {61100, false, "Gx: _OnUnknownMessage \n", {}},
+      {61001, false, "Gx: _OnUnknownMessage \n", {}},
+      {61008, true, "", {}},
+      {61011, true, "", {}},
+      {35000, false, "Gx: DoProcess <35000>\n", {}},
+      {40001, false, "Gx: DoProcess <40001>\n", {}},
+      {60004, false, "Gx: DoProcess <60004>\n", {}},
+      {35001, true, "", {"game 35001"}},
+      {38000, true, "", {"game 38000"}},
+      {45001, true, "", {"game 45001"}},
+      {45303, true, "", {"game 45303"}},
+      {45304, false, "Gx: DoProcess <45304>\n", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     events.clear();
     std::string log;
-    EXPECT_EQ(Route(c.link, c.id, {}, log), c.result);
+    EXPECT_EQ(Route(c.id, {}, log), c.result);
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(events, c.events);
   }
@@ -92,7 +84,7 @@ TEST_F(Router, RoutesByIdAndConnection) {
 TEST_F(Router, GameMessageWithoutGameLayerIsFalseAndSilent) {
   router.SetGameLayer(nullptr);
   std::string log;
-  EXPECT_FALSE(Route(ENetLink::eGame, 35010, {}, log));
+  EXPECT_FALSE(Route(35010, {}, log));
   EXPECT_EQ(log, "");
 }
 
@@ -106,14 +98,14 @@ TEST_F(Router, RegistrationOutsideTheLoginRangeChangesNothing) {
   EXPECT_FALSE(router.RegisterCenterServerHandler(61002, nullptr));
   testing::internal::GetCapturedStdout();
   std::string log;
-  EXPECT_TRUE(Route(ENetLink::eLogin, 61002, BytesOf(SActLoginInfoReturn{}), log));  // still handled
+  EXPECT_TRUE(Route(61002, BytesOf(SActLoginInfoReturn{}), log));  // still handled
 }
 
 TEST(RouterTable, AnUnregisteredTableDropsEveryLoginReply) {
   CNetMessageProcessor router;
   const NFX30::MPackHeader header{};
   testing::internal::CaptureStdout();
-  EXPECT_FALSE(router.DoProcess(ENetLink::eLogin, 61002, nullptr, 0, header));
+  EXPECT_FALSE(router.DoProcess(61002, nullptr, 0, header));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: _OnUnknownMessage \n");
 }
 
@@ -173,7 +165,7 @@ TEST_F(Router, LoginRepliesReachTheDialogs) {
     SCOPED_TRACE(c.id);
     events.clear();
     std::string log;
-    EXPECT_EQ(Route(ENetLink::eLogin, c.id, c.payload, log), c.result);
+    EXPECT_EQ(Route(c.id, c.payload, log), c.result);
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(RouterLines(log), "");
     if (c.id == 61004) {
@@ -191,7 +183,7 @@ TEST_F(Router, CharacterListWhileReconnectingGoesToTheLoginDialog) {
   screens.Login().SetEnterPos(0);  // the character played before the cut
   screens.Reset();
   std::string log;
-  EXPECT_TRUE(Route(ENetLink::eLogin, 61003, ServerList("Mo"), log));
+  EXPECT_TRUE(Route(61003, ServerList("Mo"), log));
   // The login dialog keeps the list and re-enters; the list dialog is left alone.
   // The login dialog keeps the list and enters its character again; the list
   // dialog is left alone.
@@ -203,13 +195,13 @@ TEST_F(Router, RepliesWithoutTheirDialog) {
   screens.Login().setVisible(false);
   events.clear();
   std::string log;
-  EXPECT_FALSE(Route(ENetLink::eLogin, 61015, BytesOf(SLoginAutoRegisterRt{}), log));
+  EXPECT_FALSE(Route(61015, BytesOf(SLoginAutoRegisterRt{}), log));
   router.SetLoginDialog(nullptr);
   router.SetListCharacterDlg(nullptr);
-  EXPECT_FALSE(Route(ENetLink::eLogin, 61002, BytesOf(SActLoginInfoReturn{}), log));
-  EXPECT_FALSE(Route(ENetLink::eLogin, 61003, ServerList("Lin"), log));
-  EXPECT_TRUE(Route(ENetLink::eLogin, 61004, BytesOf(SG2CEnterGameR{}), log));
-  EXPECT_TRUE(Route(ENetLink::eLogin, 61005, BytesOf(S_LS_C_CreateCharacter_Return{}), log));
+  EXPECT_FALSE(Route(61002, BytesOf(SActLoginInfoReturn{}), log));
+  EXPECT_FALSE(Route(61003, ServerList("Lin"), log));
+  EXPECT_TRUE(Route(61004, BytesOf(SG2CEnterGameR{}), log));
+  EXPECT_TRUE(Route(61005, BytesOf(S_LS_C_CreateCharacter_Return{}), log));
   EXPECT_TRUE(events.empty()) << testing::PrintToString(events);
 }
 
@@ -218,7 +210,7 @@ TEST_F(Router, UnreadableRepliesAreDroppedWithALogLine) {
   for (uint16_t id : {61015, 61002, 61003, 61004, 61005, 61006}) {
     SCOPED_TRACE(id);
     std::string log;
-    EXPECT_FALSE(Route(ENetLink::eLogin, id, garbage, log));
+    EXPECT_FALSE(Route(id, garbage, log));
     EXPECT_NE(log.find("NetMessageProcessor"), std::string::npos) << log;
   }
   EXPECT_TRUE(events.empty());

@@ -44,15 +44,14 @@ TEST_F(Poll, LoginRepliesGoBeforeGameMessagesOfTheSameFrame) {
   EXPECT_EQ(events.size(), 3u);
 }
 
-TEST_F(Poll, EachConnectionCarriesOnlyItsServersMessages) {
-  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(61004, {}), MPack(35001, {})})));
-  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(35002, {}), MPack(61002, LoginInfo())})));
-  testing::internal::CaptureStdout();
+// A reply is routed by its id, whichever connection it came on: the login
+// reply on the game connection reaches the login dialog, the game message on
+// the login connection the game layer.
+TEST_F(Poll, RepliesAreRoutedByIdWhicheverConnectionCarriesThem) {
+  ASSERT_TRUE(nettest::Receive(game.GetNet(), LPack({MPack(61002, LoginInfo()), MPack(35001, {})})));
+  ASSERT_TRUE(nettest::Receive(LoginNet(), LPack({MPack(35002, {})})));
   Frames(1);
-  const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(events, (Events{kListing, "game 35001"}));
-  EXPECT_NE(log.find("DoProcess <61004> not from the login server, dropped"), std::string::npos) << log;
-  EXPECT_NE(log.find("DoProcess <35002> not from the game server, dropped"), std::string::npos) << log;
+  EXPECT_EQ(events, (Events{"game 35002", kListing, "game 35001"}));
 }
 
 TEST_F(Poll, NothingIsDispatchedWhileAMapPreloads) {

@@ -73,7 +73,7 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
   m_nFirstMapStep = m_Steps.size() - 1;
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
-  m_bUndrawn = m_bPlays && stop->m_pSignIn == nullptr && stop->m_pCreation == nullptr;
+  m_bUndrawn = m_bPlays && stop->m_pSignIn == nullptr && stop->m_pCharacterList == nullptr;
   if (stop->m_pSignIn != nullptr) {
     const auto after = std::find_if(m_Steps.begin(), m_Steps.end(),
                                     [](const SRoadStep& step) { return std::string(step.m_pName) == "login dialog"; });
@@ -81,15 +81,15 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
     m_Steps.insert(after + 1, signIn.begin(), signIn.end());
     m_nFirstMapStep = m_Steps.size() - 1;
   }
-  if (stop->m_pCreation != nullptr) {
+  if (stop->m_pCharacterList != nullptr) {
     const auto named = [this](const char* name) {
       return std::find_if(m_Steps.begin(), m_Steps.end(),
                           [name](const SRoadStep& step) { return std::string(step.m_pName) == name; });
     };
     const auto first = named("character list");
     const auto last = named("character creation");
-    const std::vector<SRoadStep> creation = stop->m_pCreation();
-    m_Steps.insert(m_Steps.erase(first, last + 1), creation.begin(), creation.end());
+    const std::vector<SRoadStep> characterList = stop->m_pCharacterList();
+    m_Steps.insert(m_Steps.erase(first, last + 1), characterList.begin(), characterList.end());
     m_nFirstMapStep = m_Steps.size() - 1;
   }
   // A stop's screens count only once the first map was reached: the waiting

@@ -16,15 +16,16 @@
 // A stop about the sign-in also names the sample tree's resource folder the
 // client starts on instead of the one given (a sibling of it) and the steps
 // of its sign-in, which take the account selection's place. A stop that
-// plays a new character names the steps that create it, which take the
-// place of the character list's and the creation's.
+// plays the character list its own way (a new character created, a logout
+// back to the sign-in) names the steps that take the place of the character
+// list's and the creation's.
 struct SRoadStop {
   std::string m_strName;
   std::string m_strPurpose;  // one line for the usage
   std::vector<SRoadStep> (*m_pSteps)();
   std::string m_strResources{};  // empty: the resource folder given
   std::vector<SRoadStep> (*m_pSignIn)() = nullptr;
-  std::vector<SRoadStep> (*m_pCreation)() = nullptr;
+  std::vector<SRoadStep> (*m_pCharacterList)() = nullptr;
 };
 
 // True, so that a file registers its stop in a static initialiser; a second

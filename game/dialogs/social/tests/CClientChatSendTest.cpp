@@ -2,6 +2,7 @@
 // how the voice clips that come back are cached and played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,9 @@ TEST_F(ChatSend, TextAndVoiceLinesGoToTheCentreServer) {
 }
 
 // Each typed text and what reaches the servers; the GM level is granted
-// (or not) first. Commands never come back as rows.
+// (or not) first: a command goes out as typed either way, the server decides
+// what it runs. Commands never come back as rows; a few run in the client in
+// every build.
 TEST_F(ChatSend, GMCommandsByTheirForm) {
   const struct {
     int channel;
@@ -116,17 +119,17 @@ TEST_F(ChatSend, GMCommandsByTheirForm) {
   } cases[] = {
       {0, "..gm rights k3y", 0, {{40162, CTagged().ULong(kGID).Int(0).Str(" k3y")}}, false},
       {0, "..gm additem 5", 1, {{30161, CTagged().UShort(0xFFFF).Str(" additem 5")}}, false},
-      {0, "..gm additem 5", 0, {}, false},  // no rights granted: nothing goes out
+      {0, "..gm additem 5", 0, {{30161, CTagged().UShort(0xFFFF).Str(" additem 5")}}, false},  // no rights yet
       {0, "..gm addTeam 1", 1, {}, false},
       {4, "..gm level 9", 1, {{30161, CTagged().UShort(0xFFFF).Str(" level 9")}}, false},
       {4, "hello", 1, {}, false},  // the GM channel sends nothing but commands
       {0, "..gmc ", 1, {}, false},
       {0, "..gmc x", 1, {}, true},
       {1, "..gm", 1, {{kCentreChat, ChatBytes(3, "..gm", false, {})}}, false},  // not a command
-#ifndef NDEBUG
-      {0, "..gm Mission0", 1, {}, true},  // the debug build runs these itself
+      {0, "..gm Mission0", 0, {}, true},
+      {0, "..gm Mission1", 1, {}, true},
       {0, "..gm ShowBB1", 1, {}, false},
-#endif
+      {4, "..gm ShowBB0", 0, {}, false},
   };
   size_t sentSoFar = 0;
   for (const auto& c : cases) {
@@ -136,8 +139,8 @@ TEST_F(ChatSend, GMCommandsByTheirForm) {
     chat.SendChat(c.channel, c.text);
     const std::vector<dialogkit::SSentMsg> sent = SentBefore(sentSoFar);
     sentSoFar += sent.size() + 1;
-    ASSERT_EQ(sent.size(), c.sent.size()) << c.text;
-    for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(sent.size(), c.sent.size()) << c.text;
+    for (size_t i = 0; i < std::min(sent.size(), c.sent.size()); ++i) {
       EXPECT_EQ(sent[i].m_nId, c.sent[i].first) << c.text;
       EXPECT_EQ(sent[i].m_Payload, c.sent[i].second) << c.text;
     }

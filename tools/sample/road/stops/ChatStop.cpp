@@ -1,5 +1,6 @@
 // Stop "chat": on the first map, once the second character has spoken, the
-// player taps the main screen's chat button, types a greeting with an
+// player taps the main screen's chat button, sends a GM command without GM
+// rights (the server hears it and decides), types a greeting with an
 // emoticon into the chat window's input and sends it; when the server has
 // relayed it, the player taps the item link in the second character's line,
 // and the linked sword's tip shows.
@@ -15,10 +16,13 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/GmCommands.h"
 
 namespace {
 
 constexpr char kChatGreeting[] = "你好/3>";
+// Sent before any GM rights were asked for.
+constexpr char kGmCommand[] = "..gm say 早";
 
 int WorldRows() { return GetClientChatSystem()->GetChatCount(CClientChat::kWorld); }
 
@@ -53,6 +57,7 @@ std::vector<SRoadStep> ChatSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_chat"); }); }},
       {"chat window", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return LinkInTheWindow() != nullptr; },
        [](CRoadPlayer& player) {
+         SendGmCommand(player, kGmCommand);
          CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
          player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, kChatGreeting);
          player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });

@@ -2,7 +2,12 @@
 // configuration names the local account kit service. After the start button
 // the kit's own full-screen login shows; once its key handshake is answered
 // the player types the kit account, taps 登录 and plays on to the first map,
-// signed in at the login server with the token the kit service issued.
+// signed in at the login server with the token the kit service issued. On the
+// way the player logs out once, from the character list back to the login
+// dialog, where the kit's login shows the remembered password: a tap on 登录
+// signs in again.
+#include <string>
+
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -44,10 +49,45 @@ std::vector<SRoadStep> SignIn() {
            }}};
 }
 
+bool g_bKitLoggedOut = false;
+
+// The default road's step of that name, under a name of its own, showing only
+// while the player has (or has not yet) logged out.
+SRoadStep KitStepOfTheRoad(const char* name, const char* renamed, bool loggedOut) {
+  for (SRoadStep step : CRoadPlayer::StepsToTheFirstMap()) {
+    if (std::string(step.m_pName) != name) continue;
+    step.m_pName = renamed;
+    step.m_Shown = [shown = step.m_Shown, loggedOut] { return g_bKitLoggedOut == loggedOut && shown(); };
+    return step;
+  }
+  return {renamed, [] { return false; }, [] { return false; }, nullptr};
+}
+
+// The character list's back button logs out of the kit; the login dialog's
+// start button opens the kit's login again, its fields filled with the last
+// account and its remembered password, and 登录 signs in without typing.
+std::vector<SRoadStep> LogOutAndBackIn() {
+  g_bKitLoggedOut = false;
+  SRoadStep logout = KitStepOfTheRoad("character list", "kit logout", false);
+  logout.m_Play = [](CRoadPlayer& player) {
+    player.QueueTap([] { return GetUI()->m_UIListCharacterDlg.GetMenuItem("bt_anniu"); });
+    player.Queue([] { return g_bKitLoggedOut = true; });
+  };
+  return {logout,
+          KitStepOfTheRoad("login dialog", "login dialog again", true),
+          {"kit login again", [] { return g_bKitLoggedOut && KitView() != nullptr && road::Shows(*KitView()); },
+           KitViewReady, [](CRoadPlayer& player) { player.QueueTap(LoginButton); }},
+          KitStepOfTheRoad("character list", "character list", true),
+          KitStepOfTheRoad("character creation", "character creation", true)};
+}
+
 // The stop ends on the first map.
 std::vector<SRoadStep> KitLoginNoFurtherSteps() { return {}; }
 
-const bool kKitLoginRegistered = RegisterRoadStop({"kit login", "signs in on the account kit's own login screen",
-                                           &KitLoginNoFurtherSteps, sample::kit::kResources, &SignIn});
+const bool kKitLoginRegistered = RegisterRoadStop({"kit login",
+                                           "signs in on the account kit's own login screen, logs out and signs in "
+                                           "again with the remembered password",
+                                           &KitLoginNoFurtherSteps, sample::kit::kResources, &SignIn,
+                                           &LogOutAndBackIn});
 
 }  // namespace

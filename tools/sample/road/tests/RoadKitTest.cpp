@@ -36,24 +36,52 @@ std::vector<std::string> KitPaths(SRoadRun& run) {
 // Stop "kit login": the client starts on the kit's resources; after the
 // start button the kit's own login shows, the player types the kit account
 // and taps 登录; the kit service hears the handshake and the login, and the
-// login server the sign-in with the token the service issued.
+// login server the sign-in with the token the service issued. In the
+// character list the player goes back, which logs out of the kit; the start
+// button opens the kit's login again with the remembered password filled and
+// the auto-login tick off, and 登录 signs in again with a new token.
 TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   TempFolder pictures;
   SRoadRun run("kit login", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   Screens screens = kToTheFirstMap;
   screens[3] = {"kit login", {"login", "kit login"}};
+  screens.insert(screens.begin() + 4, {{"kit logout", {"character list"}},
+                                       {"login dialog again", {"login"}},
+                                       {"kit login again", {"login", "kit login"}}});
   EXPECT_EQ(run.screens, screens);
 
-  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "login"}));
+  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "login", "login"}));
   const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
   ASSERT_FALSE(token.empty());
-  EXPECT_EQ(KitSignIns(run.login), (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
-  // The client's log lines hold neither the password typed nor the token.
+  const std::vector<std::vector<std::string>> signIns = KitSignIns(run.login);
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_EQ(signIns[0][0], sample::kit::kAccount);
+  EXPECT_NE(signIns[0][1], token);
+  EXPECT_EQ(signIns[1], (std::vector<std::string>{sample::kit::kAccount, token}));
+  // The client's log lines hold neither the password typed nor the tokens.
   EXPECT_NE(run.output.find("road: kit login"), std::string::npos);
-  for (const std::string& secret : {std::string(sample::kit::kPassword), token}) {
+  for (const std::string& secret : {std::string(sample::kit::kPassword), signIns[0][1], token}) {
     EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
   }
+
+  // After the logout the kit's login shows the account and its remembered
+  // password (masked), the auto-login tick off.
+  const SPicture again = ReadPicture(run.folder + "kit_login_again.png");
+  ASSERT_FALSE(again.empty());
+  const struct {
+    int x, y;
+    std::vector<int> rgb;
+  } remembered[] = {
+      {362, 296, {255, 255, 255}},
+      {375, 296, {48, 36, 28}},
+      {388, 296, {255, 255, 255}},
+      {492, 296, {255, 255, 255}},  // the sixth dot
+  };
+  for (const auto& p : remembered) {
+    EXPECT_EQ(again.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
+  }
+  EXPECT_NE(again.At(316, 356), (std::vector<int>{60, 180, 80, 255}));
 
   // The kit's screen as the player saw it with the account typed: the
   // sample's kit colours on the background, the fields, the set tick and the
@@ -81,10 +109,10 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
-// The kit's login leaves its auto-login saved in the data folder. The
-// default road on that folder, whose configuration names no account
-// service, still signs in with the game account: the account selection
-// takes the kit login's place and the road reaches the first map.
+// The kit's login leaves its account, remembered password and logins saved in
+// the data folder. The default road on that folder, whose configuration names
+// no account service, still signs in with the game account: the account
+// selection takes the kit login's place and the road reaches the first map.
 TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   TempFolder data;
   {

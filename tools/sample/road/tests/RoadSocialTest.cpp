@@ -13,6 +13,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/GmRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/MailRecords.h"
@@ -22,11 +23,17 @@
 
 namespace {
 
-// The chat stop's end: the greeting went out once and the tap on the second
+// The chat stop's end: the GM command went out to the game server as typed,
+// no GM rights asked for; the greeting went out once and the tap on the second
 // character's link asked for item 5001; the face "/3>" (the fourth picture,
 // half size) ends the echoed row, the newest, under the three lines before
 // it; before the send that row was not there.
 void ExpectTheGreetingAndTheLinkAsk(const SRoadRun& run) {
+  std::vector<std::string> commands;
+  for (const auto& command : RecordsHeard<SCC2GS_GMCmd>(run.game.Requests(), NMSG_C_GS_GM_GMCmd))
+    commands.push_back(command.m_strCmd);
+  EXPECT_EQ(commands, std::vector<std::string>{UTF8ToGB18030(" say 早")});
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_CS_GM_ActiveGMRight).empty());
   std::vector<std::string> greetings;
   for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
     greetings.push_back(line.m_strText);
