@@ -20,6 +20,7 @@
 #include "game/scene/tests/EffectFiles.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "gx/base/GxArray.h"
 
 namespace {
 

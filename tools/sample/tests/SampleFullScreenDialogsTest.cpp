@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/root/CSmUIBase.h"
+#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
 #include "tools/sample/tests/SampleDialogFixture.h"

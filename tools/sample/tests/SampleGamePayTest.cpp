@@ -17,6 +17,7 @@
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleTree.h"
 
 namespace {
 

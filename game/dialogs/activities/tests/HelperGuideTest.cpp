@@ -14,6 +14,7 @@
 #include "game/protocol/MallRecords.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "game/ui/NodeLookup.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 

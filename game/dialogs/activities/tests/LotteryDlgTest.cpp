@@ -11,6 +11,7 @@
 #include "game/dialogs/activities/CSmActivityRewardDlg.h"
 #include "game/dialogs/activities/tests/LotteryFixture.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/ui/NodeLookup.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "game/scene/tests/EffectFiles.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeLookup.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"

@@ -6,6 +6,7 @@
 #include "game/dialogs/battle/tests/BattleLayouts.h"
 #include "game/dialogs/main/CSmUIDebug.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
+#include "gx/base/GxArray.h"
 #include "gx/input/GxTouch.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/testing/GxTouchDriver.h"

@@ -16,9 +16,11 @@
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/NodeEffect.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
+#include "gx/sprites/GxSprite.h"
 
 #include <map>
 #include <string>

@@ -1,5 +1,7 @@
 // The strengthen page: its cost, its level and silver rules, the attribute
 // line, the two requests and the answer.
+#include <cmath>
+
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 
 #include <gtest/gtest.h>

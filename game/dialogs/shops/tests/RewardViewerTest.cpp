@@ -7,6 +7,7 @@
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
 #include "game/ui/GUIImage.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace shopstest {

@@ -16,6 +16,7 @@
 #include "game/state/GameData.h"
 #include "game/ui/SoundPlaying.h"
 #include "game/ui/tests/SilentMp3.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"

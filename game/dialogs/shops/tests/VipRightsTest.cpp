@@ -15,6 +15,7 @@
 #include "game/dialogs/tests/support/OwnFigure.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/scene/CSmScene.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace shopstest {
 namespace {

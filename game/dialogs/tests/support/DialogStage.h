@@ -5,12 +5,9 @@
 
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/scene/animation/SceneDialogEffects.h"
+#include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/TempFolder.h"
-
-namespace gx {
-class GxScene;
-}
 
 namespace dialogkit {
 
