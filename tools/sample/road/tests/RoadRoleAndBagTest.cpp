@@ -346,7 +346,7 @@ TEST(SampleRoad, Strengthen) {
                                             {"strengthened", frame},
                                             {"star-up", frame},
                                             {"starred up", frame},
-                                            {"stone tip", {"background", "strengthening", "item tip"}}}));
+                                            {"stone tip", {"background", "item tip", "strengthening"}}}));
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
   for (const char* text : {"label_name 初级升星石", "label_description 提高装备1-3星品的材料"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
