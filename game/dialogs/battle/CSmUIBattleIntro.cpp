@@ -52,10 +52,8 @@ constexpr float kStartColumnStep = 50 * 2.5f;
 constexpr float kEndColumnStep = 50;
 constexpr float kHeadRowOffset = 54;
 constexpr float kInnerFlight = 2.3f;
-// Every head flies as fast as the innermost ones, which cover the distance
-// from the screen's outer start to the side's centre in kInnerFlight; the
-// speed comes from that fixed geometry, with or without a left fighter.
-constexpr float kHeadSpeed = (kIntroLeftX - (kDesignWidth / 2 - kHeadStartReach)) / kInnerFlight;
+// The heads' speed, in points a second, until the left side's first head sets it.
+constexpr float kFirstHeadSpeed = 1;
 constexpr float kHeadStartScale = 1.5f;
 
 // Knocked away, by column: the distance from the middle and the turn; by
@@ -197,6 +195,9 @@ void CSmUIBattle::ShowIntroHeads() {
 }
 
 void CSmUIBattle::FlyInHeads() {
+  // Every head flies at the speed of the left side's first head, which
+  // takes kInnerFlight; without it the heads keep the first speed.
+  float speed = kFirstHeadSpeed;
   for (int i = 0; i < kSlotsPerSide; ++i) {
     const int column = i % 3;
     const float y = kIntroCentreY + (i < 3 ? kHeadRowOffset : -kHeadRowOffset);
@@ -209,7 +210,8 @@ void CSmUIBattle::FlyInHeads() {
       head->setPosition(start);
       head->setRotation(0);
       head->setScale(kHeadStartScale);
-      const float seconds = std::fabs(end.x - start.x) / kHeadSpeed;
+      if (i == 0 && side == 0) speed = (end.x - start.x) / kInnerFlight;
+      const float seconds = std::fabs(end.x - start.x) / speed;
       head->runAction(gx::GxEaseExponentialIn::create(gx::GxMoveTo::create(seconds, end)));
       head->runAction(
           Later(seconds - 0.075f, gx::GxEaseExponentialOut::create(gx::GxScaleTo::create(0.3f, 1.0f))));

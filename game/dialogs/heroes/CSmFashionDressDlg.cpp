@@ -3,7 +3,6 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
-#include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmLabel.h"
@@ -43,10 +42,8 @@ bool CSmFashionDressDlg::BuildDlg() {
 
 void CSmFashionDressDlg::ShowDlg(bool show) {
   if (show) {
-    // The list follows the own figure's profession: without it there is
-    // nothing to show.
-    CSmScene* scene = GetScene();
-    if (scene == nullptr || scene->GetSelfPlayer() == nullptr) return;
+    // The list follows the own figure's profession; without the figure the
+    // dialog still shows, with no dress listed or drawn.
     BuildDressList();
     m_SelectedIndex = 0;
     if (const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo()) {

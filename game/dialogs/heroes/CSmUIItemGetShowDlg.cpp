@@ -64,10 +64,9 @@ void CSmUIItemGetShowDlg::ShowBurst() {
   float delay = 0;
   for (size_t i = 0; i < shown; ++i, delay += kStaggerSeconds) {
     gx::GxNode* icon = m_pIcons[i];
-    // A layout without this icon shows the others; an icon still flying
-    // from the last burst starts over.
+    // A layout without this icon shows the others. An icon still animating
+    // from the last burst takes the new item; its earlier actions run on.
     if (icon == nullptr) continue;
-    icon->stopAllActions();
     SetItemIconInfo(icon, &m_Queue[i], 0);
     icon->setPosition(start);
     icon->setScale(0);

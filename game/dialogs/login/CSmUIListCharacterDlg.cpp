@@ -208,9 +208,8 @@ void CSmUIListCharacterDlg::ShowSlotContents() {
 
 void CSmUIListCharacterDlg::OnSlotsFadedIn() {
   ShowSlotContents();
-  // The buttons first, so that the selection leaves them as its slot needs.
-  SetActionButtons(true, true, true);
   SelectDefaultSlot();
+  SetActionButtons(true, true, true);
 }
 
 void CSmUIListCharacterDlg::SelectDefaultSlot() {

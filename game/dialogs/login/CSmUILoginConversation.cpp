@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "game/data/TextConvert.h"
@@ -188,7 +189,10 @@ void CSmUILogin::OnEnterGameReturn(const SG2CEnterGameR& reply) {
     RunLater(static_cast<gx::SEL_SCHEDULE>(&CSmUILogin::RetryEnterGame));
     return;
   }
-  BackToLogin();  // the loading screen goes
+  // The player stays signed in at the character list, which entering hid,
+  // and may pick a character again.
+  if (CSmUIBase* ui = GetUI()) ui->m_UILoading.setVisible(false);
+  if (CSmUIListCharacterDlg* list = GetListCharacterDlg()) list->setVisible(true);
   ShowMsgBox(UTF8ToGB18030("进入游戏失败！") + text);
 }
 

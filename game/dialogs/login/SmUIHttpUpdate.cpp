@@ -152,7 +152,8 @@ void CSmUIHttpUpdate::Update(float) {
 bool CSmUIHttpUpdate::RequestVersionList() {
   gx::GxDictionary* config = LoadDictionaryFromFile(kConfigFile);
   if (!config) {
-    // Nothing to ask: the client goes on with the resources it has.
+    // No update service is configured: the client goes on with the
+    // resources it has rather than stand at the logo untold.
     gx::GxLog("can't find file client_cfg.xml\n");
     GoOnWithoutUpdate();
     return false;
@@ -175,12 +176,12 @@ bool CSmUIHttpUpdate::RequestVersionList() {
 void CSmUIHttpUpdate::FailCheck(const std::string& text) {
   SetState(kIdle);
   ShowSystemConfirm(WithQuestion(text, "是否重试？"), "错误", this, gx::gxSelector(&CSmUIHttpUpdate::RetryUpdate),
-                    gx::gxSelector(&CSmUIHttpUpdate::GoOnWithoutUpdate));
+                    nullptr);
 }
 
 void CSmUIHttpUpdate::FailDownload(const std::string& text) {
   SetState(kIdle);
-  ShowSystemConfirm(text, "更新失败", this, gx::gxSelector(&CSmUIHttpUpdate::OpenDownloadPageAndGoOn),
+  ShowSystemConfirm(text, "更新失败", this, gx::gxSelector(&CSmUIHttpUpdate::OpenDownloadPage),
                     gx::gxSelector(&CSmUIHttpUpdate::RetryUpdate));
 }
 
@@ -203,14 +204,12 @@ void CSmUIHttpUpdate::OnVersionListReply(gx::GxNode*, void* data) {
     const std::string text = network == CNetworkStatusSource::kWifi
                                  ? FormatToString("此次更新包大小%s，是否现在更新?", size.c_str())
                                  : FormatToString("您现在没有使用WiFi网络，此次更新包大小%s，是否现在更新?", size.c_str());
-    ShowSystemConfirm(text, "提示", this, gx::gxSelector(&CSmUIHttpUpdate::OnConfirmDownload),
-                      gx::gxSelector(&CSmUIHttpUpdate::GoOnWithoutUpdate));
+    ShowSystemConfirm(text, "提示", this, gx::gxSelector(&CSmUIHttpUpdate::OnConfirmDownload), nullptr);
     return;
   }
   const std::string group = ValueInConfig(config, "SupportGroup");
   ShowSystemConfirm("立即下载更新，我们为你制作了更新补偿礼包！详情请加入QQ群：" + group + " 咨询", "有新版本发布！", this,
-                    gx::gxSelector(&CSmUIHttpUpdate::OpenDownloadPageAndGoOn),
-                    gx::gxSelector(&CSmUIHttpUpdate::GoOnWithoutUpdate));
+                    gx::gxSelector(&CSmUIHttpUpdate::OpenDownloadPage), nullptr);
   SetState(kIdle);
 }
 
@@ -353,11 +352,6 @@ void CSmUIHttpUpdate::FinishUpdate() {
 void CSmUIHttpUpdate::OpenDownloadPage() {
   const std::string page = ValueInConfig(LoadDictionaryFromFile(kConfigFile), "DownloadPageUrl");
   if (!gx::GxFileUtils::sharedFileUtils()->openURL(page)) gx::GxLog("cannot open the download page <%s>", page.c_str());
-}
-
-void CSmUIHttpUpdate::OpenDownloadPageAndGoOn() {
-  OpenDownloadPage();
-  GoOnWithoutUpdate();
 }
 
 void CSmUIHttpUpdate::RetryUpdate() {

@@ -16,9 +16,11 @@ class CSmLabel;
 // file utilities and then declares the update complete. Afterwards it shows
 // the start-up loading: a bar along the bottom edge and a status text. Its
 // per-frame tick hands back every finished HTTP request of the client, one a
-// frame. Failures and the player's answers always lead on: a failure asks to
-// try again or to go on with the resources present; going on completes the
-// update without new packages.
+// frame. Only a complete update leads on: a failure stops in the idle state
+// with its question, whose answer may try the check again (or, after a
+// download failure, open the manual-download page); declining the download
+// or the new version leaves the update where it stands. A resource tree
+// without the update configuration goes on at once.
 class CSmUIHttpUpdate : public CSmUIXMLBase {
  public:
   // States of the status text and bar.
@@ -66,13 +68,14 @@ class CSmUIHttpUpdate : public CSmUIXMLBase {
   int GetNewestVersion() const { return m_nNewestVersion; }
 
  private:
-  // The answers of the boxes that lead on.
+  // Asks for the version list again.
   void RetryUpdate();
+  // Completes the update with the resources present (no configuration).
   void GoOnWithoutUpdate();
-  void OpenDownloadPageAndGoOn();
-  // A failure of the version check: its text, then try again or go on.
+  // A failure of the version check: its text, then "确定" tries again.
   void FailCheck(const std::string& text);
-  // A failure of the download: download by hand (and go on) or try again.
+  // A failure of the download: "确定" opens the manual-download page,
+  // "取消" tries the check again.
   void FailDownload(const std::string& text);
 
   bool m_bShow = false;

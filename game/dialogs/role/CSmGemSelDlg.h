@@ -74,7 +74,6 @@ class CSmGemSelDlg : public CSmUIXMLBase {
   bool RefusesPick();
   void Pick(CSmUIXMLBase* row, const SGLItemInfo& gem);
   void Unpick(CSmUIXMLBase* row);
-  void DropOtherPicks(unsigned long long keep);
 
   int m_MaxPick = 0;
   int m_LeftPick = 0;

@@ -74,22 +74,9 @@ void CSmGemSelDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::
   if (m_LeftPick == 0) SetFreeRowsBg(false);
 }
 
-void CSmGemSelDlg::DropOtherPicks(unsigned long long keep) {
-  const std::vector<unsigned long long> picked = m_SelectedIDs;
-  CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
-  for (unsigned long long id : picked) {
-    if (id == keep) continue;
-    m_SelectedIDs.erase(std::find(m_SelectedIDs.begin(), m_SelectedIDs.end(), id));
-    if (frame != nullptr) frame->OnGemUnselected(id, m_Mode);
-  }
-}
-
 void CSmGemSelDlg::Pick(CSmUIXMLBase* row, const SGLItemInfo& gem) {
-  if (m_Mode != kComposeMode) {
-    // The new pick replaces the one shown; its owner hears of the un-pick first.
-    DropOtherPicks(gem.m_ItemID);
-    ResetRows();
-  }
+  // The new pick replaces the one shown; the earlier id stays among the picks.
+  if (m_Mode != kComposeMode) ResetRows();
   if (m_LeftPick < 1) {
     if (m_Mode == kComposeMode) ShowMsgBox(UTF8ToGB18030("宝石选择已达最大选择数量！"));
     return;

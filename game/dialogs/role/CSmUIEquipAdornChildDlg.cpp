@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
@@ -143,7 +144,9 @@ void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
 void CSmUIEquipAdornChildDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxTableViewCell* cell) {
   if (cell != nullptr) return;
   if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
-  HandOver(nullptr);
+  // A touch beside every row empties the inlay page, whichever page asked.
+  if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->GetEquipAdornDlg()->SetEquip(nullptr);
+  ShowDlg(false);
 }
 
 void CSmUIEquipAdornChildDlg::HandOver(const SGLItemInfo* item) {

@@ -37,7 +37,8 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
   void RefreshList();
 
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
-  // Only a touch outside every cell acts: it hands null and closes.
+  // Only a touch outside every cell acts: it empties the inlay page (whichever
+  // page asked) and closes.
   void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
   void OnTipClicked(gx::GxObject* sender);
   void OnEquipChosen(gx::GxObject* sender);

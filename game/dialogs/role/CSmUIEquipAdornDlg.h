@@ -82,7 +82,6 @@ class CSmUIEquipAdornDlg : public CSmUIXMLBase {
   void ClearHoleIcon(uint8_t hole);
   SGLItemInfo* FindHeldEquip(unsigned long long id);
   SGLItemInfo* PickedGem();
-  bool TakesReply(unsigned long long equipID, uint8_t result) const;
   void TakeHoles(SGLItemInfo& held, const std::vector<SGLEquipGemInfo>& holes);
 
   CSmGemSelDlg m_GemSel;

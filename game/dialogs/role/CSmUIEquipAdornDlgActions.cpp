@@ -122,17 +122,13 @@ SGLItemInfo* CSmUIEquipAdornDlg::FindHeldEquip(unsigned long long id) {
   return role->GetItemByID_ItemPanel(id);
 }
 
-bool CSmUIEquipAdornDlg::TakesReply(unsigned long long equipID, uint8_t result) const {
-  return result == 1 && IsHaveAdornEquip() && equipID == m_Equip.m_ItemID;
-}
-
 void CSmUIEquipAdornDlg::TakeHoles(SGLItemInfo& held, const std::vector<SGLEquipGemInfo>& holes) {
   const size_t count = std::min<size_t>(holes.size(), kHoles);
   held.m_Gems.assign(holes.begin(), holes.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void CSmUIEquipAdornDlg::OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) {
-  if (!TakesReply(reply.m_ItemID, reply.m_Result)) return;
+  if (reply.m_Result != 1) return;
   SGLItemInfo* held = FindHeldEquip(reply.m_ItemID);
   if (held == nullptr) return;
   TakeHoles(*held, reply.m_Gems);
@@ -142,7 +138,7 @@ void CSmUIEquipAdornDlg::OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) {
 }
 
 void CSmUIEquipAdornDlg::OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) {
-  if (!TakesReply(reply.m_ItemID, reply.m_Result)) return;
+  if (reply.m_Result != 1) return;
   SGLItemInfo* held = FindHeldEquip(reply.m_ItemID);
   if (held == nullptr) return;
   TakeHoles(*held, reply.m_Gems);

@@ -20,8 +20,8 @@ struct SGS2CAskItemListRt;
 // worn item (chosen in the role equipment panel) passes its star level, gems
 // and strengthening silver on to a bag item of the same slot and job (chosen
 // in the equipment chooser); the page previews the result and asks the game
-// server for it (30333), the better-equipment tips paused until the answer,
-// which puts the result in the worn item's place.
+// server for it (30333), after which the better-equipment tips stay off. The
+// answer gives up the worn item and shows the result the hero now wears.
 class CSmUIEquipComposeDlg : public CSmUIXMLBase {
  public:
   static constexpr int kHintEffect = 169;

@@ -86,8 +86,7 @@ void CSmUIEquipComposeDlg::OnInheritClicked() {
   request.m_ItemID1 = m_EquipInfo.m_ItemID;
   request.m_ItemID2 = m_PreviewInfo.m_ItemID;
   SendMsgClientToGameServer(NMSG_C_GS_EquipCompose, request, false);
-  // The better-equipment tips wait for the answer: the swap would offer the
-  // item being given up.
+  // The better-equipment tips stay off from here on, whatever the answer.
   if (CSmUIBase* ui = GetUI()) ui->m_UIEquipGetTipsDlg.SetShowDlgState(0);
 }
 
@@ -101,22 +100,18 @@ void CSmUIEquipComposeDlg::OnWornSlotClicked() { ShowTip(m_EquipInfo, m_pWornSlo
 void CSmUIEquipComposeDlg::OnPreviewSlotClicked() { ShowTip(m_PreviewInfo, m_pPreviewSlot); }
 
 void CSmUIEquipComposeDlg::OnComposeEquipRt(const S_GS_C_ComposeEquipRt& reply) {
-  // Only a result the store already holds as the asking role's worn item
-  // replaces the item worked on; anything else leaves the equipment alone.
-  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipGetTipsDlg.SetShowDlgState(1);
-  const unsigned long long resultID = reply.m_Item.m_ItemID;
+  // The worn item is given up whatever the answer holds; the result is
+  // looked for among the hero's equipment (line-up place 0), where the
+  // server's item update has put it.
   CSmUIRoleWnd* role = GetOwnRoleWnd();
-  if (resultID == kNoItemID || role == nullptr ||
-      role->GetItemByID_EquipPanel(resultID, static_cast<uint32_t>(m_RoleIndex)) == nullptr) {
-    return;
-  }
-  if (m_EquipInfo.m_ItemID != resultID) role->DelItem_EquipPanel(m_EquipInfo.m_ItemID);
-  SGLItemInfo* record = role->GetItemByID_EquipPanel(resultID, static_cast<uint32_t>(m_RoleIndex));
+  if (role == nullptr) return;
+  role->DelItem_EquipPanel(m_EquipInfo.m_ItemID);
+  SGLItemInfo* record = role->GetItemByID_EquipPanel(reply.m_Item.m_ItemID, 0);
   if (record == nullptr) return;
   *record = reply.m_Item;
   record->m_Panel = kItemPanel_Equip;
   record->m_Pos = record->m_EquipSlot;
-  SetItem(record, m_RoleIndex);
+  SetItem(record, 0);
   if (CSmScene* scene = GetScene()) scene->PlayScreenEffect(kDoneEffect);
   PlayUISound(gFormulaPara_Orlyx.m_SoundIDs2[kComposeSoundSlot]);
 }

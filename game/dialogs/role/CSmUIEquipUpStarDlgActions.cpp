@@ -2,6 +2,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -20,6 +21,9 @@ SGLItemInfo* WornByID(unsigned long long itemID) {
   return role != nullptr ? role->GetItemByID_EquipPanel(itemID, static_cast<uint32_t>(role->GetRoleAttrIndex()))
                          : nullptr;
 }
+
+// How far right of the stone's slot its tip stands.
+constexpr float kStoneTipOffsetX = 90;
 
 }  // namespace
 
@@ -56,9 +60,16 @@ void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
   SGLItemInfo record = StoneRecord(stone);
   record.m_strDesc = UTF8ToGB18030(stone.m_DescUtf8);
   record.m_SalePrice = stone.m_SalePrice;
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_ItemTips.HideItemTips();
-    ui->m_ItemTips.ShowItemTipAt(record, true, m_pStoneButton);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  ui->m_ItemTips.HideItemTips();
+  // The record is a copy of the equipment, so the item tip is asked for by
+  // name: chosen by the record's type, the equipment tip would open.
+  CSmUIItemTip& tip = ui->m_UIItemTip;
+  tip.ShowItemTip(record, ITEM_TIP_VIEW);
+  if (m_pStoneButton != nullptr) {
+    const gx::GxPoint at = m_pStoneButton->getPosition();
+    tip.setPosition(gx::GxPoint(at.x + kStoneTipOffsetX, at.y));
   }
 }
 

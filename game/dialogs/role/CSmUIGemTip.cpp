@@ -97,8 +97,9 @@ void CSmUIGemTip::ShowItemTip(const SGLItemInfo& item, int mode) {
   for (gx::GxNode* button : {sell, use}) {
     if (button != nullptr) button->setPosition(gx::GxPoint(button->getPosition().x, kBottom));
   }
-  // Only the own bag sells; no earlier showing carries the button over.
-  if (sell != nullptr) sell->setVisible(mode == ITEM_TIP_OWN);
+  // The own bag sells, a view never does; the shop and plain modes keep the
+  // button as the last showing left it, without room for it.
+  if (sell != nullptr && (mode == ITEM_TIP_OWN || mode == ITEM_TIP_VIEW)) sell->setVisible(mode == ITEM_TIP_OWN);
   if (mode == ITEM_TIP_OWN) h += HeightOf(sell) + kSpacing;
   SetItemIconInfo(m_pIcon, &m_GemInfo, 0);
 

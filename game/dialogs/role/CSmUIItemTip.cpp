@@ -135,19 +135,17 @@ void CSmUIItemTip::OnUseClicked() {
       ShowMsgBox(UTF8ToGB18030("主角无法使用该道具!"));
       return;
     }
-    // The question names a companion: the answer uses that one, whoever the
-    // role window shows by then. With none shown there is nobody to use it on.
-    if (buddy >= 0) {
-      const std::string who = GB18030ToUTF8(role->GetBuddyName());
-      const std::string what = GB18030ToUTF8(m_ItemInfo.m_strName);
-      const std::string question =
-          exp ? FormatToString("确实要对伙伴[%s]使用[%s]么？请注意，伙伴使用[%s]增加经验，等级无法超过主角等级",
-                               who.c_str(), what.c_str(), what.c_str())
-              : FormatToString("确实要对伙伴[%s]使用[%s]么？伙伴使用[%s]后将重新获得随机五行属性", who.c_str(),
-                               what.c_str(), what.c_str());
-      const unsigned long long itemID = m_ItemInfo.m_ItemID;
-      ShowMsgBox(UTF8ToGB18030(question), true, [itemID, buddy] { SendUse(itemID, static_cast<uint32_t>(buddy)); });
-    }
+    // The question names the companion shown (no name and id −1 when none
+    // is): the answer uses that one, whoever the role window shows by then.
+    const std::string who = role != nullptr ? GB18030ToUTF8(role->GetBuddyName()) : std::string();
+    const std::string what = GB18030ToUTF8(m_ItemInfo.m_strName);
+    const std::string question =
+        exp ? FormatToString("确实要对伙伴[%s]使用[%s]么？请注意，伙伴使用[%s]增加经验，等级无法超过主角等级",
+                             who.c_str(), what.c_str(), what.c_str())
+            : FormatToString("确实要对伙伴[%s]使用[%s]么？伙伴使用[%s]后将重新获得随机五行属性", who.c_str(),
+                             what.c_str(), what.c_str());
+    const unsigned long long itemID = m_ItemInfo.m_ItemID;
+    ShowMsgBox(UTF8ToGB18030(question), true, [itemID, buddy] { SendUse(itemID, static_cast<uint32_t>(buddy)); });
   } else {
     UseItem();
   }

@@ -110,9 +110,7 @@ void CSmUIRoleEquipDlg::RefreshEquip() {
   const SActBuddyInfo* buddy = buddies->GetBuddyInfoByPos(static_cast<uint8_t>(m_RolePos));
   SetRoleInfo(m_RolePos, buddy);
   if (buddy == nullptr) {
-    if (frame != nullptr && m_DlgType == 0 && frame->GetEquipRefineDlg()->isVisible()) {
-      frame->GetEquipRefineDlg()->ShowItemPanel(false);
-    }
+    if (frame != nullptr) ClearOwnerPage(*frame);
   } else {
     CSmUIBase* ui = GetUI();
     if (ui != nullptr && ui->m_UIFosterDlg.isVisible()) ui->m_UIFosterDlg.RefreshFosterInfo();
@@ -234,6 +232,15 @@ void CSmUIRoleEquipDlg::OnGridClicked(gx::GxObject* sender) {
   if (item == nullptr) return;
   HandToOwner(*item);
   SetNodeShown(node->getChildByTag(kEmptyMarkTag), false);
+}
+
+void CSmUIRoleEquipDlg::ClearOwnerPage(CSmUIEquipStrongDlg& frame) {
+  CSmUIRefineDlg* refine = frame.GetEquipRefineDlg();
+  CSmUIEquipComposeDlg* compose = frame.GetEquipComposeDlg();
+  CSmUIEquipUpStarDlg* upStar = frame.GetEquipUpStarDlg();
+  if (m_DlgType == 0 && refine->isVisible()) refine->ShowItemPanel(false);
+  if (m_DlgType == 1 && compose->isVisible()) compose->ClearShow();
+  if (m_DlgType == 5 && upStar->isVisible()) upStar->SetActionEnabled(false);
 }
 
 void CSmUIRoleEquipDlg::HandToOwner(const SGLItemInfo& item) {

@@ -12,6 +12,7 @@ class GxMenuItem;
 }  // namespace gx
 class CSmLabel;
 class CSmPlayer;
+class CSmUIEquipStrongDlg;
 struct SActBuddyInfo;
 struct SGLItemInfo;
 
@@ -54,6 +55,8 @@ class CSmUIRoleEquipDlg : public CSmUIXMLBase {
  private:
   // The owning page takes the item.
   void HandToOwner(const SGLItemInfo& item);
+  // The owning page, while it shows, runs its choice of no item.
+  void ClearOwnerPage(CSmUIEquipStrongDlg& frame);
 
   gx::GxMenuItem* m_pEquipGrid[kGridCount] = {};
   CSmLabel* m_pNameLabel = nullptr;

@@ -144,8 +144,8 @@ void CSmUIRoleWnd::setVisible(bool visible) {
   }
   SetNodeShown(GetMenuItem("close_bt"), m_nCheckRoleInfo != 0);
   CSmUIXMLBase::setVisible(visible);
-  // The own window's way out is the bar's toggle; the inspect window has its close button.
-  if (CSmUIBase* ui = GetUI(); ui != nullptr && visible && m_nCheckRoleInfo == 0) ui->m_UIMainUp.ShowCloseButton();
+  // Either window shown turns the bar's toggle into its Close.
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && visible) ui->m_UIMainUp.ShowCloseButton();
 }
 
 void CSmUIRoleWnd::CloseDlg() {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RoleBar.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/FosterRecords.h"
@@ -161,8 +162,9 @@ void CUIRoleSubWndFoster::OnFosterResult(const S_GS_C_RoleFosterAttr& result) {
 }
 
 void CUIRoleSubWndFoster::OnBaoCunClicked() {
-  // The result belongs to the own hero, whatever role the window shows.
-  SendFoster(NMSG_C_GS_RoleFosterSave, m_nMode, GetGameStateHooks().GetSelfBuddyExcelID());
+  // The save names the companion the own role window shows (−1: none).
+  CSmUIRoleWnd* own = GetOwnRoleWnd();
+  SendFoster(NMSG_C_GS_RoleFosterSave, m_nMode, static_cast<uint32_t>(own != nullptr ? own->GetBuddyExcelID() : -1));
   ClearResults();
   ResetButtons();
   UpdateFosterInfo();

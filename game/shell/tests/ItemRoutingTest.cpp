@@ -258,8 +258,8 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
   Bytes link = Cat({wire::U32(5), wire::GoodsItem(1, "")});
   // The dialogs that take the replies, as the tests read them: the
   // strengthening pages (a failed refine and star-up play the failure effect
-  // over the dialogs, the compose page lets the better-equipment tip show
-  // again, the smelt page keeps its gain), the equipment tip (a failed
+  // over the dialogs, the compose page takes the result the hero wears, the
+  // smelt page keeps its gain), the equipment tip (a failed
   // identify's message), the chat's item tip.
   // The gem pages and the lists: the compose page keeps the role's list, the
   // daily task its rewards, the gem composition page its preview; an inlay
@@ -317,7 +317,13 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
       {NMSG_GS_C_AskItemListRt, AskList(3), {}, nullptr, nullptr},  // the lottery's board, below
       {NMSG_GS_C_AskItemListRt, AskList(4), {"lottery prizes shown"}, nullptr, nullptr},
       {NMSG_GS_C_AskItemListRt, AskList(5), {}, nullptr, nullptr},
-      {NMSG_GS_C_ComposeEquipRt, composed, {}, [&] { return root.m_UIEquipGetTipsDlg.GetShowDlgState() == 1; }, nullptr},
+      {NMSG_GS_C_ComposeEquipRt, composed, {},
+       [&] { return strengthen.GetEquipComposeDlg()->GetEquipInfo().m_ItemID == wire::kGoodsItemID; },
+       [] {
+         SGLItemInfo result;
+         result.m_ItemID = wire::kGoodsItemID;
+         GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(result);
+       }},
       {NMSG_GS_C_EquipUpStarRt, RecordBytes(star), {}, effectShown, clearEffects},
       {NMSG_GS_C_EquipSmeltRt, smelted, {},
        [&] { return root.m_UIEquipStrongDlg.GetEquipSmeltDlg()->GetGainItem().m_ItemID == kItem; }, nullptr},

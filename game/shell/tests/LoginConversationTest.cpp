@@ -143,9 +143,8 @@ TEST_F(Conversation, WrongTokenAndUnknownCharacterAreRefused) {
   ASSERT_TRUE(PollUntil("box 进入游戏失败！出生场景没有找到。"));
   EXPECT_FALSE(game.GetNet().GetConnectCount() > 0);
   // Each refusal resets the login state and tells why; the refused entry
-  // also leaves the login server and goes back to the login dialog.
-  EXPECT_EQ(events, (Events{"waiting hidden", "box 登录失败！超过最大尝试次数。", "waiting hidden",
-                            "login connection closed", "list hidden", "login shown", "waiting hidden",
+  // keeps the login connection and shows the character list again.
+  EXPECT_EQ(events, (Events{"waiting hidden", "box 登录失败！超过最大尝试次数。", "waiting hidden", "list shown",
                             "box 进入游戏失败！出生场景没有找到。"}));
 }
 

@@ -89,7 +89,7 @@ TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBac
       {"role page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnPersonAttr(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd)},
       {"bag page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnBag(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd)},
       {"inspected role", [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.ShowRolePage(); },
-       [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.CloseDlg(); }, Of(&CSmUIBase::m_UICheckRoleWnd)},
+       [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.CloseDlg(); }, Of(&CSmUIBase::m_UICheckRoleWnd), true},
       {"strengthening", [](CSmUIBase& ui) { ui.m_UIMainUp.OnQiangHua(); }, nullptr,
        Of(&CSmUIBase::m_UIEquipStrongDlg)},
       {"skills", [](CSmUIBase& ui) { ui.m_UIMainUp.OnJingXueClicked(); }, nullptr, Of(&CSmUIBase::m_SkillLearnDlg)},

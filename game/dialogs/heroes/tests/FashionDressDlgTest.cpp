@@ -187,17 +187,22 @@ TEST_F(FashionDressDlgTest, OpeningChoosesTheWornDresssCellUpToTheFifth) {
   }
 }
 
-TEST_F(FashionDressDlgTest, OpeningShowsTheBarTheLargeBackgroundAndNothingWithoutTheOwnFigure) {
-  m_pDlg->ShowDlg(true);
-  EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_TRUE(m_Log.empty());
-  Stand(1, 1);
-  m_pDlg->ShowDlg(true);
-  EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "large");
-  // The large background hides the bar again after the dialog showed it.
-  EXPECT_EQ(m_Log, (Log{"bar shown", "bar shown checked", "bar hidden"}));
-  EXPECT_TRUE(m_pUI->m_UIMainUp.IsCloseShown());
+// With or without the own figure the dialog opens over the large
+// background with the bar's Close; without the figure no dress is listed.
+TEST_F(FashionDressDlgTest, OpeningShowsTheBarAndTheLargeBackgroundWithOrWithoutTheOwnFigure) {
+  for (bool figure : {false, true}) {
+    SCOPED_TRACE(figure);
+    if (figure) Stand(1, 1);
+    m_pDlg->ShowDlg(false);
+    m_Log.clear();
+    m_pDlg->ShowDlg(true);
+    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "large");
+    // The large background hides the bar again after the dialog showed it.
+    EXPECT_EQ(m_Log, (Log{"bar shown", "bar shown checked", "bar hidden"}));
+    EXPECT_TRUE(m_pUI->m_UIMainUp.IsCloseShown());
+    EXPECT_EQ(m_pDlg->GetDressIdAt(0) != 0, figure) << "the figure's profession lists the dresses";
+  }
 }
 
 // The strengthening back types open the UI root's strengthening frame on

@@ -57,6 +57,12 @@ TEST_F(CharacterList, DefaultSelection) {
     FadeIn();
     EXPECT_EQ(list->getSelectCharacterPos(), c.selected) << c.saved;
     EXPECT_EQ(create->isVisible(), c.creationShown) << c.saved;
+    // The selection comes first, then the three action buttons are enabled.
+    CSmUIXMLBase* actions = list->GetWindow("jiaose_zi2_dlg");
+    ASSERT_NE(actions, nullptr);
+    for (const char* button : {"bt_anniu1", "bt_anniu2", "bt_anniu3"}) {
+      EXPECT_TRUE(actions->GetMenuItem(button)->isEnabled()) << c.saved << " " << button;
+    }
     if (c.creationShown) {
       EXPECT_EQ(create->GetSlot(), 1);
     }

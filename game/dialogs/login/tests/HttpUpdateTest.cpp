@@ -147,7 +147,7 @@ TEST_F(HttpUpdate, APartialPackageIsResumedFromWhatTheFileHolds) {
   EXPECT_TRUE(resumed);
 }
 
-TEST_F(HttpUpdate, APackageThatNeverVerifiesIsDeletedAndLeadsOnAfterThreePasses) {
+TEST_F(HttpUpdate, APackageThatNeverVerifiesIsDeletedAndTheUpdateStopsAfterThreePasses) {
   PutVersionList(Digest("other bytes"));
   Start();
   RunUntilSettled();
@@ -159,7 +159,8 @@ TEST_F(HttpUpdate, APackageThatNeverVerifiesIsDeletedAndLeadsOnAfterThreePasses)
   EXPECT_FALSE(m_pUpdate->IsUpdateComplete());
   EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
 
-  // "取消" tries the whole update again; "确定" opens the page and goes on.
+  // "取消" tries the whole update again; "确定" opens the page and the
+  // update stays incomplete.
   ASSERT_TRUE(GxMessageBoxes::pressNewest(kCancel));
   EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kChecking);
   RunUntilSettled();
@@ -167,7 +168,9 @@ TEST_F(HttpUpdate, APackageThatNeverVerifiesIsDeletedAndLeadsOnAfterThreePasses)
   ASSERT_TRUE(GxMessageBoxes::pressNewest(kConfirm));
   RunUntilSettled();
   ASSERT_TRUE(GxMessageBoxes::pressNewest(kConfirm));
-  EXPECT_TRUE(m_pUpdate->IsUpdateComplete());
+  for (int frame = 0; frame < 5; ++frame) m_Stage.frame();
+  EXPECT_FALSE(m_pUpdate->IsUpdateComplete());
+  EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
   EXPECT_EQ(gx::GxUserDefault::sharedUserDefault()->getStringForKey("Pak2Res_V2"), "");
 }
 
@@ -179,18 +182,24 @@ TEST_F(HttpUpdate, ATransferErrorIsPassedOverUntilTheLastPass) {
   RunUntilSettled();
   EXPECT_EQ(NewestBox(), "下载更新包失败！错误码(22)。是否手动下载？");
   EXPECT_EQ(PackageRequests(), 3);
+  ASSERT_TRUE(GxMessageBoxes::pressNewest(kConfirm));
+  EXPECT_FALSE(m_pUpdate->IsUpdateComplete()) << "the manual-download page does not go on";
+  EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
 }
 
-TEST_F(HttpUpdate, CancellingTheDownloadGoesOnWithTheResourcesPresent) {
+// Declining the download leaves the update checking: no package is asked
+// for and the loading never starts.
+TEST_F(HttpUpdate, DecliningTheDownloadDoesNotGoOn) {
   Start();
   RunUntilSettled();
   ASSERT_TRUE(GxMessageBoxes::pressNewest(kCancel));
-  EXPECT_TRUE(m_pUpdate->IsUpdateComplete());
-  EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
+  for (int frame = 0; frame < 5; ++frame) m_Stage.frame();
+  EXPECT_FALSE(m_pUpdate->IsUpdateComplete());
+  EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kChecking);
   EXPECT_EQ(PackageRequests(), 0);
 }
 
-TEST_F(HttpUpdate, VersionCheckFailuresAskToRetryOrGoOn) {
+TEST_F(HttpUpdate, VersionCheckFailuresAskToRetryAndNeverGoOn) {
   struct SCase {
     const char* what;
     nettest::SHttpResource reply;
@@ -210,28 +219,34 @@ TEST_F(HttpUpdate, VersionCheckFailuresAskToRetryOrGoOn) {
     for (const auto& box : GxMessageBoxes::shown()) boxes.push_back(box.message);
     EXPECT_EQ(boxes, c.boxes) << c.what;
     EXPECT_FALSE(m_pUpdate->IsUpdateComplete()) << c.what;
-    // "确定" asks again; "取消" goes on.
+    // "确定" asks again; "取消" leaves the update where it stands.
     ASSERT_TRUE(GxMessageBoxes::pressNewest(kConfirm)) << c.what;
     EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kChecking) << c.what;
     GxMessageBoxes::closeAll();
     RunUntilSettled();
     ASSERT_TRUE(GxMessageBoxes::pressNewest(kCancel)) << c.what;
-    EXPECT_TRUE(m_pUpdate->IsUpdateComplete()) << c.what;
+    EXPECT_FALSE(m_pUpdate->IsUpdateComplete()) << c.what;
+    EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle) << c.what;
     GxMessageBoxes::closeAll();
     m_pScene->removeChild(m_pUpdate, true);
     m_pUpdate = nullptr;
   }
 }
 
-TEST_F(HttpUpdate, WithoutADownloadAddressTheNewVersionMessageLeadsOn) {
+TEST_F(HttpUpdate, WithoutADownloadAddressTheNewVersionMessageLeadsNowhere) {
   m_Road.WriteConfig("/serverlist.txt", "/version.txt", "");
-  Start();
-  RunUntilSettled();
-  ASSERT_EQ(GxMessageBoxes::shown().size(), 1u);
-  EXPECT_EQ(GxMessageBoxes::shown()[0].title, "有新版本发布！");
-  EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
-  ASSERT_TRUE(GxMessageBoxes::pressNewest(kCancel));
-  EXPECT_TRUE(m_pUpdate->IsUpdateComplete());
+  for (int answer : {kCancel, kConfirm}) {
+    Start();
+    RunUntilSettled();
+    ASSERT_EQ(GxMessageBoxes::shown().size(), 1u) << answer;
+    EXPECT_EQ(GxMessageBoxes::shown()[0].title, "有新版本发布！");
+    EXPECT_EQ(m_pUpdate->GetState(), CSmUIHttpUpdate::kIdle);
+    ASSERT_TRUE(GxMessageBoxes::pressNewest(answer));
+    EXPECT_FALSE(m_pUpdate->IsUpdateComplete()) << answer;
+    GxMessageBoxes::closeAll();
+    m_pScene->removeChild(m_pUpdate, true);
+    m_pUpdate = nullptr;
+  }
 }
 
 TEST_F(HttpUpdate, WithoutConfigurationTheClientGoesOnAtOnce) {

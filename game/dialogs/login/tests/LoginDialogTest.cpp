@@ -133,7 +133,9 @@ TEST_F(LoginDialog, UnreachableLoginServerShows7000) {
   EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);
 }
 
-TEST_F(LoginDialog, EnterResultsShowTheirTextsAndLeaveTheLoadingScreen) {
+// A refused entry hides the loading screen and leaves the player signed in
+// at the character list, the login connection open for another choice.
+TEST_F(LoginDialog, EnterResultsShowTheirTextsAndKeepThePlayerAtTheCharacterList) {
   const struct {
     uint16_t result;
     const char* text;
@@ -143,16 +145,23 @@ TEST_F(LoginDialog, EnterResultsShowTheirTextsAndLeaveTheLoadingScreen) {
       {305, "进入游戏失败！游戏场景满了。"},     {306, "进入游戏失败！中心服务器满了。"},
       {307, "进入游戏失败！超时了。"},           {9, "进入游戏失败！错误码(9)"},
   };
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  KitSignsIn("orlyx", "orlyx");
+  ASSERT_TRUE(ListShown());
   for (const auto& c : cases) {
     SG2CEnterGameR reply;
     reply.m_Result = c.result;
     ClearMessages();
+    list->OnSelectPos1();
+    list->OnEnterGame();
     events.clear();
-    login->ShowDlg(false);
     login->OnEnterGameReturn(reply);
     EXPECT_EQ(messages, std::vector<std::string>{c.text});
     EXPECT_EQ(events, Events{"loading hidden"}) << c.result;
-    EXPECT_TRUE(login->isVisible()) << c.result;
+    EXPECT_TRUE(list->isVisible()) << c.result;
+    EXPECT_FALSE(login->isVisible()) << c.result;
+    EXPECT_FALSE(login->GetLoginNet().IsNetCut()) << c.result;
     EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);
   }
 }

@@ -166,7 +166,7 @@ TEST_F(EquipAdornPageTest, InlayAndTakeOffSendTheirRecordsAfterTheirChecks) {
   EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(kSwordID).UChar(1).Get());
 }
 
-TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForTheEquipmentHeldWhileOpenChangeIt) {
+TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForHeldEquipmentWhileOpenChangeIt) {
   OpenOn(2);
   Inlay()->SetEquip(&WearSword());
   SGS2CC_EquipBeSetInfoRt inlay;
@@ -178,7 +178,7 @@ TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForTheEquipmentHeldWhileOpenChan
     const char* name;
     unsigned long long id;
     uint8_t result;
-  } ignored[] = {{"failed", kSwordID, 0}, {"result 2", kSwordID, 2}, {"other equipment", 77, 1}};
+  } ignored[] = {{"failed", kSwordID, 0}, {"result 2", kSwordID, 2}, {"equipment not held", 77, 1}};
   for (const auto& c : ignored) {
     SGS2CC_EquipBeSetInfoRt reply = inlay;
     reply.m_ItemID = c.id;
@@ -187,6 +187,17 @@ TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForTheEquipmentHeldWhileOpenChan
     EXPECT_FALSE(Inlay()->IsHoleInlaid(0)) << c.name;
     EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems.size(), 3u) << c.name;
   }
+  // A success for another held item updates that item's holes in the store,
+  // and the page shows it.
+  SGLItemInfo& ring = Wear(78, 3);
+  ring.m_Gems = {Hole(0, 1), Hole(1, 1), Hole(2, 1)};
+  SGS2CC_EquipBeSetInfoRt ringInlay = inlay;
+  ringInlay.m_ItemID = 78;
+  ringInlay.m_Gems = {Hole(0, 2, 105, 0), Hole(1, 1), Hole(2, 1)};
+  m_pFrame->OnEquipBeSetRt(ringInlay);
+  EXPECT_EQ(ring.m_Gems[0].m_Byte2, 2) << "the ring's hole 0 holds the gem";
+  EXPECT_EQ(Inlay()->GetEquip().m_ItemID, 78u);
+  Inlay()->SetEquip(&m_pRole->GetEquipPanel_ItemList()[0]);
   m_pFrame->OnEquipBeSetRt(inlay);
   EXPECT_TRUE(Inlay()->IsHoleInlaid(0));
   EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems.size(), 3u) << "three holes at most";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/ui/CSmLabel.h"
@@ -120,16 +121,22 @@ TEST_F(EquipChooserTest, AChoiceHandsACopyThatOutlivesTheListAndCloses) {
   EXPECT_EQ(m_Chosen[0]->m_strName, "Spare20");
 }
 
-TEST_F(EquipChooserTest, ATouchOutsideEveryRowHandsNothingAndCloses) {
-  Spare(20);
-  Open(CSmUIEquipAdornChildDlg::kComposeType, nullptr);
-  m_pChooser->tableCellTouched(nullptr, dynamic_cast<gx::extension::GxTableViewCell*>(Row(0)->getParent()));
-  EXPECT_TRUE(m_pChooser->isVisible()) << "a touched row does nothing";
-  EXPECT_TRUE(m_Chosen.empty());
-  m_pChooser->tableCellTouched(nullptr, nullptr);
-  EXPECT_FALSE(m_pChooser->isVisible());
-  ASSERT_EQ(m_Chosen.size(), 1u);
-  EXPECT_FALSE(m_Chosen[0].has_value());
+// A touch beside every row closes the list and empties the inlay page,
+// whichever page opened the list; the page that asked hears nothing.
+TEST_F(EquipChooserTest, ATouchOutsideEveryRowEmptiesTheInlayPageAndCloses) {
+  CSmUIEquipAdornDlg* inlay = m_pFrame->GetEquipAdornDlg();
+  const SGLItemInfo spare = Spare(20);
+  for (uint8_t type : {CSmUIEquipAdornChildDlg::kInlayType, CSmUIEquipAdornChildDlg::kComposeType}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    inlay->SetEquip(&spare);
+    Open(type, nullptr);
+    m_pChooser->tableCellTouched(nullptr, dynamic_cast<gx::extension::GxTableViewCell*>(Row(0)->getParent()));
+    EXPECT_TRUE(m_pChooser->isVisible()) << "a touched row does nothing";
+    m_pChooser->tableCellTouched(nullptr, nullptr);
+    EXPECT_FALSE(m_pChooser->isVisible());
+    EXPECT_TRUE(m_Chosen.empty());
+    EXPECT_NE(inlay->GetEquip().m_ItemID, spare.m_ItemID);
+  }
 }
 
 }  // namespace

@@ -180,9 +180,9 @@ TEST_F(EquipComposePageTest, InheritingSendsBothIdsAndANullChoiceDisarmsIt) {
   EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_EquipCompose);
   EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(0x0102030405060708ULL).ULongLong(0x1112131415161718ULL).Get());
   CSmUIEquipGetTipsDlg& betterTips = (*m_pRoot)->m_UIEquipGetTipsDlg;
-  EXPECT_EQ(betterTips.GetShowDlgState(), 0) << "paused until the answer";
+  EXPECT_EQ(betterTips.GetShowDlgState(), 0);
   Compose()->OnComposeEquipRt(S_GS_C_ComposeEquipRt());
-  EXPECT_EQ(betterTips.GetShowDlgState(), 1) << "any answer ends the pause";
+  EXPECT_EQ(betterTips.GetShowDlgState(), 0) << "no answer turns the better-equipment tips on again";
 
   Compose()->SetNewItem(nullptr);
   EXPECT_TRUE(HasHint());
@@ -206,37 +206,55 @@ TEST_F(EquipComposePageTest, ItsPanelChoosesTheWornItemAndAnEmptyRoleClearsThePa
   EXPECT_EQ(GB18030ToUTF8(Compose()->GetWindow("zuo")->GetLabel("lab_zi1")->getString()), "");
 }
 
-TEST_F(EquipComposePageTest, OnlyAnAnswerNamingAWornItemReplacesTheItemWorkedOn) {
+// The answer always gives up the worn item the page works on; the result is
+// looked for among the hero's equipment (place 0), whatever place the worn
+// item was chosen for, and becomes the item worked on.
+TEST_F(EquipComposePageTest, AnAnswerGivesUpTheWornItemAndTakesTheHerosResult) {
+  const struct {
+    const char* name;
+    bool resultWorn;  // the store holds the result among the hero's equipment
+    int chosenPlace;  // the place the worn item was chosen for
+  } cases[] = {
+      {"result not held", false, 0},
+      {"result worn by the hero", true, 0},
+      {"worn item chosen for another place", true, 2},
+  };
   uint32_t now = 1000;
   CSmSoundMng sounds([&now] { return now; });
-  Weapon(4, 10);
-  Wear(5, 3);
-  m_pFrame->ShowDlg(true);
-  S_GS_C_ComposeEquipRt reply;
-  Compose()->OnComposeEquipRt(reply);  // the default item
-  reply.m_Item = Equip(20, 0, 4, "Spare20");
-  Compose()->OnComposeEquipRt(reply);  // not worn
-  EXPECT_EQ(m_pRole->GetEquipPanel_ItemList().size(), 2u);
-  EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 4u);
-  EXPECT_TRUE(m_Scene.m_Effects.empty());
-  EXPECT_TRUE(sounds.PlayEffect(90, 0.1f));
-
-  now += 1000;
-  SGLItemInfo stored = reply.m_Item;
-  stored.m_Pos = 9;  // the store's copy before the answer
-  m_pRole->GetEquipPanel_ItemList().push_back(stored);
-  reply.m_Item.m_StrengthenLevel = 4;
-  Compose()->OnComposeEquipRt(reply);
-  std::vector<unsigned long long> worn;
-  for (const SGLItemInfo& item : m_pRole->GetEquipPanel_ItemList()) worn.push_back(item.m_ItemID);
-  EXPECT_EQ(worn, (std::vector<unsigned long long>{5, 20}));
-  const SGLItemInfo* result = m_pRole->GetItemByID_EquipPanel(20, 0);
-  ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->m_StrengthenLevel, 4);
-  EXPECT_EQ(result->m_Pos, 0);
-  EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 20u);
-  EXPECT_EQ(m_Scene.m_Effects, (std::vector<int>{CSmUIEquipComposeDlg::kDoneEffect}));
-  EXPECT_FALSE(sounds.PlayEffect(90, 0.1f)) << "played just now";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_pRole->GetEquipPanel_ItemList().clear();
+    m_Scene.m_Effects.clear();
+    now += 1000;
+    Compose()->SetItem(&Weapon(4, 10), c.chosenPlace);
+    Wear(5, 3);
+    S_GS_C_ComposeEquipRt reply;
+    reply.m_Item = Equip(20, 0, 4, "Spare20");
+    if (c.resultWorn) {
+      SGLItemInfo stored = reply.m_Item;
+      stored.m_Pos = 9;  // the store's copy before the answer
+      m_pRole->GetEquipPanel_ItemList().push_back(stored);
+    }
+    reply.m_Item.m_StrengthenLevel = 4;
+    Compose()->OnComposeEquipRt(reply);
+    std::vector<unsigned long long> worn;
+    for (const SGLItemInfo& item : m_pRole->GetEquipPanel_ItemList()) worn.push_back(item.m_ItemID);
+    EXPECT_EQ(worn, c.resultWorn ? (std::vector<unsigned long long>{5, 20}) : (std::vector<unsigned long long>{5}));
+    if (!c.resultWorn) {
+      EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 4u);
+      EXPECT_TRUE(m_Scene.m_Effects.empty());
+      EXPECT_TRUE(sounds.PlayEffect(90, 0.1f)) << "no sound played";
+      continue;
+    }
+    const SGLItemInfo* result = m_pRole->GetItemByID_EquipPanel(20, 0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_StrengthenLevel, 4);
+    EXPECT_EQ(result->m_Pos, 0);
+    EXPECT_EQ(result->m_Panel, kItemPanel_Equip);
+    EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 20u);
+    EXPECT_EQ(m_Scene.m_Effects, (std::vector<int>{CSmUIEquipComposeDlg::kDoneEffect}));
+    EXPECT_FALSE(sounds.PlayEffect(90, 0.1f)) << "played just now";
+  }
 }
 
 }  // namespace

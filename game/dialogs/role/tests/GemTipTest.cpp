@@ -53,19 +53,23 @@ TEST_F(GemTipTest, RowsByKindAndPricesByPlace) {
   EXPECT_FALSE(m_pGemTip->FindWnd("bar_2")->isVisible());
 }
 
-TEST_F(GemTipTest, OnlyTheOwnModeOffersTheSale) {
+// The own mode shows the sale and the view hides it; the shop and plain
+// modes keep it as the showing before left it, and make no room for it.
+TEST_F(GemTipTest, TheOwnModeOffersTheSaleAndShopAndPlainKeepTheLastShowingsButton) {
   const struct {
+    int earlier;
     int mode;
     bool sell;
     float barY;  // bar_4 without a price row
-  } cases[] = {{ITEM_TIP_OWN, true, 59}, {ITEM_TIP_SHOP, false, 16}, {ITEM_TIP_PLAIN, false, 16},
-               {ITEM_TIP_VIEW, false, 16}};
+  } cases[] = {{ITEM_TIP_VIEW, ITEM_TIP_OWN, true, 59}, {ITEM_TIP_OWN, ITEM_TIP_VIEW, false, 16},
+               {ITEM_TIP_OWN, ITEM_TIP_SHOP, true, 16},  {ITEM_TIP_VIEW, ITEM_TIP_SHOP, false, 16},
+               {ITEM_TIP_OWN, ITEM_TIP_PLAIN, true, 16}, {ITEM_TIP_VIEW, ITEM_TIP_PLAIN, false, 16}};
   for (const auto& c : cases) {
-    m_pGemTip->ShowItemTip(Ruby(), ITEM_TIP_OWN);  // an earlier showing with the button
+    m_pGemTip->ShowItemTip(Ruby(), c.earlier);
     SGLItemInfo gem = Ruby();
     gem.m_Priced = 0;
     m_pGemTip->ShowItemTip(gem, c.mode);
-    EXPECT_EQ(Sell()->isVisible(), c.sell) << c.mode;
+    EXPECT_EQ(Sell()->isVisible(), c.sell) << c.earlier << " then " << c.mode;
     EXPECT_FALSE(m_pGemTip->GetMenuItem("bt_shiyong")->isVisible());
     EXPECT_FALSE(RowShown(4)) << "no price row";
     EXPECT_FLOAT_EQ(Y(m_pGemTip->FindWnd("bar_4")), c.barY) << c.mode;

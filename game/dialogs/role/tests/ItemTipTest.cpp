@@ -102,27 +102,47 @@ TEST_F(ItemTipTest, AnExperienceItemIsNeverUsedOnTheOwnHero) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// Experience items and five-element stones ask first, naming the companion
+// the role window shows; the answer uses that one (−1 when none was shown).
 TEST_F(ItemTipTest, TheConfirmationUsesTheItemOnTheCompanionItNamed) {
   AddBuddy(GetMyBuddyMng(), 10, "Hero", 30);
   AddBuddy(GetMyBuddyMng(), 20, "Bo", 12);
   m_State.m_HeroID = 10;
-  m_pRole->SetAttrIndex(1);
-  SGLItemInfo pill = Goods(0, false, true);
-  pill.m_Kind = 6;
-  pill.m_SubKind = 3;
-  m_pItemTip->ShowItemTip(pill, ITEM_TIP_OWN);
-  Press(m_pItemTip, Button("bt_use"));
-  EXPECT_EQ(Lines(m_Log, "message"),
-            Log{"message 确实要对伙伴[Bo]使用[Pill]么？请注意，伙伴使用[Pill]增加经验，等级无法超过主角等级"});
-  EXPECT_FALSE(m_pItemTip->isVisible());
-  m_pRole->SetAttrIndex(0);  // the window moved on before the answer
-  AnswerOk();
-  const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_Item_UseItem);
-  const auto use = Read<SCC2GS_Item_UseItem>(sent[0]);
-  EXPECT_EQ(use.m_ItemID, 77u);
-  EXPECT_EQ(use.m_BuddyExcelID, 20u) << "the companion the question named";
+  const struct {
+    const char* name;
+    uint32_t subKind;
+    bool shown;  // a companion stands at the place the role window shows
+    const char* question;
+    uint32_t buddy;
+  } cases[] = {
+      {"experience item", 3, true,
+       "确实要对伙伴[Bo]使用[Pill]么？请注意，伙伴使用[Pill]增加经验，等级无法超过主角等级", 20},
+      {"five-element stone", 4, true, "确实要对伙伴[Bo]使用[Pill]么？伙伴使用[Pill]后将重新获得随机五行属性", 20},
+      {"no companion shown", 3, false,
+       "确实要对伙伴[]使用[Pill]么？请注意，伙伴使用[Pill]增加经验，等级无法超过主角等级", 0xFFFFFFFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_Log.clear();
+    // The line-up's second place names Bo, or a companion the list lacks.
+    GetMyBuddyMng()->GetLineupInfoW().m_IDs[1] = c.shown ? 20 : 999;
+    m_pRole->SetAttrIndex(1);
+    SGLItemInfo pill = Goods(0, false, true);
+    pill.m_Kind = 6;
+    pill.m_SubKind = c.subKind;
+    m_pItemTip->ShowItemTip(pill, ITEM_TIP_OWN);
+    Press(m_pItemTip, Button("bt_use"));
+    EXPECT_EQ(Lines(m_Log, "message"), Log{std::string("message ") + c.question});
+    EXPECT_FALSE(m_pItemTip->isVisible());
+    m_pRole->SetAttrIndex(0);  // the window moved on before the answer
+    AnswerOk();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_Item_UseItem);
+    const auto use = Read<SCC2GS_Item_UseItem>(sent[0]);
+    EXPECT_EQ(use.m_ItemID, 77u);
+    EXPECT_EQ(use.m_BuddyExcelID, c.buddy) << "the companion the question named";
+  }
 }
 
 TEST_F(ItemTipTest, OtherItemsAreUsedOnTheRoleShownAtOnce) {

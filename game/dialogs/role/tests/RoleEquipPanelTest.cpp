@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -87,6 +89,37 @@ TEST_F(RoleEquipPanelTest, WithNoWornItemTheStrengthenDetailsHideAndTheStarUpKee
   EXPECT_FALSE(Refine()->GetLabel("label_equipName")->isVisible());
   EXPECT_EQ(UpStar()->GetEquip().m_ItemID, 4u);
   EXPECT_TRUE(EmptyMarkShown(Panel(true), 0));
+}
+
+// With no companion at the panel's place, the panel's own page, while it
+// shows, is told that no item is chosen; a hidden page keeps its view.
+TEST_F(RoleEquipPanelTest, WithNoCompanionShownTheOwningShownPageClearsItsChoice) {
+  const struct {
+    const char* name;
+    bool compose;  // the compose page's panel, else the strengthen page's
+    bool shown;
+    bool cleared;
+  } cases[] = {
+      {"strengthen page shown", false, true, true},
+      {"compose page shown", true, true, true},
+      {"compose page hidden", true, false, false},
+  };
+  CSmUIEquipComposeDlg* compose = m_pFrame->GetEquipComposeDlg();
+  SGLItemInfo& worn = Wear(4, 0);
+  // The place the panels show stands empty.
+  GetMyBuddyMng()->GetLineupInfoW().m_IDs[0] = 999;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Refine()->SetRefineItem(&worn, 0);
+    compose->SetItem(&worn, 0);
+    Refine()->setVisible(c.shown && !c.compose);
+    compose->setVisible(c.shown && c.compose);
+    (c.compose ? compose->GetRoleEquipDlg() : Panel())->RefreshEquip();
+    const bool detailShown = Refine()->GetLabel("label_equipName")->isVisible();
+    const std::string wornName = TextOf(compose->GetWindow("zuo")->GetLabel("lab_zi1"));
+    EXPECT_EQ(c.compose ? wornName.empty() : !detailShown, c.cleared);
+    EXPECT_TRUE(c.compose ? detailShown : !wornName.empty()) << "the other page keeps its view";
+  }
 }
 
 TEST_F(RoleEquipPanelTest, DrawingClearsTheBetterMarkAndSkipsPositionsBeyondEight) {

@@ -103,7 +103,7 @@ TEST_F(RoleSubWndFosterTest, AResultShowsGreenAboveZeroAndRedOtherwise) {
   EXPECT_TRUE(Button("bt_peiyang")->isVisible());
 }
 
-TEST_F(RoleSubWndFosterTest, PressesAcceptedTwoSecondsApartSendTheRefiningAndSaveTheOwnHero) {
+TEST_F(RoleSubWndFosterTest, PressesAcceptedTwoSecondsApartSendTheRefiningAndSaveTheShownCompanion) {
   dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());
   m_pWnd->SetAttrIndex(0);  // the window shows companion 11, not the hero
@@ -125,7 +125,8 @@ TEST_F(RoleSubWndFosterTest, PressesAcceptedTwoSecondsApartSendTheRefiningAndSav
   EXPECT_EQ(sent[0].m_Payload, refine);
   EXPECT_EQ(sent[1].m_nId, NMSG_C_GS_RoleFoster);
   EXPECT_EQ(sent[2].m_nId, NMSG_C_GS_RoleFosterSave);
-  EXPECT_EQ(sent[2].m_Payload, CTagged().ULong(22).UChar(2).Get()) << "the own hero, in the mode still chosen";
+  EXPECT_EQ(sent[2].m_Payload, CTagged().ULong(11).UChar(2).Get())
+      << "the companion the window shows, in the mode still chosen";
   m_Game.m_Connection.GetNet().Disconnect();
 }
 

@@ -345,7 +345,7 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(TextOf(m_pCheck->GetEquipName(0)), "Axe");
   EXPECT_TRUE(m_pCheck->GetMenuItem("close_bt")->isVisible());
   EXPECT_EQ(Lines(m_Log, "bar"), (Log{"bar shown checked", "bar hidden"}));
-  EXPECT_FALSE(ui.m_UIMainUp.IsCloseShown()) << "its own close button, not the bar's toggle";
+  EXPECT_TRUE(ui.m_UIMainUp.IsCloseShown()) << "the bar's toggle is a Close too";
   // The fashion slot is an ordinary slot here, and tips are view only.
   Press(m_pCheck, m_pCheck->GetEquipGrid(0));
   EXPECT_EQ(ShownTip(ui), "tip of 11 view");

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemQuality.h"
 #include "game/ui/NodeLookup.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteFrame.h"
 
@@ -148,6 +150,32 @@ TEST_F(UpStarPageTest, WithoutAChosenItemNothingIsSent) {
   PressUpStar();
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Messages().empty());
+}
+
+// The stone's tip is the item tip, whatever the record copied from the
+// equipment says its type is: the stone's name and description, view only,
+// beside the stone's slot.
+TEST_F(UpStarPageTest, TheStoneSlotOpensTheItemTipWithTheStonesText) {
+  for (unsigned short stars : {41, 42}) {
+    SCOPED_TRACE(stars);
+    UpStar()->SetEquip(&Sword(stars), 0);
+    m_pItemTip->setVisible(false);
+    m_pEquipTip->setVisible(true);
+    gx::GxMenuItem* stone = UpStar()->GetWindow("xia")->GetMenuItem("gol4");
+    Press(UpStar(), stone);
+    EXPECT_FALSE(m_pEquipTip->isVisible()) << "the equipment tips are hidden first";
+    ASSERT_TRUE(m_pItemTip->isVisible());
+    const bool primary = stars < 42;
+    EXPECT_EQ(TextOf(m_pItemTip->GetLabel("label_name")), primary ? "初级升星石" : "高级升星石");
+    EXPECT_EQ(TextOf(m_pItemTip->GetLabel("label_description")),
+              primary ? "提高装备1-3星品的材料" : "提高装备4-5星品的材料");
+    EXPECT_EQ(m_pItemTip->GetItemInfo().m_SalePrice, primary ? 60u : 80u);
+    EXPECT_EQ(m_pItemTip->GetItemInfo().m_StrengthenLevel, 0);
+    EXPECT_FALSE(IsShownNode(m_pItemTip->GetMenuItem("bt_drop"))) << "view only";
+    EXPECT_EQ(m_pItemTip->getPosition().x, stone->getPosition().x + 90);
+    EXPECT_EQ(m_pItemTip->getPosition().y, stone->getPosition().y);
+    m_pRole->GetEquipPanel_ItemList().clear();
+  }
 }
 
 TEST_F(UpStarPageTest, ASuccessUpdatesTheStoresItemAndAFailurePlaysEffectNinetySeven) {

@@ -88,15 +88,15 @@ TEST_F(UIRootOpsTest, TheStrengtheningTypesAreTheRootsOwnPages) {
   }
 }
 
-// The stand-alone compose page closes, and its answer ends the pause of the
-// root's better-equipment tips.
+// The stand-alone compose page closes, and its answer leaves the root's
+// better-equipment tips off.
 TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAreTheRootsOwn) {
   m_pUI->m_UIEquipComposeDlg.setVisible(true);
   m_pUI->m_UIEquipComposeDlg.ShowDlg(false);
   EXPECT_FALSE(m_pUI->m_UIEquipComposeDlg.isVisible());
   m_pUI->m_UIEquipGetTipsDlg.SetShowDlgState(0);
   m_pUI->m_UIEquipComposeDlg.OnComposeEquipRt(S_GS_C_ComposeEquipRt());
-  EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), 1);
+  EXPECT_EQ(m_pUI->m_UIEquipGetTipsDlg.GetShowDlgState(), 0);
 }
 
 // The root's dress dialog, told to return to the compose page, does so when

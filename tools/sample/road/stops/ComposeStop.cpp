@@ -2,7 +2,8 @@
 // from the top bar's menu and taps tab 1, the compose page, where the worn
 // sword is chosen. The player taps the new item's slot, chooses the bag's
 // spare weapon in the equipment chooser and inherits: the server wears the
-// spare in the sword's place and the page shows it over the inherit's ring.
+// spare in the sword's place and the page shows it over the inherit's ring,
+// the old sword gone from the hero's equipment.
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -61,6 +62,7 @@ std::vector<SRoadStep> ComposeSteps() {
       {"inherited",
        [] {
          return GetItemCenter()->FindItem(sample::kSpareWeaponID, kItemPanel_Equip, 0) != nullptr &&
+                GetItemCenter()->FindItem(sample::kWornSwordID, kItemPanel_Equip, 0) == nullptr &&
                 ComposeComposePage().GetEquipInfo().m_ItemID == sample::kSpareWeaponID;
        },
        [] { return true; }, nullptr, kComposeEffectFrames},

@@ -5,7 +5,11 @@
 // 1, the page shows the new level over the success effect. Tab 5 turns to
 // the star-up page, where the sword's three stones come from two stacks of
 // the bag; the star-up raises its star level from 13 (a half star) to 14,
-// the first level of the second grade.
+// the first level of the second grade. A tap on the stone's slot shows the
+// item tip with the stone's name and description.
+#include "game/data/TextConvert.h"
+#include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
@@ -58,6 +62,13 @@ bool SwordStarredTo(unsigned short level) {
   return sword != nullptr && sword->m_StarLevel == level && UpStarPage().GetEquip().m_StarLevel == level;
 }
 
+// The item tip describes the star stone the sword's next level needs.
+bool StoneTipShows() {
+  const CSmUIItemTip& tip = GetUI()->m_UIItemTip;
+  return road::Shows(tip) &&
+         tip.GetItemInfo().m_strName == UTF8ToGB18030(StarStoneFor(UpStarPage().GetEquip().m_StarLevel).m_NameUtf8);
+}
+
 std::vector<SRoadStep> StrengthenSteps() {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&StrengthenWorldArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(2); });
@@ -76,7 +87,12 @@ std::vector<SRoadStep> StrengthenSteps() {
          player.QueueTap([] { return UpStarPage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });
        }},
       {"starred up", [] { return StrengthenTabShows(5) && SwordStarredTo(sample::kSwordStarLevel + 1); },
-       [] { return true; }, nullptr, kStrengthenEffectFrames},
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return UpStarPage().GetWindow("xia")->GetMenuItem("gol4"); });
+       },
+       kStrengthenEffectFrames},
+      {"stone tip", [] { return StrengthenTabShows(5) && StoneTipShows(); }, [] { return true; }, nullptr},
   };
   steps.insert(steps.end(), strengthen.begin(), strengthen.end());
   return steps;

@@ -47,6 +47,7 @@ TEST(SampleRoad, Arena) {
                      false);
   ExpectTopBarHidden(run.folder + "arena.png", false);
   ExpectTopBarHidden(run.folder + "arena_again.png", false);
+  ExpectTopBarHidden(run.folder + "viewing.png", true);  // the inspect window turns the toggle into Close
   const nettest::Bytes arenaBoard = nettest::CTagged().UChar(0).UChar(2);
   EXPECT_EQ(RequestsOf(run.game, 40201),
             (std::vector<nettest::Bytes>{arenaBoard, nettest::CTagged().UChar(0).UChar(1), arenaBoard}));

@@ -254,7 +254,8 @@ TEST(SampleRoad, Skills) {
 
 // Stop "compose": tab 1 chooses the worn sword; the chooser lists only the
 // spare weapon, whose choice is previewed; the inherit asks for both ids and
-// the spare is worn in the sword's place.
+// the spare is worn in the sword's place, the sword gone from the hero's
+// equipment (the stop's last screen waits for both).
 TEST(SampleRoad, Compose) {
   TempFolder pictures;
   SRoadRun run("compose", pictures.path());
@@ -333,7 +334,9 @@ TEST(SampleRoad, Fashion) {
 // it, and the server's answer shows level 1 over the success effect. Tab 5
 // turns to the star-up page: the sword's half star (level 13) of the first
 // grade and its three stones from two stacks; bt_shengpin sends one 30334
-// and the answer shows level 14, the second grade without a star.
+// and the answer shows level 14, the second grade without a star. A tap on
+// the stone's slot opens the item tip (not the equipment tip) with the
+// primary stone's name and description.
 TEST(SampleRoad, Strengthen) {
   TempFolder pictures;
   SRoadRun run("strengthen", pictures.path());
@@ -342,7 +345,12 @@ TEST(SampleRoad, Strengthen) {
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"strengthening", frame},
                                             {"strengthened", frame},
                                             {"star-up", frame},
-                                            {"starred up", frame}}));
+                                            {"starred up", frame},
+                                            {"stone tip", {"background", "item tip", "strengthening"}}}));
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* text : {"label_name 初级升星石", "label_description 提高装备1-3星品的材料"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  }
   S_C_GS_RefineEquip refine;
   refine.m_ItemID = sample::kWornSwordID;
   refine.m_Panel = kItemPanel_Equip;
