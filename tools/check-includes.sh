@@ -34,6 +34,9 @@ done
 build=build/includes
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DORLYX_PCH=OFF -DORLYX_UNITY=OFF -DORLYX_TESTS=ON -DORLYX_BENCH=ON -DORLYX_FUZZ=ON >/dev/null
+# The one generated header a checked file includes: the archive benchmark's
+# protobuf classes (protoc only, no compile).
+cmake --build "$build" --target game_net_proto >/dev/null
 
 # The compile commands of the sources checked, one per line: "<file>\t<command>".
 commands=$(mktemp)
