@@ -226,15 +226,11 @@ void CSmUIPayDlg::OnRightsInfo() {
 }
 
 void CSmUIPayDlg::LeaveForRights() {
-  const bool fromMall = m_nFrom == kFromMall;
-  // The mall stays hidden behind the privileges; it comes back with this
-  // dialog's own close.
+  // The mall stays hidden behind the privileges; their close opens this
+  // dialog as the mall's recharge, whose close brings the mall back.
   m_nFrom = kFromMain;
   setVisible(false);
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UINewVipRightsShow.SetBackType(fromMall ? CSmUINewVipRightsShow::kBackPayFromMall
-                                                  : CSmUINewVipRightsShow::kBackPay);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.SetBackType(CSmUINewVipRightsShow::kBackPay);
 }
 
 void CSmUIPayDlg::UpdatePay(float /*dt*/) {
