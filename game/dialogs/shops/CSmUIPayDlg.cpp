@@ -101,9 +101,10 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
   if (!IsBuild() && !BuildDlg()) return;
   RefreshYuanbao();
   QueryPayResult();
-  // A payment still awaited stays awaited: the query just sent and the tick
-  // go on until the centre server reports it.
   setVisible(true);
+  // The query just sent is the last for a payment awaited from before: an
+  // abandoned payment is not polled on every later opening.
+  m_bWaitPayRt = false;
 }
 
 void CSmUIPayDlg::RefreshYuanbao() {
