@@ -98,7 +98,7 @@ bool CSmUIHome::BuildDlg() {
 void CSmUIHome::setVisible(bool show) {
   if (show != isVisible()) {
     if (CSmUIBase* ui = GetUI()) {
-      ui->m_UICommonBgDlg.ShowBg(show, true);
+      ui->m_UICommonFullBgDlg.ShowBg(show, true);
       ui->m_UIMainUp.SetBarHidden(show, true);
     }
   }

@@ -336,17 +336,18 @@ TEST_F(HomeTest, SpeechComesFromTheScriptedRange) {
 TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_Players.m_Own.m_CharInfo.m_XiuZhen = 77;
   m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 1234;
-  Root();  // the UI root, whose background the home shows
+  CSmUIBase& ui = Root();  // the UI root, whose full-screen background the home shows
   m_pHome->setVisible(true);
-  EXPECT_EQ(Backdrop(), "large");
-  // The large background's own calls to the bar, then the home's.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "bar hidden"}));
+  EXPECT_TRUE(ui.m_UICommonFullBgDlg.isVisible());
+  EXPECT_EQ(Backdrop(), "hidden") << "not the common background";
+  // The full-screen background's own call to the bar, then the home's.
+  EXPECT_EQ(m_Log, (Log{"bar hidden", "bar hidden"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_MoneyValue")), "1234");
   ClearLog();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pHome->isVisible());
-  EXPECT_EQ(Backdrop(), "hidden");
+  EXPECT_FALSE(ui.m_UICommonFullBgDlg.isVisible());
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the home's";
 }
 
