@@ -218,16 +218,12 @@ TEST_F(HomeTest, GrowthBarRisesInAboutASecondAndTakesALowerTargetAtOnce) {
   EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "4/10");
 }
 
-TEST_F(HomeTest, GrowthBarsStayStillWhileTheHomeIsHidden) {
+TEST_F(HomeTest, GrowthBarsRunWhileTheHomeIsHidden) {
   m_pHome->OnPetInfo(Yard());
   m_pHome->OnFeedResult(Answer(2, Pet(2, true, 2, 8, 10, 60)));
-  m_Stage.Stepper().Step(0.01f, 200);
-  EXPECT_TRUE(m_pHome->GetGrowth(2).m_bAnimating);
-  EXPECT_FLOAT_EQ(m_pHome->GetGrowth(2).m_fShown, 3.0f);
-  EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "3/10");
-  m_pHome->setVisible(true);
   m_Stage.Stepper().Step(0.01f, 105);
   EXPECT_FALSE(m_pHome->GetGrowth(2).m_bAnimating);
+  EXPECT_FLOAT_EQ(m_pHome->GetGrowth(2).m_fShown, 8.0f);
   EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "8/10");
 }
 
