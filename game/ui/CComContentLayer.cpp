@@ -67,8 +67,8 @@ bool CComContentLayer::gxTouchBegan(gx::GxTouch* touch, gx::GxEvent*) {
 
 void CComContentLayer::MoveContentBy(const gx::GxPoint& delta) {
   const gx::GxPoint moved = m_pContent->getPosition() + delta;
-  const float y = std::clamp(moved.y, static_cast<float>(-m_nOverScroll),
-                             static_cast<float>(m_nOverScroll - m_nHeightDiff));
+  const float y = std::max(std::min(moved.y, static_cast<float>(m_nOverScroll - m_nDragHeight)),
+                           static_cast<float>(-m_nOverScroll));
   m_Velocity = delta - gx::GxPoint(0, y - moved.y);
   SetContentPos(gx::GxPoint(moved.x, y), false);
 }
@@ -102,7 +102,7 @@ void CComContentLayer::ScrollStep(float) {
   MoveContentBy(m_Velocity);
   m_Velocity = m_Velocity * kDecay;
   const float y = m_pContent->getPositionY();
-  const bool atLimit = y == -m_nOverScroll || y == m_nOverScroll - m_nHeightDiff;
+  const bool atLimit = y == -m_nOverScroll || y == m_nOverScroll - m_nDragHeight;
   if (std::fabs(m_Velocity.y) > 1 && !atLimit) return;
   unschedule(gx::gxSelector(&CComContentLayer::ScrollStep));
   ClampContent(true);

@@ -21,7 +21,16 @@ class CComContentLayer : public gx::GxLayer {
   // Back into 0 ... -m_nHeightDiff when outside.
   void ClampContent(bool animated);
   gx::GxLayer* GetContent() const { return m_pContent; }
-  void SetHeightDiff(int diff) { m_nHeightDiff = diff; }
+  // The settled range, which bounds drags too unless a drag height is set
+  // after it.
+  void SetHeightDiff(int diff) {
+    m_nHeightDiff = diff;
+    m_nDragHeight = diff;
+  }
+  // A drag stops m_nOverScroll points beyond -height going up, then never
+  // more than m_nOverScroll below the top (a positive height: a column that
+  // ends above the panel's foot).
+  void SetDragHeight(int height) { m_nDragHeight = height; }
 
   void registerWithTouchDispatcher() override;
   bool gxTouchBegan(gx::GxTouch* touch, gx::GxEvent* event) override;
@@ -42,4 +51,5 @@ class CComContentLayer : public gx::GxLayer {
   bool m_bMoved = false;
   int m_nOverScroll = 30;
   int m_nHeightDiff = 0;
+  int m_nDragHeight = 0;
 };

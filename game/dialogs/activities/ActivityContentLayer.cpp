@@ -123,6 +123,8 @@ void ActivityContentLayer::LayOut() {
   }
   y -= kBottomMargin;
   m_nContentBottom = y;
-  // A short column has nothing to scroll: it rests at the top.
+  // A short column has nothing to scroll: it rests at the top; a drag up
+  // still stops 30 points short of its end.
   SetHeightDiff(std::min(y, 0));
+  SetDragHeight(y);
 }

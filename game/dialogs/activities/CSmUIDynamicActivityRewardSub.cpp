@@ -5,6 +5,7 @@
 #include "game/data/TextFormat.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
@@ -256,4 +257,6 @@ void CSmUIDynamicActivityRewardSub::ShowRewardItemTip(const SShowItemInfo& item,
   if (ui == nullptr) return;
   if (item.m_Item.m_Kind != kItemKind_Gem) ui->m_ItemTips.HideItemTips();
   ui->m_ItemTips.ShowItemTipAt(item.m_Item, true, button);
+  // Every kind's tip stands at one place, beside the content column.
+  ui->m_ItemTips.TipFor(item.m_Item.m_Kind).setPosition(gx::GxPoint(350, 200));
 }

@@ -37,7 +37,6 @@ constexpr const char* kIconIds[CSmUIFuLiDlg::kIconCount] = {"002", "003", "004",
 constexpr float kRollIconPoints = 91;
 constexpr double kRollEndDuration = 0.2;
 constexpr double kRollSlowing = 1.1;
-constexpr float kRollStartDuration = 0.01f;
 constexpr uint8_t kSignIn = 0;
 constexpr uint8_t kOpenChest = 1;
 constexpr uint16_t kChestClaimed = 0;
@@ -130,14 +129,8 @@ void CSmUIFuLiDlg::RefreshChests() {
 
 void CSmUIFuLiDlg::OnQianDaoResult() {
   RefreshChests();
-  // Every result rolls from the start and reveals its own reward.
-  for (gx::GxNode* frame : m_RollFrames) {
-    if (frame != nullptr) frame->stopAllActions();
-  }
-  if (m_RollFrames[0] != nullptr) m_RollFrames[0]->setPosition(m_RollPos0);
-  if (m_RollFrames[1] != nullptr) m_RollFrames[1]->setPosition(m_RollPos1);
-  m_RollDuration = kRollStartDuration;
-  m_bRollStopped = false;
+  // The roll plays once a run: once it has stopped, a later result only moves
+  // the frames one step.
   RollStep();
 }
 

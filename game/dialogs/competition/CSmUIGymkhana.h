@@ -60,7 +60,8 @@ class CSmUIGymkhana : public CSmUIXMLBase {
 
   // The battle log: rebuilt from the game data's event log (nothing when
   // it holds what the log was last built from), one line added, emptied,
-  // the line at a row (an empty line past the end).
+  // the line at a row (the first line for a negative row, an empty line past
+  // the end).
   void RefreshChatList();
   void AddChat(const std::string& text, bool fanJi, uint32_t target, bool reload);
   void ClearChat();

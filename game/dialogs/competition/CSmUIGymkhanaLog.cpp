@@ -59,9 +59,8 @@ CSmUIGymkhana::ListChat MakeArenaLogLine(const SPlayerEventLogCmd::SPlayerEventL
         "[color=ffff00ff]【%s】[/color]对你挑战[color=ff0000ff]你战败了[/color]排名跌到[color=ff00004f]%d[/color]名。",
         name, event.m_RankOnDefence);
   }
-  // A lost defence offers the counter-attack on its challenger; a lost
-  // challenge names no one but the player, so it offers none.
-  line.m_bFanJi = !challenger && challengerWon;
+  // Every lost fight offers the counter-attack.
+  line.m_bFanJi = challenger != challengerWon;
   return line;
 }
 
@@ -124,10 +123,9 @@ void CSmUIGymkhana::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
 }
 
 void CSmUIGymkhana::OnFanJiClicked(gx::GxObject* sender) {
-  // A button outside the list's rows, or one naming the player, has no one
-  // to challenge.
-  const int row = GetListRowOf(dynamic_cast<gx::GxNode*>(sender));
-  const ListChat line = row >= 0 ? GetChat(row) : ListChat();
+  // A button outside the list's rows takes the top line. A lost challenge
+  // names only the player, whom the server cannot fight: no one to challenge.
+  const ListChat line = GetChat(GetListRowOf(dynamic_cast<gx::GxNode*>(sender)));
   if (line.m_TargetID == kNoTarget || line.m_TargetID == GetOwnGlobalID()) {
     ShowMsgBox(UTF8ToGB18030("反击对象不存在！"));
     return;

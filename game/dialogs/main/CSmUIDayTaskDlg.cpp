@@ -25,6 +25,10 @@ constexpr const char* kRight = "chuangti_right";
 constexpr int kFirstRewardGrid = 6;
 // The button of the main screen whose mark tells of a daily task to claim.
 constexpr int kDayTaskMark = 5;
+// The least ingots the client asks of a player finishing the current task
+// or all of the day's tasks.
+constexpr int kFinishCurrentIngots = 5;
+constexpr int kFinishAllIngots = 50;
 
 void SetText(CSmLabel* label, const std::string& utf8) {
   if (label != nullptr) label->setString(utf8.c_str());
@@ -290,20 +294,17 @@ void CSmUIDayTaskDlg::OnFinishAllClicked() {
                     &CSmUIDayTaskDlg::OnFinishAllConfirmed);
 }
 
-void CSmUIDayTaskDlg::OnFinishCurrentConfirmed() {
-  FinishWithIngots(NMSG_C_GS_FinishTaskNow, gFormulaPara_Orlyx.m_Int1);
-}
+void CSmUIDayTaskDlg::OnFinishCurrentConfirmed() { FinishWithIngots(NMSG_C_GS_FinishTaskNow, kFinishCurrentIngots); }
 
-void CSmUIDayTaskDlg::OnFinishAllConfirmed() {
-  FinishWithIngots(NMSG_C_GS_FinishAllDayTasks, gFormulaPara_Orlyx.m_Int2);
-}
+void CSmUIDayTaskDlg::OnFinishAllConfirmed() { FinishWithIngots(NMSG_C_GS_FinishAllDayTasks, kFinishAllIngots); }
 
-void CSmUIDayTaskDlg::FinishWithIngots(uint16_t id, int price) {
+void CSmUIDayTaskDlg::FinishWithIngots(uint16_t id, int least) {
   if (m_CurTask.empty()) return;
-  // The price the question showed is what the player must hold.
+  // A fixed least holding, not the price the question showed: the server
+  // decides whether the ingots pay it.
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
-  if (ingots < price) {
+  if (ingots < least) {
     ShowMsgBox(UTF8ToGB18030("没有足够的元宝完成任务！"));
     return;
   }

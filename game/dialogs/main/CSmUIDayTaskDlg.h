@@ -60,8 +60,8 @@ class CSmUIDayTaskDlg : public CSmUIXMLBase {
   // The OK and cancel question (the price filled in) whose OK runs the
   // callback; nothing without a current daily task.
   void AskForCurrentTask(const char* format, int price, void (CSmUIDayTaskDlg::*onOk)());
-  // Finishes with ingots when the player holds the price, else says why.
-  void FinishWithIngots(uint16_t id, int price);
+  // Finishes with ingots when the player holds at least that many, else says why.
+  void FinishWithIngots(uint16_t id, int least);
   CSmLabel* LeftLabel(const char* name);
   CSmLabel* RightLabel(const char* name);
 

@@ -143,7 +143,9 @@ void CSmUIActivitySelWnd::SetCounts(int activityId) {
   }
   const uint8_t kind = GetActivityConsumeKind(activityId);
   m_DayCount = vigor.m_E[kind];
-  m_UsedCount = vigor.m_D[kind];
+  // Kind 0 (activity 10005 and the ids of no kind of their own) counts the
+  // runs left: the runs taken are the limit less that count.
+  m_UsedCount = kind == 0 ? vigor.m_E[0] - vigor.m_D[0] : vigor.m_D[kind];
   m_VigorCost = vigor.m_C[kind];
 }
 

@@ -164,7 +164,7 @@ void CSmUIMissionSelDlg::SetNowTaskSceneID(uint32_t stageID) {
 void CSmUIMissionSelDlg::OnTiLiInfo() {
   ShowMsgBox(UTF8ToGB18030("第五关三星通关，得到5体力成就奖励。是否查看成就奖励？"), true, [this] {
     OnClose();
-    if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.setVisible(true);
+    if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.RequestList();
   });
 }
 

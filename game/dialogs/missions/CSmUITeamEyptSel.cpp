@@ -153,10 +153,10 @@ void CSmUITeamEyptSel::OnJoinClicked() {
   }
   const uint32_t target = team->m_ID;
   setVisible(false);
-  // The room opens only for a request the team system sent: a refused one
-  // (a team already held, an application repeated within the minute) leaves
-  // nothing to wait for.
-  if (GetTeamClientSystem()->ApplyTeam(target) && m_pRoom != nullptr) m_pRoom->setVisible(true);
+  // The room opens whether or not the team system sent the request (it
+  // refuses one with a team already held).
+  GetTeamClientSystem()->ApplyTeam(target);
+  if (m_pRoom != nullptr) m_pRoom->setVisible(true);
 }
 
 void CSmUITeamEyptSel::OnCreateClicked() {
@@ -172,7 +172,7 @@ void CSmUITeamEyptSel::OnCreateClicked() {
   const SActPlayerInfo* self = GetSceneHooks().GetPlayerInfo();
   const uint8_t profession = self != nullptr ? self->m_CharInfo.m_ZhiYe : 0;
   // An empty name: the team system names the team after its captain.
-  if (!GetTeamClientSystem()->CreateTeam("", kRoomMembers, false, 0, 0, 0, 0, profession, mission.m_MissionID)) return;
+  GetTeamClientSystem()->CreateTeam("", kRoomMembers, false, 0, 0, 0, 0, profession, mission.m_MissionID);
   if (m_pRoom == nullptr) return;
   m_pRoom->SetMissionInfo(mission);
   m_pRoom->setVisible(true);

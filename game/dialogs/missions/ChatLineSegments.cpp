@@ -1,18 +1,18 @@
 #include "game/dialogs/missions/ChatLineSegments.h"
 
-#include "game/dialogs/social/ChatRuns.h"
-
 namespace {
 
-// Longer digit runs name no face: other players' text stays text.
-constexpr size_t kMaxEmoticonDigits = 3;
+// A number past every face: longer digit runs stop growing here, so that no
+// run of digits overflows.
+constexpr int kNoFace = 999999999;
 
-// The face the digits after a "/" name (none: face 0); -1 for none of the table.
+// The face the digits after a "/" name (none: face 0); -1 when they are not
+// all digits. A number past the picker's table names no image: the row skips it.
 int FaceNumber(const std::string& digits) {
-  if (digits.size() > kMaxEmoticonDigits || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
   int face = 0;
-  for (const char digit : digits) face = face * 10 + (digit - '0');
-  return face < kEmoticonCount ? face : -1;
+  for (const char digit : digits) face = face >= kNoFace / 10 ? kNoFace : face * 10 + (digit - '0');
+  return face;
 }
 
 void AddTextSegment(std::vector<SChatInfo>& segments, std::string text) {

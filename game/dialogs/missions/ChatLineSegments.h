@@ -8,9 +8,10 @@
 // The segments of a team room chat line in order, text or emoticon. While
 // the rest holds a ">", the part before it (head) decides:
 //   no "/" in head                      text up to and including the ">";
-//   after head's last "/" an emoticon   the text before that "/" (possibly
-//   number (up to three digits naming   empty) and the emoticon ("/>" is 0);
-//   a face of the picker's table)
+//   after head's last "/" only digits   the text before that "/" (possibly
+//   (or nothing)                        empty) and the emoticon of that
+//                                       number ("/>" is 0);
 //   anything else                       head and the ">" as text.
+// An emoticon whose number names no image is for the drawer to skip.
 // Whatever follows the last ">" is a last text segment when not empty.
 std::vector<SChatInfo> CutChatLineSegments(const std::string& text);

@@ -31,6 +31,8 @@ constexpr uint8_t kHarvest = 3;
 constexpr uint8_t kRelease = 4;
 constexpr int kCloseSound = 11;  // entry of the formula's sound ids
 constexpr int kBubbleZOrder = 100;
+// The bubble's text: its system-font child of this tag.
+constexpr int kSpeechLabelTag = 100;
 constexpr float kGrowthTick = 0.01f;
 constexpr float kCountdownTick = 1.0f;
 
@@ -87,7 +89,7 @@ bool CSmUIHome::BuildDlg() {
   if (m_pSpeechBubble != nullptr) {
     m_pSpeechBubble->_setZOrder(kBubbleZOrder);
     m_pSpeechBubble->setVisible(false);
-    m_pSpeechLabel = ::GetLabel(m_pSpeechBubble, "lab_TiShi");
+    m_pSpeechLabel = dynamic_cast<CSmLabel*>(m_pSpeechBubble->getChildByTag(kSpeechLabelTag));
     SetTTFLabelText(m_pSpeechLabel, "%s", PickSpeechText().c_str());
   }
   schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIHome::UpdateGrowthBars), kGrowthTick);
@@ -98,7 +100,7 @@ bool CSmUIHome::BuildDlg() {
 void CSmUIHome::setVisible(bool show) {
   if (show != isVisible()) {
     if (CSmUIBase* ui = GetUI()) {
-      ui->m_UICommonBgDlg.ShowBg(show, true);
+      ui->m_UICommonFullBgDlg.ShowBg(show, true);
       ui->m_UIMainUp.SetBarHidden(show, true);
     }
   }

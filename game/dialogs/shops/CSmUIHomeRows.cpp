@@ -202,8 +202,7 @@ void CSmUIHome::ShowCountdownWidgets(int index, bool shown) {
 }
 
 void CSmUIHome::UpdateGrowthBars(float dt) {
-  // Nobody sees the bars of a hidden home: they go on when it shows again.
-  if (!isVisible()) return;
+  // The bars run hidden too: a home shown again shows them where they are.
   for (int i = 0; i < kRows; ++i) {
     SHomeGrowth& growth = m_Growth[i];
     if (!growth.m_bAnimating) continue;

@@ -163,12 +163,8 @@ void CSmUINewVipRightsShow::OnFashion() {
 
 void CSmUINewVipRightsShow::OnClose() {
   setVisible(false);
-  // The way back is taken once: a later opening from elsewhere closes to
-  // nothing.
-  const uint8_t back = m_BackType;
-  m_BackType = kBackNone;
-  CSmUIBase* ui = GetUI();
-  if (ui == nullptr) return;
-  if (back == kBackPay) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
-  if (back == kBackPayFromMall) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
+  // The way back stays: once the recharge dialog has set it, every close
+  // opens the recharge dialog as the mall's recharge.
+  if (m_BackType != kBackPay) return;
+  if (CSmUIBase* ui = GetUI()) ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMall);
 }

@@ -12,15 +12,13 @@ class CSmUIItemTip;
 // The VIP privileges ("ui_vipTeQuan.layout"): a header with the player's
 // level, the next one, the recharge still needed and a progress bar, and one
 // page per VIP level 1 to 10 in a three-page window the player swipes. A
-// page's claim button asks for its level's package (32006). Opened from the
-// recharge dialog, its close goes back there once.
+// page's claim button asks for its level's package (32006). Once the
+// recharge dialog has opened it, every close goes back there.
 class CSmUINewVipRightsShow : public CSmUIXMLBase {
  public:
-  // Where the close returns: nowhere, the recharge dialog, or the recharge
-  // dialog that the mall had opened.
+  // Where the close returns: nowhere, or the recharge dialog.
   static constexpr uint8_t kBackNone = 0xFF;
   static constexpr uint8_t kBackPay = 0;
-  static constexpr uint8_t kBackPayFromMall = 1;
 
   ~CSmUINewVipRightsShow() override;
   // The tips of a page's package items.

@@ -101,9 +101,10 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
   if (!IsBuild() && !BuildDlg()) return;
   RefreshYuanbao();
   QueryPayResult();
-  // A payment still awaited stays awaited: the query just sent and the tick
-  // go on until the centre server reports it.
   setVisible(true);
+  // The query just sent is the last for a payment awaited from before: an
+  // abandoned payment is not polled on every later opening.
+  m_bWaitPayRt = false;
 }
 
 void CSmUIPayDlg::RefreshYuanbao() {
@@ -226,15 +227,11 @@ void CSmUIPayDlg::OnRightsInfo() {
 }
 
 void CSmUIPayDlg::LeaveForRights() {
-  const bool fromMall = m_nFrom == kFromMall;
-  // The mall stays hidden behind the privileges; it comes back with this
-  // dialog's own close.
+  // The mall stays hidden behind the privileges; their close opens this
+  // dialog as the mall's recharge, whose close brings the mall back.
   m_nFrom = kFromMain;
   setVisible(false);
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UINewVipRightsShow.SetBackType(fromMall ? CSmUINewVipRightsShow::kBackPayFromMall
-                                                  : CSmUINewVipRightsShow::kBackPay);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.SetBackType(CSmUINewVipRightsShow::kBackPay);
 }
 
 void CSmUIPayDlg::UpdatePay(float /*dt*/) {

@@ -74,8 +74,7 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void PayProduct(const SExcelPayTable& row);
   // Shown: each shortcut without its glow gets one; hidden: the glows stop.
   void ShowGridEffects(bool show);
-  // Hides for the privileges, which return here (and to the mall behind,
-  // when it opened this dialog).
+  // Hides for the privileges, which return here as the mall's recharge.
   void LeaveForRights();
   // Takes down the waiting box only when this dialog's list request put it
   // up: another request's box (the monthly card's 31917) waits for its own

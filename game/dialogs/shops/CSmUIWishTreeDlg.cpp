@@ -85,7 +85,7 @@ void CSmUIWishTreeDlg::OnWishSeedInfo(const SWishSeedInfoCmd& record) {
 void CSmUIWishTreeDlg::setVisible(bool show) {
   if (show != isVisible()) {
     if (CSmUIBase* ui = GetUI()) {
-      ui->m_UICommonBgDlg.ShowBg(show, true);
+      ui->m_UICommonFullBgDlg.ShowBg(show, true);
       ui->m_UIMainUp.SetBarHidden(show, true);
     }
   }

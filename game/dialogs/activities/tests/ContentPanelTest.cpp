@@ -1,5 +1,7 @@
 // The activity content panel: the time text, the column's layout with and
 // without link button, the first twenty sub-entries, and its drag limits.
+#include <algorithm>
+
 #include "game/dialogs/activities/ActivityContentLayer.h"
 #include "game/dialogs/activities/tests/ActivitiesFixture.h"
 #include "gx/testing/GxTouchDriver.h"
@@ -113,6 +115,24 @@ TEST_F(ContentPanelTest, DragsStopThirtyPointsPastEitherEndAndSettleBack) {
   m_pContent->RefreshActivity();
   EXPECT_FLOAT_EQ(ContainerY(), static_cast<float>(-bottom));
   m_pContent->ShowActivity(4);
+  EXPECT_FLOAT_EQ(ContainerY(), 0);
+}
+
+// A column shorter than the panel ends above its foot: a drag up stops 30
+// points short of its end (never more than 30 below the top) and settles at
+// the top.
+TEST_F(ContentPanelTest, AShortColumnDragsUpToThirtyShortOfItsEnd) {
+  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "short", 0, {});
+  m_pContent->ShowActivity(3);
+  const int bottom = m_pContent->GetContentBottom();
+  ASSERT_GT(bottom, 0);
+  gx::test::TouchDriver touch;
+  touch.begin(1, 300, 200);
+  for (float y = 210; y <= 300; y += 10) touch.move(1, 300, y);
+  EXPECT_FLOAT_EQ(ContainerY(), std::max(30.0f - static_cast<float>(bottom), -30.0f));
+  touch.end(1, 300, 300);
+  m_Stage.Stage().frames(2);
+  m_Stage.Stage().frames(5, 0.04);
   EXPECT_FLOAT_EQ(ContainerY(), 0);
 }
 

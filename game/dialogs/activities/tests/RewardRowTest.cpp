@@ -173,6 +173,25 @@ TEST_F(RewardRowTest, SevenItemsShowFiveIconsWhoseTipsFollowTheKeyOrder) {
   EXPECT_FALSE(Shown(m_pRow->GetMenuItem("bt_rewardItem_1")));
 }
 
+TEST_F(RewardRowTest, ARewardsTipOfAnyKindStandsAtOnePlace) {
+  roletest::WriteTipFixtures(m_Stage.Resources());
+  const dialogkit::CBackdropRoot root(m_Stage, {13, 14});
+  for (const uint8_t kind : {2, 1}) {
+    SCOPED_TRACE(kind);
+    std::map<uint32_t, SShowItemInfo> rewards;
+    rewards[1].m_Item.m_ExcelID = 100;
+    rewards[1].m_Item.m_Kind = kind;
+    rewards[1].m_Count = 1;
+    m_pRow->SetRewards(rewards);
+    m_pRow->OnRewardItemClicked(m_pRow->GetMenuItem("bt_rewardItem_0"));
+    CSmUIItemTip* tip = dialogkit::ShownItemTip(root.UI());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip == &root.UI().m_UIEquipTip, kind == 1);
+    EXPECT_EQ(tip->getPosition().x, 350);
+    EXPECT_EQ(tip->getPosition().y, 200);
+  }
+}
+
 TEST_F(RewardRowTest, ADisplayOnlySubEntryIsACompactRowWithoutButton) {
   SExcelDynamicActivitySubInfo sub = Sub(2, 0, 10, 0, 1);
   sub.m_Values[13] = 1;

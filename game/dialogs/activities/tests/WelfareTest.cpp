@@ -115,12 +115,13 @@ TEST_F(WelfareTest, AChestIsClaimedOnlyWhenClaimableWithThreeFreeSlots) {
   EXPECT_TRUE(Enabled("bt_fuli_4"));
 }
 
-TEST_F(WelfareTest, EachSignInResultRollsThirtyTwoIconsAndRevealsItsReward) {
+// The roll plays once a run: a later result moves the two frames one step,
+// drawing no icon and showing no message.
+TEST_F(WelfareTest, TheFirstSignInResultRollsThirtyTwoIconsAndALaterOneOnlyStepsTheFrames) {
   g_GameData.m_FuLiData.m_QianDao.m_Item = Item(5, 2, 7);
   g_GameData.m_FuLiData.m_QianDao.m_Text = UTF8ToGB18030("获得铜钱");
   gx::GxNode* reward = m_pDlg->GetMenuItem("package_grid_16");
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
+  {
     CScriptedRandom draws({0, 1 << 30, 2000000000});
     ClearLog();
     m_pDlg->OnQianDaoResult();
@@ -133,6 +134,19 @@ TEST_F(WelfareTest, EachSignInResultRollsThirtyTwoIconsAndRevealsItsReward) {
     m_Stage.Stepper().Step(0.5f);
     EXPECT_EQ(draws.Taken(), 32u);
   }
+  CScriptedRandom draws({0});
+  ClearLog();
+  CSmUIXMLBase* background = m_pDlg->GetWindow("pic_fuli_background");
+  ASSERT_NE(background, nullptr);
+  gx::GxNode* frames[] = {background->GetImage("gif_frame_image_0_0"), background->GetImage("gif_frame_image_0_1")};
+  ASSERT_NE(frames[0], nullptr);
+  ASSERT_NE(frames[1], nullptr);
+  const float width = static_cast<float>(static_cast<int>(frames[1]->getContentSize().width));
+  const float before[] = {frames[0]->getPositionX(), frames[1]->getPositionX()};
+  m_pDlg->OnQianDaoResult();
+  EXPECT_EQ(RollSeconds(), 0) << "no second roll";
+  EXPECT_EQ(draws.Taken(), 0u);
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(frames[i]->getPositionX(), before[i] - width) << i;
 }
 
 TEST_F(WelfareTest, ChestItemsStayInTheirCellsAndOpenTipsBesideTheDialog) {

@@ -44,7 +44,7 @@ TEST_F(BattleLogTest, EachSideAndResultGivesItsLine) {
     bool button;
   } cases[] = {
       {"won a challenge", kOwnGid, 0, "你对【甲】挑战你战胜了排名升至3名。", false},
-      {"lost a challenge: the line names only the player", kOwnGid, 1, "你对【甲】挑战你战败了排名不变。", false},
+      {"lost a challenge", kOwnGid, 1, "你对【甲】挑战你战败了排名不变。", true},
       {"won a defence", 55, 1, "【甲】对你挑战你战胜了排名不变。", false},
       {"lost a defence", 55, 0, "【甲】对你挑战你战败了排名跌到9名。", true},
   };
@@ -93,8 +93,17 @@ TEST_F(BattleLogTest, TheCounterAttackChallengesTheLinesPlayerAndAnEmptyRowNoOne
   ASSERT_NE(lostDefence, nullptr);
   ASSERT_NE(lostChallenge, nullptr);
   EXPECT_TRUE(Shown(lostDefence->GetMenuItem("bt_fanji")));
-  EXPECT_FALSE(Shown(lostChallenge->GetMenuItem("bt_fanji")));
+  EXPECT_TRUE(Shown(lostChallenge->GetMenuItem("bt_fanji")));
   Press(m_pArena, lostDefence->GetMenuItem("bt_fanji"));
+  EXPECT_EQ(m_Log, Log{"waiting"});
+  // A lost challenge names only the player, whom the server cannot fight.
+  m_Log.clear();
+  Press(m_pArena, lostChallenge->GetMenuItem("bt_fanji"));
+  EXPECT_EQ(m_Log, Log{"message 反击对象不存在！"});
+  ASSERT_TRUE(m_pBoxWatch->Ok());
+  // A button outside the rows takes the top line.
+  m_Log.clear();
+  m_pArena->OnFanJiClicked(nullptr);
   EXPECT_EQ(m_Log, Log{"waiting"});
   // An empty row of the cleared log.
   Store({});
@@ -102,10 +111,12 @@ TEST_F(BattleLogTest, TheCounterAttackChallengesTheLinesPlayerAndAnEmptyRowNoOne
   m_Log.clear();
   Press(m_pArena, Row(List(), 2)->GetMenuItem("bt_fanji"));
   EXPECT_EQ(m_Log, Log{"message 反击对象不存在！"});
-  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(2);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].m_nId, 40204);
-  EXPECT_EQ(sent[0].m_Payload, CTagged().ULong(55).UChar(0).Get());
+  const std::vector<dialogkit::SSentMsg> sent = recorder.TakeSent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const dialogkit::SSentMsg& msg : sent) {
+    EXPECT_EQ(msg.m_nId, 40204);
+    EXPECT_EQ(msg.m_Payload, CTagged().ULong(55).UChar(0).Get());
+  }
 }
 
 TEST_F(BattleLogTest, ANameHoldingColourMarkupShowsAsTyped) {

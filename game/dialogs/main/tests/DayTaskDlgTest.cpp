@@ -346,11 +346,12 @@ TEST_F(DayTaskDlgTest, EachRequestGoesOutForTheCurrentTaskFollowedByTheQuestion)
   }
 }
 
-// The ingots are checked against the price the question showed.
-TEST_F(DayTaskDlgTest, FinishingRefusesOneIngotBelowTheShownPrice) {
+// The ingots are checked against fixed thresholds (more than 4, more than
+// 49), not the prices the questions show (8 and 60): the server decides.
+TEST_F(DayTaskDlgTest, FinishingRefusesBelowItsFixedThresholdWhateverThePrice) {
   SendCurrent(2);
   const std::pair<void (CSmUIDayTaskDlg::*)(), int> cases[] = {
-      {&CSmUIDayTaskDlg::OnFinishCurrentConfirmed, 8}, {&CSmUIDayTaskDlg::OnFinishAllConfirmed, 60}};
+      {&CSmUIDayTaskDlg::OnFinishCurrentConfirmed, 5}, {&CSmUIDayTaskDlg::OnFinishAllConfirmed, 50}};
   CSmUIDayTaskDlg* dlg = m_pDlg;
   for (const auto& [confirmed, price] : cases) {
     const auto confirm = confirmed;

@@ -128,15 +128,17 @@ TEST_F(ActivitySelWndTest, CountsAndCostPerActivity) {
     vigor.m_D[kind] = static_cast<uint16_t>(kind);
     vigor.m_E[kind] = static_cast<uint16_t>(20 + kind);
   }
+  // Kind 0 counts down: its used runs are the limit less the count.
+  vigor.m_D[0] = 5;
   SetList({Entry(10001), Entry(10002), Entry(10003), Entry(10004), Entry(10005), Entry(10006), Entry(10007),
            Entry(10008), Entry(10009), Entry(10042)});
   const struct {
     int id, day, used, cost;
     const char* costText;
   } cases[] = {{10001, 0, 0, 0, "无"},    {10002, 23, 3, 13, "13体力"}, {10003, 22, 2, 12, "12体力"},
-               {10004, 0, 0, 0, "0体力"}, {10005, 20, 0, 10, "10体力"}, {10006, 24, 4, 14, "14体力"},
+               {10004, 0, 0, 0, "0体力"}, {10005, 20, 15, 10, "10体力"}, {10006, 24, 4, 14, "14体力"},
                {10007, 26, 6, 16, "16体力"}, {10008, 25, 5, 15, "15体力"}, {10009, 27, 7, 17, "17体力"},
-               {10042, 20, 0, 10, "10体力"}};
+               {10042, 20, 15, 10, "10体力"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     m_pWnd->ShowActivityInfo(12345);  // none: nothing changes
@@ -146,7 +148,7 @@ TEST_F(ActivitySelWndTest, CountsAndCostPerActivity) {
     EXPECT_EQ(m_pWnd->GetVigorCost(), c.cost);
     EXPECT_EQ(Panel("lab_xiaohao"), c.costText);
   }
-  EXPECT_EQ(Panel("lab_cishu"), "20 （已参加 0 次）") << "the colours taken out of the text";
+  EXPECT_EQ(Panel("lab_cishu"), "20 （已参加 15 次）") << "the colours taken out of the text";
   EXPECT_EQ(Panel("lab_jiangli"), "%s%n reward") << "a server's text is never a format";
   EXPECT_EQ(Panel("lab_shijian"), "全天");
   EXPECT_EQ(Panel("lab_siwang"), "activity 10042");
@@ -194,6 +196,26 @@ TEST_F(ActivitySelWndTest, GoRefusesStaminaThenRunsThenLevel) {
     EXPECT_EQ(Lines(m_Log, "message"), c.message ? Log{c.message} : Log{});
     EXPECT_EQ(SentMsgs(), (c.message ? Requests{} : Requests{{30219, {}}}));
     EXPECT_EQ(m_pWnd->isVisible(), c.message != nullptr);
+  }
+}
+
+// An activity of kind 0 has no runs left once its count has come down to 0.
+TEST_F(ActivitySelWndTest, AKindZeroActivityRefusesItsRunsFromTheCountLeft) {
+  VigorConsumeInfo& vigor = g_GameData.m_VigorConsumeInfo;
+  vigor.m_C[0] = 0;
+  vigor.m_E[0] = 3;
+  SetList({Entry(10005)});
+  const struct {
+    uint16_t count;
+    const char* message;
+  } cases[] = {{3, "message 未达到开放等级！"}, {1, "message 未达到开放等级！"}, {0, "message 剩余次数不足"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    vigor.m_D[0] = c.count;
+    m_pWnd->setVisible(true);
+    ClearLog();
+    PressOn(m_pWnd, "bt_qianwang");
+    EXPECT_EQ(Lines(m_Log, "message"), Log{c.message});
   }
 }
 

@@ -23,9 +23,9 @@ TEST(ChatLineSegmentsTest, CutsTextAndEmoticons) {
       {"a/x>b", {"a/x>", "b"}},
       {"a>b", {"a>", "b"}},
       {"/>", {"", "#0"}},
-      {"a" + thirtyDigits + "b", {"a" + thirtyDigits, "b"}},
-      {"/24>/023>", {"/24>", "", "#23"}},  // 24 names no face; three digits do
-      {"/0001>", {"/0001>"}},
+      {"a" + thirtyDigits + "b", {"a", "#999999999", "b"}},  // past every face, without overflow
+      {"/24>/023>", {"", "#24", "", "#23"}},
+      {"/0001>", {"", "#1"}},
       {"x/y/3>z>", {"x/y", "#3", "z>"}},  // the last "/" counts
       {"", {}},
       {"plain", {"plain"}},

@@ -258,16 +258,20 @@ class MissionSelRootTest : public MissionSelTest {
   dialogkit::CTestRoot m_Root{m_Stage.Stage()};
 };
 
-TEST_F(MissionSelRootTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialog) {
+TEST_F(MissionSelRootTest, TheAchievementPromptsOkOpensTheRewardsInPlaceOfTheDialogAndAsksForTheirList) {
   dialogkit::WatchShows(m_Root->m_UIJiangLi, [this](bool shown) { m_Log.push_back(shown ? "rewards shown" : "rewards hidden"); });
   WriteChapterCount(1);
   m_pDlg->ShowDlg(Task({{1, 1}}));
+  Sent();
   m_Log.clear();
   Press("bt_tili_info");
   EXPECT_EQ(Lines(m_Log, "message"), Log{"message 第五关三星通关，得到5体力成就奖励。是否查看成就奖励？ ?"});
+  EXPECT_TRUE(SentMsgs().empty());
   AnswerOk();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(Lines(m_Log, "rewards"), Log{"rewards shown"});
+  EXPECT_EQ(SentMsgs(), (std::vector<std::pair<uint16_t, wire::Bytes>>{{31903, {}}}));
+  EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting shown"});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The team expedition selection: the dungeon list and its recruiting
 // requests, the recruiting rows and their marks, the join and create
-// buttons' refusals in order, and the team room opened only for a request
-// the team system sent.
+// buttons' refusals in order, and the team room opened whatever the team
+// system did with the request.
 #include "game/dialogs/missions/tests/TeamEyptFixture.h"
 
 namespace missiontest {
@@ -159,15 +159,20 @@ TEST_F(TeamEyptSelTest, CreateFoundsATeamOfThreeAndGivesTheRoomItsDungeon) {
   EXPECT_TRUE(m_pBackdrop->isVisible()) << "the room's backdrop";
 }
 
-TEST_F(TeamEyptSelTest, ARefusedCreateOrJoinLeavesTheRoomClosed) {
+// A captain already: the team system sends neither request, and the room
+// opens all the same, on the dungeon chosen for a create.
+TEST_F(TeamEyptSelTest, ARefusedCreateOrJoinOpensTheRoomAllTheSame) {
   MakeCaptain({});
   Open({Stage(11, 0)}, {Recruiting(501, "a", 1)});
   PressOn(m_pSel, "bt_anniu2");
-  EXPECT_FALSE(m_pRoom->isVisible()) << "a team is held already: nothing was sent";
+  EXPECT_TRUE(m_pRoom->isVisible());
+  EXPECT_EQ(m_pRoom->GetMissionInfo().m_MissionID, 11u);
+  EXPECT_FALSE(m_pSel->isVisible());
+  m_pRoom->setVisible(false);
   m_pSel->setVisible(true);
   Sent();
   PressOn(m_pSel, "bt_anniu1");
-  EXPECT_FALSE(m_pRoom->isVisible());
+  EXPECT_TRUE(m_pRoom->isVisible());
   EXPECT_FALSE(m_pSel->isVisible());
   EXPECT_EQ(SentMsgs(), Requests{});
 }

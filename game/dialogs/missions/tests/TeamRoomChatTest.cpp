@@ -33,9 +33,10 @@ TEST_F(TeamRoomChatTest, RowsDrawTextAndEmoticonsLeftToRight) {
   ASSERT_EQ(drawn[1].substr(0, 5), "face@");
   const int faceX = std::stoi(drawn[1].substr(5));
   EXPECT_GT(faceX, 0);
-  // The emoticon is 34 points wide; a number of no face stays text.
-  EXPECT_EQ(drawn[2], "b/99> @" + std::to_string(faceX + 34));
+  // The emoticon is 34 points wide; one of no face is skipped and takes no room.
+  EXPECT_EQ(drawn[2], "b @" + std::to_string(faceX + 34));
   EXPECT_EQ(drawn[3].substr(0, 3), "c @");
+  EXPECT_GT(std::stoi(drawn[3].substr(3)), faceX + 34);
 }
 
 // An item link's label is drawn as text: a colour tag in it stays text.

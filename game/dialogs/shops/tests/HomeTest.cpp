@@ -218,16 +218,12 @@ TEST_F(HomeTest, GrowthBarRisesInAboutASecondAndTakesALowerTargetAtOnce) {
   EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "4/10");
 }
 
-TEST_F(HomeTest, GrowthBarsStayStillWhileTheHomeIsHidden) {
+TEST_F(HomeTest, GrowthBarsRunWhileTheHomeIsHidden) {
   m_pHome->OnPetInfo(Yard());
   m_pHome->OnFeedResult(Answer(2, Pet(2, true, 2, 8, 10, 60)));
-  m_Stage.Stepper().Step(0.01f, 200);
-  EXPECT_TRUE(m_pHome->GetGrowth(2).m_bAnimating);
-  EXPECT_FLOAT_EQ(m_pHome->GetGrowth(2).m_fShown, 3.0f);
-  EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "3/10");
-  m_pHome->setVisible(true);
   m_Stage.Stepper().Step(0.01f, 105);
   EXPECT_FALSE(m_pHome->GetGrowth(2).m_bAnimating);
+  EXPECT_FLOAT_EQ(m_pHome->GetGrowth(2).m_fShown, 8.0f);
   EXPECT_EQ(TextOf(Label(2, "lab_PetExp")), "8/10");
 }
 
@@ -336,17 +332,18 @@ TEST_F(HomeTest, SpeechComesFromTheScriptedRange) {
 TEST_F(HomeTest, ShowingBringsTheBackgroundAndTheValues) {
   m_Players.m_Own.m_CharInfo.m_XiuZhen = 77;
   m_Players.m_Own.m_CharInfo.m_Currency.m_llPoint = 1234;
-  Root();  // the UI root, whose background the home shows
+  CSmUIBase& ui = Root();  // the UI root, whose full-screen background the home shows
   m_pHome->setVisible(true);
-  EXPECT_EQ(Backdrop(), "large");
-  // The large background's own calls to the bar, then the home's.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "bar hidden"}));
+  EXPECT_TRUE(ui.m_UICommonFullBgDlg.isVisible());
+  EXPECT_EQ(Backdrop(), "hidden") << "not the common background";
+  // The full-screen background's own call to the bar, then the home's.
+  EXPECT_EQ(m_Log, (Log{"bar hidden", "bar hidden"}));
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_XiuZhenValue")), "77");
   EXPECT_EQ(TextOf(m_pHome->GetLabel("lab_MoneyValue")), "1234");
   ClearLog();
   m_pHome->menuCallback(m_pHome->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pHome->isVisible());
-  EXPECT_EQ(Backdrop(), "hidden");
+  EXPECT_FALSE(ui.m_UICommonFullBgDlg.isVisible());
   EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the home's";
 }
 

@@ -169,9 +169,10 @@ TEST_F(PayDlgTest, ABuyIsPolledWhileShownUntilTheCentreServerReportsIt) {
   EXPECT_EQ(Ids(Sent()), std::vector<uint16_t>{40330});
   m_pDlg->setVisible(false);
   m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
-  EXPECT_TRUE(m_pDlg->IsWaitPayRt()) << "showing keeps a payment awaited";
+  EXPECT_FALSE(m_pDlg->IsWaitPayRt()) << "a show asks once and awaits no more";
   m_pDlg->UpdatePay(1.0f);
-  EXPECT_EQ(Ids(Sent()), (std::vector<uint16_t>{40330, 40330}));
+  EXPECT_EQ(Ids(Sent()), std::vector<uint16_t>{40330}) << "the show's query alone";
+  Buy(1);
   SCS2GS_QueryGetPointRT busy;
   busy.m_Result = 1;
   m_pDlg->OnQueryGetPointRt(busy);
@@ -183,8 +184,8 @@ TEST_F(PayDlgTest, ABuyIsPolledWhileShownUntilTheCentreServerReportsIt) {
 }
 
 // The dialog's own 1-second tick: the exact query once a second only while a
-// payment is awaited and the dialog shows; it stops with the dialog and goes
-// on after a reopen (which asks once at its show).
+// payment is awaited and the dialog shows; it stops with the dialog, and a
+// reopen asks once at its show and then awaits nothing.
 TEST_F(PayDlgTest, TheTickAsksOnceASecondWhileShownAndWaiting) {
   m_pDlg->OnPayListRt(PriceList(2));
   m_Stage.Stepper().Start();
@@ -207,7 +208,10 @@ TEST_F(PayDlgTest, TheTickAsksOnceASecondWhileShownAndWaiting) {
   EXPECT_EQ(queries(), 1u) << "the show asks once";
   m_Stage.Stepper().Start();
   run(2);
-  EXPECT_EQ(queries(), 2u) << "still awaited after a reopen";
+  EXPECT_EQ(queries(), 0u) << "nothing awaited after a reopen";
+  Buy(0);
+  run(2);
+  EXPECT_EQ(queries(), 2u);
   m_pDlg->OnQueryGetPointRt(SCS2GS_QueryGetPointRT());
   run(2);
   EXPECT_EQ(queries(), 0u) << "credited: the tick asks no more";

@@ -194,7 +194,8 @@ inline void WriteLayouts(const TempFolder& folder) {
   dialogkit::WriteImageset(folder);
   folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Red.fnt", dialog_test::BitmapFont());
   std::vector<SWnd> home = HomeLayout();
-  home[0].children.back().children = {Text("lab_TiShi", 10, 10, 190, 50)};
+  // The bubble's text is its text child, whatever its name.
+  home[0].children.back().children = {Text("lab_Words", 10, 10, 190, 50)};
   dialogkit::WriteLayout(folder, "ui_JiaYuan.layout", home);
   dialogkit::WriteLayout(folder, "ui_HuoDeBaoWu_dlg.layout", RewardViewerLayout());
   dialogkit::WriteLayout(folder, "ui_WishSeedSel_dlg.layout", SeedSelectLayout());

@@ -11,9 +11,13 @@
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
 #include "game/dialogs/shops/CSmUIVipShop.h"
 #include "game/dialogs/shops/tests/VipFixture.h"
+#include "game/ui/CSmMenu.h"
 #include "game/ui/NodeLookup.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/input/GxTouchHandler.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
 
 namespace shopstest {
 namespace {
@@ -69,6 +73,17 @@ TEST_F(VipDescTest, TheGridShowsSixCellsARowAndDragsOnlyPastTwoRows) {
   EXPECT_TRUE(grid->GetCell(6).getPosition().equals(gx::GxPoint(0, 0))) << "the seventh alone on the second row";
   EXPECT_EQ(grid->GetCell(6).GetName(), "n6");
   EXPECT_EQ(grid->GetCell(6).GetDesc(), "d6");
+}
+
+// The dialog's buttons are asked for a touch before the grid, which would
+// swallow it.
+TEST_F(VipDescTest, TheButtonsTakeTouchesBeforeTheGrid) {
+  gx::GxTouchDispatcher* dispatcher = gx::GxDirector::sharedDirector()->getTouchDispatcher();
+  gx::GxTouchHandler* buttons = dispatcher->findHandler(m_pDlg->GetMenu(true));
+  gx::GxTouchHandler* grid = dispatcher->findHandler(m_pDlg->GetContent());
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_LT(buttons->getPriority(), grid->getPriority());
 }
 
 TEST_F(VipDescTest, OnlyALevelAboveThePlayersOffersTheBuyButtonAndTheMissingAmount) {

@@ -218,7 +218,9 @@ class VipRightsBackTest : public VipRightsTest {
   CSmUIPayDlg* m_pPay = nullptr;
 };
 
-TEST_F(VipRightsBackTest, MainToRechargeToPrivilegesAndTwoClosesEndOnTheMainScreen) {
+// The privileges reached from the recharge dialog close into it as the
+// mall's recharge: its own close then shows the mall.
+TEST_F(VipRightsBackTest, MainToRechargeToPrivilegesClosesIntoTheRechargeOfTheMall) {
   SetVip(4, 0);
   m_pPay->OpenPayDlg(CSmUIPayDlg::kFromMain);
   m_pPay->OnMyRights();
@@ -228,14 +230,32 @@ TEST_F(VipRightsBackTest, MainToRechargeToPrivilegesAndTwoClosesEndOnTheMainScre
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_TRUE(m_pPay->isVisible());
+  EXPECT_EQ(m_pPay->GetFrom(), CSmUIPayDlg::kFromMall);
   m_pPay->OnClose();
   EXPECT_FALSE(m_pPay->isVisible());
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_TRUE(Mall().empty());
-  // Opened from elsewhere later, the privileges close to nothing.
+  EXPECT_EQ(Mall(), (Log{"mall hidden", "mall shown"}));
+}
+
+// Once the recharge dialog has set the way back, every later close of the
+// privileges opens the recharge dialog, whoever opened them.
+TEST_F(VipRightsBackTest, TheWayBackToTheRechargeStaysForEveryLaterClose) {
+  SetVip(4, 0);
   m_pDlg->ShowDlg(false);
   m_pDlg->OnClose();
-  EXPECT_FALSE(m_pPay->isVisible());
+  EXPECT_FALSE(m_pPay->isVisible()) << "never opened from the recharge: closes to nothing";
+  m_pPay->OpenPayDlg(CSmUIPayDlg::kFromMain);
+  m_pPay->OnRightsInfo();
+  m_pDlg->OnClose();
+  m_pPay->OnClose();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    m_pDlg->ShowDlg(false);
+    m_pDlg->OnClose();
+    EXPECT_TRUE(m_pPay->isVisible());
+    EXPECT_EQ(m_pPay->GetFrom(), CSmUIPayDlg::kFromMall);
+    m_pPay->OnClose();
+  }
 }
 
 TEST_F(VipRightsBackTest, OpenedFromTheMallTheRechargeGivesTheMallBackAfterThePrivileges) {

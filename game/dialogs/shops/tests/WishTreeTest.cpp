@@ -55,6 +55,18 @@ TEST_F(ShopsTest, WishTreeRequestGoesOutFromTheOpeningLevelOn) {
   }
 }
 
+// The tree shows over the full-screen background, not the common one.
+TEST_F(ShopsTest, TheWishTreeShowsOverTheFullScreenBackground) {
+  CSmUIBase& ui = Root();
+  auto* tree = m_Stage.Add<CSmUIWishTreeDlg>();
+  tree->setVisible(false);
+  tree->setVisible(true);
+  EXPECT_TRUE(ui.m_UICommonFullBgDlg.isVisible());
+  EXPECT_EQ(Backdrop(), "hidden");
+  tree->setVisible(false);
+  EXPECT_FALSE(ui.m_UICommonFullBgDlg.isVisible());
+}
+
 TEST_F(ShopsTest, SeedMapKeepsTheFirstNameOfAnId) {
   auto* tree = m_Stage.Add<CSmUIWishTreeDlg>();
   tree->OnWishSeedInfo(Seeds({{3, "rose"}, {5, "lily"}}));

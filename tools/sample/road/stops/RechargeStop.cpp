@@ -6,7 +6,8 @@
 // recharge is announced in the message box over the dialog, whose balance
 // shows the ingots risen by the first price's. The credit made the player a
 // VIP: "my privileges" (bt_MyRights) opens the privileges, whose close
-// returns to the recharge dialog, whose close returns to the main screen.
+// opens the recharge dialog as the mall's recharge: its close shows the
+// mall, whose close returns to the main screen.
 #include <string>
 
 #include "game/state/GameData.h"
@@ -25,9 +26,10 @@ namespace {
 CSmUIPayDlg& Pay() { return GetUI()->m_UIPayDlg; }
 CSmUIKitPay& Page() { return GetUI()->m_UIKitPay; }
 CSmUINewVipRightsShow& Rights() { return GetUI()->m_UINewVipRightsShow; }
+CSmUIMallDlg& RechargeMall() { return GetUI()->m_UIMallDlg; }
 
-// The privileges were closed on this run: the recharge dialog and the main
-// screen that follow are the way back.
+// The privileges were closed on this run: the recharge dialog, the mall and
+// the main screen that follow are the way back.
 bool g_bRechargeRightsClosed = false;
 // Frames the credit's announcement has shown (30 a second); it is pictured
 // up and at rest, before it goes.
@@ -92,8 +94,14 @@ std::vector<SRoadStep> RechargeSteps() {
       {"recharge again", [] { return road::Shows(Pay()) && !road::Shows(Rights()) && g_bRechargeRightsClosed; },
        [] { return Pay().GetMenuItem("close_bt") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Pay().GetMenuItem("close_bt"); }); }},
+      {"mall", [] { return road::Shows(RechargeMall()) && !road::Shows(Pay()) && g_bRechargeRightsClosed; },
+       [] { return RechargeMall().GetMenuItem("Btn_Close") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return RechargeMall().GetMenuItem("Btn_Close"); }); }},
       {"main screen",
-       [] { return g_bRechargeRightsClosed && road::MapShows() && !road::Shows(Pay()) && !road::Shows(Rights()); },
+       [] {
+         return g_bRechargeRightsClosed && road::MapShows() && !road::Shows(Pay()) && !road::Shows(Rights()) &&
+                !road::Shows(RechargeMall());
+       },
        [] { return true; }, nullptr},
   };
 }

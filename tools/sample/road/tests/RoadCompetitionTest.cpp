@@ -37,12 +37,14 @@ TEST(SampleRoad, Arena) {
   stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
   EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
   // The first opponent row selected, the second plain; the lost defence on
-  // the log's top row offers its counter-attack.
+  // the log's top row and the lost challenge below it offer their
+  // counter-attack.
   ExpectScreenPixels(run.folder + "arena.png",
                      {
                          {310, 121, {150, 110, 40}, "the selected opponent row"},
                          {310, 159, {46, 52, 70}, "the next opponent row"},
-                         {850, 497, {170, 40, 30}, "the counter-attack button"},
+                         {850, 497, {170, 40, 30}, "the lost defence's counter-attack"},
+                         {850, 532, {170, 40, 30}, "the lost challenge's counter-attack"},
                      },
                      false);
   ExpectTopBarHidden(run.folder + "arena.png", false);

@@ -21,7 +21,8 @@ namespace {
 // page is closed the centre server's answer to the query (40330) credits it:
 // the message box announces it over the dialog with the new balance. The
 // credit made the player VIP 1: bt_MyRights opens the privileges, whose
-// close returns to the recharge dialog, whose close to the main screen.
+// close opens the recharge dialog as the mall's recharge, whose close shows
+// the mall, whose close the main screen.
 TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   TempFolder pictures;
   SRoadRun run("recharge", pictures.path());
@@ -33,6 +34,7 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
                                            {"my privileges", {"background", "recharge"}},
                                            {"privileges", {"VIP privileges"}},
                                            {"recharge again", {"background", "recharge"}},
+                                           {"mall", {"mall"}},
                                            {"main screen", {}}}));
 
   // One list request; every query names the player by its global id.

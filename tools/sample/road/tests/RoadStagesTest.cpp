@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/RewardCentreRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameStages.h"
@@ -20,9 +21,12 @@ namespace {
 // Stop "stage": the player taps the trial envoy 试炼使者; next to it the talk
 // (177) is answered with stamina, the stamina costs and the envoy's offer of
 // chapters in states 2, 1 and 0, which opens the stage selection on chapter 1
-// and asks for it (30214, first request). The player taps the second chapter
-// (30214 for chapter 2), the first again (held already: flag 0), its second
-// stage and 挑战: the prepare request (30215, stage 102) is answered with the
+// and asks for it (30214, first request). The player accepts the
+// achievement notice: the selection closes and the reward centre asks for
+// its list (31903), which shows; the player closes it and taps the envoy
+// again (177, chapter 1 held already: flag 0). The player taps the second
+// chapter (30214 for chapter 2), the first again (flag 0), its second stage
+// and 挑战: the prepare request (30215, stage 102) is answered with the
 // order into the camp's mission, whose map is built.
 TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   TempFolder pictures;
@@ -34,6 +38,10 @@ TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   Screens screens = kToTheFirstMap;
   screens.insert(screens.end(), {{"trial envoy", {"main", "main up"}},
                                  {"stages", stages},
+                                 {"achievement notice", {"main", "main up", "message box", "stages"}},
+                                 {"reward centre", {"main", "main up", "reward centre"}},
+                                 {"trial envoy again", {"main", "main up"}},
+                                 {"stages again", stages},
                                  {"second chapter", stages},
                                  {"first chapter", stages},
                                  {"second stage", stages},
@@ -43,8 +51,9 @@ TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   ASSERT_GE(commands.size(), 2u);
   const uint32_t envoy = sample::kMapFigureObject + sample::kTrialEnvoyFigure.m_nRefreshID;
   EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, envoy}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_RequestList), std::vector<nettest::Bytes>{nettest::Bytes{}});
   std::vector<nettest::Bytes> chapters;
-  for (auto [chapter, first] : {std::pair{1u, true}, {2u, true}, {1u, false}}) {
+  for (auto [chapter, first] : {std::pair{1u, true}, {1u, false}, {2u, true}, {1u, false}}) {
     S_C_GS_BattleMission_Zhang request;
     request.m_ChapterID = chapter;
     request.m_bNotHeld = first;
