@@ -33,6 +33,7 @@ struct SMallGoodsInfoCmd;
 struct SDynamicActivityToClientGroup;
 struct SGetActivityInfoCmd;
 struct SGS2CC_TxpReliveR;
+struct S_GS_C_DynamicSceneShowRule;
 struct SSimpleComMsg;
 struct SGodMissionListStruct;
 struct VigorConsumeInfo;
@@ -135,6 +136,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // a mission, out of field combat by building the shown map again.
   void LeaveMissionScene(int code) override;
   void RequestLeaveMission() override;
+  // The map's rule (36024) takes effect: kept in the game state, then by
+  // its kind the world boss's wait starts (4), the party's header shows (5),
+  // or the boss's fight panel and the party's header hide (any other).
+  void ApplySceneRule(const S_GS_C_DynamicSceneShowRule& rule);
   // The given-up mission's answer, a battle result, leads the player out of
   // it, the waiting box up meanwhile; without one within the box's time the
   // player leaves the mission all the same.

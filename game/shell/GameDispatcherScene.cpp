@@ -76,26 +76,10 @@ void RefreshOwnAttributes(const NFX30::MPackHeader& header, const char* label, C
     self->InitFromBuddyInfo(record.m_PlayerData);
 }
 
-// The map's rule, kept once read whole; by its kind the world boss's wait
-// starts (4), the party's header shows (5), or the boss's inner dialog and
-// the party's header hide (any other).
+// The map's rule, taken once read whole.
 void KeepSceneRule(const NFX30::MPackHeader& header, const char* label, CSmGameLayer& game) {
   S_GS_C_DynamicSceneShowRule rule;
-  if (!Read(rule, header, label, __LINE__)) return;
-  g_GameData.m_sCurSceneRule = rule;
-  CSmUIBase& root = game.GetUIRoot();
-  switch (rule.m_RuleKind) {
-    case kBossSceneRule:
-      root.m_UIBoss.StartWaitTime();
-      break;
-    case kTeamSceneRule:
-      root.m_UITeamHeader.setVisible(true);
-      break;
-    default:
-      root.m_UIBossInner.setVisible(false);
-      root.m_UITeamHeader.setVisible(false);
-      break;
-  }
+  if (Read(rule, header, label, __LINE__)) game.ApplySceneRule(rule);
 }
 
 struct SSceneRoute {
@@ -130,6 +114,23 @@ const SSceneRoute kSceneRoutes[] = {
 };
 
 }  // namespace
+
+void CSmGameLayer::ApplySceneRule(const S_GS_C_DynamicSceneShowRule& rule) {
+  g_GameData.m_sCurSceneRule = rule;
+  CSmUIBase& root = GetUIRoot();
+  switch (rule.m_RuleKind) {
+    case kBossSceneRule:
+      root.m_UIBoss.StartWaitTime();
+      break;
+    case kTeamSceneRule:
+      root.m_UITeamHeader.setVisible(true);
+      break;
+    default:
+      root.m_UIBossInner.setVisible(false);
+      root.m_UITeamHeader.setVisible(false);
+      break;
+  }
+}
 
 bool CSmGameLayer::DispatchSceneCase(uint16_t id, const NFX30::MPackHeader& header) {
   for (const SSceneRoute& route : kSceneRoutes) {

@@ -7,6 +7,7 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/social/CClientTeam.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -58,6 +59,11 @@ void CSmGameLayer::ReleasePreloadMap() {
 }
 
 bool CSmGameLayer::StartPreload(int mapId) {
+  // A rule holds on the map it came for: another map starts without one
+  // (leaving the world boss's map or a mission's ends theirs).
+  if (mapId != m_pScene->GetMapID() && g_GameData.m_sCurSceneRule.m_RuleKind != 0) {
+    ApplySceneRule(S_GS_C_DynamicSceneShowRule());
+  }
   const std::string file = CSmScene::GetSceneFileName(mapId);
   if (file.empty()) {
     gx::GxLog("StartPreload: no scene file for map <%d>", mapId);

@@ -57,6 +57,17 @@ void CSkillLearnDlg::ShowDlg(bool show) {
   PlayUISound(kOpenSound);
 }
 
+void CSkillLearnDlg::OnClose() {
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) {
+    setVisible(false);
+    return;
+  }
+  ShowDlg(false);
+  ui->m_UICommonBgDlg.ShowBg(false, false);
+  if (ui->m_UIMainUp.IsCloseShown()) ui->m_UIMainUp.OnMainMenu();
+}
+
 void CSkillLearnDlg::RefreshCurPage() {
   if (CSmUIXMLBase* page = m_ScrollWnd.GetCurShowWnd()) page->RefreshDlg();
 }

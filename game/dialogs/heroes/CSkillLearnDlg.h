@@ -24,10 +24,12 @@ class CSkillLearnDlg : public CSmUIXMLBase {
   // On screen: built and visible (before its build step it is not).
   bool IsShown() const { return IsBuild() && isVisible(); }
 
-  // The tab and close buttons.
+  // The tab and close buttons. The dialog's own close leaves it as the top
+  // bar's Close does: the dialog and its background gone, the bar back with
+  // its toggle.
   void OnActiveTab();
   void OnPassiveTab();
-  void OnClose() { setVisible(false); }
+  void OnClose();
   // The paged window's handlers: end of a turn, a drag back, a drag forward.
   void OnPageTurnEnd() {}
   void OnPagePrev() { SyncTabs(); }

@@ -117,8 +117,11 @@ void CSmUITask::OnTaskUpdate(const SGS2CC_UpdateTaskInfo& update) {
 }
 
 void CSmUITask::OnTaskRemoved(const SGS2CC_BaseTaskInfo& record) {
-  RemoveTask(static_cast<int>(record.m_Task.m_TaskID));
+  if (!RemoveTask(static_cast<int>(record.m_Task.m_TaskID))) return;
+  // A handed-in task leaves its NPC's sign and the task button with it.
+  UpdateSceneSigns();
   RefreshTrace();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.RefreshTaskButton();
 }
 
 void CSmUITask::OnAcceptableTasks(const SGS2CCanAcceptTask& offers) {

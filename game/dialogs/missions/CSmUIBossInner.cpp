@@ -1,8 +1,11 @@
 #include "game/dialogs/missions/CSmUIBossInner.h"
 
+#include <initializer_list>
+
 #include "game/data/TextConvert.h"
 #include "game/dialogs/missions/BossRankText.h"
 #include "game/dialogs/role/ListCells.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -19,6 +22,23 @@ constexpr float kFoldMargin = 35.0f;
 constexpr float kUnfoldSeconds = 0.2f;
 
 }  // namespace
+
+bool CSmUIBossInner::IsCovered() {
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr || CSmUIBase::IsShown(ui->m_UIBoss) || CSmUIBase::IsShown(ui->m_UIBossResult)) return false;
+  for (const gx::GxNode* dialog :
+       std::initializer_list<const gx::GxNode*>{&ui->m_UICommonBgDlg, &ui->m_UICommonBgFullDlg, &ui->m_UICommonFullBgDlg,
+                                                &ui->m_UICommonBgFullNoneDlg, &ui->m_UIBattle, &ui->m_UIGymkhana,
+                                                &ui->m_UIDeadWar_BgDlg, &ui->m_UIMapDlg}) {
+    if (CSmUIBase::IsShown(*dialog)) return true;
+  }
+  return false;
+}
+
+void CSmUIBossInner::visit() {
+  if (IsCovered()) return;
+  CSmUIXMLBase::visit();
+}
 
 bool CSmUIBossInner::BuildDlg() {
   if (!BuildByXml("ui_BossNeiBu.layout")) {

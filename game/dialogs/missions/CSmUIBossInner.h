@@ -19,6 +19,10 @@ class CSmUIBossInner : public CSmUIXMLBase {
   // The own entry (37233); the panel's visibility stays.
   void SetSelfInfo(const PlayerHitBossInfo& self);
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
+  // While a full-screen dialog other than the world boss's own, or the
+  // world map, is up, the panel is not drawn over it.
+  static bool IsCovered();
+  void visit() override;
 
   void OnZuoClicked();
   void OnNiuClicked();

@@ -49,14 +49,19 @@ bool CSmUIMessageBoxAskRelive::BuildDlg() {
 void CSmUIMessageBoxAskRelive::ShowRelive(uint8_t kind, bool showCancel, bool onTop) {
   const int zOrder = onTop ? kReliveBoxZOrderOnTop : kReliveBoxZOrder;
   if (!PrepareToShow(this, "CSmUIMessageBoxAskRelive::ShowRelive", zOrder)) return;
-  m_bHaveButton = showCancel;
-  const float y = PlaceBoxButtons(this, true, showCancel);
   m_nKind = kind;
   if (kind == kKindRevive) {
-    m_strFormat = UTF8ToGB18030("立即复活需要花费%lld元宝，是否立即复活？（%d秒后自动复活）");
     m_nCountdown = ReviveSeconds();
+    // Without a countdown nothing revives the figure by itself: the question
+    // promises no time, and the player may refuse, so that the box can close
+    // also when the ingots are short.
+    if (m_nCountdown <= 0) showCancel = true;
+    m_strFormat = UTF8ToGB18030(m_nCountdown > 0 ? "立即复活需要花费%lld元宝，是否立即复活？（%d秒后自动复活）"
+                                                 : "立即复活需要花费%lld元宝，是否立即复活？");
     ShowCountdownText();
   }
+  m_bHaveButton = showCancel;
+  const float y = PlaceBoxButtons(this, true, showCancel);
   FitBoxToText(this, GetLabel("label_text"), y);
   setVisible(true);
   if (isRunning()) AddKeyAnsweredBox(this);

@@ -23,7 +23,8 @@ class CSmUIMessageBoxAskRelive : public CSmUIXMLBase, public CKeyAnsweredBox {
   // every other touch and starts the countdown's one-second tick. False,
   // with "BuildByXml failed!" in the log, when the layout cannot be built.
   bool BuildDlg();
-  // z-order 300 on top, else 31. OK is always shown, cancel on request.
+  // z-order 300 on top, else 31. OK is always shown, cancel on request or
+  // when the revive has no countdown.
   void ShowRelive(uint8_t kind, bool showCancel, bool onTop);
   // One second passed: counts down while above 0, hiding the box at 0.
   virtual void UpdateCountdown(float dt);

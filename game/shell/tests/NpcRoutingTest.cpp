@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CommonFunctions.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -14,11 +15,13 @@
 #include "game/protocol/MissionChapterRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/NpcShopRecords.h"
+#include "game/protocol/TaskRecords.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "gx/base/GxAutoreleasePool.h"
+#include "gx/testing/ImageFixtures.h"
 
 namespace {
 
@@ -209,6 +212,41 @@ TEST_F(NpcRouting, OffersOpenTheStageDialogOfTheirIdOrTheTalk) {
   const SGS2CC_NormalShopRet& list = m_pGame->GetUIRoot().m_UINpcShop.GetNowShopInfo();
   EXPECT_EQ(list.m_NpcObjectID, 70001u);
   EXPECT_TRUE(list.m_Goods.empty());
+}
+
+// The NPC's 「?」 (a task to hand in there) comes with the task's update to
+// state 5 and goes when the server takes the handed-in task away (35354):
+// the sign follows the task list, not only its updates.
+TEST_F(NpcRouting, AHandedInTaskTakesItsSignOffTheNpc) {
+  // The client's file utilities read the ".png" sign from its ".pvr" file.
+  const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 8, 8, gx::test::Bytes(8 * 8 * 4, 200), 0xFF000000u);
+  m_Bundle.write("Images/god_res/other/npc_head_sign_wen.pvr", std::string(pvr.begin(), pvr.end()));
+  constexpr uint32_t kAttr = 40;
+  auto* npc = static_cast<CSmNpc*>(m_pMap->Scene().GetPersonLayer()->getChildByTag(static_cast<int>(kNpc)));
+  ASSERT_NE(npc, nullptr);
+  npc->SetAttrExcelID(kAttr);
+  const auto sign = [npc] {
+    gx::GxNode* node = npc->getChildByTag(CSmNpc::kHeadSignTag);
+    return node != nullptr && node->isVisible();
+  };
+  SGS2CCBaseTaskInfoList list;
+  SGS2CC_BaseTaskInfo& task = list.m_Tasks.emplace_back();
+  task.m_Form = 0;
+  task.m_Task.m_TaskID = 7;
+  task.m_Task.m_State = 2;
+  task.m_Task.m_Desc.m_Form = 1;
+  task.m_Task.m_Desc.m_TargetNpc = MakeMapNPCUnionID(CTestMapScene::kMapId, kAttr);
+  Dispatch(35352, RecordBytes(list));
+  SGS2CC_UpdateTaskInfo update;
+  update.m_TaskID = 7;
+  update.m_State = 5;
+  Dispatch(35353, RecordBytes(update));
+  ASSERT_TRUE(sign()) << "a task to hand in at the NPC";
+  SGS2CC_BaseTaskInfo removal;
+  removal.m_Form = 1;
+  removal.m_Task.m_TaskID = 7;
+  Dispatch(35354, RecordBytes(removal));
+  EXPECT_FALSE(sign());
 }
 
 }  // namespace

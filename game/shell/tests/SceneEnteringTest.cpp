@@ -1,6 +1,8 @@
 #include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
 
 namespace {
 
@@ -141,6 +143,43 @@ TEST_F(SceneEntering, LeavingFieldCombatOnAMapBuildsTheMapAgain) {
   EXPECT_FALSE(m_pGame->GetScene()->IsNeedSyncBattleInfo());
   EXPECT_EQ(SentIds(4), (Ids{30923, 30159, 30923, 30159}));
   EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(1).UChar(0).Get()));
+}
+
+// The map's rule holds on its map: built again it stays, the world boss's
+// fight panel with it; a room on another map ends it as a rule of kind 0
+// would, so that the map after the boss's is no boss scene.
+TEST_F(SceneEntering, AnotherMapEndsTheRuleTheLastMapHad) {
+  const S_GS_C_DynamicSceneShowRule saved = g_GameData.m_sCurSceneRule;
+  Enter(1);
+  PreloadFrames();
+  const struct {
+    uint8_t kind;
+    uint16_t map;
+    Events dialogs;  // as the room is entered
+    uint8_t kept;
+  } cases[] = {
+      {4, 1, {}, 4},
+      {5, 1, {}, 5},
+      {4, 2, {"boss inner hidden", "team header hidden"}, 0},
+      {5, 3, {"boss inner hidden", "team header hidden"}, 0},
+      {0, 2, {}, 0},
+  };
+  for (const auto& c : cases) {
+    S_GS_C_DynamicSceneShowRule rule;
+    rule.m_RuleKind = c.kind;
+    rule.m_Value = 7;
+    Dispatch(36024, RecordBytes(rule));
+    events.clear();
+    Enter(c.map);
+    Events dialogs;
+    for (const std::string& event : Log()) {
+      if (event.rfind("loading", 0) != 0) dialogs.push_back(event);
+    }
+    EXPECT_EQ(dialogs, c.dialogs) << int(c.kind) << " map " << c.map;
+    EXPECT_EQ(g_GameData.m_sCurSceneRule.m_RuleKind, c.kept) << int(c.kind) << " map " << c.map;
+    PreloadFrames();
+  }
+  g_GameData.m_sCurSceneRule = saved;
 }
 
 TEST_F(SceneEntering, LeavingBeforeAnyMissionDoesNothing) {

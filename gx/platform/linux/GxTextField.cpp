@@ -262,8 +262,11 @@ void GxTextField::deleteBackward() {
 bool GxTextField::gxTouchBegan(GxTouch* touch, GxEvent*) {
   const GxPoint point = convertToNodeSpace(touch->getLocation());
   const GxSize& size = getContentSize();
-  if (!GxRect(0, 0, size.width, size.height).containsPoint(point)) resignFirstResponder();
-  return true;  // the touch reaches nobody else
+  if (GxRect(0, 0, size.width, size.height).containsPoint(point)) return true;
+  // As a phone's keyboard does: the tap beside the field ends the editing and
+  // goes on to what it touched (another box, a button).
+  resignFirstResponder();
+  return false;
 }
 
 void GxTextField::keyboardWillShow(GxIMEKeyboardNotificationInfo& info) {

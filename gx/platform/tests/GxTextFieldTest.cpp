@@ -152,20 +152,25 @@ TEST_F(GxTextFieldTest, LabelShowsTheTextOneDotPerCharacterWhenSecureOrThePlaceh
   EXPECT_EQ(field->displayedText(), "\xE2\x97\x8F\xE2\x97\x8F");
 }
 
-TEST_F(GxTextFieldTest, TouchOutsideEndsEditingAndReachesNobody) {
+// As on a phone, a tap beside the editing field both ends the editing and
+// reaches what it touched; a tap on the field stays the field's.
+TEST_F(GxTextFieldTest, TouchOutsideEndsEditingAndReachesWhatItTouched) {
   Underneath* layer = Underneath::create();
   scene->addChild(layer, -1);
   field->becomeFirstResponder();
+  log.clear();
   touches.begin(1, 150, 120);  // on the field
   touches.end(1, 150, 120);
   EXPECT_TRUE(field->isEditing());
-  touches.begin(2, 500, 500);
-  touches.end(2, 500, 500);
-  EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(layer->touches, 0);
-  touches.begin(3, 500, 500);  // the keyboard is gone: touches flow again
-  touches.end(3, 500, 500);
+  touches.begin(2, 500, 500);
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(log, (std::vector<std::string>{"a ended"}));
   EXPECT_EQ(layer->touches, 1);
+  touches.end(2, 500, 500);
+  touches.begin(3, 500, 500);
+  touches.end(3, 500, 500);
+  EXPECT_EQ(layer->touches, 2);
 }
 
 TEST_F(GxTextFieldTest, AnotherFieldTakesOverAndTheKeyboardIsAnnouncedAgain) {

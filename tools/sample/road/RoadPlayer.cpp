@@ -37,6 +37,17 @@ gx::GxNode* EditField(CSmUIXMLBase& dialog, const char* name) {
   return box != nullptr ? box->GetEdit() : nullptr;
 }
 
+// An edit box holds the platform's text field as its child, which edits
+// while the box does.
+bool IsEditing(gx::GxNode* box) {
+  if (box->getChildren() == nullptr) return false;
+  for (gx::GxObject* child : *box->getChildren()) {
+    auto* field = dynamic_cast<gx::GxTextField*>(child);
+    if (field != nullptr && field->isEditing()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const SRoadScreen* SRoadReport::Find(const std::string& name) const {
@@ -130,16 +141,15 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   steps.push_back({"account selection",
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UILogin_SelAccounts); }, always,
                    [](CRoadPlayer& player) {
-                     player.QueueTyping([] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_name"); },
-                                        kAccount);
-                     player.QueueTyping([] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_psw"); },
-                                        kPassword);
+                     // Box to box and on to the login button with single taps.
+                     player.QueueForm({{[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_name"); }, kAccount},
+                                       {[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_psw"); }, kPassword}});
                      player.Queue([&player] {
-                       if (road::IsKeyboardBusy()) return false;
                        player.TakePicture("account typed");
                        return true;
                      });
-                     player.QueueTap([] { return Button(GetUI()->m_UILogin_SelAccounts, nullptr, "bt_login"); });
+                     player.QueueTapWithKeyboardUp(
+                         [] { return Button(GetUI()->m_UILogin_SelAccounts, nullptr, "bt_login"); });
                    }});
   steps.push_back({"character list",
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UIListCharacterDlg); },
@@ -166,10 +176,14 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   return steps;
 }
 
-void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) {
-  Queue([find] {
+void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) { QueueTouch(find, true); }
+
+void CRoadPlayer::QueueTapWithKeyboardUp(const std::function<gx::GxNode*()>& find) { QueueTouch(find, false); }
+
+void CRoadPlayer::QueueTouch(const std::function<gx::GxNode*()>& find, bool waitForKeyboard) {
+  Queue([find, waitForKeyboard] {
     gx::GxNode* node = find();
-    if (node == nullptr || road::IsKeyboardBusy()) return false;
+    if (node == nullptr || (waitForKeyboard && road::IsKeyboardBusy())) return false;
     road::TouchDown(node);
     return true;
   });
@@ -187,6 +201,19 @@ void CRoadPlayer::QueueTyping(const std::function<gx::GxNode*()>& field, const s
     road::Type("\n");
     return true;
   });
+}
+
+void CRoadPlayer::QueueForm(const std::vector<SFormBox>& boxes) {
+  for (const SFormBox& box : boxes) {
+    QueueTapWithKeyboardUp(box.m_Find);
+    // Typed once the tapped box edits: the text goes to it alone.
+    Queue([find = box.m_Find, text = box.m_strText] {
+      gx::GxNode* node = find();
+      if (node == nullptr || !IsEditing(node)) return false;
+      road::Type(text);
+      return true;
+    });
+  }
 }
 
 void CRoadPlayer::Record(const std::string& name) {

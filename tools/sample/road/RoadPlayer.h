@@ -102,6 +102,17 @@ class CRoadPlayer : public gx::GxObject {
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
+  // A tap that does not wait for the keyboard to go: while a box edits, it
+  // ends the editing and reaches what it touched, as on a phone.
+  void QueueTapWithKeyboardUp(const std::function<gx::GxNode*()>& find);
+  // A form filled box to box with single taps: each box tapped (with the
+  // keyboard still up from the box before), its text typed once it edits,
+  // without the return key; the last box is left editing.
+  struct SFormBox {
+    std::function<gx::GxNode*()> m_Find;
+    std::string m_strText;
+  };
+  void QueueForm(const std::vector<SFormBox>& boxes);
   // The frame drawn last, as "<folder><name>.png" (spaces become '_'),
   // after a line for each text it shows, whether it lies in its box
   // (RoadTexts.h), with a folder or without.
@@ -111,6 +122,8 @@ class CRoadPlayer : public gx::GxObject {
   static std::vector<SRoadStep> StepsToTheFirstMap();
 
  private:
+  // A tap, waiting first for the keyboard to go or not.
+  void QueueTouch(const std::function<gx::GxNode*()>& find, bool waitForKeyboard);
   // Frames the last step's screen is looked at before the run ends.
   unsigned LookFrames() const;
   // Whether the next frame may take a picture of the one drawn now.

@@ -45,19 +45,20 @@ std::string BossListLayout() {
 }
 
 std::string BossInnerLayout() {
-  // A row holds a rank, a name, ten digits of damage and a share.
-  const SWindow row = ListRow("inner_row", 380, 32,
-                              {kBossSet.Picture("txt_bg_1", 0, 0, 380, 30, "row"),
-                               kBossSet.Picture("txt_bg_2", 0, 0, 380, 30, "bar_back"),
-                               BossText("lab_txt1", 6, 0, 40, 30), BossText("lab_txt2", 40, 0, 130, 30),
-                               BossText("lab_txt3", 130, 0, 280, 30), BossText("lab_txt4", 280, 0, 380, 30)});
+  // A row holds a rank, a name, ten digits of damage and a share. The panel
+  // keeps above the main screen's head picture and stick at the lower left.
+  const SWindow row = ListRow("inner_row", 380, 30,
+                              {kBossSet.Picture("txt_bg_1", 0, 0, 380, 28, "row"),
+                               kBossSet.Picture("txt_bg_2", 0, 0, 380, 28, "bar_back"),
+                               BossText("lab_txt1", 6, 0, 40, 28), BossText("lab_txt2", 40, 0, 130, 28),
+                               BossText("lab_txt3", 130, 0, 280, 28), BossText("lab_txt4", 280, 0, 380, 28)});
   return LayoutText(DialogRoot(
       "boss_inner", 960, 640,
-      {kBossSet.Picture("boss_di", 0, 120, 400, 560, "frame"), ScrollList("ScrollItems", 10, 130, 390, 460, row),
-       BossText("lab_zi1", 10, 470, 130, 502), BossText("lab_zi2", 130, 470, 230, 502),
-       BossText("lab_zi3", 10, 510, 80, 542), BossText("lab_zi4", 80, 510, 398, 542),
-       BossButton("bt_zuo", 400, 300, 436, 360, "", "close", "close"),
-       BossButton("bt_niu", 400, 300, 436, 360, "", "plot", "plot_on"), BossText("lab_dianji", 400, 360, 436, 420)}));
+      {kBossSet.Picture("boss_di", 0, 60, 400, 446, "frame"), ScrollList("ScrollItems", 10, 70, 390, 370, row),
+       BossText("lab_zi1", 10, 376, 130, 406), BossText("lab_zi2", 130, 376, 230, 406),
+       BossText("lab_zi3", 10, 410, 80, 440), BossText("lab_zi4", 80, 410, 398, 440),
+       BossButton("bt_zuo", 400, 220, 436, 280, "", "close", "close"),
+       BossButton("bt_niu", 400, 220, 436, 280, "", "plot", "plot_on"), BossText("lab_dianji", 400, 280, 436, 340)}));
 }
 
 std::vector<SWindow> RankingCells(const std::string& suffix) {

@@ -81,6 +81,15 @@ class MainUpButtonsTest : public MainUpTest {
     }
   }
 
+  // The root's skill dialog from its three layouts.
+  void BuildSkillDialog() {
+    const TempFolder& folder = m_Stage.Resources();
+    dialogkit::WriteLayout(folder, "ui_skill_dlg.layout", skilldlgtest::FrameLayout());
+    dialogkit::WriteLayout(folder, "ui_skill_child1_dlg.layout", skilldlgtest::ActivePageLayout());
+    dialogkit::WriteLayout(folder, "ui_skill_child2_dlg.layout", skilldlgtest::PassivePageLayout());
+    m_pUI->BuildStep(63);
+  }
+
   dialogkit::CSendRecorder m_Recorder{m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame};
   std::vector<dialogkit::SSentMsg> m_Sent;
   CSmUIBase* m_pUI = nullptr;
@@ -181,11 +190,7 @@ TEST_F(MainUpButtonsTest, TheCompetitionButtonsReachTheRootsDialogs) {
 
 TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp) {
   // The skill dialog is up once built and shown.
-  const TempFolder& folder = m_Stage.Resources();
-  dialogkit::WriteLayout(folder, "ui_skill_dlg.layout", skilldlgtest::FrameLayout());
-  dialogkit::WriteLayout(folder, "ui_skill_child1_dlg.layout", skilldlgtest::ActivePageLayout());
-  dialogkit::WriteLayout(folder, "ui_skill_child2_dlg.layout", skilldlgtest::PassivePageLayout());
-  m_pUI->BuildStep(63);
+  BuildSkillDialog();
   ASSERT_TRUE(m_pUI->m_SkillLearnDlg.IsBuild());
   dialogkit::HideHeroDialogs(*m_pUI);
   m_pUI->m_SkillLearnDlg.CSmUIXMLBase::setVisible(true);
@@ -196,6 +201,30 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
     Check({button, up, {}, false}, [&] { Press(m_pBar, ButtonNamed(button)); });
   }
   Check({"OpenSkillLearn 1", up, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
+}
+
+// The skill dialog's own close button, however it was opened, leaves no
+// empty frame: the dialog and its background go, and the root's bar comes
+// back with its toggle as the toggle's Close would bring it.
+TEST_F(MainUpButtonsTest, TheSkillDialogsOwnCloseBringsTheBarBack) {
+  BuildSkillDialog();
+  CSkillLearnDlg& skills = m_pUI->m_SkillLearnDlg;
+  ASSERT_TRUE(skills.IsBuild());
+  CSmUIMainUp& bar = m_pUI->m_UIMainUp;
+  const std::function<void()> openers[] = {[&] { bar.OpenSkillLearn(0); }, [&] { m_pUI->OpenHelperTarget(23); }};
+  for (const auto& open : openers) {
+    open();
+    ASSERT_TRUE(skills.IsShown());
+    ASSERT_TRUE(bar.IsCloseShown());
+    ASSERT_NE(dialogkit::Backdrop(*m_pUI), "hidden");
+    Press(&skills, skills.GetMenuItem("bt_close"));
+    EXPECT_FALSE(skills.isVisible());
+    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+    EXPECT_FALSE(bar.IsCloseShown());
+    EXPECT_FALSE(bar.IsBarHidden());
+    ASSERT_NE(bar.GetMainMenuBtn(), nullptr);
+    EXPECT_TRUE(bar.GetMainMenuBtn()->isVisible());
+  }
 }
 
 // Without the UI root there are no feature dialogs to close or open: the

@@ -132,6 +132,42 @@ TEST_F(BossRankingTest, FoldingMovesAtOnceAndUnfoldingMovesBackStoppedByAFold) {
   EXPECT_EQ(static_cast<int>(m_pInner->getPosition().x), m_pInner->GetOpenX());
 }
 
+// The fight panel is not drawn over a full-screen dialog (its background
+// up) or the world map; over the world boss's own list and ranking it is.
+TEST_F(BossRankingTest, ThePanelIsNotDrawnOverAFullScreenDialogOrTheWorldMap) {
+  dialogkit::CBackdropRoot root(m_Stage);
+  struct CDrawCount : gx::GxNode {
+    int m_nDraws = 0;
+    void draw() override { ++m_nDraws; }
+  };
+  auto* probe = new CDrawCount();
+  m_pInner->addChild(probe);
+  probe->release();
+  m_pInner->SetFrontList(Front({Hit(1, "甲", 100, 1.0f)}));
+  CSmUIBase& ui = *root;
+  const struct {
+    const char* what;
+    std::vector<gx::GxNode*> shown;
+    bool drawn;
+  } cases[] = {
+      {"nothing over it", {}, true},
+      {"a full-screen dialog's background", {&ui.m_UICommonBgDlg}, false},
+      {"the world map", {&ui.m_UIMapDlg}, false},
+      {"the world boss list over its background", {&ui.m_UICommonFullBgDlg, &ui.m_UIBoss}, true},
+      {"the ranking over a background", {&ui.m_UICommonBgDlg, &ui.m_UIBossResult}, true},
+  };
+  for (const auto& c : cases) {
+    for (gx::GxNode* dialog : c.shown) {
+      if (dialog->getParent() == nullptr) ui.addChild(dialog);
+      dialog->setVisible(true);
+    }
+    probe->m_nDraws = 0;
+    m_Stage.Stage().frame();
+    EXPECT_EQ(probe->m_nDraws > 0, c.drawn) << c.what;
+    for (gx::GxNode* dialog : c.shown) dialog->setVisible(false);
+  }
+}
+
 TEST_F(BossRankingTest, RankingSharesTakeTwoDecimalsUpToTenAndOneAbove) {
   const struct {
     float share;

@@ -123,6 +123,27 @@ TEST_F(ReliveBoxTest, CloseHidesWithACancelButtonElseItActsAsOk) {
   EXPECT_TRUE(m_pUI->m_UIMessageWaiting.isVisible());  // the request went out
 }
 
+// A revive without a countdown: nothing would close the box by itself, so
+// it promises no seconds and offers cancel; the close button and Escape
+// refuse, also with too few ingots, and nothing is sent.
+TEST_F(ReliveBoxTest, WithoutACountdownTheBoxCanBeRefused) {
+  gFormulaPara_Orlyx.m_Ints[0] = 0;
+  SetPoints(0);
+  for (const bool escape : {false, true}) {
+    m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);
+    EXPECT_EQ(Text(), "立即复活需要花费20元宝，是否立即复活？") << escape;
+    EXPECT_TRUE(m_pBox->GetMenuItem("bt_cancel")->isVisible()) << escape;
+    if (escape) {
+      EXPECT_TRUE(gx::GxMessageBoxes::answerKey(false));
+    } else {
+      Press(m_pBox, "bt_close");
+    }
+    EXPECT_FALSE(m_pBox->isVisible()) << escape;
+    EXPECT_FALSE(m_pUI->m_UIMessageTip.isVisible()) << escape;
+    EXPECT_FALSE(m_pUI->m_UIMessageWaiting.isVisible()) << escape;
+  }
+}
+
 TEST_F(ReliveBoxTest, TooFewIngotsLeaveTheBoxOpenWithATip) {
   SetPoints(19);
   m_pBox->ShowRelive(CSmUIMessageBoxAskRelive::kKindRevive, false, false);

@@ -3,11 +3,13 @@
 // the running activity; the player goes to it, and the countdown replaces
 // the go button once the player touches the row again, while the fight
 // panel holds the leading list and the own line; then the player views the
-// ranking.
+// ranking, closes it and the list and goes into the camp, where it stands
+// still until it falls, refuses the revive and is back on the first map.
 // Stop "link": the player opens the chat window, taps its link button and
 // picks the bag's potion (goods); the input shows the item's link, the
 // player sends it and the relayed row draws it as a link.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/TextConvert.h"
@@ -21,6 +23,7 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MissionSteps.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBoss.h"
 
@@ -52,10 +55,12 @@ bool OwnLineShown() {
   return rank != nullptr && rank->getString() == std::string("我的排名:");
 }
 
+bool g_bBossClosed = false;
+
 gx::GxNode* BossRow() { return road::ListRowWindow(BossDlg().GetScrollWindow("ScrollItems"), 0); }
 
 std::vector<SRoadStep> BossSteps() {
-  return {
+  std::vector<SRoadStep> steps = {
       {"boss button", [] { return road::MapShows() && !road::NoticeShows() && BossRunning(); },
        [] { return road::MainButtonAtRest("bt_boss") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_boss"); }); }},
@@ -70,12 +75,32 @@ std::vector<SRoadStep> BossSteps() {
       {"boss countdown", [] { return road::Shows(BossDlg()) && CountdownShows(); },
        [] { return BossPanelButton("bt_chakan") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return BossPanelButton("bt_chakan"); }); }},
-      {"boss ranking", [] { return road::Shows(GetUI()->m_UIBossResult); }, [] { return true; }, nullptr},
+      // The ranking and the list closed by their buttons and the fight panel
+      // folded, the player leaves the boss's map for the camp: the boss's
+      // rule ends with the map, so that a fall there asks the camp's revive,
+      // whose refusal leads out.
+      {"boss ranking", [] { return road::Shows(GetUI()->m_UIBossResult); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return GetUI()->m_UIBossResult.GetMenuItem("bt_close"); });
+         player.QueueTap([] { return BossDlg().GetMenuItem("bt_close"); });
+         // The fight panel folded aside, clear of the camp's gate.
+         player.QueueTap([] { return GetUI()->m_UIBossInner.GetMenuItem("bt_zuo"); });
+         player.Queue([] { return g_bBossClosed = true; });
+       }},
   };
+  // The camp's screens count once the boss's dialogs are closed.
+  for (SRoadStep step : FallAndRefuseSteps()) {
+    step.m_Shown = [shown = step.m_Shown] { return g_bBossClosed && shown(); };
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 
 const bool kBossRegistered = RegisterRoadStop(
-    {"boss", "opens the world boss list: goes to the running boss, then views its ranking", &BossSteps});
+    {"boss",
+     "opens the world boss list: goes to the running boss, views its ranking; then falls in the camp, refuses "
+     "the revive and is back on the map",
+     &BossSteps});
 
 // The bag's potion: goods, whose grade the level byte holds.
 const SGLItemInfo* BagPotion() {

@@ -1,9 +1,10 @@
 // Stop "kit login": the client starts on the sample's kit resources, whose
 // configuration names the local account kit service. After the start button
 // the kit's own full-screen login shows; once its key handshake is answered
-// the player types the kit account, taps 登录 and plays on to the first map,
-// signed in at the login server with the token the kit service issued. On the
-// way the player logs out once, from the character list back to the login
+// the player types the kit account box to box (a single tap on the password
+// box while the account's keyboard is up), taps 登录 and plays on to the first
+// map, signed in at the login server with the token the kit service issued. On
+// the way the player logs out once, from the character list back to the login
 // dialog, where the kit's login shows the remembered password: a tap on 登录
 // signs in again.
 #include <string>
@@ -38,8 +39,14 @@ bool KitViewReady() {
 std::vector<SRoadStep> SignIn() {
   return {{"kit login", [] { return KitView() != nullptr && road::Shows(*KitView()); }, KitViewReady,
            [](CRoadPlayer& player) {
-             player.QueueTyping([] { return Field("edit_kit_name"); }, sample::kit::kAccount);
-             player.QueueTyping([] { return Field("edit_kit_psw"); }, sample::kit::kPassword);
+             // The password box tapped while the account's keyboard is up;
+             // the return key closes the keyboard for the picture.
+             player.QueueForm({{[] { return Field("edit_kit_name"); }, sample::kit::kAccount},
+                               {[] { return Field("edit_kit_psw"); }, sample::kit::kPassword}});
+             player.Queue([] {
+               road::Type("\n");
+               return true;
+             });
              player.Queue([&player] {
                if (road::IsKeyboardBusy()) return false;
                player.TakePicture("kit account typed");

@@ -409,13 +409,27 @@ bool BackOnTheMainScreen() {
   return road::Shows(ui->m_UIMainUp) && chat != nullptr && road::AtRest(chat) != nullptr;
 }
 
-std::vector<SRoadStep> ReviveSteps() {
-  // The mission's steps to the start of its fight; from there on the player
-  // stands still.
+// The mission's steps to the start of its fight; from there on the player
+// stands still.
+std::vector<SRoadStep> StandStillSteps() {
   std::vector<SRoadStep> steps = MissionSteps();
   const auto fight = std::find_if(steps.begin(), steps.end(),
                                   [](const SRoadStep& step) { return std::string(step.m_pName) == "mission fight"; });
   steps.erase(fight + 1, steps.end());
+  return steps;
+}
+
+SRoadStep RefuseStep(const char* name, int revives) {
+  return {name, [revives] { return ReviveAsked(revives); }, [] { return true; },
+          [](CRoadPlayer& player) {
+            player.QueueTap(&ReviveCancel);
+            player.Queue([] { return g_bReviveRefused = true; });
+          },
+          0, true};
+}
+
+std::vector<SRoadStep> ReviveSteps() {
+  std::vector<SRoadStep> steps = StandStillSteps();
   steps.push_back({"revive question", [] { return ReviveAsked(0); }, [] { return true; },
                    [](CRoadPlayer& player) { player.QueueTap(&ReviveOk); }, 0, true});
   // The notices' picture is taken as they rise, for 1.5 s: two frames after
@@ -430,15 +444,21 @@ std::vector<SRoadStep> ReviveSteps() {
   steps.push_back({"revive notices", [] { return Revived() && NoticesStacked(); }, [] { return true; }, nullptr});
   // The revive's shield gone, the bandits fell the figure again; the player
   // refuses the dearer revive.
-  steps.push_back({"second revive question", [] { return ReviveAsked(1); }, [] { return true; },
-                   [](CRoadPlayer& player) {
-                     player.QueueTap(&ReviveCancel);
-                     player.Queue([] { return g_bReviveRefused = true; });
-                   },
-                   0, true});
+  steps.push_back(RefuseStep("second revive question", 1));
   steps.push_back({"back on the first map", BackOnTheMainScreen, [] { return true; }, nullptr});
   return steps;
 }
+
+}  // namespace
+
+std::vector<SRoadStep> FallAndRefuseSteps() {
+  std::vector<SRoadStep> steps = StandStillSteps();
+  steps.push_back(RefuseStep("revive question", 0));
+  steps.push_back({"back on the first map", BackOnTheMainScreen, [] { return true; }, nullptr});
+  return steps;
+}
+
+namespace {
 
 const bool kMissionRegistered = RegisterRoadStop(
     {"mission", "taps the camp's gate; the camp's mission starts and its bandits fight the held attack",

@@ -1,9 +1,10 @@
 // Stop "shop": on the first map the player taps the village chief, whose
 // talk is about the main task; the player taps through his line and the
-// answer, which hands the task in. Tapping the chief again, he offers only
+// answer, which hands the task in, and his sign goes. Tapping the chief again, he offers only
 // his shop: the tap on his line opens it, with the server's twenty goods,
 // and the player turns to the second page.
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -18,6 +19,13 @@ namespace {
 gx::GxNode* ShopVillageChief() {
   CSmScene* scene = GetScene();
   return scene != nullptr ? scene->FindNpcByAttrID(sample::kVillageChief) : nullptr;
+}
+
+// The chief's task sign (his 「?」 while the task waits to be handed in).
+bool ChiefSignShown() {
+  gx::GxNode* chief = ShopVillageChief();
+  gx::GxNode* sign = chief != nullptr ? chief->getChildByTag(CSmNpc::kHeadSignTag) : nullptr;
+  return sign != nullptr && sign->isVisible();
 }
 
 CSmUIGutTalk& ShopTalk() { return GetUI()->m_UIGutTalk; }
@@ -40,7 +48,9 @@ std::vector<SRoadStep> ShopSteps() {
       {"hand-in talk", [] { return road::NpcTalkLineTyped("left") && MainTaskHeld(); }, [] { return true; }, TapTalk},
       {"hand-in answer", [] { return road::NpcTalkLineTyped("right") && MainTaskHeld(); }, [] { return true; },
        TapTalk},
-      {"task handed in", [] { return !road::Shows(ShopTalk()) && !MainTaskHeld() && ShopVillageChief() != nullptr; },
+      // The task gone, and the chief's sign with it.
+      {"task handed in",
+       [] { return !road::Shows(ShopTalk()) && !MainTaskHeld() && ShopVillageChief() != nullptr && !ChiefSignShown(); },
        [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(ShopVillageChief); }},
       {"shop talk", [] { return road::NpcTalkLineTyped("left") && !MainTaskHeld(); }, [] { return true; }, TapTalk},
       {"shop", [] { return road::Shows(Shop()) && !road::WaitingShows(); },
@@ -54,6 +64,6 @@ std::vector<SRoadStep> ShopSteps() {
 }
 
 const bool kShopRegistered =
-    RegisterRoadStop({"shop", "hands the chief's task in, opens his shop and turns to its second page", &ShopSteps});
+    RegisterRoadStop({"shop", "hands the chief's task in (his sign goes), opens his shop and turns to its second page", &ShopSteps});
 
 }  // namespace

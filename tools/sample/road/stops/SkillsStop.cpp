@@ -3,13 +3,18 @@
 // which opens the skill dialog on its active page. The skill no one has
 // learnt yet blinks; the player taps it and learns it (skill_up), then puts
 // it on (skill_down), after which skill_down offers to take it off; last the
-// player turns to the passive page by its tab.
+// player turns to the passive page by its tab and closes the dialog by its
+// own close button: the main screen is back, and its system button opens the
+// settings.
+#include <utility>
+
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/road/stops/TopBarSteps.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 
@@ -19,6 +24,8 @@ namespace {
 constexpr int kFosterButton = 3;
 // The learnable skill's button: entry 2 of the profession's row.
 constexpr int kLearnableButton = 2;
+
+bool g_bSkillsClosed = false;
 
 CSkillLearnDlg& SkillsDlg() { return GetUI()->m_SkillLearnDlg; }
 CSkill_active_dlg& Active() { return SkillsDlg().GetActiveDlg(); }
@@ -47,14 +54,22 @@ std::vector<SRoadStep> SkillsSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return Active().GetSkillDown(); }); }},
       {"put on", [] { return SkillsPageShows(0) && PutOn(); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_skill_beidong"); }); }},
-      {"passive skills", [] { return SkillsPageShows(1); }, [] { return true; }, nullptr},
+      // The dialog's own close leaves no empty backdrop: the main screen
+      // and its top bar are back and answer a tap.
+      {"passive skills", [] { return SkillsPageShows(1); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_close"); });
+         player.Queue([] { return g_bSkillsClosed = true; });
+       }},
   };
   steps.insert(steps.end(), skills.begin(), skills.end());
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bSkillsClosed; })) steps.push_back(std::move(step));
   return steps;
 }
 
 const bool kSkillsRegistered = RegisterRoadStop(
-    {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page",
+    {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page, closes it by "
+     "its own button",
      &SkillsSteps});
 
 }  // namespace

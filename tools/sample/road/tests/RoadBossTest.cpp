@@ -5,26 +5,44 @@
 #include <gtest/gtest.h>
 
 #include "game/data/TextConvert.h"
+#include "game/net/tests/support/TaggedWriter.h"
+#include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ChatRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameBoss.h"
+#include "tools/sample/tree/SampleTables.h"
 
 namespace {
 
 // Stop "boss": the list selects the running activity; the go (32182) and the
 // ranking request (32183) each name it once; the countdown replaces the go
-// button and the ranking shows the server's four hitters.
+// button and the ranking shows the server's four hitters. The boss's rule
+// ends when the player leaves its map for the camp: the fall there asks the
+// camp's revive (not the boss's, which has no refusal), and the refusal gives
+// the mission up (30211) and leads back to the first map; neither the boss's
+// leave (30935) nor a revive (30702) is sent.
 TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   TempFolder pictures;
   SRoadRun run("boss", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"boss button", {}},
-                                           {"boss list", {"world boss"}},
-                                           {"boss entered", {"world boss", "boss panel"}},
-                                           {"boss countdown", {"world boss", "boss panel"}},
-                                           {"boss ranking", {"world boss", "boss panel", "boss ranking"}}}));
+  Screens screens = ToTheFirstMapAnd({{"boss button", {}},
+                                      {"boss list", {"world boss"}},
+                                      {"boss entered", {"world boss", "boss panel"}},
+                                      {"boss countdown", {"world boss", "boss panel"}},
+                                      {"boss ranking", {"world boss", "boss panel", "boss ranking"}},
+                                      {"camp gate", {"boss panel"}}});
+  screens.insert(screens.end(), {{"mission", {}},
+                                 {"mission fight", {"battle hud", "direction pad"}},
+                                 {"revive question", {"message box"}},
+                                 {"back on the first map", {"main", "main up"}}});
+  EXPECT_EQ(run.screens, screens);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
+            (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(0).UChar(0).Get()}));
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_SCENE_LeaveCopy).empty());
+  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_RELIVE_TxpReLive).empty());
   for (uint16_t id : {NMSG_C_GS_BOSS_Enter, NMSG_C_GS_BOSS_AskRanking}) {
     const auto asks = RecordsHeard<SSimpleComMsg>(run.game.Requests(), id);
     ASSERT_EQ(asks.size(), 1u) << id;

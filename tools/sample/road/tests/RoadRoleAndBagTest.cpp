@@ -190,16 +190,18 @@ TEST(SampleRoad, Items) {
 
 // Stop "skills": the skill dialog opens from bt_Foster on its active page;
 // the blinking skill is learnt (30602) and put on in the first free slot
-// (30606), skill_down then reads 卸下; the passive tab turns the page. The
-// pictures show the icons, greyed while a skill is not learnt, in the slots
-// and the information panel.
+// (30606), skill_down then reads 卸下; the passive tab turns the page; the
+// dialog's own close brings the main screen back, whose system button
+// answers. The pictures show the icons, greyed while a skill is not learnt,
+// in the slots and the information panel.
 TEST(SampleRoad, Skills) {
   TempFolder pictures;
   SRoadRun run("skills", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names dialog = {"background", "skills"};
-  EXPECT_EQ(run.screens, ThroughTheMenuAnd(
-                             {{"skills", dialog}, {"learnt", dialog}, {"put on", dialog}, {"passive skills", dialog}}));
+  Screens stop = {{"skills", dialog}, {"learnt", dialog}, {"put on", dialog}, {"passive skills", dialog}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
   std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
     if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);
