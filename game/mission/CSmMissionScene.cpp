@@ -227,9 +227,14 @@ void CSmMissionScene::RemoveDeadPerson(CSmPerson* person) {
 }
 
 void CSmMissionScene::OnChuanSongDian(CSmPerson* npc) {
+  // The mission's exit leads to the next stage and is gone until that
+  // stage is cleared.
   auto* exit = dynamic_cast<CSmNpc*>(npc);
-  if (!exit || exit->IsTransPoint() != CSmNpc::kExitTransferPoint || m_nState != kStageCleared) return;
-  SetMissionState(m_nStage + 1, 1, 0);
+  if (exit && exit->IsTransPoint() == CSmNpc::kExitTransferPoint) {
+    SetMissionState(m_nStage + 1, 1, 0);
+    exit->setVisible(false);
+  }
+  if (CSmBattleUnit* self = dynamic_cast<CSmBattleUnit*>(GetSelfPlayer())) self->PlayEffectOnSelf(kTransferEffect);
 }
 
 void CSmMissionScene::OnSelfPlayerEnter() {

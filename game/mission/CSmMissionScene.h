@@ -32,6 +32,8 @@ class CSmMissionScene : public CSmScene {
   // The largest monster count a mission-file row may ask for.
   static constexpr uint32_t kMaxRowMonsters = 100;
   static constexpr uint8_t kNoExit = 255;
+  // The effect on the own player as it passes a transfer point.
+  static constexpr int kTransferEffect = 280;
 
   CSmMissionScene();
   ~CSmMissionScene() override;

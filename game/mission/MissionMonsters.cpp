@@ -244,8 +244,10 @@ void CSmMissionScene::OnWaveMonsterDead(uint32_t waveIndex) {
   if (fallen.m_byMonsterType != kBoss) return;
   for (const auto& [index, entry] : m_Waves)
     if (entry.m_byMonsterType == kBoss && entry.m_bySpawned) return;
-  // The last boss fell: every other monster falls with it, each once. The
-  // units are collected first, so that no death reaches this walk again.
+  // The last boss fell: every other monster falls with it, each once, and
+  // its wave goes as any fallen one's (a follow-up it names counts as
+  // alive). The units are collected first, so that no death reaches this
+  // walk again; one that fell meanwhile is passed over.
   gx::GxNode* layer = GetPersonLayer();
   if (!layer || !layer->getChildren()) return;
   std::vector<CSmBattleUnit*> others;
@@ -257,10 +259,11 @@ void CSmMissionScene::OnWaveMonsterDead(uint32_t waveIndex) {
     others.push_back(unit);
   }
   for (CSmBattleUnit* unit : others) {
-    m_BattleShowTip.AddKill();
-    unit->SetRoleBigState(BIG_STATE_DEAD);
-    const auto entry = m_Waves.find(unit->GetRefreshExcelID());
-    if (entry != m_Waves.end()) entry->second.m_bySpawned = 0;
+    if (unit->GetRoleBigState() != BIG_STATE_DEAD) {
+      m_BattleShowTip.AddKill();
+      unit->SetRoleBigState(BIG_STATE_DEAD);
+      OnWaveMonsterDead(unit->GetRefreshExcelID());
+    }
     unit->release();
   }
 }

@@ -10,6 +10,8 @@
 #include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CAtEffectPool.h"
+#include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmBullet.h"
 #include "game/scene/figures/CSmBulletPool.h"
 #include "game/scene/figures/CSmPerson.h"
@@ -361,13 +363,7 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
   m_tTouchPoint = GxPoint(0, 0);
   m_tSelfEntryPoint = GxPoint(0, 0);
   CSmPerson* self = GetSelfPlayer();
-  if (self && (missionId > 0 || leftMissionId > 0) && !m_pKeptSelfPlayer) {
-    // The own figure goes with the player into or out of the mission.
-    self->retain();
-    m_pKeptSelfPlayer = self;
-    self->removeFromParentAndCleanup(false);
-    self->SetGodCamp(0);
-  }
+  if (self && (missionId > 0 || leftMissionId > 0) && !m_pKeptSelfPlayer) KeepSelfPlayer(self);
   ResetScene();
   if (!BuildMap(sceneId.m_MapID)) {
     GxLog("BuildMap failed<%d>", static_cast<int>(sceneId.m_MapID));
@@ -380,6 +376,8 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
       AttachSelfPlayer(kept, 1);
       kept->SetGodCamp(1);
     } else {
+      // Back from a mission, fallen or not, the figure stands at full HP.
+      if (CSmBattleUnit* unit = kept->AsBattleUnit()) unit->ReLive();
       AttachSelfPlayer(kept, -1);
     }
     kept->release();
@@ -397,6 +395,24 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
   m_bBuilt = true;
   ReplayPendingFigures();
   return true;
+}
+
+void CSmScene::KeepSelfPlayer(CSmPerson* self) {
+  // The own figure goes with the player into or out of the mission, bare:
+  // standing, its AI paused, without buffers or a skill half intoned.
+  CSmBattleUnit* unit = self->AsBattleUnit();
+  if (unit) {
+    if (CBattleUnitAI* ai = unit->GetAIControl()) ai->Pause();
+    unit->ResetToNormalState();
+  }
+  self->retain();
+  m_pKeptSelfPlayer = self;
+  self->removeFromParentAndCleanup(false);
+  self->SetGodCamp(0);
+  if (unit) {
+    unit->RemoveAllBuffers();
+    if (CGLSkillDataMng_SwardSoul* skills = unit->GetSkillDataMng()) skills->ClearCurIntonateSkill();
+  }
 }
 
 void CSmScene::StartFight() {

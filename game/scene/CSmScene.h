@@ -264,6 +264,9 @@ class CSmScene : public gx::GxLayer {
   void OnTransferMoveDone();
   // The first visible NPC figure next to the own player on the layer.
   CSmPerson* FindNpcNear(gx::GxNode* layer, const CSmPerson* self) const;
+  // Takes the own player off the map, bare, to survive the reset of a
+  // mission change.
+  void KeepSelfPlayer(CSmPerson* self);
 
   gx::GxRect m_tMoveRectOrigin;
   gx::GxRect m_tMoveRect;

@@ -144,6 +144,7 @@ void CSmGameLayer::OnBattlePrepare(const SSimpleComMsg& orders) {
       auto* self = dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer());
       if (!self) break;
       self->SetDeadWarGroup(value);
+      GetUIRoot().m_UIDeadWar_BgDlg.SetShowBattle(true);
       EnterDeadWarMission(self->GetDeadWarRollA(), self->GetDeadWarRollB());
       break;
     }

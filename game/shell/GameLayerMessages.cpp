@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CTextTable.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/battle/CBattleRelive.h"
@@ -199,6 +200,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
       msg.GetInt(3, m_nNewGutStep);
       GetCorrespondControlMng().SetStoryBusy(true);
       ShowStoryStep(kind);
+      g_BattlePresentMng.SetStoryBattle();
       EnterMission(kNewHandMissionID, 0, false);
       break;
     case 0: {

@@ -14,6 +14,7 @@
 #include "game/mission/CSmMissionScene.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxArray.h"
@@ -164,8 +165,10 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
     if (another) {
       m_nSavedMapID = m_pScene->GetMapID();
     }
-  } else if (!IsDeadWarKind(m_byMissionKind)) {
-    m_nSavedMapID = m_pScene->GetMapID();
+  } else {
+    // A dead-war run starts from the figure's own attributes.
+    if (auto* self = dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer())) self->RemoveDeadWarBonus();
+    if (!IsDeadWarKind(m_byMissionKind)) m_nSavedMapID = m_pScene->GetMapID();
   }
   m_nEnterMissionID = missionId;
   m_nLeaveMissionID = -1;

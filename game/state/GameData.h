@@ -119,6 +119,8 @@ struct SGameData {
   SRefreshNewActivitySync m_sCurDoingNewAcivity;
   SFuliRewardInfoNewTotal m_sFuLiRewardInfoNewTotal;  // 37092
   SLoadingTipRange m_LoadingTipRange;
+  // A map on which the tutorial's idle reminder is never due.
+  uint16_t m_wSpecialMapID = 0;
 };
 
 extern SGameData g_GameData;

@@ -5,6 +5,7 @@
 #include "game/dialogs/battle/BattleControlDlg_2.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
+#include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
@@ -49,6 +50,14 @@ void HideFieldControls() {
   if (CSmBattleShowTip* tip = BattleTip()) tip->HideBattleInfo(true);
 }
 
+// A tutorial step that came with the battle points on: the top bar's menu
+// entry or the main screen's panel entry of its type (neither for others).
+void PointTutorialOn(CSmUIBase& ui) {
+  const uint8_t type = ui.m_UINewHand.GetCurNewHandType();
+  ui.m_UIMainUp.InsertMenuButton(CSmUINewHand::GetTopBarMenuIndex(type));
+  ui.m_UIMain.FlyInFirstRowButton(CSmUINewHand::GetMainMenuIndex(type));
+}
+
 void PlaySceneMusic() {
   if (CSmScene* scene = GetScene()) PlayBgMusic(scene->GetBgMusicName().c_str(), true);
 }
@@ -91,6 +100,7 @@ void CBattleFinish::Finish(const SGodBattle_Result& result, bool repeatedLoss) {
       // The top bar the playback hid comes back with the map.
       if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
       PlaySceneMusic();
+      if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(0);
       break;
     default:
       break;
@@ -135,13 +145,20 @@ void CBattleFinish::Leave(bool returning, const SGodBattle_Result& result, bool 
     if (CGameLayerOps* game = GetGameLayerOps()) game->CloseAllDlgs();
     if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   }
-  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(false, true);
-  PlaySceneMusic();
   if (CSmUIBase* ui = GetUI()) {
-    CSmUIMissionSelDlg& stages = ui->m_UIMissionSelDlg;
-    // Returning from the task's own stage leaves the stage list closed.
-    const bool taskStageLeft = stages.IsLastMissionTask() && returning;
-    stages.ResetLastMissionTask();
-    if (result.m_Kind == eGodBattle_Stage && commonMission && !taskStageLeft) stages.ReShowDlg();
+    PointTutorialOn(*ui);
+    ui->m_UIMainUp.SetBarHidden(false, true);
   }
+  PlaySceneMusic();
+  CSmUIBase* ui = GetUI();
+  if (!ui) return;
+  CSmUIMissionSelDlg& stages = ui->m_UIMissionSelDlg;
+  // Returning from the task's own stage walks on with the task and leaves
+  // the stage list closed.
+  const bool taskGoesOn = stages.IsLastMissionTask() && returning;
+  if (taskGoesOn) ui->m_UIMain.OnZhuiZongClicked();
+  stages.ResetLastMissionTask();
+  if (result.m_Kind == eGodBattle_Stage && commonMission && !taskGoesOn) stages.ReShowDlg();
+  // The items the battle gave pop up now that its view is gone.
+  ui->m_UIItemGetShowDlg.SetWaitFight(0);
 }

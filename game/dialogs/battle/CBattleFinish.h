@@ -19,9 +19,11 @@ class CBattleFinish : public gx::GxObject {
   // The win of a stage battle: its music, the tint fading, the settlement.
   void ShowWin();
   void ShowStageSucceed();
-  // The screen hides and the map's screens come back; a common stage
-  // battle reopens the stage list, unless it returns from the stage of the
-  // task the stage dialog remembered.
+  // The screen hides and the map's screens come back, a tutorial step
+  // pointing on at its menu or panel entry; returning from the stage of the
+  // task the stage dialog remembered walks on with the main task, else a
+  // common stage battle reopens the stage list; the items the battle gave
+  // may pop up.
   void Leave(bool returning, const SGodBattle_Result& result, bool commonMission);
 
  private:

@@ -3,11 +3,8 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/battle/CBattleScreenPresenter.h"
 #include "game/dialogs/missions/CSmUIActivitySelWnd.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 void CBattleScreenPresenter::OnBattleFinished(const SGodBattle_Result& result) {
-  // The items the battle gave pop up now.
-  if (CSmUIBase* ui = GetUI()) ui->m_UIItemGetShowDlg.SetWaitFight(0);
   m_Finish.Finish(result, g_BattlePresentMng.IsRepeatedLoss());
 }
 

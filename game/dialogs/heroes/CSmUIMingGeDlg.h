@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/dialogs/heroes/SoulDragIcon.h"
 #include "game/ui/CSmUIThreeScrollWnd.h"
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -81,12 +82,10 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   gx::GxNode* GetBagCell(int i) const { return m_pBagCells[i]; }
   gx::GxNode* GetSlot(int i) const { return m_pSlots[i]; }
   gx::GxNode* GetLockedImage(int i) const { return m_pLocked[i]; }
-  gx::GxNode* GetDragIcon() const { return m_pDragIcon; }
+  gx::GxNode* GetDragIcon() const { return m_DragIcon.GetIcon(); }
   CSmUIThreeScrollWnd& GetRolePictures() { return m_RolePictures; }
 
  private:
-  void ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul);
-  void PlaceDragIcon(gx::GxTouch* touch);
   // The refusals of a soul going into a slot; true when refused (message shown).
   bool RefuseForSlot(const SGLItemInfo& soul, uint16_t slot) const;
   void Swap(const SCell& source, const SCell& target);
@@ -108,8 +107,7 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   gx::GxNode* m_pGradeMark = nullptr;
   CSmLabel* m_pRoleName = nullptr;
   gx::GxNode* m_pAttributes = nullptr;
-  gx::GxNode* m_pDragIcon = nullptr;
-  gx::GxNode* m_pSourceIcon = nullptr;
+  CSoulDragIcon m_DragIcon;
   int m_nPlace = 0;
   bool m_bBagDirty = false;
   bool m_bEquipDirty = false;

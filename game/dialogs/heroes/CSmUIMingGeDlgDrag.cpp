@@ -7,6 +7,7 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/SoulBagPage.h"
+#include "game/dialogs/heroes/SoulDragIcon.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -16,18 +17,9 @@
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
-#include "game/ui/SoulIcon.h"
 #include "gx/input/GxTouch.h"
 
 namespace {
-
-constexpr int kDragIconZ = 300;
-constexpr int kNameLabelTag = 100007;
-constexpr int kLevelLabelTag = 100008;
-
-void ShowChild(gx::GxNode* parent, int tag, bool shown) {
-  if (gx::GxNode* child = parent != nullptr ? parent->getChildByTag(tag) : nullptr) child->setVisible(shown);
-}
 
 const SGLItemInfo* FindAt(const std::vector<SGLItemInfo>& list, uint16_t pos) {
   auto it = std::find_if(list.begin(), list.end(), [pos](const SGLItemInfo& soul) { return soul.m_Pos == pos; });
@@ -71,46 +63,13 @@ uint8_t CSmUIMingGeDlg::GridIndex() const {
   return own != nullptr ? own->GetLineupInfo().GetPosValue(m_nPlace) : SGodLineupSInfo::kNone;
 }
 
-void CSmUIMingGeDlg::ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul) {
-  if (cell == nullptr || icon == nullptr) {
-    if (m_pDragIcon != nullptr) m_pDragIcon->setVisible(false);
-    if (m_pSourceIcon != nullptr) {
-      m_pSourceIcon->setVisible(true);
-      ShowChild(m_pSourceIcon->getParent(), kNameLabelTag, true);
-      ShowChild(m_pSourceIcon->getParent(), kLevelLabelTag, true);
-      m_pSourceIcon = nullptr;
-    }
-    return;
-  }
-  if (m_pDragIcon == nullptr) {
-    m_pDragIcon = gx::GxNode::create();
-    m_pDragIcon->setContentSize(cell->getContentSize());
-    m_pDragIcon->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
-    GetRootWnd()->addChild(m_pDragIcon, kDragIconZ);
-  }
-  m_pDragIcon->setVisible(true);
-  SetIconLevelName(m_pDragIcon, soul, true, true);
-  m_pSourceIcon = icon;
-  icon->setVisible(false);
-  ShowChild(cell, kNameLabelTag, false);
-  ShowChild(cell, kLevelLabelTag, false);
-}
-
-void CSmUIMingGeDlg::PlaceDragIcon(gx::GxTouch* touch) {
-  m_pDragIcon->setPosition(GetRootWnd()->convertToNodeSpace(touch->getLocation()));
-}
-
 void CSmUIMingGeDlg::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
-  if (m_pDragIcon != nullptr && m_pDragIcon->isVisible()) return;
+  if (m_DragIcon.IsShown()) return;
   const SCell cell = HitTestCell(node);
-  if (cell.m_pSoul == nullptr) return;
-  ShowDragIcon(node, node->getChildByTag(kSoulEffectTag), cell.m_pSoul);
-  if (m_pDragIcon != nullptr) PlaceDragIcon(touch);
+  if (cell.m_pSoul != nullptr) m_DragIcon.Begin(GetRootWnd(), node, *cell.m_pSoul, touch);
 }
 
-void CSmUIMingGeDlg::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) {
-  if (m_pDragIcon != nullptr) PlaceDragIcon(touch);
-}
+void CSmUIMingGeDlg::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) { m_DragIcon.Move(touch); }
 
 void CSmUIMingGeDlg::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
   if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
@@ -137,7 +96,7 @@ void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
   const SCell source = HitTestCell(dragged);
   if (under == dragged && source.m_pSoul != nullptr) {
     const SGLItemInfo soul = *source.m_pSoul;
-    ShowDragIcon(nullptr, nullptr, nullptr);
+    m_DragIcon.End();
     if (CSmUIBase* ui = GetUI()) {
       ui->m_UIMingGeTip.ShowMingGeTipAt(soul, source.m_Panel == kBagPanel ? m_BagTipPos : m_WornTipPos);
     }
@@ -156,7 +115,7 @@ void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
       Move(source, target);
     }
   }
-  ShowDragIcon(nullptr, nullptr, nullptr);
+  m_DragIcon.End();
 }
 
 void CSmUIMingGeDlg::Swap(const SCell& source, const SCell& target) {
@@ -180,7 +139,7 @@ void CSmUIMingGeDlg::Swap(const SCell& source, const SCell& target) {
   back.m_Pos = source.m_Pos;
   DelMingGeItem(moved, source.m_Panel, m_nPlace);
   DelMingGeItem(back, target.m_Panel, m_nPlace);
-  ShowDragIcon(nullptr, nullptr, nullptr);
+  m_DragIcon.End();
   AddMingGeItem(moved, target.m_Panel, m_nPlace);
   AddMingGeItem(back, source.m_Panel, m_nPlace);
 }
@@ -199,7 +158,7 @@ void CSmUIMingGeDlg::Move(const SCell& source, const SCell& target) {
   SGLItemInfo moved = *source.m_pSoul;
   moved.m_Panel = target.m_Panel;
   moved.m_Pos = target.m_Pos;
-  ShowDragIcon(nullptr, nullptr, nullptr);
+  m_DragIcon.End();
   DelMingGeItem(moved, source.m_Panel, m_nPlace);
   AddMingGeItem(moved, target.m_Panel, m_nPlace);
   CSmUIBase* ui = GetUI();

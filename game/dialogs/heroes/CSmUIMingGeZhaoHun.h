@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/dialogs/heroes/SoulBagPage.h"
+#include "game/dialogs/heroes/SoulDragIcon.h"
 #include "game/ui/CSmUIXMLBase.h"
 
 namespace gx {
@@ -79,6 +80,7 @@ class CSmUIMingGeZhaoHun : public CSmUIXMLBase {
   gx::GxNode* GetBagCell(int i) const { return m_pBagCells[i]; }
   gx::GxMenuItem* GetLevelButton(int i) const { return m_pLevelButtons[i]; }
   gx::GxNode* GetSummonedSoulImage() const { return m_pSummoned; }
+  gx::GxNode* GetDragIcon() const { return m_DragIcon.GetIcon(); }
 
  private:
   // The refusals of a summon at a level: too little silver without a free
@@ -96,6 +98,7 @@ class CSmUIMingGeZhaoHun : public CSmUIXMLBase {
   gx::GxMenuItem* m_pBagPrev = nullptr;
   gx::GxMenuItem* m_pBagNext = nullptr;
   gx::GxNode* m_pSummoned = nullptr;
+  CSoulDragIcon m_DragIcon;
   gx::GxPoint m_TipPos;
   CSmLabel* m_pSuccess = nullptr;
   CSmLabel* m_pFailure = nullptr;

@@ -117,9 +117,14 @@ int CSmUIMingGeZhaoHun::BagCellOf(gx::GxNode* node) const {
   return -1;
 }
 
-void CSmUIMingGeZhaoHun::OnBeginDrag(gx::GxNode*, gx::GxTouch*) {}
+void CSmUIMingGeZhaoHun::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
+  if (m_DragIcon.IsShown()) return;
+  const int from = BagCellOf(node);
+  const SGLItemInfo* soul = from >= 0 ? FindBagSoulAt(SoulBagPos(from)) : nullptr;
+  if (soul != nullptr) m_DragIcon.Begin(GetRootWnd(), node, *soul, touch);
+}
 
-void CSmUIMingGeZhaoHun::OnMoveDrag(gx::GxNode*, gx::GxTouch*) {}
+void CSmUIMingGeZhaoHun::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) { m_DragIcon.Move(touch); }
 
 void CSmUIMingGeZhaoHun::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
   if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeTip.setVisible(false);
@@ -130,6 +135,7 @@ void CSmUIMingGeZhaoHun::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
 }
 
 void CSmUIMingGeZhaoHun::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
+  m_DragIcon.End();
   const int from = BagCellOf(dragged);
   if (from < 0) return;
   const SGLItemInfo* soul = FindBagSoulAt(SoulBagPos(from));

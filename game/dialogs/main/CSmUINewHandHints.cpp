@@ -4,6 +4,8 @@
 
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/scene/CSmScene.h"
+#include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
 #include "game/ui/ScreenFitting.h"
@@ -167,8 +169,10 @@ void CSmUINewHand::ResetIdleCount(bool check) {
 
 void CSmUINewHand::CheckIdleHint(bool show, bool longDelay) {
   CSmUIBase* ui = GetUI();
+  const CSmScene* scene = GetScene();
+  const bool specialMap = scene != nullptr && scene->GetMapID() == g_GameData.m_wSpecialMapID;
   bool due = show && ShowLevel() < kIdleLevel && ui != nullptr && CSmUIBase::IsShown(ui->m_UIMainUp) &&
-             CSmUIBase::IsShown(ui->m_UIMain) && !ui->IsAnyBgDlgVisible();
+             CSmUIBase::IsShown(ui->m_UIMain) && !ui->IsAnyBgDlgVisible() && !specialMap;
   for (gx::GxNode* arrow : m_pArrows) due = due && !(arrow != nullptr && arrow->isVisible());
   if (due) {
     setVisible(true);

@@ -92,9 +92,7 @@ void CBattleRandAwardDlg::RefreshDlg() {
   set("lab_mianfei", "免费次数：", kCaptionYellow);
   set("lab_hongzuan", "元宝抽奖：", kCaptionYellow);
   set("lab_miaoshu", "免费次数用完后，可消耗元宝继续抽奖。", kWarnRed);
-  // Showing again keeps the draws used: the free draw comes back only with
-  // a new award set.
-  if (CSmLabel* count = PanelLabel("lab_cishu")) count->setString(m_bFreeDraw ? "1" : "0");
+  if (CSmLabel* count = PanelLabel("lab_cishu")) count->setString("1");
   if (CSmLabel* price = PanelLabel("lab_shuliang")) {
     price->setColor(CanPay() ? kPriceWhite : kWarnRed);
     price->SetStringFormat("%d", gFormulaPara_Orlyx.m_Ints[1]);
@@ -158,7 +156,6 @@ void CBattleRandAwardDlg::OnRandAward(const SBattleRandAward_GS_C& award) {
     case 4:
       m_LastMsg.m_CardIndex = award.m_CardIndex;
       m_TakenCards.push_back(award.m_CardIndex);
-      if (m_bRolling) m_bCardArrived = true;
       break;
     case 5:
       if (award.m_Step == 6) ShowFreeResult();

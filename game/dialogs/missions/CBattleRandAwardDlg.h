@@ -23,11 +23,9 @@ class CBattleRandAwardDlg : public CSmUIXMLBase {
  public:
   static constexpr int kCards = 6;
   static constexpr int kRows = 5;
-  // A roll step of the highlight, the roll's length, and how long a draw
-  // waits for the server's card before it is given up.
+  // A roll step of the highlight and the roll's length.
   static constexpr float kRollStep = 0.06666667f;
   static constexpr float kRollSeconds = 2.0f;
-  static constexpr float kDrawTimeout = 10.0f;
 
   CBattleRandAwardDlg();
 
@@ -75,17 +73,12 @@ class CBattleRandAwardDlg : public CSmUIXMLBase {
   CSmLabel* PanelLabel(const char* name);
   void SendRequest(uint8_t type, uint8_t kind, int32_t missionId);
   bool CanPay() const;
-  // A draw whose card never came: given up, nothing taken, the draw kept.
-  void CancelRoll();
-  void EndRollSchedule();
 
   int m_nRollCard = 0;
   uint8_t m_byRollPhase = 2;
   float m_fRollTime = 0;
   float m_fLastStepTime = 0;
-  float m_fDrawTime = 0;  // since the draw started, across phases
   bool m_bRolling = false;
-  bool m_bCardArrived = false;  // this draw's drawn-card reply came
   std::vector<uint32_t> m_TakenCards;
   bool m_bFreeDraw = true;
   SGLItemInfo m_ExpCard;

@@ -46,16 +46,13 @@ void CBattleRandAwardDlg::OnStartClicked() {
 void CBattleRandAwardDlg::StartRoll() {
   m_fRollTime = 0;
   m_fLastStepTime = 0;
-  m_fDrawTime = 0;
   m_byRollPhase = kRolling;
   m_bRolling = true;
-  m_bCardArrived = false;
   schedule(static_cast<gx::SEL_SCHEDULE>(&CBattleRandAwardDlg::UpdateRoll), kRollInterval);
 }
 
 void CBattleRandAwardDlg::UpdateRoll(float dt) {
   m_fRollTime += dt;
-  m_fDrawTime += dt;
   if (m_byRollPhase == kRolling) {
     if (m_fRollTime - m_fLastStepTime >= kRollStep) {
       NextRollCard();
@@ -69,13 +66,9 @@ void CBattleRandAwardDlg::UpdateRoll(float dt) {
     }
     return;
   }
-  // The roll is over: it ends on the server's card, and waits for it while
-  // it has not come.
-  if (m_bCardArrived) {
-    StopRoll();
-  } else if (m_fDrawTime >= kDrawTimeout) {
-    CancelRoll();
-  }
+  // Two seconds, whether or not the drawn card has come: the card marked is
+  // that of the last drawn-card reply.
+  StopRoll();
 }
 
 void CBattleRandAwardDlg::NextRollCard() {
@@ -92,37 +85,22 @@ void CBattleRandAwardDlg::ShowRollFrame() {
   if (gx::GxNode* frame = m_pFrames[m_nRollCard]) frame->setVisible(true);
 }
 
-void CBattleRandAwardDlg::EndRollSchedule() {
+void CBattleRandAwardDlg::StopRoll() {
   m_fRollTime = 0;
   m_bRolling = false;
   m_byRollPhase = kRolling;
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CBattleRandAwardDlg::UpdateRoll));
-}
-
-void CBattleRandAwardDlg::StopRoll() {
-  EndRollSchedule();
   if (m_bFreeDraw) {
     SendRequest(kTakeType, kFreeKind, kNoMission);
     m_bFreeDraw = false;
   } else {
     SendRequest(kTakeType, kPaidKind, kNoMission);
   }
+  // The highlight stays where the roll ended; the won card is marked.
   const uint32_t won = m_LastMsg.m_CardIndex;
   if (won >= static_cast<uint32_t>(kCards)) return;
-  // The highlight rests on the card the server gave.
-  m_nRollCard = static_cast<int>(won);
-  ShowRollFrame();
   if (gx::GxMenuItem* card = m_pCards[won]) {
     SetItemIconInfo(card, nullptr, 0);
     SetNodeEffect(card, kWonEffect, kNodeEffectZ, 0, kHintTag, 0);
   }
-}
-
-void CBattleRandAwardDlg::CancelRoll() {
-  EndRollSchedule();
-  for (gx::GxNode* frame : m_pFrames) {
-    if (frame != nullptr) frame->setVisible(false);
-  }
-  if (CSmLabel* count = PanelLabel("lab_cishu")) count->setString(m_bFreeDraw ? "1" : "0");
-  if (gx::GxMenuItem* start = GetMenuItem("bt_kaishi")) start->setEnabled(true);
 }

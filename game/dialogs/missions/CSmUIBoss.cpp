@@ -21,12 +21,10 @@
 #include "game/ui/LabelText.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
-#include "gx/platform/GxTime.h"
 
 namespace {
 
 constexpr int kBossMark = 6;
-constexpr int64_t kMicroseconds = 1000000;
 // The re-entry wait's place among the formula parameters' three ints.
 constexpr size_t kBossWaitInt = 2;
 
@@ -135,14 +133,14 @@ void CSmUIBoss::ShowActivityInfo(const SWorldBossActivityInfo& info) {
     if (go != nullptr) go->setVisible(false);
     if (countdown != nullptr) countdown->setVisible(true);
     m_pLeftTimeCD = countdown;
-    m_nShownWaitID = info.m_nID;
+    m_nShownWait = m_WaitSeconds.at(info.m_nID);
     UpdateLeftTime();
     return;
   }
   if (go != nullptr) go->setVisible(true);
   if (countdown != nullptr) countdown->setVisible(false);
   m_pLeftTimeCD = nullptr;
-  m_nShownWaitID = kNoID;
+  m_nShownWait = 0;
   if (IsBossActivityRunning(info.m_nID) && go != nullptr && go->isVisible()) {
     if (m_pHintEffect == nullptr) {
       const gx::GxSize size = go->getContentSize();
@@ -157,25 +155,22 @@ void CSmUIBoss::ShowActivityInfo(const SWorldBossActivityInfo& info) {
 void CSmUIBoss::DropHintEffect() { DropKeptEffect(m_pHintEffect); }
 
 uint32_t CSmUIBoss::GetLeftSeconds(uint32_t activityID) const {
-  const auto found = m_WaitDeadlines.find(activityID);
-  if (found == m_WaitDeadlines.end()) return 0;
-  const int64_t left = found->second - gx::GxTime::nowMicroseconds();
-  if (left <= 0) return 0;
-  return static_cast<uint32_t>((left + kMicroseconds - 1) / kMicroseconds);
+  const auto found = m_WaitSeconds.find(activityID);
+  return found != m_WaitSeconds.end() ? found->second : 0;
 }
 
 void CSmUIBoss::UpdateLeftTime() {
   if (m_pLeftTimeCD == nullptr) return;
-  const uint32_t left = GetLeftSeconds(m_nShownWaitID);
-  SetLabelText(m_pLeftTimeCD, "%02u:%02u", left / 60, left % 60);
+  SetLabelText(m_pLeftTimeCD, "%02u:%02u", m_nShownWait / 60, m_nShownWait % 60);
 }
 
 void CSmUIBoss::UpdateTime(float) {
-  for (auto it = m_WaitDeadlines.begin(); it != m_WaitDeadlines.end();) {
-    it = GetLeftSeconds(it->first) == 0 ? m_WaitDeadlines.erase(it) : std::next(it);
+  for (auto it = m_WaitSeconds.begin(); it != m_WaitSeconds.end();) {
+    if (it->second != 0) --it->second;
+    it = it->second == 0 ? m_WaitSeconds.erase(it) : std::next(it);
   }
-  if (m_pLeftTimeCD == nullptr) return;
-  if (HasWait(m_nShownWaitID)) {
+  if (m_nShownWait == 0) return;
+  if (--m_nShownWait != 0) {
     UpdateLeftTime();
     return;
   }
@@ -185,8 +180,7 @@ void CSmUIBoss::UpdateTime(float) {
 }
 
 void CSmUIBoss::StartWaitTime() {
-  const int seconds = std::max(gFormulaPara_Orlyx.m_Ints[kBossWaitInt], 0);
-  m_WaitDeadlines[m_nLastGoID] = gx::GxTime::nowMicroseconds() + seconds * kMicroseconds;
+  m_WaitSeconds[m_nLastGoID] = static_cast<uint32_t>(std::max(gFormulaPara_Orlyx.m_Ints[kBossWaitInt], 0));
 }
 
 void CSmUIBoss::RefreshOpenActivity() {

@@ -38,7 +38,8 @@ class CSmUIBoss : public CSmUIXMLBase {
   void setVisible(bool visible) override;
   void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
-  // The once-a-second tick (the elapsed time is not used).
+  // The once-a-second tick: each call counts one second of every wait,
+  // whatever the elapsed time.
   virtual void UpdateTime(float elapsed);
 
   void OnCloseClicked();
@@ -49,7 +50,7 @@ class CSmUIBoss : public CSmUIXMLBase {
   uint32_t GetLastGoID() const { return m_nLastGoID; }
   // Seconds left of the activity's wait; 0 without one.
   uint32_t GetLeftSeconds(uint32_t activityID) const;
-  bool HasWait(uint32_t activityID) const { return m_WaitDeadlines.count(activityID) != 0; }
+  bool HasWait(uint32_t activityID) const { return m_WaitSeconds.count(activityID) != 0; }
   CAtEffectPlayer* GetHintEffect() const { return m_pHintEffect; }
 
  private:
@@ -62,11 +63,11 @@ class CSmUIBoss : public CSmUIXMLBase {
   bool SelectedInfo(SWorldBossActivityInfo& info) const;
 
   uint32_t m_nSelectedRow = 0;
-  // Activity id → the engine clock's time (µs) at which its wait ends.
-  std::map<uint32_t, int64_t> m_WaitDeadlines;
+  // Activity id → the seconds left of its re-entry wait.
+  std::map<uint32_t, uint32_t> m_WaitSeconds;
   uint32_t m_nLastGoID = kNoID;
-  // The activity whose countdown shows (the label is held), else none.
-  uint32_t m_nShownWaitID = kNoID;
+  // The seconds of the countdown shown (its label is held), 0 when none.
+  uint32_t m_nShownWait = 0;
   CSmLabel* m_pLeftTimeCD = nullptr;
   CAtEffectPlayer* m_pHintEffect = nullptr;
 };

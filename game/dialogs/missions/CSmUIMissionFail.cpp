@@ -92,6 +92,7 @@ void CSmUIMissionFail::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) {
   CSmUIXMLBase::gxTouchEnded(touch, event);
   // A button's own handler has already closed the dialog.
   if (!shown || !isVisible()) return;
+  // Unlike the close button it leaves the battle view to the map's build.
   if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.EndNewHand();
-  OnCloseClicked();
+  Leave();
 }

@@ -21,8 +21,8 @@ class CSmUIMissionFail : public CSmUIXMLBase {
   void OnWuXingClicked();
   void OnZhaoHunClicked();
   void OnCloseClicked();
-  // A touch that ends on the dialog outside its buttons closes it as the
-  // close button does.
+  // A touch that ends on the dialog outside its buttons hides it, ends the
+  // running guide and leaves the mission scene.
   void gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) override;
 
  private:

@@ -44,6 +44,8 @@ constexpr const char* kNumberFonts[] = {"Images/ui_datafiles/fonts/Orlyx_ArialBl
 constexpr const char* kRowImages[] = {"pic_jingyan", "pic_xiuzhen", "pic_jinbi"};
 constexpr const char* kRowLabels[] = {"lab_zi1", "lab_zi2", "lab_zi3"};
 constexpr const char* kIconNames[] = {"bt_jiangli_0", "bt_jiangli_1", "bt_jiangli_3"};
+// The names the tips of the three rewards answer to.
+constexpr const char* kTipNames[] = {"bt_jiangli_0", "bt_jiangli_1", "bt_jiangli_2"};
 // Step through which each control turns about its centre.
 const GxPoint kIconShift(49, 49);
 const GxPoint kStarShift(36, 31);
@@ -89,8 +91,7 @@ bool CSmUIMissionSucceed::BuildDlg() {
   }
   RegisterCallFunc("bt_queding", static_cast<gx::SEL_CALLFUNC>(&CSmUIMissionSucceed::OnConfirmClicked));
   for (int k = 0; k < kRewards; ++k) {
-    // Each tip answers to the icon that shows its reward.
-    RegisterCallFuncWithSender(kIconNames[k], static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSucceed::OnRewardClicked));
+    RegisterCallFuncWithSender(kTipNames[k], static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMissionSucceed::OnRewardClicked));
     m_pIcons[k] = GetMenuItem(kIconNames[k]);
     Shift(m_pIcons[k], kIconShift);
   }
@@ -281,8 +282,11 @@ void CSmUIMissionSucceed::OnConfirmClicked() {
 }
 
 void CSmUIMissionSucceed::OnRewardClicked(gx::GxObject* sender) {
+  auto* control = dynamic_cast<gx::GxNode*>(sender);
+  if (control == nullptr) return;
+  // The name may carry the touch area's suffix.
   int k = 0;
-  while (k < kRewards && m_pIcons[k] != sender) ++k;
+  while (k < kRewards && !control->getName().starts_with(kTipNames[k])) ++k;
   const std::vector<SGLItemInfo>& items = g_GameData.m_LastBattleResult.m_Mission.m_Items;
   if (k >= kRewards || static_cast<int>(items.size()) <= k || m_pTips == nullptr) return;
   const SGLItemInfo& item = items[static_cast<size_t>(k)];

@@ -116,11 +116,12 @@ TEST_F(MissionMonstersTest, AFollowUpCountsAsAlive) {
   EXPECT_FALSE(m_pMission->SpawnFollowWave(2, 6, 2, 1));
 }
 
-// The last boss takes every other monster with it, each counted once; while
-// another boss lives nothing else falls.
+// The last boss takes every other monster with it, each counted once, and
+// the follow-up they name counts as alive; while another boss lives nothing
+// else falls.
 TEST_F(MissionMonstersTest, TheLastBossEndsTheOthers) {
   WriteMissionFile({Placement(1, 2, {{1, "501"}, {9, "8"}, {4, "7"}, {18, "2"}}),
-                    Placement(2, 2, {{9, "8"}, {4, "1"}})});
+                    Placement(2, 2, {{9, "8"}, {4, "1"}, {22, "5"}}), Placement(3, 1, {{9, "11"}})});
   Enter(101);
   Tick(2);
   ASSERT_EQ(Monsters(), 4);
@@ -131,6 +132,7 @@ TEST_F(MissionMonstersTest, TheLastBossEndsTheOthers) {
   EXPECT_EQ(Monsters(), 0);
   EXPECT_EQ(m_pMission->GetBattleShowTip()->GetKillCount(), 2);
   for (uint32_t index : {3u, 4u}) EXPECT_EQ(m_pMission->GetWaves().at(index).m_bySpawned, 0);
+  EXPECT_EQ(m_pMission->GetWaves().at(5).m_bySpawned, 1);
 }
 
 // A monster without fighting data stays on the map without them and the log

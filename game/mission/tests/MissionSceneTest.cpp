@@ -1,14 +1,21 @@
 // The mission scene's states: areas, stages, the time rating and the
 // results it reports.
+#include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/TipResources.h"
+#include "game/data/CAtEffectMng.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/mission/tests/MissionStage.h"
+#include "game/scene/tests/EffectFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,25 +70,99 @@ TEST_F(MissionSceneTest, TheMissionStepsByAreaStageAndPlace) {
   }
 }
 
-// The exit of a cleared stage starts the next stage in area 1 with the
-// player at birth point 1.
+// The effects on a node, by id.
+std::vector<int> EffectsOn(gx::GxNode* node) {
+  std::vector<int> ids;
+  if (node->getChildren() == nullptr) return ids;
+  for (gx::GxObject* child : *node->getChildren())
+    if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) ids.push_back(effect->GetEffectID());
+  return ids;
+}
+
+// The exit of a cleared stage, shown two seconds after the clearing, starts
+// the next stage in area 1 with the player at birth point 1 and hides; any
+// transfer point plays the transfer effect on the player, and one that is
+// not the exit leaves the stage as it is.
 TEST_F(MissionSceneTest, TheExitStartsTheNextStageAtBirthPointOne) {
+  SEffectPlistCtrl part;
+  part.m_nPlistID = 1;
+  WriteEffects(m_Bundle, {{1, "spark.plist"}}, {{CSmMissionScene::kTransferEffect, {part}}});
+  m_pStore = std::make_unique<CAtEffectMng>();
+  ASSERT_TRUE(m_pStore->Load());
   Enter(101);
   CSmNpc* exit = CSmNpc::create();
   exit->setTag(90);
   exit->SetPersonType(PERSON_TYPE_GOOD_NPC);
   exit->SetTransPoint(CSmNpc::kExitTransferPoint);
+  exit->setVisible(false);  // as the map builds it
   m_pMission->GetPersonLayer()->addChild(exit);
-  m_pMission->GetSelfPlayer()->SetMapPos(gx::GxPoint(20, 2), false);
-  m_pMission->OnChuanSongDian(exit);
-  EXPECT_EQ(m_pMission->GetStage(), 1);  // not yet cleared
+  CSmPerson* self = m_pMission->GetSelfPlayer();
+  self->SetMapPos(gx::GxPoint(20, 2), false);
   m_pMission->SetMissionState(1, 6, 0);
   Frames(1);
-  EXPECT_FALSE(exit->isVisible());  // shown two seconds later
+  EXPECT_FALSE(exit->isVisible());
+  Frames(25, 0.1);
+  ASSERT_TRUE(exit->isVisible());
   m_pMission->OnChuanSongDian(exit);
   EXPECT_EQ(m_pMission->GetStage(), 2);
   EXPECT_EQ(m_pMission->GetMissionState(), 1);
-  EXPECT_EQ(At(m_pMission->GetSelfPlayer()->GetMapPos()), "(3, 1)");
+  EXPECT_EQ(At(self->GetMapPos()), "(3, 1)");
+  EXPECT_FALSE(exit->isVisible());
+  EXPECT_EQ(EffectsOn(self), std::vector<int>{CSmMissionScene::kTransferEffect});
+
+  CSmNpc* door = CSmNpc::create();
+  door->SetPersonType(PERSON_TYPE_GOOD_NPC);
+  door->SetTransPoint(1);
+  m_pMission->GetPersonLayer()->addChild(door);
+  m_pMission->OnChuanSongDian(door);
+  EXPECT_EQ(m_pMission->GetStage(), 2);
+  EXPECT_TRUE(door->isVisible());
+  EXPECT_EQ(EffectsOn(self).size(), 2u);
+}
+
+// The own figure goes into a mission and out of it bare: its buffers with
+// their effects and the skill it was intoning stay behind. Into a mission it
+// keeps the HP it had; back from one it stands again at full HP, even fallen.
+TEST_F(MissionSceneTest, TheOwnFigureChangesMapsBareAndLeavesAMissionRevived) {
+  const uint32_t buffer = CSmMissionScene::kPvpBuffers[0];
+  Load(GetSkillEffectTable(), "EffectData.txt",
+       {TableRow(45, {{0, std::to_string(buffer)}, {4, "1"}, {9, "-1"}, {24, "200"}})});
+  Load(GetSkillEffectShapeTable(), "EffectDataShape.txt",
+       {TableRow(26, {{0, "1"}, {7, std::to_string(kEffect)}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"},
+                      {21, "-1"}})});
+  struct Case {
+    const char* name;
+    int mission;
+    int left;
+    int hp;  // before, of 100
+    bool fallen;
+    int wantHp;
+  };
+  const Case cases[] = {
+      {"into a mission", 101, -1, 40, false, 40},
+      {"back from a mission", 0, 101, 0, true, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(m_pMission->Build(SCENE_ID(1, 0), 0, -1, 0));
+    CSmPlayer* self = OwnPlayer();
+    self->SetMaxHP(100);
+    self->AddBufferByID(buffer);
+    ASSERT_EQ(EffectsOn(self).size(), 1u);
+    self->SetHp(c.hp);
+    if (c.fallen) self->SetRoleBigState(BIG_STATE_DEAD);
+    CGLSkillData_SwardSoul skill(SSkillDataInfo_SwardSoul{}, nullptr);
+    ASSERT_EQ(self->GetSkillDataMng(), &Mng());
+    Mng().SetCurrentIntonateSkill(&skill);
+    ASSERT_TRUE(m_pMission->Build(SCENE_ID(1, 0), c.mission, c.left, 0));
+    ASSERT_EQ(m_pMission->GetSelfPlayer(), self);
+    EXPECT_TRUE(self->GetBufferList().empty());
+    EXPECT_TRUE(self->GetBufferEffects().empty());
+    EXPECT_TRUE(EffectsOn(self).empty());
+    EXPECT_EQ(Mng().GetCurIntonateSkill(), nullptr);
+    EXPECT_EQ(self->GetHP(), c.wantHp);
+    EXPECT_EQ(self->GetRoleBigState(), BIG_STATE_NORMAL);
+  }
 }
 
 // A run of 59, 100 and 130 s against 60 is rated 3, 2 and 1, each sent once.

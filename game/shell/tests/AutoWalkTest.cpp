@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
@@ -218,6 +219,27 @@ TEST_F(AutoWalk, StoryStepsTellTheTutorialManagerWhileTheyRunAndWhenReported) {
   manager.SetStoryBusy(true);
   m_pGame->SendNewGutStepGoNext();
   EXPECT_FALSE(manager.IsStoryBusy());
+}
+
+// Entering the guide's mission readies the battle presentation for the story
+// battle it holds (kind 5); the other story steps leave it as it was.
+TEST_F(AutoWalk, TheGuidesMissionIsEnteredReadyForItsStoryBattle) {
+  // A stage battle's result that leads to nothing more.
+  SGodBattle_Result quiet;
+  quiet.m_Kind = eGodBattle_Stage;
+  quiet.m_NoShow = 1;
+  const struct {
+    std::vector<int> ints;
+    uint8_t kind;
+  } cases[] = {{{2, 13}, eGodBattle_Stage}, {{0, 555, 14}, eGodBattle_Stage}, {{1, 0, 12}, eGodBattle_Story}};
+  for (const auto& c : cases) {
+    g_BattlePresentMng.OnBattleResult(quiet);
+    SSimpleComMsg msg;
+    for (int value : c.ints) msg.AddInt(value);
+    m_pGame->OnSimpleMsg(msg);
+    EXPECT_EQ(g_BattlePresentMng.GetResult().m_Kind, c.kind) << c.ints[0];
+  }
+  g_BattlePresentMng.OnBattleResult(quiet);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
+#include "game/protocol/DeadWarRecords.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
@@ -89,15 +90,27 @@ TEST_F(MissionDispatch, KindsZeroAndTwoEnterTheirMissions) {
 }
 
 // Kind 1 chooses the dead-war group of int 2 and enters the dead war of the
-// group's rolls (none rolled: mission 0, kind 3).
+// group's rolls (none rolled: mission 0, kind 3): the dead-war background
+// shows the battle, and the own figure leaves its last dead-war bonus behind.
 TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
   Prepare(1, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);  // no own player: nothing
+  EXPECT_FALSE(m_pGame->GetUIRoot().m_UIDeadWar_BgDlg.IsShowBattle());
   CSmPlayer* player = OwnPlayer();
+  S_GS_C_DeadWar_SelGroup group;
+  group.m_Bonuses[0] = 50;
+  player->SetDeadWarSelGroup(group);
+  player->SetMaxHP(100);
+  player->SetHp(100);
+  player->ApplyDeadWarBonus();
+  ASSERT_EQ(player->GetMaxHP(), 150);
   Prepare(1, 2);
   EXPECT_EQ(player->GetDeadWarSelGroup().m_ChosenGroup, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), 0);
   EXPECT_EQ(m_pGame->GetMissionKind(), 3);
+  EXPECT_TRUE(m_pGame->GetUIRoot().m_UIDeadWar_BgDlg.IsShowBattle());
+  EXPECT_EQ(player->GetHP(), 100);
+  EXPECT_EQ(player->GetMaxHP(), 100);
 }
 
 // Kind 3, no kind, and kind 0 without a mission id only hide the waiting box.

@@ -162,6 +162,7 @@ void WriteEffectStore(CSampleWriter& out) {
                                                     {kGlowEffect, "glow.eff"},
                                                     {kBoltEffect, "bolt.eff"},
                                                     {kStartBannerEffect, "banner.eff"},
+                                                    {kTransferEffect, "glow.eff"},
                                                     {kPoisonEffect, "poison.eff"},
                                                     {kLoadingEndMarkerEffect, "marker.eff"},
                                                     {kLoadingLogoEffect, "logo_shine.eff"},

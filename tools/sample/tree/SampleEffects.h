@@ -17,6 +17,8 @@ inline constexpr int kBoltEffect = 3;
 inline constexpr int kPoisonEffect = 5;
 // The banner that starts a mission's fight.
 inline constexpr int kStartBannerEffect = 72;
+// The glow on the own figure as it passes a mission's exit.
+inline constexpr int kTransferEffect = 280;
 // The loading screen's effects: the marker at the end of its bar and the
 // shine on its logo, both looping until the screen removes them.
 inline constexpr int kLoadingEndMarkerEffect = 4;

@@ -3,6 +3,7 @@
 // price and requests as the server receives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "game/dialogs/battle/tests/BattleScreenFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
+#include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/CSmUINewHand.h"
+#include "game/dialogs/main/CSmUITask.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
@@ -25,11 +29,13 @@
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
 
 namespace battletest {
@@ -197,24 +203,27 @@ TEST_F(BattleFinishTest, EachKindOfResultLeadsOnItsOwnWay) {
     bool m_bHudHidden;
     bool m_bScreenStays;
     bool m_bFinishedSent;
-    bool m_bSettlement = false;  // the root's settlement shows the result
+    bool m_bSettlement;  // the root's settlement shows the result
+    int m_nWaitFight;    // the item pop-ups wait (1) while the battle view stays
   };
   const SCase cases[] = {
-      {eGodBattle_Stage, 1, 0, {}, true, true, false, true},
-      {eGodBattle_Stage, 0, 0, {}, true, true, false},
-      {eGodBattle_Stage, 1, 1, {}, false, true, false},
-      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, false, true, true},
+      {eGodBattle_Stage, 1, 0, {}, true, true, false, true, 1},
+      {eGodBattle_Stage, 0, 0, {}, true, true, false, false, 1},
+      {eGodBattle_Stage, 1, 1, {}, false, true, false, false, 1},
+      {eGodBattle_LeaveMission, 1, 0, {"exit type 4", "leave 11"}, false, true, true, false, 1},
       // The dead war's and the won arena fight's results: below, with the UI root.
-      {eGodBattle_DeadWar, 1, 0, {"bar back"}, true, true, false},
-      {eGodBattle_Arena, 1, 0, {}, false, true, true},
-      {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false, false},
+      {eGodBattle_DeadWar, 1, 0, {"bar back"}, true, true, false, false, 1},
+      {eGodBattle_Arena, 1, 0, {}, false, true, true, false, 1},
+      {eGodBattle_Story, 1, 0, {"story goes on", "bar back"}, false, false, false, false, 0},
       // An unknown kind leaves the view at once.
-      {9, 1, 0, {"bar back"}, false, false, false},
+      {9, 1, 0, {"bar back"}, false, false, false, false, 0},
   };
   for (const SCase& c : cases) {
     m_pScreen->setVisible(true);
     Hud().setVisible(true);
+    (*m_pRoot)->m_UIItemGetShowDlg.SetWaitFight(1);
     Finish(c.m_Kind, c.m_Won, c.m_NoShow);
+    EXPECT_EQ((*m_pRoot)->m_UIItemGetShowDlg.GetWaitFight(), c.m_nWaitFight) << int(c.m_Kind);
     EXPECT_EQ(m_Calls, c.m_Calls) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(SettlementComing(), c.m_bSettlement) << int(c.m_Kind) << " " << int(c.m_Won);
     EXPECT_EQ(Hud().isVisible(), !c.m_bHudHidden) << int(c.m_Kind) << " " << int(c.m_Won);
@@ -310,6 +319,9 @@ TEST_F(BattleFinishTest, AWonStageBattlePlaysAQueuedStoryTalkOfKindTwoFirst) {
   EXPECT_TRUE(SettlementComing());
 }
 
+// Returning from the stage of the task the stage dialog remembered walks on
+// with the main task (to the NPC of the task on offer) instead of reopening
+// the stages; the items the battle gave pop up once the view is left.
 TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
   // The stage dialog's last mission task is taken back either way.
   struct SCase {
@@ -318,22 +330,29 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
     bool m_bStagesAgain;
   };
   const SCase cases[] = {{true, true, false}, {false, true, true}, {true, false, true}};
+  SGS2CCanAcceptTask offers;
+  offers.m_Offers.resize(1);
+  offers.m_Offers[0].m_TaskInfo.m_TargetNpc = 77;
+  (*m_pRoot)->m_UITask.OnAcceptableTasks(offers);
   Finish(eGodBattle_Stage, 1);
   for (const SCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.m_bReturning) + " " + std::to_string(c.m_bLastTask));
     CSmUIMissionSelDlg& stages = (*m_pRoot)->m_UIMissionSelDlg;
     if (c.m_bLastTask) ChallengeTheTasksStage();
     stages.setVisible(false);
+    (*m_pRoot)->m_UIItemGetShowDlg.SetWaitFight(1);
     m_Calls.clear();
     m_pScreen->setVisible(true);
     g_BattlePresentMng.ExitBattleShow(c.m_bReturning);
     // The bar comes back first; the stage list's opening has its own steps.
     ASSERT_FALSE(m_Calls.empty());
     EXPECT_EQ(m_Calls.front(), "bar back");
-    if (!c.m_bStagesAgain) EXPECT_EQ(m_Calls, (Calls{"bar back"}));
+    if (!c.m_bStagesAgain) EXPECT_EQ(m_Calls, (Calls{"bar back", "walk to 77"}));
+    EXPECT_EQ(std::count(m_Calls.begin(), m_Calls.end(), "walk to 77"), c.m_bStagesAgain ? 0 : 1);
     EXPECT_EQ(stages.isVisible(), c.m_bStagesAgain);
     EXPECT_FALSE(stages.IsLastMissionTask());
     EXPECT_FALSE(m_pScreen->isVisible());
+    EXPECT_EQ((*m_pRoot)->m_UIItemGetShowDlg.GetWaitFight(), 0);
   }
   // An arena battle closes the dialogs and shows the small background; the
   // stage list the last case opened goes first, with its full-screen
@@ -345,6 +364,38 @@ TEST_F(BattleFinishTest, LeavingReturnsToTheRememberedTaskOrReopensTheStages) {
   g_BattlePresentMng.ExitBattleShow(true);
   EXPECT_EQ(dialogkit::Backdrop(**m_pRoot), "small");
   EXPECT_EQ(m_Calls, (Calls{"bar back", "bar back"})) << "the background's, then the battle's";
+}
+
+// Leaving the battle view points the tutorial step on: its types 8, 26, 36
+// and 16 open the top bar's menu at entry 4, 3, 5 and 2 (of which the
+// watch's bar holds entry 2, bt_qianghua, which drops in), its types 30 and
+// 31 fly in the main screen's panel entry 2 and 1 (which open the menu
+// first); other types point at nothing.
+TEST_F(BattleFinishTest, LeavingPointsTheTutorialStepOnAtItsEntry) {
+  struct SCase {
+    uint8_t m_Type;
+    bool m_bMenuOpens;
+    bool m_bDropsIn;  // bt_qianghua
+  };
+  const SCase cases[] = {{7, false, false}, {8, true, false},  {26, true, false}, {36, true, false},
+                         {30, true, false}, {31, true, false}, {16, true, true}};
+  CSmUIMainUp& bar = (*m_pRoot)->m_UIMainUp;
+  CSmUINewHand& guide = (*m_pRoot)->m_UINewHand;
+  gx::GxMenuItem* entry = bar.GetMenuButton(2);
+  ASSERT_NE(entry, nullptr);
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(int(c.m_Type));
+    // The step's own start points once; that is settled before the battle ends.
+    guide.RunNewHandTask(c.m_Type);
+    bar.OnInsertMenuGifEnd();
+    entry->stopAllActions();
+    entry->setVisible(false);
+    bar.SetMenuOpen(false);
+    ASSERT_EQ(guide.GetCurNewHandType(), c.m_Type);
+    g_BattlePresentMng.ExitBattleShow(false);
+    EXPECT_EQ(bar.IsMenuOpenOut(), c.m_bMenuOpens);
+    EXPECT_EQ(entry->isVisible() && bar.IsInsertMenuGif(), c.m_bDropsIn);
+  }
 }
 
 TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAgain) {

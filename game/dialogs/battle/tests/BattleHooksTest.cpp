@@ -109,7 +109,8 @@ TEST_F(BattleHooksTest, APlaybackHidesTheTopBar) {
   EXPECT_TRUE(root->m_UIMainUp.IsBarHidden());
 }
 
-// The item pop-ups wait from the playback's start to the battle's end.
+// The item pop-ups wait from the playback's start until the battle view is
+// left: a stage battle's result dialogs come first.
 TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
   const dialogkit::CBackdropRoot root(m_Stage);
   const CSmUIItemGetShowDlg& popUps = root.UI().m_UIItemGetShowDlg;
@@ -123,6 +124,9 @@ TEST_F(BattleHooksTest, TheItemPopUpsWaitForTheBattle) {
   RunFor(30.0f);
   EXPECT_EQ(popUps.GetWaitFight(), 1) << "waiting while the battle plays";
   ASSERT_TRUE(g_BattlePresentMng.ReceiveBattleResult(result.data(), result.size()));
+  ASSERT_EQ(g_BattlePresentMng.GetResult().m_Kind, eGodBattle_Stage);
+  EXPECT_EQ(popUps.GetWaitFight(), 1) << "the result shows over the battle view";
+  g_BattlePresentMng.ExitBattleShow(false);
   EXPECT_EQ(popUps.GetWaitFight(), 0);
 }
 

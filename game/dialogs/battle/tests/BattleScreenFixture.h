@@ -42,11 +42,13 @@ class CPlayerHooks : public CSmSceneHooks {
 };
 
 // The game layer of the battle screen: the waiting box, and the mission's
-// exit kind and the story's next step noted in the test's list, if any.
+// exit kind, the story's next step and the walks to an NPC noted in the
+// test's list, if any.
 class CBattleGame : public dialogkit::CWaitingGame {
  public:
   void SetMissionExitType(int kind) override { Note("exit type " + std::to_string(kind)); }
   void ContinueStory() override { Note("story goes on"); }
+  void AutoWalkToNpc(int npc) override { Note("walk to " + std::to_string(npc)); }
   void Note(const std::string& call) {
     if (m_pCalls) m_pCalls->push_back(call);
   }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "game/data/CAtEffectMng.h"
+#include "game/data/CExcelHunPoPresentTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
 #include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
@@ -23,11 +25,15 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/state/GameData.h"
+#include "game/ui/SoulIcon.h"
+#include "game/ui/tests/DialogHooksDoubles.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxFileUtils.h"
+#include "gx/scene/GxNode.h"
 #include "gx/testing/GxTouchDriver.h"
 
 namespace roletest {
@@ -354,14 +360,15 @@ TEST_F(ZhaoHunDlgTest, TheSummonedSoulPlaysTheEffectOfItsQualityOrTheCrystals) {
   }
 }
 
+gx::GxPoint CellCentre(gx::GxNode* node) {
+  const gx::GxSize size = node->getContentSize();
+  return node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+}
+
 TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFullGrownSoul) {
   const auto drag = [](gx::GxNode* from, gx::GxNode* to) {
-    const auto centre = [](gx::GxNode* node) {
-      const gx::GxSize size = node->getContentSize();
-      return node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
-    };
-    const gx::GxPoint a = centre(from);
-    const gx::GxPoint b = centre(to);
+    const gx::GxPoint a = CellCentre(from);
+    const gx::GxPoint b = CellCentre(to);
     gx::test::TouchDriver touch;
     touch.begin(1, a.x, a.y);
     touch.move(1, (a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -385,6 +392,40 @@ TEST_F(ZhaoHunDlgTest, ABagSoulIsTappedForItsTipMovedToAnEmptyCellOrRefusedOnAFu
   drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(5));
   EXPECT_EQ(m_Log, std::vector<std::string>{"message 操作失败！该魂魄已到最大等级，无法吞噬"});
   EXPECT_TRUE(SentMessages().empty());
+}
+
+// While a bag soul is dragged its icon follows the touch and the cell's own
+// icon hides; the drop hides the drag icon and shows the cell's again.
+TEST_F(ZhaoHunDlgTest, ADraggedSoulsIconFollowsTheTouchWhileItsCellsHides) {
+  // The first soul shows the looping effect "glow", an empty node here.
+  const std::string table = kDataTableFolder + std::string("HunPoPresent.txt");
+  m_Stage.Resources().write(gx::GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(table.c_str()), "7\tglow\r\n");
+  g_ExcelHunPoPresentTable.LoadTableFile(table.c_str());
+  CTestDialogEffects effects;
+  effects.Install();
+  effects.m_CreateLoopEffect = [](const std::string&, const gx::GxPoint&) { return gx::GxNode::create(); };
+  g_GameData.m_MingGeData.m_SoulBag[0].m_Icon = 7;
+  m_pDlg->RefreshBagPage();
+  gx::GxNode* cell = m_pDlg->GetBagCell(0);
+  gx::GxNode* own = cell->getChildByTag(kSoulEffectTag);
+  ASSERT_NE(own, nullptr);
+  const gx::GxPoint from = CellCentre(cell);
+  const gx::GxPoint to = CellCentre(m_pDlg->GetBagCell(5));
+  const gx::GxPoint midway((from.x + to.x) / 2, (from.y + to.y) / 2);
+  gx::test::TouchDriver touch;
+  touch.begin(1, from.x, from.y);
+  touch.move(1, midway.x, midway.y);
+  gx::GxNode* icon = m_pDlg->GetDragIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->isVisible());
+  EXPECT_FALSE(own->isVisible());
+  const gx::GxPoint at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+  EXPECT_NEAR(at.x, midway.x, 0.5f);
+  EXPECT_NEAR(at.y, midway.y, 0.5f);
+  touch.end(1, from.x, from.y);
+  EXPECT_FALSE(icon->isVisible());
+  EXPECT_TRUE(own->isVisible());
+  g_ExcelHunPoPresentTable.Clear();
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/tests/MingGeLayout.h"
 #include "game/dialogs/main/tests/TutorialTestKit.h"
+#include "game/dialogs/tests/support/OwnFigure.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/scene/CSmScene.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/TestMapScene.h"
+#include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeEffect.h"
@@ -22,8 +25,10 @@
 #include "gx/scene/GxScene.h"
 #include "gx/sprites/GxSprite.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace maintest {
 namespace {
@@ -476,6 +481,26 @@ TEST_F(NewHandTest, IdleReminderBelowLevelSixteen) {
   Step(1.0f, 12);
   EXPECT_FALSE(m_pGuide->isVisible());
   EXPECT_EQ(m_pGuide->GetIdleCount(), -1);
+}
+
+// The reminder is not due on the special map that the game data keeps.
+TEST_F(NewHandTest, NoIdleReminderOnTheSpecialMap) {
+  auto* scene = new CSmScene();
+  m_Stage.Scene()->addChild(scene);
+  scene->release();
+  ASSERT_TRUE(dialogkit::StandOwnFigureOnTown(m_Stage, *scene));
+  m_Player.m_Own.m_CharInfo.m_Level = 15;
+  m_Root->addChild(&m_Root->m_UIMainUp, 14);
+  m_Root->addChild(&m_Root->m_UIMain, 0);
+  const uint16_t town = static_cast<uint16_t>(scene->GetMapID());
+  for (const auto& [special, due] : {std::pair{town, false}, std::pair{static_cast<uint16_t>(town + 1), true}}) {
+    g_GameData.m_wSpecialMapID = special;
+    m_pGuide->setVisible(false);
+    m_pGuide->CheckIdleHint(true, false);
+    EXPECT_EQ(m_pGuide->isVisible(), due) << special;
+  }
+  g_GameData.m_wSpecialMapID = 0;
+  m_Stage.Scene()->removeChild(scene, true);
 }
 
 TEST_F(NewHandTest, TheMessageBoxLeftThenRight) {

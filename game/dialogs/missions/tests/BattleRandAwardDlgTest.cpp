@@ -1,5 +1,5 @@
-// The card-flip award: the requests of a draw, the roll's steps and end on
-// the server's card, a slow or missing drawn card, the paid draw's price and
+// The card-flip award: the requests of a draw, the roll's steps and its end
+// after two seconds, with or without the drawn card, the paid draw's price and
 // its roll past the free card, the result rows, the card tips and the close
 // by the kind of mission.
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
@@ -97,37 +97,25 @@ TEST_F(RandAwardTest, TheRollStepsEveryFifteenthAndEndsOnTheTickAfterTwoSeconds)
   m_pDlg->UpdateRoll(0.01f);
   EXPECT_FALSE(m_pDlg->IsRolling());
   EXPECT_EQ(SentMsgs(), (std::vector{RandRequest(2, 6, -1)}));
-  EXPECT_EQ(m_pDlg->GetRollCard(), 3) << "the highlight rests on the server's card";
-  EXPECT_TRUE(m_pDlg->GetFrame(3)->isVisible());
+  EXPECT_EQ(m_pDlg->GetRollCard(), (from + 2) % 6) << "the highlight stays where the roll ended";
+  EXPECT_TRUE(m_pDlg->GetFrame((from + 2) % 6)->isVisible());
+  EXPECT_FALSE(m_pDlg->GetFrame(3)->isVisible());
 }
 
-TEST_F(RandAwardTest, ADrawEndsOnlyWithItsDrawnCardAndIsGivenUpAfterTenSeconds) {
-  const struct {
-    const char* name;
-    float arrivesAt;  // < 0: never
-    bool marked;
-  } cases[] = {{"at 9.9 s", 9.9f, true}, {"never", -1, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+// The roll lasts its two seconds whether or not the drawn card has come; the
+// take follows it either way.
+TEST_F(RandAwardTest, TheRollLastsTwoSecondsWhetherOrNotItsCardHasCome) {
+  for (bool arrived : {true, false}) {
+    SCOPED_TRACE(arrived);
     ShowSet();
     Sent();
     m_pDlg->OnStartClicked();
+    if (arrived) m_pDlg->OnRandAward(Reply(4, 6, 1));
     m_pDlg->UpdateRoll(2.5f);
-    m_pDlg->UpdateRoll(7.3f);
-    EXPECT_TRUE(m_pDlg->IsRolling()) << "the roll waits for the card";
-    if (c.arrivesAt > 0) m_pDlg->OnRandAward(Reply(4, 6, 1));
-    m_pDlg->UpdateRoll(c.arrivesAt > 0 ? 0.1f : 0.2f);
+    m_pDlg->UpdateRoll(0.01f);
     EXPECT_FALSE(m_pDlg->IsRolling());
-    const auto sent = SentMsgs();
-    if (c.marked) {
-      EXPECT_EQ(sent, (std::vector{RandRequest(1, 6, -1), RandRequest(2, 6, -1)}));
-      EXPECT_FALSE(m_pDlg->HasFreeDraw());
-    } else {
-      EXPECT_EQ(sent, (std::vector{RandRequest(1, 6, -1)})) << "nothing taken";
-      EXPECT_TRUE(m_pDlg->HasFreeDraw());
-      EXPECT_EQ(Panel("lab_cishu"), "1");
-      EXPECT_TRUE(Start()->isEnabled());
-    }
+    EXPECT_EQ(SentMsgs(), (std::vector{RandRequest(1, 6, -1), RandRequest(2, 6, -1)}));
+    EXPECT_FALSE(m_pDlg->HasFreeDraw());
   }
 }
 
@@ -188,13 +176,15 @@ TEST_F(RandAwardTest, ResultRowsNameTheWonCard) {
   EXPECT_EQ(Row(1, 1), "only");
 }
 
+// Each showing writes one free draw into the count; the draws used stay used.
 TEST_F(RandAwardTest, ShowingAgainKeepsTheDrawsUsed) {
   ShowSet();
   Draw(6, 1);
+  EXPECT_EQ(Panel("lab_cishu"), "0");
   m_pDlg->setVisible(false);
   m_pDlg->setVisible(true);
   EXPECT_FALSE(m_pDlg->HasFreeDraw());
-  EXPECT_EQ(Panel("lab_cishu"), "0");
+  EXPECT_EQ(Panel("lab_cishu"), "1");
   ShowSet();
   EXPECT_TRUE(m_pDlg->HasFreeDraw()) << "a new set";
   EXPECT_EQ(Panel("lab_cishu"), "1");

@@ -124,7 +124,8 @@ TEST_F(BossDlgTest, GoAndViewSendTheSelectedActivityAsOneUnsignedLong) {
   EXPECT_EQ(m_pDlg->GetLastGoID(), 7u);
 }
 
-TEST_F(BossDlgTest, TheWaitCountsDownOnTheEngineClockAndTheGoButtonReturnsAtZero) {
+// Each tick counts one second, however long the scheduler stalled.
+TEST_F(BossDlgTest, TheWaitCountsOneSecondATickAndTheGoButtonReturnsAtZero) {
   WriteBossTable({{1, 930, 30}});
   m_pDlg->ShowDlg();
   EnterWithWait(125);
@@ -134,11 +135,10 @@ TEST_F(BossDlgTest, TheWaitCountsDownOnTheEngineClockAndTheGoButtonReturnsAtZero
   EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "02:05");
   m_Stage.Stepper().Step(1.0f);
   EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "02:04");
-  // A stalled scheduler loses no time: the deadline holds.
   m_Stage.Clock().advance(100.0);
   m_Stage.Stepper().Step(1.0f);
-  EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "00:23");
-  m_Stage.Stepper().Step(1.0f, 22);
+  EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "02:03");
+  m_Stage.Stepper().Step(1.0f, 122);
   EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "00:01");
   m_Stage.Stepper().Step(1.0f);
   EXPECT_TRUE(Shown(Panel(), "bt_qianwang")) << "back on the tick that reaches 0";
@@ -146,6 +146,8 @@ TEST_F(BossDlgTest, TheWaitCountsDownOnTheEngineClockAndTheGoButtonReturnsAtZero
   EXPECT_FALSE(m_pDlg->HasWait(1));
 }
 
+// A wait of 0 (a negative one is 0) ends on the next tick; the go button
+// comes back with the next fill of the panel.
 TEST_F(BossDlgTest, ANegativeWaitShowsZeroAndEndsOnTheNextTick) {
   WriteBossTable({{1, 930, 30}});
   m_pDlg->ShowDlg();
@@ -153,6 +155,8 @@ TEST_F(BossDlgTest, ANegativeWaitShowsZeroAndEndsOnTheNextTick) {
   m_pDlg->ShowDlg();
   EXPECT_EQ(LabelOf(Panel(), "lab_LeftTimeCD"), "00:00");
   m_Stage.Stepper().Step(1.0f);
+  EXPECT_FALSE(m_pDlg->HasWait(1));
+  m_pDlg->ShowDlg();
   EXPECT_TRUE(Shown(Panel(), "bt_qianwang"));
 }
 

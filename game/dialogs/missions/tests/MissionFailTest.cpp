@@ -122,7 +122,8 @@ TEST_F(MissionFailTest, EachWayOutLeavesTheMissionWithItsExitType) {
   }
 }
 
-TEST_F(MissionFailTest, ATouchEndingOnTheDialogEndsTheGuideAndClosesItAsTheCloseButtonDoes) {
+// Unlike the close button, the touch does not leave the battle view itself.
+TEST_F(MissionFailTest, ATouchEndingOnTheDialogEndsTheGuideAndLeavesTheMission) {
   GetCorrespondControlMng().SetNewHandRunning(true);
   m_pDlg->setVisible(true);
   gx::GxTouch touch;
@@ -130,7 +131,7 @@ TEST_F(MissionFailTest, ATouchEndingOnTheDialogEndsTheGuideAndClosesItAsTheClose
   m_pDlg->gxTouchBegan(&touch, nullptr);
   m_pDlg->gxTouchEnded(&touch, nullptr);
   EXPECT_FALSE(m_pDlg->isVisible());
-  EXPECT_EQ(m_Log, (Log{"view left returning", "leave 11"})) << "the guide ended first";
+  EXPECT_EQ(m_Log, (Log{"leave 11"}));
   EXPECT_FALSE(GetCorrespondControlMng().IsNewHandRunning());
   m_Log.clear();
   m_pDlg->gxTouchEnded(&touch, nullptr);

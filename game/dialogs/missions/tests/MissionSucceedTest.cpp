@@ -9,6 +9,7 @@
 #include "game/ui/SkillIcon.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxNode.h"
 
 namespace aftertest {
 namespace {
@@ -144,15 +145,26 @@ TEST_F(MissionSucceedTest, AnEssenceRewardShowsAsABuddyCard) {
   EXPECT_NE(FindCardHead(m_pDlg->GetRewardIcon(1)), nullptr);
 }
 
-TEST_F(MissionSucceedTest, EachRewardTipAnswersToItsIcon) {
+// The tips of the three rewards answer to bt_jiangli_0, _1 and _2 (a
+// control of that name, which the layout need not hold), not to the third
+// icon bt_jiangli_3.
+TEST_F(MissionSucceedTest, EachRewardTipAnswersToItsName) {
   Show(Result(10, 0, 0, 1, 3));
-  const char* icons[] = {"bt_jiangli_0", "bt_jiangli_1", "bt_jiangli_3"};
-  for (int k = 0; k < 3; ++k) {
-    SCOPED_TRACE(icons[k]);
+  const struct {
+    const char* name;
+    int reward;  // -1: no tip
+  } cases[] = {{"bt_jiangli_0", 0}, {"bt_jiangli_1", 1}, {"bt_jiangli_2", 2}, {"bt_jiangli_3", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     m_pItemTip->setVisible(false);
-    m_pDlg->menuCallback(m_pDlg->GetMenuItem(icons[k]));
-    EXPECT_TRUE(m_pItemTip->isVisible());
-    EXPECT_EQ(m_pItemTip->GetItemInfo().m_ItemID, 100u + static_cast<unsigned>(k));
+    gx::GxNode* control = m_pDlg->GetMenuItem(c.name);
+    if (control == nullptr) {
+      control = gx::GxNode::create();
+      control->setName(c.name);
+    }
+    m_pDlg->menuCallback(control);
+    EXPECT_EQ(m_pItemTip->isVisible(), c.reward >= 0);
+    if (c.reward >= 0) EXPECT_EQ(m_pItemTip->GetItemInfo().m_ItemID, 100u + static_cast<unsigned>(c.reward));
   }
   Show(Result(10, 0, 0, 1, 1));
   m_pItemTip->setVisible(false);

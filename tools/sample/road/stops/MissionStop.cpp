@@ -7,14 +7,17 @@
 // player by itself, and the player holds the attack button until one is hurt.
 // "mission won": the player fights on, holding the attack in each area with
 // the figure turned to the nearest bandit, pushing the pad right past a
-// cleared area's edge and stopping the figure on the exit of a cleared stage,
-// until the mission is over. "revive": the player stands still among the
+// cleared area's edge and stopping the figure on the exit of a cleared stage
+// (which hides as the next stage starts, the transfer's effect on the
+// figure), until the mission is over. "revive": the player stands still among the
 // bandits until its figure falls; the revive question asks the price, which
 // the player pays, and the figure stands again with the server's record of
 // the purse rising as notices over it. Still standing there, it falls again;
 // the player refuses the dearer revive, and the server's answer to the given-up
-// mission brings it back to the first map's main screen.
+// mission brings it back to the first map's main screen, standing at its
+// full HP.
 #include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/mission/CSmMissionScene.h"
@@ -172,15 +175,34 @@ bool Won() {
   return camp != nullptr && camp->GetMissionState() == kFinished;
 }
 
-// The exit of a cleared stage once it shows.
-CSmNpc* Exit() {
+// The exit of the camp's stages; shown: only once it shows.
+CSmNpc* Exit(bool shown = true) {
   CSmMissionScene* camp = Camp();
   if (camp == nullptr) return nullptr;
   for (gx::GxObject* object : *camp->GetPersonLayer()->getChildren()) {
     auto* npc = dynamic_cast<CSmNpc*>(object);
-    if (npc != nullptr && npc->IsTransPoint() == CSmNpc::kExitTransferPoint && npc->isVisible()) return npc;
+    if (npc != nullptr && npc->IsTransPoint() == CSmNpc::kExitTransferPoint && (npc->isVisible() || !shown))
+      return npc;
   }
   return nullptr;
+}
+
+// The own figure shows the effect.
+bool ShowsEffect(gx::GxNode* figure, int effectId) {
+  if (figure == nullptr || figure->getChildren() == nullptr) return false;
+  for (gx::GxObject* child : *figure->getChildren()) {
+    auto* effect = dynamic_cast<CAtEffectPlayer*>(child);
+    if (effect != nullptr && effect->GetEffectID() == effectId && effect->IsPlay()) return true;
+  }
+  return false;
+}
+
+// The second stage begun through the exit: the exit hidden again, the
+// transfer's effect on the own figure.
+bool ExitPassed() {
+  CSmNpc* exit = Exit(false);
+  return Reached(2, 1) && exit != nullptr && !exit->isVisible() &&
+         ShowsEffect(MissionSelf(), CSmMissionScene::kTransferEffect);
 }
 
 // The one finger: on the attack button, on the pad pushed towards (dx, dy)
@@ -338,7 +360,7 @@ std::vector<SRoadStep> MissionWonSteps() {
   steps.back().m_Play = [](CRoadPlayer& player) { player.Queue(FightOn); };
   steps.push_back({"second area", [] { return Reached(1, 3); }, [] { return true; }, nullptr});
   steps.push_back({"stage cleared", [] { return Reached(1, kStageCleared); }, [] { return true; }, nullptr});
-  steps.push_back({"second stage", [] { return Reached(2, 1); }, [] { return true; }, nullptr});
+  steps.push_back({"second stage", ExitPassed, [] { return true; }, nullptr});
   steps.push_back({"last area", [] { return Reached(2, 3); }, [] { return true; }, nullptr});
   steps.push_back({"mission won", Won, [] { return true; }, nullptr});
   return steps;
@@ -392,9 +414,9 @@ gx::GxNode* ReviveCancel() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_canc
 bool g_bReviveRefused = false;
 
 // Out of the camp's mission after the refused revive, on the first map
-// again: the main screen and its top bar up with their buttons at rest (the
-// task tracker's among them) and the chat strip, the field-combat HUD and the
-// question gone.
+// again: the own figure standing at its full HP, the main screen and its top
+// bar up with their buttons at rest (the task tracker's among them) and the
+// chat strip, the field-combat HUD and the question gone.
 bool BackOnTheMainScreen() {
   CSmUIBase* ui = GetUI();
   if (!g_bReviveRefused || GetMissionScene() == nullptr || GetMissionScene()->GetMissionID() == sample::kCampMission ||
@@ -402,6 +424,8 @@ bool BackOnTheMainScreen() {
       road::Shows(ui->m_UIMessageBox)) {
     return false;
   }
+  auto* self = dynamic_cast<CSmBattleUnit*>(GetMissionScene()->GetSelfPlayer());
+  if (self == nullptr || self->IsInDeathState() || self->GetHP() != self->GetMaxHP()) return false;
   for (const char* button : {"bt_zhuizong", "bt_map", "bt_richang", "bt_chat"}) {
     if (road::MainButtonAtRest(button) == nullptr) return false;
   }

@@ -1,8 +1,8 @@
 // Stop "settlement": the camp's mission won as in "mission won", its
 // settlement shows the stars and rewards; the player confirms it, which asks
 // the server for the card-flip set. On the card flip the player starts the
-// free draw: the highlight rolls and stops on the server's card, and the
-// first result row names the item won. The player then closes the card flip;
+// free draw: the highlight rolls for two seconds, the server's card is
+// marked, and the first result row names the item won. The player then closes the card flip;
 // the dungeon-end dialog asks whether to go on, and the player leaves: the
 // first map is loaded again.
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"

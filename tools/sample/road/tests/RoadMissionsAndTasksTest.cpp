@@ -60,9 +60,11 @@ TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
 }
 
 // Stop "mission won": on through the camp's two stages, the attack held in
-// every area, the pad pushed out of a cleared area and to the stage's exit;
-// the last monster's fall ends the mission, which is reported once, rated 3
-// for a run under the 60 s of the camp.
+// every area, the pad pushed out of a cleared area and to the stage's exit,
+// which starts the second stage, hides and plays the transfer's effect on
+// the figure (the stop's screen "second stage" checks them); the last
+// monster's fall ends the mission, which is reported once, rated 3 for a run
+// under the 60 s of the camp.
 TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
   SRoadRun run("mission won");
   ASSERT_TRUE(ReachedTheStop(run));
@@ -80,7 +82,8 @@ TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
 // bandits fell the figure again; the question asks the doubled price, and the
 // player refuses: the client gives the mission up (30211, rating 0), the
 // server's answer leads out of it (35212 kind 2, which the client reports
-// with 30213), and the first map is built again with the main screen up.
+// with 30213), and the first map is built again with the main screen up and
+// the own figure on it at its full HP (the stop's last screen checks it).
 TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
   TempFolder pictures;
   SRoadRun run("revive", pictures.path());

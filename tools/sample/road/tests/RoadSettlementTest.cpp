@@ -23,8 +23,8 @@ SBattleRandAward_C_GS Draw(uint8_t type, int32_t mission) {
 // Stop "settlement": the camp's mission won, its settlement shows the
 // stars, the rewards and at last its confirm button; the confirm asks for the
 // card-flip set (30209 type 0 with the mission), the card flip shows its six
-// cards; the start asks for the free draw (type 1), the highlight rolls and
-// stops on the server's card 2, which is marked, and the first result row
+// cards; the start asks for the free draw (type 1), the highlight rolls for
+// two seconds, the server's card 2 is marked, and the first result row
 // reads 获得 and its item, the draw taken (type 2). The close shows the
 // dungeon end's question; leaving it brings the first map back.
 TEST(SampleRoad, Settlement) {
