@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/role/CSmGemSelDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/GemLayouts.h"
@@ -63,10 +64,7 @@ struct SGemListStage {
   std::vector<unsigned long long> ids;
 };
 
-SGemListStage& GemListStage() {
-  static SGemListStage stage;
-  return stage;
-}
+SGemListStage& GemListStage() { return BenchStage<SGemListStage>(); }
 
 // The attack filter and then "all", one press each.
 void BM_GemListFilterPressWith300Gems(benchmark::State& state) {

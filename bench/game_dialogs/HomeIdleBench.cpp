@@ -4,6 +4,7 @@
 // sets no label, so its ticks cost about what the closed home's do.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -42,10 +43,7 @@ struct SHomeStage {
   CSmUIHome* home = nullptr;
 };
 
-SHomeStage& HomeStage() {
-  static SHomeStage stage;
-  return stage;
-}
+SHomeStage& HomeStage() { return BenchStage<SHomeStage>(); }
 
 void BM_HomeSecondOfTicks(benchmark::State& state) {
   SHomeStage& stage = HomeStage();
