@@ -63,6 +63,8 @@ struct SBagTipsStage {
     wnd->ShowBagPage();
   }
   ~SBagTipsStage() {
+    // The bag lists leave the program's item store as it was.
+    GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
     SetGameStateHooks(nullptr);
     // The map scene is on no scene: its schedules hold it too.
     map->cleanup();

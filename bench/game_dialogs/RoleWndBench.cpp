@@ -9,6 +9,7 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -72,6 +73,9 @@ struct SRoleWndStage {
     wnd->SetAttrIndex(1);
   }
   ~SRoleWndStage() {
+    // The companions and the line-up leave the program's store as it was.
+    GetMyBuddyMng()->GetBuddyInfoList().clear();
+    GetMyBuddyMng()->GetLineupInfoW() = SGodLineupSInfo();
     SetGameStateHooks(nullptr);
     SetSceneHooks(nullptr);
     // The map scene is on no scene: its schedules hold it too.

@@ -73,7 +73,11 @@ struct SSoulStage {
     SetGameStateHooks(&link);
     ready = true;
   }
-  ~SSoulStage() { SetGameStateHooks(nullptr); }
+  ~SSoulStage() {
+    SetGameStateHooks(nullptr);
+    // The souls leave the program's game data as it was.
+    g_GameData.m_MingGeData = SMingGeData();
+  }
   dialogkit::CDialogStage stage;
   CSoulDialogsLink link;
   bool ready = false;
