@@ -59,6 +59,10 @@ BENCHMARK(BM_HomeSecondOfTicks)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 void BM_HomeFrame(benchmark::State& state) {
   SHomeStage& stage = HomeStage();
   stage.home->setVisible(state.range(0) != 0);
+  // The GL compiles what it draws on its first frames: they come before the
+  // timing, so that the figure is the same first in a program or after
+  // others.
+  stage.stage.Stage().frames(10);
   for (auto _ : state) stage.stage.Stage().frame();
   state.SetLabel(state.range(0) != 0 ? "open" : "closed");
 }
