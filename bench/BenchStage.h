@@ -23,7 +23,7 @@ struct SHeldStage : SHeld {
 
 // The held stage, null when none; `kind` tells the kinds apart.
 SHeld* Held(const void* kind);
-// Ends the held stage and holds `stage` (of `kind`) instead.
+// Ends the held stage and holds a new one of `kind`, made by `make`.
 SHeld* Hold(std::unique_ptr<SHeld> (*make)(), const void* kind);
 
 template <class T>
