@@ -3,6 +3,7 @@
 // reported, and at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "bench/BenchStage.h"
@@ -26,6 +27,10 @@ class CStageEndingReporter : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // llvmpipe draws on the benchmark's own thread (unless told otherwise), so
+  // that a frame's CPU time holds its drawing, whatever else the machine
+  // runs, instead of the time spent waiting for rasteriser threads.
+  setenv("LP_NUM_THREADS", "0", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   CStageEndingReporter reporter(benchmark::CreateDefaultDisplayReporter());
