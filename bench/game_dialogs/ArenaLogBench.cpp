@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CUICreditBaord.h"
@@ -69,6 +70,7 @@ struct SArenaLogStage {
         GetCellWindows(arena->GetScrollWindow("scroll_view")->GetTableView()->cellAtIndex(0));
     if (!windows.empty()) row = windows.front();
   }
+  ~SArenaLogStage() { SetSceneHooks(nullptr); }
   dialogkit::CDialogStage stage;
   CPlayers players;
   CSmUIGymkhana* arena = nullptr;
@@ -77,10 +79,7 @@ struct SArenaLogStage {
   SPlayerEventLogCmd records[2];
 };
 
-SArenaLogStage& ArenaLogStage() {
-  static SArenaLogStage stage;
-  return stage;
-}
+SArenaLogStage& ArenaLogStage() { return BenchStage<SArenaLogStage>(); }
 
 bool ArenaLogReady(benchmark::State& state) {
   if (ArenaLogStage().row != nullptr) return true;

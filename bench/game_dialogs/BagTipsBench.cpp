@@ -6,16 +6,19 @@
 
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/dialogs/role/tests/TipLayouts.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/state/GameData.h"
 #include "game/state/GameStateHooks.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/tests/LayoutXml.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
@@ -36,6 +39,11 @@ struct SBagTipsStage {
     gx::gxSetBundleFolder(folder.path());
     roletest::WriteRoleFixtures(folder);
     roletest::WriteTipFixtures(folder);
+    // The picture of icon 1, which every item shown has, and the font of
+    // the equipment's level on it.
+    dialogkit::WritePicture(folder, "Images/god_res/item_icon/item_001.png", 40, 40,
+                            std::vector<unsigned char>(40 * 40 * 4, 180));
+    folder.write("Images/ui_datafiles/fonts/Orlyx_ArialBlack_Yellow.fnt", dialog_test::BitmapFont());
     GetImagesetMng()->LoadImagesets();
     scene = gx::GxScene::create();
     stage.director()->runWithScene(scene);
@@ -54,6 +62,14 @@ struct SBagTipsStage {
     g_GameData.m_HighestVipTypeValue = 224;
     wnd->ShowBagPage();
   }
+  ~SBagTipsStage() {
+    // The bag lists leave the program's item store as it was.
+    GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear();
+    SetGameStateHooks(nullptr);
+    // The map scene is on no scene: its schedules hold it too.
+    map->cleanup();
+    map->release();
+  }
   gx::GxTestStage stage;
   TempFolder folder;
   gx::GxScene* scene = nullptr;
@@ -63,10 +79,7 @@ struct SBagTipsStage {
   CSmUIEquipTip* tip = nullptr;
 };
 
-SBagTipsStage& BagTipsStage() {
-  static SBagTipsStage stage;
-  return stage;
-}
+SBagTipsStage& BagTipsStage() { return BenchStage<SBagTipsStage>(); }
 
 // Equipment with every section filled: price, three gems, stars, five
 // identified attributes and four attributes, strengthened.
@@ -77,6 +90,7 @@ SGLItemInfo Laden(unsigned long long id, int value) {
   item.m_Panel = kItemPanel_Bag;
   item.m_Pos = 0;
   item.m_Priced = 1;
+  item.m_Icon = 1;
   item.m_SalePrice = static_cast<uint32_t>(value);
   item.m_strName = "Blade " + std::to_string(id);
   item.m_strDesc = "Forged " + std::to_string(value);

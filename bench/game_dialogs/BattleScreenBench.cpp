@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchSmoke.h"
+#include "bench/BenchStage.h"
 #include "game/battle/playback/STempFightInfo.h"
 #include "game/dialogs/battle/CBloodScaleTo.h"
 #include "game/dialogs/battle/CSmUIBattle.h"
@@ -76,10 +77,7 @@ struct SBattleScreenStage {
   dialogkit::CDialogStage stage;
 };
 
-SBattleScreenStage& BattleScreenStage() {
-  static SBattleScreenStage stage;
-  return stage;
-}
+SBattleScreenStage& BattleScreenStage() { return BenchStage<SBattleScreenStage>(); }
 
 // The screen as a fight shows it, its blood bars falling and rising.
 CSmUIBattle* FightingScreen(gx::GxNode* parent) {

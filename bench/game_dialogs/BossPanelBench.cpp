@@ -3,6 +3,7 @@
 // that changes all ten rows. Unchanged rows are not drawn again.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/missions/CSmUIBossInner.h"
 #include "game/dialogs/missions/tests/BossLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -38,10 +39,7 @@ struct SBossPanelStage {
   const PlayerHitBossFrontList second = BenchFrontList(4000000000LL);
 };
 
-SBossPanelStage& BossPanelStage() {
-  static SBossPanelStage stage;
-  return stage;
-}
+SBossPanelStage& BossPanelStage() { return BenchStage<SBossPanelStage>(); }
 
 void BM_BossPanelHundredUnchangedLists(benchmark::State& state) {
   SBossPanelStage& stage = BossPanelStage();

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchStage.h"
 #include "bench/BenchTableLine.h"
 #include "bench/game_combat/BenchMap.h"
 #include "game/combat/ai/CAIControl.h"
@@ -310,10 +311,7 @@ struct SBusyField {
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 
-SBusyField& BusyField() {
-  static SBusyField field;
-  return field;
-}
+SBusyField& BusyField() { return BenchStage<SBusyField>(); }
 
 // Arg 1: the fight; 0: the units standing.
 void BM_FieldFrame40Units(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
@@ -57,10 +58,7 @@ struct SChatLinesStage {
   std::vector<SListChat> rows;
 };
 
-SChatLinesStage& ChatLinesStage() {
-  static SChatLinesStage stage;
-  return stage;
-}
+SChatLinesStage& ChatLinesStage() { return BenchStage<SChatLinesStage>(); }
 
 bool ChatLinesReady(benchmark::State& state) {
   if (ChatLinesStage().cell != nullptr) return true;

@@ -3,6 +3,7 @@
 // rebuild of the content. The refreshes of a frame rebuild it once.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/activities/ActivityContentLayer.h"
 #include "game/dialogs/activities/CSmDynamicActivityDlg.h"
 #include "game/dialogs/activities/tests/ActivityLayouts.h"
@@ -39,10 +40,7 @@ struct SActivityStage {
   CSmDynamicActivityDlg* dialog = nullptr;
 };
 
-SActivityStage& ActivityStage() {
-  static SActivityStage stage;
-  return stage;
-}
+SActivityStage& ActivityStage() { return BenchStage<SActivityStage>(); }
 
 void BM_DynamicActivityTwentySyncsInAFrame(benchmark::State& state) {
   SActivityStage& stage = ActivityStage();

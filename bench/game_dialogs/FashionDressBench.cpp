@@ -1,11 +1,12 @@
 // The fashion-dress dialog while the player touches ten dresses in turn
-// (the five cells twice), beside building one preview figure. A dress seen
-// before shows its kept figure again; the "figures" counter shows how many
-// each pass built.
+// (the five cells twice), beside building (and freeing) one preview
+// figure. A dress seen before shows its kept figure again; the "figures"
+// counter shows how many each pass built.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/BenchStage.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/CFashionDressTable.h"
 #include "game/data/tests/ResourceFileBytes.h"
@@ -102,6 +103,7 @@ struct SFashionStage {
     CSmTableView* table = dlg->GetListWnd()->GetTableView();
     dlg->tableCellTouched(table, table->cellAtIndex(row));
   }
+  ~SFashionStage() { SetSceneHooks(nullptr); }
   gx::GxTestStage stage;
   TempFolder folder;
   gx::GxScene* scene = nullptr;
@@ -110,10 +112,7 @@ struct SFashionStage {
   CSmFashionDressDlg* dlg = nullptr;
 };
 
-SFashionStage& FashionStage() {
-  static SFashionStage stage;
-  return stage;
-}
+SFashionStage& FashionStage() { return BenchStage<SFashionStage>(); }
 
 void BM_TenDressesTouchedInTurn(benchmark::State& state) {
   SFashionStage& stage = FashionStage();
@@ -134,6 +133,9 @@ void BM_OneFigureBuilt(benchmark::State& state) {
     CSmPlayer* figure = CSmPlayer::create();
     figure->BuildPlayer(1, 1, "Me", 1, true);
     benchmark::DoNotOptimize(figure);
+    // A figure on no scene is freed only once its schedules and actions are
+    // stopped, as removing it from a scene does.
+    figure->cleanup();
     gx::GxPoolManager::sharedPoolManager()->pop();
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/role/CSmGemSelDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/GemLayouts.h"
@@ -49,24 +50,22 @@ struct SGemListStage {
       gem.m_Level = static_cast<uint8_t>(i % 14);
       gem.m_Grade = static_cast<uint8_t>(i % 5 + 1);
       gem.m_Icon = 1;
-      items.GetItemList(kItemPanel_Bag, 0).push_back(gem);
+      GetItemCenter()->GetItemList(kItemPanel_Bag, 0).push_back(gem);
       ids.push_back(gem.m_ItemID);
     }
     list->ShowDlg(true, 3, CSmGemSelDlg::kComposeMode);
   }
+  // The gems leave the program's item store as it was (empty).
+  ~SGemListStage() { GetItemCenter()->GetItemList(kItemPanel_Bag, 0).clear(); }
   gx::GxTestStage stage;
   TempFolder folder;
-  CCItemCenter items;
   gx::GxScene* scene = nullptr;
   CSmUIRoleWnd* role = nullptr;
   CSmGemSelDlg* list = nullptr;
   std::vector<unsigned long long> ids;
 };
 
-SGemListStage& GemListStage() {
-  static SGemListStage stage;
-  return stage;
-}
+SGemListStage& GemListStage() { return BenchStage<SGemListStage>(); }
 
 // The attack filter and then "all", one press each.
 void BM_GemListFilterPressWith300Gems(benchmark::State& state) {

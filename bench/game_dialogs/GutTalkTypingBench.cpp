@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/BenchStage.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUIGutTalk.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -57,10 +58,7 @@ struct STypingStage {
   CSmUIGutTalk* talk = nullptr;
 };
 
-STypingStage& TypingStage() {
-  static STypingStage stage;
-  return stage;
-}
+STypingStage& TypingStage() { return BenchStage<STypingStage>(); }
 
 void BM_TypingFrame(benchmark::State& state) {
   STypingStage& s = TypingStage();

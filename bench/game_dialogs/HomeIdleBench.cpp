@@ -4,6 +4,7 @@
 // sets no label, so its ticks cost about what the closed home's do.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/shops/CSmUIHome.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -42,10 +43,7 @@ struct SHomeStage {
   CSmUIHome* home = nullptr;
 };
 
-SHomeStage& HomeStage() {
-  static SHomeStage stage;
-  return stage;
-}
+SHomeStage& HomeStage() { return BenchStage<SHomeStage>(); }
 
 void BM_HomeSecondOfTicks(benchmark::State& state) {
   SHomeStage& stage = HomeStage();
@@ -61,6 +59,10 @@ BENCHMARK(BM_HomeSecondOfTicks)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 void BM_HomeFrame(benchmark::State& state) {
   SHomeStage& stage = HomeStage();
   stage.home->setVisible(state.range(0) != 0);
+  // The GL compiles what it draws on its first frames: they come before the
+  // timing, so that the figure is the same first in a program or after
+  // others.
+  stage.stage.Stage().frames(10);
   for (auto _ : state) stage.stage.Stage().frame();
   state.SetLabel(state.range(0) != 0 ? "open" : "closed");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
@@ -79,10 +80,7 @@ struct SHudHpStage {
   CBattleControlDlg* hud = nullptr;
 };
 
-SHudHpStage& HudHpStage() {
-  static SHudHpStage stage;
-  return stage;
-}
+SHudHpStage& HudHpStage() { return BenchStage<SHudHpStage>(); }
 
 int CountNodes(gx::GxNode* node) {
   int count = 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/social/CClientChat.h"
@@ -72,10 +73,7 @@ struct SNoticesStage {
   CSmUICenterMessageTop* bar = nullptr;
 };
 
-SNoticesStage& NoticesStage() {
-  static SNoticesStage stage;
-  return stage;
-}
+SNoticesStage& NoticesStage() { return BenchStage<SNoticesStage>(); }
 
 bool NoticesReady(benchmark::State& state) {
   if (NoticesStage().bar != nullptr) return true;

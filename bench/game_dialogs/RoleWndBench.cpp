@@ -5,9 +5,11 @@
 // player's look stays, which the "figures" counter shows.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/LineupRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -70,6 +72,16 @@ struct SRoleWndStage {
     wnd->ShowRolePage();
     wnd->SetAttrIndex(1);
   }
+  ~SRoleWndStage() {
+    // The companions and the line-up leave the program's store as it was.
+    GetMyBuddyMng()->GetBuddyInfoList().clear();
+    GetMyBuddyMng()->GetLineupInfoW() = SGodLineupSInfo();
+    SetGameStateHooks(nullptr);
+    SetSceneHooks(nullptr);
+    // The map scene is on no scene: its schedules hold it too.
+    map->cleanup();
+    map->release();
+  }
   gx::GxTestStage stage;
   TempFolder folder;
   gx::GxScene* scene = nullptr;
@@ -79,10 +91,7 @@ struct SRoleWndStage {
   CSmUIRoleWnd* wnd = nullptr;
 };
 
-SRoleWndStage& RoleWndStage() {
-  static SRoleWndStage stage;
-  return stage;
-}
+SRoleWndStage& RoleWndStage() { return BenchStage<SRoleWndStage>(); }
 
 // The figure on the middle page.
 gx::GxNode* ShownFigure(SRoleWndStage& stage) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
@@ -72,15 +73,17 @@ struct SSoulStage {
     SetGameStateHooks(&link);
     ready = true;
   }
+  ~SSoulStage() {
+    SetGameStateHooks(nullptr);
+    // The souls leave the program's game data as it was.
+    g_GameData.m_MingGeData = SMingGeData();
+  }
   dialogkit::CDialogStage stage;
   CSoulDialogsLink link;
   bool ready = false;
 };
 
-SSoulStage& SoulStage() {
-  static SSoulStage stage;
-  return stage;
-}
+SSoulStage& SoulStage() { return BenchStage<SSoulStage>(); }
 
 bool SoulStageReady(benchmark::State& state) {
   if (SoulStage().ready) return true;

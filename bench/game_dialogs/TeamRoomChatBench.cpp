@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/missions/tests/TeamRoomChatPage.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
@@ -48,10 +49,7 @@ struct STeamRoomChatStage {
   std::vector<std::string> texts;
 };
 
-STeamRoomChatStage& TeamRoomChatStage() {
-  static STeamRoomChatStage stage;
-  return stage;
-}
+STeamRoomChatStage& TeamRoomChatStage() { return BenchStage<STeamRoomChatStage>(); }
 
 bool TeamRoomChatReady(benchmark::State& state) {
   if (TeamRoomChatStage().row != nullptr) return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStage.h"
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
 #include "game/dialogs/shops/CSmUIVipDescSub.h"
 #include "game/dialogs/shops/tests/VipLayouts.h"
@@ -48,10 +49,7 @@ struct SVipDescStage {
   std::vector<SVipDescInfo> rows;
 };
 
-SVipDescStage& VipDescStage() {
-  static SVipDescStage stage;
-  return stage;
-}
+SVipDescStage& VipDescStage() { return BenchStage<SVipDescStage>(); }
 
 bool VipDescReady(benchmark::State& state) {
   if (VipDescStage().grid != nullptr) return true;

@@ -5,6 +5,7 @@
 // Nothing is drawn.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "bench/BenchTableLine.h"
 
 #include "game/combat/skill/CSkillBulletMng.h"
@@ -23,6 +24,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
+#include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
 
 #include <string>
@@ -160,6 +162,9 @@ struct SMissionBench {
     for (CSmBattleUnit* unit : units) unit->removeFromParentAndCleanup(false);
   }
 
+  // The figures find a GL context for their shaders, though nothing is
+  // drawn.
+  gx::GxTestStage m_Stage;
   TempFolder m_Bundle;
   TempFolder m_Data;
   CBulletHooks m_Hooks;
@@ -170,10 +175,7 @@ struct SMissionBench {
   bool m_bReady = false;
 };
 
-SMissionBench& Bench() {
-  static SMissionBench bench;
-  return bench;
-}
+SMissionBench& Bench() { return BenchStage<SMissionBench>(); }
 
 void BM_MissionFrame(benchmark::State& state) { Bench().Run(state, Bench().m_Working); }
 BENCHMARK(BM_MissionFrame);

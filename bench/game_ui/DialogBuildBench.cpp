@@ -2,6 +2,7 @@
 // beside reading the same file into window records only.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchStage.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmGUIParser.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -28,10 +29,7 @@ struct SStage {
   gx::GxScene* scene = nullptr;
 };
 
-SStage& Stage() {
-  static SStage stage;
-  return stage;
-}
+SStage& Stage() { return BenchStage<SStage>(); }
 
 void BM_BuildLargestDialog(benchmark::State& state) {
   SStage& stage = Stage();

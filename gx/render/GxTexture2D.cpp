@@ -103,9 +103,10 @@ bool GxTexture2D::initWithImage(GxImage* image) {
   return true;
 }
 
-bool GxTexture2D::initWithPVRFile(const char* path) {
+bool GxTexture2D::initWithPVRFile(const char* path, std::string* refusal) {
   auto* pvr = new GxTexturePVR();
   if (!pvr->initWithContentsOfFile(path)) {
+    if (refusal) *refusal = pvr->getRefusal();
     pvr->release();
     return false;
   }

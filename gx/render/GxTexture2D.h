@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gx/base/GxGeometry.h"
 #include "gx/base/GxObject.h"
 
@@ -67,8 +69,9 @@ class GxTexture2D : public GxObject {
   // 2 bottom); false when nothing could be drawn.
   bool initWithString(const char* text, const GxSize& dimensions, int horizontalAlignment,
                       int verticalAlignment, const char* fontName, float fontSize);
-  // False when the PVR file cannot be loaded (see GxTexturePVR).
-  bool initWithPVRFile(const char* path);
+  // False when the PVR file cannot be loaded (see GxTexturePVR); the reason
+  // is then written to `refusal` when one is given.
+  bool initWithPVRFile(const char* path, std::string* refusal = nullptr);
 
   // Linear filtering (linear-mipmap-nearest when mipmapped); wrapping kept.
   void setAntiAliasTexParameters();

@@ -49,47 +49,47 @@ struct Released {
 };
 using ImageRef = std::unique_ptr<GxImage, Released>;
 
-// Null, with a log line naming the file, when the bytes do not make an image
-// of this kind.
-ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind, const char* path) {
+// Null, with the reason in `refusal`, when the bytes do not make an image of
+// this kind.
+ImageRef decodeImage(const unsigned char* data, unsigned long size, Kind kind, std::string& refusal) {
   ImageRef image(new GxImage());
   if (kind.kind == FileKind::PackedRaw) {
     GxPackedRawImage raw;
     if (!gxDecodePackedRawImage(data, size, &raw)) {
-      GxLog("texture %s: not a packed raw image of at most %d pixels a side", path,
-            GxImage::getMaxSide());
+      refusal = "not a packed raw image of at most " + std::to_string(GxImage::getMaxSide()) +
+                " pixels a side";
       return nullptr;
     }
     if (!image->initWithImageData(raw.pixels.data(), static_cast<int>(raw.pixels.size()),
                                   kGxImageFormat_Raw, raw.width, raw.height, 8)) {
-      GxLog("texture %s: %s", path, image->getRefusal().c_str());
+      refusal = image->getRefusal();
       return nullptr;
     }
     return image;
   }
   if (size > static_cast<unsigned long>(INT32_MAX)) {
-    GxLog("texture %s: file larger than 2 GiB", path);
+    refusal = "file larger than 2 GiB";
     return nullptr;
   }
   if (!image->initWithImageData(data, static_cast<int>(size), kind.imageFormat, 0, 0, 8)) {
-    GxLog("texture %s: %s", path, image->getRefusal().c_str());
+    refusal = image->getRefusal();
     return nullptr;
   }
   return image;
 }
 
-// The decoded picture of the file; null, with a log line, when it cannot be
-// read or decoded.
-ImageRef readImage(const std::string& fullPath, Kind kind) {
+// The decoded picture of the file; null, with the reason in `refusal`, when
+// it cannot be read or decoded.
+ImageRef readImage(const std::string& fullPath, Kind kind, std::string& refusal) {
   unsigned long size = 0;
   unsigned char* data = GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size);
   if (!data) {
-    GxLog("texture %s: cannot be read", fullPath.c_str());
+    refusal = "cannot be read";
     return nullptr;
   }
   // GL's maximum texture size bounds the pictures decoded.
   GxConfiguration::sharedConfiguration();
-  ImageRef image = decodeImage(data, size, kind, fullPath.c_str());
+  ImageRef image = decodeImage(data, size, kind, refusal);
   delete[] data;
   return image;
 }
@@ -121,8 +121,13 @@ GxTexture2D* GxTextureCache::addImage(const char* path) {
   }
   const Kind kind = kindOfFile(fullPath);
   if (kind.kind == FileKind::PVR) return addPVRImage(fullPath.c_str());
-  ImageRef image = readImage(fullPath, kind);
-  return image ? addTextureOfImage(image.get(), fullPath.c_str()) : nullptr;
+  std::string refusal;
+  ImageRef image = readImage(fullPath, kind, refusal);
+  if (!image) {
+    refused(fullPath, refusal);
+    return nullptr;
+  }
+  return addTextureOfImage(image.get(), fullPath.c_str());
 }
 
 GxTexture2D* GxTextureCache::addImageWithColourKey(const char* path, const _gxColor3B& key) {
@@ -136,11 +141,15 @@ GxTexture2D* GxTextureCache::addImageWithColourKey(const char* path, const _gxCo
   }
   const Kind kind = kindOfFile(fullPath);
   if (kind.kind == FileKind::PVR) {
-    GxLog("texture %s: a colour key (%s) is not applied to PVR pictures", fullPath.c_str(), colour);
+    refused(fullPath, std::string("a colour key (") + colour + ") is not applied to PVR pictures");
     return nullptr;
   }
-  ImageRef image = readImage(fullPath, kind);
-  if (!image) return nullptr;
+  std::string refusal;
+  ImageRef image = readImage(fullPath, kind, refusal);
+  if (!image) {
+    refused(fullPath, refusal);
+    return nullptr;
+  }
   image->clearColour(key.r, key.g, key.b);
   return addTextureOfImage(image.get(), cacheKey.c_str());
 }
@@ -150,8 +159,10 @@ GxTexture2D* GxTextureCache::addPVRImage(const char* path) {
   if (auto* cached = static_cast<GxTexture2D*>(m_pTextures->objectForKey(path))) return cached;
   const std::string fullPath = GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(path);
   auto* texture = new GxTexture2D();
-  if (!texture->initWithPVRFile(fullPath.c_str())) {
+  std::string refusal;
+  if (!texture->initWithPVRFile(fullPath.c_str(), &refusal)) {
     texture->release();
+    refused(fullPath, refusal);
     return nullptr;
   }
   m_pTextures->setObject(texture, path);
@@ -191,6 +202,11 @@ GxTexture2D* GxTextureCache::addTextureOfImage(GxImage* image, const char* key) 
   m_pTextures->setObject(texture, key);
   texture->release();
   return texture;
+}
+
+void GxTextureCache::refused(const std::string& file, const std::string& reason) {
+  const std::string refusal = file + ": " + reason;
+  if (m_Refusals.insert(refusal).second) GxLog("texture %s", refusal.c_str());
 }
 
 void GxTextureCache::removeUnusedTextures() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "gx/base/GxColor.h"
 #include "gx/base/GxObject.h"
 
@@ -12,7 +15,9 @@ class GxTexture2D;
 // Turns image files into textures, loading each file once and sharing the
 // texture afterwards. The kind of file is told by its name: PVR (".pvr",
 // also ".pvr.gxz" and ".pvr.gz"), packed raw images (".ppm"), and PNG, JPEG
-// or anything else for the image decoder. Main thread only.
+// or anything else for the image decoder. A file refused is logged with
+// the reason the first time only (per reason), though each later call tries
+// it again. Main thread only.
 class GxTextureCache : public GxObject {
  public:
   static GxTextureCache* sharedTextureCache();
@@ -44,8 +49,11 @@ class GxTextureCache : public GxObject {
   // Stores a new texture made from the image under the key; the cache keeps
   // the only reference.
   GxTexture2D* addTextureOfImage(GxImage* image, const char* key);
+  // Logs the file's refusal, once per file and reason for the cache's life.
+  void refused(const std::string& file, const std::string& reason);
 
   GxDictionary* m_pTextures;
+  std::set<std::string> m_Refusals;  // the refusals logged
 };
 
 }  // namespace gx

@@ -11,7 +11,6 @@
 #include "gx/platform/GxCompressedData.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxImage.h"
-#include "gx/platform/GxLog.h"
 #include "gx/render/GxConfiguration.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLStateCache.h"
@@ -82,11 +81,11 @@ bool GxTexturePVR::initWithContentsOfFile(const char* path) {
   }
   const bool loaded = length > 0 && initWithData(data, static_cast<unsigned long>(length));
   delete[] data;
-  if (!loaded)
-    GxLog("texture %s: %s", path ? path : "(null)",
-          length <= 0 ? "cannot be read"
-                      : "not a PVR texture the engine reads (version 2, uncompressed or BGRA8888, "
-                        "within GL's maximum texture size)");
+  if (!loaded) {
+    m_strRefusal = length <= 0 ? "cannot be read"
+                               : "not a PVR texture the engine reads (version 2, uncompressed or BGRA8888, "
+                                 "within GL's maximum texture size)";
+  }
   return loaded;
 }
 

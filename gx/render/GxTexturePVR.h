@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gx/base/GxObject.h"
 #include "gx/render/GxTexture2D.h"
 
@@ -19,8 +21,10 @@ class GxTexturePVR : public GxObject {
   GxTexturePVR(const GxTexturePVR&) = delete;
   GxTexturePVR& operator=(const GxTexturePVR&) = delete;
 
-  // False when the file cannot be read or is refused by initWithData.
+  // False when the file cannot be read or is refused by initWithData;
+  // getRefusal then tells which.
   bool initWithContentsOfFile(const char* path);
+  const std::string& getRefusal() const { return m_strRefusal; }
   // Reads a whole PVR file in memory and uploads it. False for a header
   // shorter than 52 bytes, a wrong tag, an unknown pixel type, a data length
   // beyond the data, no level, more than 16 levels, a level too short for its
@@ -53,6 +57,7 @@ class GxTexturePVR : public GxObject {
   bool m_bHasAlpha = false;
   bool m_bRetainName = false;
   GxTexture2DPixelFormat m_eFormat = kGxTexture2DPixelFormat_RGBA8888;
+  std::string m_strRefusal;
 };
 
 }  // namespace gx

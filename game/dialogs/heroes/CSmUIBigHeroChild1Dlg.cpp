@@ -37,7 +37,17 @@ const char* const kRowNames[CSmUIBigHeroChild1Dlg::kRowNameImages] = {
 }  // namespace
 
 CSmUIBigHeroChild1Dlg::~CSmUIBigHeroChild1Dlg() {
-  for (auto& [shape, figure] : m_FigureCache) figure->release();
+  // The figures were never on a scene: their schedules and actions, which
+  // hold them too, stop here, as a node's removal from a scene stops them.
+  for (auto& [shape, figure] : m_FigureCache) {
+    figure->cleanup();
+    figure->release();
+  }
+}
+
+CSmPlayer* CSmUIBigHeroChild1Dlg::GetCachedFigure(int32_t shape) const {
+  const auto found = m_FigureCache.find(shape);
+  return found != m_FigureCache.end() ? found->second : nullptr;
 }
 
 bool CSmUIBigHeroChild1Dlg::BuildDlg() {

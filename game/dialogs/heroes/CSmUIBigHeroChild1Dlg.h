@@ -62,6 +62,8 @@ class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
   int GetSelectedHero() const { return m_nSelHero; }
   gx::GxProgressTimer* GetExpBar() const { return m_pExpBar; }
   size_t GetCachedFigureCount() const { return m_FigureCache.size(); }
+  // The cached figure of the shape; null when none.
+  CSmPlayer* GetCachedFigure(int32_t shape) const;
   CSmUIXMLBase* GetListPage() const { return m_pListPage; }
   CSmUIXMLBase* GetInfoPage() const { return m_pInfoPage; }
 

@@ -155,13 +155,17 @@ TEST_F(GxTextureCacheTest, UnreadableFilesGiveNullAndAreTriedAgain) {
       {"garbage.png", Bytes(64, 0x89)},
       {"cut.pvr", Bytes(40, 'P')},
   };
-  // Each refusal is one log line naming the file.
+  // Each refusal is one log line naming the file; the file is tried again
+  // on the next call, which is refused without another line.
   const auto expectRefused = [this](const std::string& path) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(cache()->addImage(path.c_str()), nullptr);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.rfind("Gx: texture " + path + ": ", 0), 0u) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache()->addImage(path.c_str()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

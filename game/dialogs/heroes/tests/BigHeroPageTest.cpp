@@ -5,7 +5,13 @@
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 #include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
+#include "game/data/tests/ResourceFileBytes.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "game/scene/animation/CAtAttackMng.h"
+#include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/AttackFileBytes.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -217,6 +223,33 @@ TEST_F(BigHeroPageTest, FiguresAreBuiltOncePerShapeAndTheDetailFollowsUpdates) {
   EXPECT_EQ(m_pPage->GetSelectedHero(), 1);
   EXPECT_EQ(Detail("lab_dongfang"), "hero503") << "the detail shows the hero now at that position";
   EXPECT_EQ(Detail("lab_miaoshu1"), "7(最高10级)");
+}
+
+// A page that goes (with the interface that holds it) takes its cached
+// figures with it: their animations, which the scheduler runs and holds,
+// stop, so that nothing of the figures stays alive and runs on every frame.
+TEST_F(BigHeroPageTest, APageThatGoesStopsItsCachedFigures) {
+  const std::string attacks = "Images/god_res/Attack/";
+  const auto loadAttacks = [&](const std::string& index) {
+    m_Stage.Resources().write(attacks + "PlistIndex.hash", IndexFile(0, ""));
+    m_Stage.Resources().write(attacks + "AttackIndex.hash", index);
+    GetAtAttackMng()->Load();
+  };
+  m_Stage.Resources().write(attacks + "601.atk", AttackBytes(SAtAttack{}, 7));
+  loadAttacks(IndexFile(1, IndexRecord(601, "601.atk")));
+  auto* page = m_Stage.Add<CSmUIBigHeroChild1Dlg>(13);
+  ASSERT_TRUE(page->BuildDlg());
+  page->UpdateBigHeroInfo(Heroes({Hero(501, 1)}));
+  CSmPlayer* figure = page->GetCachedFigure(601);
+  ASSERT_NE(figure, nullptr);
+  gx::GxNode* animation = figure->GetAtAttackPlayer();
+  ASSERT_NE(animation, nullptr);
+  animation->retain();
+  page->removeFromParentAndCleanup(true);
+  gx::GxPoolManager::sharedPoolManager()->pop();
+  EXPECT_EQ(animation->retainCount(), 1u) << "only the test holds the figure's animation";
+  animation->release();
+  loadAttacks(IndexFile(0, ""));
 }
 
 }  // namespace
