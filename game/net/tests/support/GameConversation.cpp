@@ -43,6 +43,14 @@ std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script) {
 }
 
 Bytes CGameConversation::Answer(const SClientMsg& msg) {
+  if (m_bEntered) m_Script.character = m_Character;
+  Bytes answer = AnswerMessage(msg);
+  // What the reply changed (the ingots a purchase took) stays the session's.
+  if (m_bEntered) m_Character = m_Script.character;
+  return answer;
+}
+
+Bytes CGameConversation::AnswerMessage(const SClientMsg& msg) {
   switch (msg.id) {
     case kEnterGame:
       return OnEnterGame(msg.payload);
@@ -108,6 +116,7 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
     return {};
   }
   if (m_Script.onEnter) m_Script.onEnter(m_Script);
+  m_bEntered = true;
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),

@@ -15,6 +15,8 @@
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
+// Once a session has entered, its character is the script's whenever it
+// answers: two sessions over one script each play their own character.
 
 #include <array>
 #include <cstdint>
@@ -83,6 +85,7 @@ class CGameConversation {
   Bytes Answer(const SClientMsg& msg);
 
  private:
+  Bytes AnswerMessage(const SClientMsg& msg);
   Bytes OnEnterGame(const Bytes& payload);
   Bytes EnterRoom(uint16_t map) const;
   // One packet a message; big-message pieces for a long one.
@@ -91,6 +94,8 @@ class CGameConversation {
   SGameScript& m_Script;
   uint32_t m_nNextSendID = 1;
   bool m_bSceneBuilt = false;
+  bool m_bEntered = false;
+  SLoginCharacter m_Character;  // the one that entered in this session
 };
 
 }  // namespace nettest
