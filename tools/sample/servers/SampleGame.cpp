@@ -22,6 +22,7 @@
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleGameInspect.h"
 #include "tools/sample/servers/SampleGameDeadWar.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
@@ -91,6 +92,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleHud(script);
   AddSampleMail(script);
   AddSampleArena(script);
+  AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
   AddSamplePay(script, std::move(paid));

@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameArena.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,12 +82,14 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
   return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
 }
 
-Messages OnPrize(nettest::SGameScript&, const nettest::SClientMsg& msg) {
+// A query answers what is there; a claim takes it, and later queries find
+// it taken.
+Messages OnPrize(bool& claimed, const nettest::SClientMsg& msg) {
   S_DeadWar_GetBoardPrize request;
   if (!ReadArenaRequest(request, msg) || request.m_Flag2 != 1) return {};
+  if (request.m_Flag1 != 1) claimed = true;
   S_DeadWar_QueryBoardPrizeRt prize;
-  // A query answers what is there; a claim takes it.
-  prize.m_Prize = request.m_Flag1 == 1 ? sample::kArenaPrize : 0;
+  prize.m_Prize = claimed ? 0 : sample::kArenaPrize;
   return {{NMSG_GS_C_DeadWarQueryBoardPrize, ServerPayload(prize)}};
 }
 
@@ -119,6 +122,19 @@ Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg
 
 void AddSampleArena(nettest::SGameScript& script) {
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
-  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = &OnPrize;
+  // Replies run one at a time (the server's lock): the flag needs none of its own.
+  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [claimed = std::make_shared<bool>(false)](
+                                                       nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnPrize(*claimed, msg);
+  };
   script.replies[NMSG_C_GS_PlayerEventLog] = &OnEventLog;
+}
+
+bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {
+  for (const SCreditBoardRoleInfo& entry : ArenaBoard(0).m_List2) {
+    if (entry.m_Base.m_ID != gid || gid < sample::kArenaFirstOpponent) continue;
+    opponent = entry;
+    return true;
+  }
+  return false;
 }

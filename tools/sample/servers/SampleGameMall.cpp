@@ -7,6 +7,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemTips.h"
 
@@ -16,6 +17,7 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 using SGoods = SMallGoodsInfoCmd::SMallGoodsInfo;
 
 constexpr uint16_t kBought = 0;
+constexpr uint16_t kNotEnoughIngots = 2;
 constexpr uint16_t kNoPurchasesLeft = 3;
 constexpr int kPageCount = 3;
 
@@ -62,7 +64,9 @@ Messages List(SMallState& mall, int first) {
   return {{NMSG_GS_C_MallGoodsInfo, ServerPayload(list)}};
 }
 
-Messages Buy(SMallState& mall, int goodsId, int count) {
+// A purchase within its limit costs the goods' price in ingots a piece; the
+// ingots left follow the answer.
+Messages Buy(SMallState& mall, nettest::SGameScript& script, int goodsId, int count) {
   SMallGoodsInfoCmd answer = Answer(SMallGoodsInfoCmd::kPurchase, goodsId, count);
   SGoods* goods = nullptr;
   for (SGoods& g : mall.m_Goods) {
@@ -70,10 +74,16 @@ Messages Buy(SMallState& mall, int goodsId, int count) {
   }
   if (goods == nullptr || count < 1) return {};
   const bool overLimit = goods->m_PurchaseLimit != -1 && goods->m_BoughtCount + count > goods->m_PurchaseLimit;
-  answer.m_Result = mall.m_nNextRefusal != 0 ? mall.m_nNextRefusal : overLimit ? kNoPurchasesLeft : kBought;
+  const long long cost = static_cast<long long>(goods->m_Price) * count;
+  answer.m_Result = mall.m_nNextRefusal != 0            ? mall.m_nNextRefusal
+                    : overLimit                         ? kNoPurchasesLeft
+                    : script.character.ingots < cost    ? kNotEnoughIngots
+                                                        : kBought;
   mall.m_nNextRefusal = 0;
-  if (answer.m_Result == kBought) goods->m_BoughtCount += count;
-  return {{NMSG_GS_C_MallGoodsInfo, ServerPayload(answer)}};
+  if (answer.m_Result != kBought) return {{NMSG_GS_C_MallGoodsInfo, ServerPayload(answer)}};
+  goods->m_BoughtCount += count;
+  script.character.ingots -= cost;
+  return {{NMSG_GS_C_MallGoodsInfo, ServerPayload(answer)}, sample::SampleSilverUpdate(script, script.silver)};
 }
 
 }  // namespace
@@ -90,14 +100,14 @@ std::vector<SGoods> SampleMallGoods() {
 
 SampleGmCommand AddSampleMall(nettest::SGameScript& script) {
   auto mall = std::make_shared<SMallState>();
-  script.replies[NMSG_C_GS_MallGoodsInfo] = [mall](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_MallGoodsInfo] = [mall](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     SMallGoodsInfoCmd request;
     if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "mall", __FILE__, __LINE__)) {
       return Messages{};
     }
     std::lock_guard<std::mutex> lock(mall->m_Mutex);
     if (request.m_Command == SMallGoodsInfoCmd::kGoodsList) return List(*mall, request.m_FirstInt);
-    if (request.m_Command == SMallGoodsInfoCmd::kPurchase) return Buy(*mall, request.m_FirstInt, request.m_SecondInt);
+    if (request.m_Command == SMallGoodsInfoCmd::kPurchase) return Buy(*mall, current, request.m_FirstInt, request.m_SecondInt);
     return Messages{};
   };
   script.replies[NMSG_C_GS_SETTING_HideOtherPlayers] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
