@@ -86,7 +86,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
-  AddSampleBag(script, worn);
+  AddSampleAwardGains(script, AddSampleBag(script, worn));
   AddSampleMainScreen(script);
   AddSampleTasks(script);
   AddSampleHud(script);
