@@ -95,7 +95,7 @@ std::vector<SGoods> SampleMallGoods() {
           MallGoods(2, kRedGemIcon, 3, 20, -1, 0, "红宝石", "镶嵌后提升攻击。"),
           MallGoods(3, kBlueGemIcon, 6, 10, -1, 0, "蓝宝石", "镶嵌后提升防御。"),
           MallGoods(4, kRingIcon, 1, 30, 2, 0, "古朴戒指", "一枚古朴的戒指。"),
-          MallGoods(kSampleLimitedGoods, kAmuletIcon, 4, 10, 3, 1, "护身符", "每日限购三个。")};
+          MallGoods(kSampleLimitedGoods, kAmuletIcon, 4, kSampleLimitedGoodsPrice, 3, 1, "护身符", "每日限购三个。")};
 }
 
 SampleGmCommand AddSampleMall(nettest::SGameScript& script) {
