@@ -38,8 +38,9 @@ SCreditBoardRoleInfo Entry(uint32_t rank, uint32_t gid, int nameIndex, int level
   return entry;
 }
 
-// The hero's neighbours above its place, the nearest last, then the hero.
-SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid) {
+// The hero's neighbours above its place, the nearest last, then the hero
+// (the character that plays, by its name).
+SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid, const std::string& ownName) {
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = 0;
   reply.m_BoardGroup = 2;
@@ -51,7 +52,7 @@ SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid) {
                                   9000 - 300 * static_cast<uint32_t>(i)));
   }
   SCreditBoardRoleInfo own = Entry(sample::kArenaOwnRank, ownGid, 0, 12, 1500);
-  own.m_Base.m_strName = UTF8ToGB18030("hero");
+  own.m_Base.m_strName = ownName;
   reply.m_List2.push_back(own);
   return reply;
 }
@@ -76,7 +77,7 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
   SCC2CS_QueryRoleCreditBoardInfo query;
   if (!ReadArenaRequest(query, msg)) return {};
   if (query.m_Board == 0 && query.m_RequestKind == 2) {
-    return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID))}};
+    return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID, script.character.name))}};
   }
   if (query.m_Board > 8) return {};
   return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
@@ -131,7 +132,7 @@ void AddSampleArena(nettest::SGameScript& script) {
 }
 
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {
-  for (const SCreditBoardRoleInfo& entry : ArenaBoard(0).m_List2) {
+  for (const SCreditBoardRoleInfo& entry : ArenaBoard(0, "").m_List2) {
     if (entry.m_Base.m_ID != gid || gid < sample::kArenaFirstOpponent) continue;
     opponent = entry;
     return true;
