@@ -5,7 +5,9 @@
 // session (TConversation over the script) for each, so a client that comes
 // back after a cut starts a new one while what the script holds carries over,
 // and two clients play at once over one script. Sessions answer one message
-// at a time under the server's lock, so the script's replies never overlap.
+// at a time under the server's lock, so the script's replies never overlap;
+// a session with Pending() also writes, between answers, what waits for it,
+// and one with End() is told under the lock when its connection ends.
 
 #include <cstdint>
 #include <mutex>
@@ -74,18 +76,27 @@ class CConversationServer {
     for (;;) {
       conn.WaitMessages(answered + 1, kPollMs);
       std::lock_guard lock(m_Mutex);
-      for (; answered < conn.Messages().size(); ++answered) {
-        const SClientMsg& msg = conn.Messages()[answered];
-        m_Requests.push_back(msg);
-        const Bytes reply = session.Answer(msg);
-        if (!reply.empty() && !conn.Write(reply)) {
-          return;
-        }
-      }
-      if (m_bStop || conn.IsEnded()) {
+      if (!Play(conn, session, answered) || m_bStop || conn.IsEnded()) {
+        // Still under the lock: the session's end may change the script.
+        if constexpr (requires { session.End(); }) session.End();
         return;
       }
     }
+  }
+  // Under the lock: answers the messages come since, then writes what waits
+  // for the session (another session's doing); false when a write failed.
+  bool Play(CServerConn& conn, TConversation& session, size_t& answered) {
+    for (; answered < conn.Messages().size(); ++answered) {
+      const SClientMsg& msg = conn.Messages()[answered];
+      m_Requests.push_back(msg);
+      const Bytes reply = session.Answer(msg);
+      if (!reply.empty() && !conn.Write(reply)) return false;
+    }
+    if constexpr (requires { session.Pending(); }) {
+      const Bytes pending = session.Pending();
+      if (!pending.empty() && !conn.Write(pending)) return false;
+    }
+    return true;
   }
 
   CLoopbackListener m_Listener;
