@@ -5,36 +5,21 @@
 // team member. Stop "team host": the player enters with the first
 // character, opens the chat window, asks for GM rights and invites the other
 // client's character into his team ("..gm invite").
-#include <string>
 #include <vector>
 
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
-#include "gx/menus/GxMenuItem.h"
-#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
+#include "tools/sample/road/stops/GmCommands.h"
+#include "tools/sample/road/stops/TutorialSteps.h"
 
 namespace {
 
-// A button of the character list, in the window named (null: the list itself).
-gx::GxNode* GuestListButton(const char* window, const char* name) {
-  CSmUIXMLBase& list = GetUI()->m_UIListCharacterDlg;
-  CSmUIXMLBase* parent = window != nullptr ? list.GetWindow(window) : &list;
-  return parent != nullptr ? parent->GetMenuItem(name) : nullptr;
-}
-
 // The character list's second character entered in place of the first.
-std::vector<SRoadStep> SecondCharacter() {
-  return {{"character list", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIListCharacterDlg); },
-           [] { return GuestListButton(nullptr, "bt_ren2") != nullptr && !road::WaitingShows(); },
-           [](CRoadPlayer& player) {
-             player.QueueTap([] { return GuestListButton(nullptr, "bt_ren2"); });
-             player.QueueTap([] { return GuestListButton("jiaose_zi2_dlg", "bt_anniu1"); });
-           }}};
-}
+std::vector<SRoadStep> SecondCharacter() { return {CharacterListPick("bt_ren2", "bt_anniu1")}; }
 
 bool GuestInvited() {
   return road::Shows(GetUI()->m_UIMessageBox) && !GetTeamClientSystem()->GetInviteList().empty();
@@ -51,28 +36,15 @@ std::vector<SRoadStep> TeamGuestSteps() {
   };
 }
 
-bool g_bHostInvited = false;
-
+// The host's chat window shows with GM rights given: the invitation queued
+// after them goes out before the run ends.
 std::vector<SRoadStep> TeamHostSteps() {
-  g_bHostInvited = false;
-  return {
-      {"chat button",
-       [] { return road::MapShows() && !road::NoticeShows() && !road::Shows(GetUI()->m_ChatTotalDlg); },
-       [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_chat"); }); }},
-      {"invitation from the chat", [] { return !g_bHostInvited && road::Shows(GetUI()->m_ChatTotalDlg); },
-       [] { return true; },
-       [](CRoadPlayer& player) {
-         CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
-         player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, "..gm rights orlyx");
-         player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
-         player.Queue([] { return GetClientChatSystem()->GetGMLevel() > 0; });
-         player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, "..gm invite");
-         player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
-         player.Queue([] { return g_bHostInvited = true; });
-       }},
-      {"invited", [] { return g_bHostInvited; }, [] { return true; }, nullptr},
-  };
+  std::vector<SRoadStep> steps = GmCommandSteps("chat button", "invitation from the chat", "..gm invite",
+                                                [] { return GetClientChatSystem()->GetGMLevel() == 0; }, false);
+  steps.push_back({"invited",
+                   [] { return road::Shows(GetUI()->m_ChatTotalDlg) && GetClientChatSystem()->GetGMLevel() > 0; },
+                   [] { return true; }, nullptr});
+  return steps;
 }
 
 const bool kTeamGuestRegistered = RegisterRoadStop(

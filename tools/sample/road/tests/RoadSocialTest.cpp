@@ -233,8 +233,9 @@ TEST(SampleRoad, ASecondClientJoinsTheWorldAndIsInvitedIntoTheFirstsTeam) {
   }
   EXPECT_EQ(RunProgram(args(hostData, "team host"), hostData.file("road.out"), hostData.file("road.err")), 0)
       << FileBytes(hostData.file("road.out")).substr(0, 3000);
+  const int guestStatus = guest.get();
   const std::string guestOutput = FileBytes(guestData.file("road.out"));
-  EXPECT_EQ(guest.get(), 0) << guestOutput.substr(guestOutput.size() > 3000 ? guestOutput.size() - 3000 : 0);
+  EXPECT_EQ(guestStatus, 0) << guestOutput.substr(guestOutput.size() > 3000 ? guestOutput.size() - 3000 : 0);
   EXPECT_NE(guestOutput.find("road: the stop team guest was reached"), std::string::npos);
   // Each entered with its own character; the guest accepted the host's team.
   const auto entered = RecordsHeard<S_C_LS_EnterGame>(world.Login().Requests(), NMSG_C_LS_EnterGame);
