@@ -10,6 +10,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CClientTeam.h"
+#include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
