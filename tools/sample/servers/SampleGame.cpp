@@ -86,7 +86,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
-  AddSampleAwardGains(script, AddSampleBag(script, worn));
+  const SampleBagGain gain = AddSampleBag(script, worn);
+  AddSampleAwardGains(script, gain);
+  AddSampleMallGains(script, gain);
   AddSampleMainScreen(script);
   AddSampleTasks(script);
   AddSampleHud(script);

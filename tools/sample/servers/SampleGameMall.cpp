@@ -1,8 +1,10 @@
 #include "tools/sample/servers/SampleGameMall.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
@@ -117,5 +119,31 @@ SampleGmCommand AddSampleMall(nettest::SGameScript& script) {
     std::lock_guard<std::mutex> lock(mall->m_Mutex);
     if (argument == "2" || argument == "3") mall->m_nNextRefusal = static_cast<uint16_t>(argument[0] - '0');
     return Messages{};
+  };
+}
+
+void AddSampleMallGains(nettest::SGameScript& script, SampleBagGain gain) {
+  script.replies[NMSG_C_GS_MallGoodsInfo] = [buy = script.replies[NMSG_C_GS_MallGoodsInfo], gain](
+                                                nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    Messages answer = buy(current, msg);
+    SMallGoodsInfoCmd request;
+    // A purchase made is answered with the ingots left after it.
+    if (answer.size() < 2 ||
+        !ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "mall", __FILE__, __LINE__) ||
+        request.m_Command != SMallGoodsInfoCmd::kPurchase) {
+      return answer;
+    }
+    for (const SGoods& goods : SampleMallGoods()) {
+      if (goods.m_GoodsID != request.m_FirstInt) continue;
+      SGLItemInfo bought;
+      bought.m_ExcelID = 40000 + static_cast<uint32_t>(goods.m_GoodsID);
+      bought.m_Kind = kItemKind_Goods;
+      bought.m_Icon = static_cast<uint32_t>(goods.m_ItemID);
+      bought.m_Quality = 2;
+      bought.m_StackCount = static_cast<uint8_t>(std::min(request.m_SecondInt, 255));
+      bought.m_strName = goods.m_Name;
+      for (auto& given : gain({bought})) answer.push_back(std::move(given));
+    }
+    return answer;
   };
 }

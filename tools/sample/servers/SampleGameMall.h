@@ -4,6 +4,7 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/MallRecords.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 
 // The mall on the sample game server: three pages of goods, some on two
@@ -20,3 +21,6 @@ inline constexpr int kSampleLimitedGoods = 5;
 inline constexpr int kSampleLimitedGoodsPrice = 10;
 std::vector<SMallGoodsInfoCmd::SMallGoodsInfo> SampleMallGoods();
 SampleGmCommand AddSampleMall(nettest::SGameScript& script);
+// What a purchase made buys goes into the bag (35303, announced as gained),
+// the count of goods in one stack. After AddSampleMall.
+void AddSampleMallGains(nettest::SGameScript& script, SampleBagGain gain);

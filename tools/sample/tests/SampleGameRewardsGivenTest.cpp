@@ -10,6 +10,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/MallRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameAward.h"
@@ -76,6 +77,27 @@ TEST(SampleGameRewardsGiven, TheWonCampAndTheGrantedCardReachPurseAndBag) {
   for (const char* given : {"精钢剑", "铁盔", "锦衣"}) EXPECT_EQ(std::count(names.begin(), names.end(), given), 1);
   std::sort(cells.begin(), cells.end());
   EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
+}
+
+// A purchase made puts what it bought into the bag, its count in one stack;
+// a refused one gives nothing.
+TEST(SampleGameRewardsGiven, APurchaseMadePutsTheGoodsIntoTheBag) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto purchase = [&script](int goods, int count) {
+    SMallGoodsInfoCmd request;
+    request.m_Command = SMallGoodsInfoCmd::kPurchase;
+    request.m_FirstInt = goods;
+    request.m_SecondInt = count;
+    return script.replies.at(NMSG_C_GS_MallGoodsInfo)(script, ClientRequest(NMSG_C_GS_MallGoodsInfo, request));
+  };
+  const Messages bought = purchase(1, 3);
+  EXPECT_EQ(Added(bought), std::vector<std::string>{"回春丹"});
+  const auto added = std::find_if(bought.begin(), bought.end(), [](const auto& m) { return m.first == 35303; });
+  ASSERT_NE(added, bought.end());
+  EXPECT_EQ(ReadPayload<SGS2CC_UpdatePanelItem>(added->second).m_Item.m_StackCount, 3);
+  // More than the ingots left pay: refused, nothing given.
+  EXPECT_TRUE(Added(purchase(1, 100)).empty());
 }
 
 }  // namespace
