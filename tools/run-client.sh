@@ -2,8 +2,10 @@
 # Sets up the machine, builds the client and runs it; arguments go to the client.
 # Without --resources the client plays the sample world: the sample tree
 # (build/sample/, written when missing or older than its generator) and the
-# local servers on 127.0.0.1, which stop when the client ends, with its own
-# writable folder (build/sample/data/) unless --writable is given. There it runs
+# local servers on 127.0.0.1, which stop when the client ends and keep their
+# accounts and characters in build/sample/data/ across runs; a second client
+# joins the servers that run already. The client has that writable folder too
+# unless --writable is given. There it runs
 # beside the road's player (tools/sample/road), which off screen takes the
 # road from the start to the first map (in a window the person at it plays),
 # and on to a named stop with --stop NAME (tools/sample/road/stops/), and the
@@ -27,36 +29,51 @@ for arg in "$@"; do
 done
 
 sample="$root/build/sample"
+# Local servers that run already (another client's) are joined: the second
+# client plays the same world, with the same accounts, beside the first.
+running=
+if (exec 3<>/dev/tcp/127.0.0.1/47180) 2>/dev/null; then
+  running=yes
+fi
 generator=build/client/tools/sample/orlyx_sample_tree
-if [[ ! -f $sample/.generated || $generator -nt $sample/.generated ]]; then
-  rm -rf "$sample"
+if [[ -z $running && ( ! -f $sample/.generated || $generator -nt $sample/.generated ) ]]; then
+  # The data folder (settings, packages, the servers' accounts) outlives the tree.
+  mkdir -p "$sample"
+  find "$sample" -mindepth 1 -maxdepth 1 ! -name data -exec rm -rf {} +
   "$generator" "$sample"
   touch "$sample/.generated"
 fi
-
-log="$sample/local-servers.log"
-build/client/tools/sample/orlyx_local_servers "$sample/web" >"$log" 2>&1 &
-servers=$!
-trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  grep -q '^local servers: web' "$log" && break
-  kill -0 "$servers" 2>/dev/null || break
-  sleep 0.05
-done
-if ! grep -q '^local servers: web' "$log"; then
-  cat "$log" >&2
-  echo "run-client: the local servers did not start" >&2
-  exit 1
+mkdir -p "$sample/data"
+if [[ -n $running ]]; then
+  echo "run-client: joining the local servers that run on 127.0.0.1 (they stop with the client that started them)"
+else
+  log="$sample/local-servers.log"
+  build/client/tools/sample/orlyx_local_servers "$sample/web" --data "$sample/data" >"$log" 2>&1 &
+  servers=$!
+  trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do
+    grep -q '^local servers: web' "$log" && break
+    kill -0 "$servers" 2>/dev/null || break
+    sleep 0.05
+  done
+  if ! grep -q '^local servers: web' "$log"; then
+    cat "$log" >&2
+    echo "run-client: the local servers did not start" >&2
+    exit 1
+  fi
+  cat "$log"
 fi
-cat "$log"
 
 status=0
 # The sample world's settings and packages stay beside it (unless --writable
 # says otherwise), apart from those of other servers.
+# A client that joins keeps its own (its saved account and settings apart).
 data=()
 if [[ -n $writable ]]; then
-  mkdir -p "$sample/data"
-  data=(--writable "$sample/data")
+  folder="$sample/data"
+  [[ -n $running ]] && folder="$sample/data/joined"
+  mkdir -p "$folder"
+  data=(--writable "$folder")
 fi
 build/client/tools/sample/orlyx_sample_road --resources "$sample/resources" "${data[@]}" "$@" || status=$?
 exit "$status"

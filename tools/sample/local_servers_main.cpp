@@ -1,15 +1,17 @@
 // The local servers of the sample world, on 127.0.0.1 only, until SIGINT or
 // SIGTERM:
-//   orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N] [--kit-port N]
+//   orlyx_local_servers WEB_FOLDER [--data DIR] [--http-port N] [--login-port N] [--game-port N] [--kit-port N]
 // The web server hands out the files of WEB_FOLDER (server list, notice,
 // version list, packages) by name; the login server plays the sample
-// account's login conversation (characters created and deleted are kept while
-// it runs) and names the game server, which enters the character chosen at
+// account's login conversation (accounts and characters created and deleted
+// are kept while it runs, and across runs in DIR when given) and names the
+// game server, which enters the character chosen at
 // the login server into the first map. The account kit's service knows the
 // sample's kit account, and the login server takes the tokens it issued.
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
+#include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
@@ -27,8 +29,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: orlyx_local_servers WEB_FOLDER [--http-port N] [--login-port N] [--game-port N] "
-               "[--kit-port N]\n");
+               "usage: orlyx_local_servers WEB_FOLDER [--data DIR] [--http-port N] [--login-port N] "
+               "[--game-port N] [--kit-port N]\n");
   return 2;
 }
 
@@ -36,6 +38,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string folder;
+  std::string data;
   const SSamplePorts ports;
   long port = ports.m_nHttp;
   long loginPort = ports.m_nLogin;
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
                                                 : kitPort;
       chosen = std::strtol(argv[++i], &end, 10);
       if (*end || chosen < 1 || chosen > 65535) return Usage();
+    } else if (option == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else if (folder.empty() && !option.empty() && option[0] != '-') {
       folder = option;
     } else {
@@ -80,6 +85,8 @@ int main(int argc, char** argv) {
     // enters whichever character entered through the login server.
     nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));
     script.issuedToken = [service = kit.get()](const std::string& name) { return service->TokenOf(name); };
+    // Before the game script reads the account's characters.
+    if (!data.empty()) KeepSampleAccounts(script, data);
     game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script, SampleKitPaySite(*kit)), static_cast<uint16_t>(gamePort));
     login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
   } catch (const std::exception& error) {

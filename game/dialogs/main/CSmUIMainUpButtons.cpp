@@ -110,9 +110,11 @@ void CSmUIMainUp::OpenMingGeZhaoHun() {
   if (CSmUIBase* ui = GetUI()) ui->m_UIMingGeZhaoHun.setVisible(true);
 }
 
+// Opened as the sign-in button opens it: its list drawn from the login-day
+// table held, not left empty as made visible alone would.
 void CSmUIMainUp::OnMail() {
   CloseAllDlgs();
-  if (CSmUIBase* ui = GetUI()) ui->m_UIFuLiNewDlg.setVisible(true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIFuLiNewDlg.ShowDlg();
 }
 
 void CSmUIMainUp::OnMap() {

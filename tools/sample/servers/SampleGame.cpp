@@ -22,6 +22,7 @@
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleGameInspect.h"
 #include "tools/sample/servers/SampleGameDeadWar.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameMonsterCast.h"
@@ -85,12 +86,15 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
-  AddSampleBag(script, worn);
+  const SampleBagGain gain = AddSampleBag(script, worn);
+  AddSampleAwardGains(script, gain);
+  AddSampleMallGains(script, gain);
   AddSampleMainScreen(script);
   AddSampleTasks(script);
   AddSampleHud(script);
   AddSampleMail(script);
   AddSampleArena(script);
+  AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
   AddSamplePay(script, std::move(paid));

@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameArena.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,9 @@ SCreditBoardRoleInfo Entry(uint32_t rank, uint32_t gid, int nameIndex, int level
   return entry;
 }
 
-// The hero's neighbours above its place, the nearest last, then the hero.
-SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid) {
+// The hero's neighbours above its place, the nearest last, then the hero
+// (the character that plays, by its name).
+SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid, const std::string& ownName) {
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = 0;
   reply.m_BoardGroup = 2;
@@ -50,7 +52,7 @@ SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid) {
                                   9000 - 300 * static_cast<uint32_t>(i)));
   }
   SCreditBoardRoleInfo own = Entry(sample::kArenaOwnRank, ownGid, 0, 12, 1500);
-  own.m_Base.m_strName = UTF8ToGB18030("hero");
+  own.m_Base.m_strName = ownName;
   reply.m_List2.push_back(own);
   return reply;
 }
@@ -75,18 +77,20 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
   SCC2CS_QueryRoleCreditBoardInfo query;
   if (!ReadArenaRequest(query, msg)) return {};
   if (query.m_Board == 0 && query.m_RequestKind == 2) {
-    return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID))}};
+    return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID, script.character.name))}};
   }
   if (query.m_Board > 8) return {};
   return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
 }
 
-Messages OnPrize(nettest::SGameScript&, const nettest::SClientMsg& msg) {
+// A query answers what is there; a claim takes it, and later queries find
+// it taken.
+Messages OnPrize(bool& claimed, const nettest::SClientMsg& msg) {
   S_DeadWar_GetBoardPrize request;
   if (!ReadArenaRequest(request, msg) || request.m_Flag2 != 1) return {};
+  if (request.m_Flag1 != 1) claimed = true;
   S_DeadWar_QueryBoardPrizeRt prize;
-  // A query answers what is there; a claim takes it.
-  prize.m_Prize = request.m_Flag1 == 1 ? sample::kArenaPrize : 0;
+  prize.m_Prize = claimed ? 0 : sample::kArenaPrize;
   return {{NMSG_GS_C_DeadWarQueryBoardPrize, ServerPayload(prize)}};
 }
 
@@ -119,6 +123,19 @@ Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg
 
 void AddSampleArena(nettest::SGameScript& script) {
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
-  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = &OnPrize;
+  // Replies run one at a time (the server's lock): the flag needs none of its own.
+  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [claimed = std::make_shared<bool>(false)](
+                                                       nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnPrize(*claimed, msg);
+  };
   script.replies[NMSG_C_GS_PlayerEventLog] = &OnEventLog;
+}
+
+bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {
+  for (const SCreditBoardRoleInfo& entry : ArenaBoard(0, "").m_List2) {
+    if (entry.m_Base.m_ID != gid || gid < sample::kArenaFirstOpponent) continue;
+    opponent = entry;
+    return true;
+  }
+  return false;
 }

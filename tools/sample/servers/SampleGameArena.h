@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/CreditBoardRecords.h"
 
 // The sample world's arena and ranking boards: the centre server's board
 // query (40201) answers the arena (board 0, group 2) with seven opponents
@@ -16,3 +17,7 @@ inline constexpr uint32_t kArenaFirstOpponent = 7001;  // global ids 7001 on
 }  // namespace sample
 
 void AddSampleArena(nettest::SGameScript& script);
+
+// The arena's opponent of that global id as the board lists it; false for
+// another id.
+bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent);

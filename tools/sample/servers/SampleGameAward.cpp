@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameAward.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
@@ -65,6 +67,13 @@ struct SServerRandAward {
   SBattleRandAward_GS_C m_Award;
 };
 
+std::vector<SGLItemInfo> WonItems() { return {AwardItem(81, kSwordIcon, "精钢剑"), AwardItem(82, kHelmetIcon, "铁盔")}; }
+
+std::vector<SGLItemInfo> AwardSetItems() {
+  return {AwardItem(91, kSwordIcon, "青锋剑"), AwardItem(92, kHelmetIcon, "铜盔"), AwardItem(93, kCoatIcon, "锦衣"),
+          AwardItem(94, kSwordIcon, "玄铁剑")};
+}
+
 Messages StageWon() {
   SServerBattleResult won;
   won.m_Result.m_Kind = eGodBattle_Stage;
@@ -75,7 +84,7 @@ Messages StageWon() {
   mission.m_Cultivation = kStageWinCultivation;
   mission.m_Coins = kStageWinCoins;
   mission.m_Stars = 3;
-  mission.m_Items = {AwardItem(81, kSwordIcon, "精钢剑"), AwardItem(82, kHelmetIcon, "铁盔")};
+  mission.m_Items = WonItems();
   return {{NMSG_GS_C_GodBattle_Result, ServerPayload(won)}};
 }
 
@@ -92,8 +101,7 @@ Messages RandAward(uint8_t type, uint8_t kind) {
   reply.m_Award.m_Kind = type;
   reply.m_Award.m_Step = kind;
   if (type == kAwardSet) {
-    reply.m_Award.m_Draw.m_Items = {AwardItem(91, kSwordIcon, "青锋剑"), AwardItem(92, kHelmetIcon, "铜盔"),
-                                    AwardItem(93, kCoatIcon, "锦衣"), AwardItem(94, kSwordIcon, "玄铁剑")};
+    reply.m_Award.m_Draw.m_Items = AwardSetItems();
     reply.m_Award.m_Draw.m_Exp = kAwardExp;
     reply.m_Award.m_Draw.m_Silver = kAwardSilver;
   }
@@ -129,4 +137,38 @@ SampleGmCommand AddSampleStageAward(nettest::SGameScript& script) {
     }
   };
   return [](nettest::SGameScript&, const std::string&) { return StageWon(); };
+}
+
+void AddSampleAwardGains(nettest::SGameScript& script, SampleBagGain gain) {
+  // The card drawn last (free or paid), whose item the grant gives.
+  auto drawn = std::make_shared<uint32_t>(kFreeDrawCard);
+  script.replies[NMSG_C_GS_BattleMissionBegin] = [finish = script.replies[NMSG_C_GS_BattleMissionBegin], gain](
+                                                     nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    Messages answer = finish(current, msg);
+    S_C_GS_BattleMissionBegin request;
+    if (answer.empty() ||
+        !ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "finish", __FILE__, __LINE__) ||
+        request.m_Sweep == 0) {
+      return answer;
+    }
+    current.silver += kStageWinCoins;
+    answer.push_back(SampleSilverUpdate(current, current.silver));
+    for (auto& given : gain(WonItems())) answer.push_back(std::move(given));
+    return answer;
+  };
+  script.replies[NMSG_C_GS_BattleRandAward] = [draw = script.replies[NMSG_C_GS_BattleRandAward], gain, drawn](
+                                                  nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    Messages answer = draw(current, msg);
+    SBattleRandAward_C_GS request;
+    if (answer.empty() ||
+        !ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "draw", __FILE__, __LINE__)) {
+      return answer;
+    }
+    if (request.m_Kind == 1) *drawn = request.m_Step == kPaidKind ? kPaidDrawCard : kFreeDrawCard;
+    const std::vector<SGLItemInfo> set = AwardSetItems();
+    if (request.m_Kind == 2 && *drawn < set.size()) {
+      for (auto& given : gain({set[*drawn]})) answer.push_back(std::move(given));
+    }
+    return answer;
+  };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameChat.h"
 
 // The end of the camp's mission on the sample game server. Its finish
@@ -23,3 +24,8 @@ inline constexpr int kAwardSilver = 900;
 }  // namespace sample
 
 SampleGmCommand AddSampleStageAward(nettest::SGameScript& script);
+// What the player is given with the won camp (its coins into the script's
+// silver, answered by the purse, 35153; its two items) and with the card
+// granted (its item), given once the answers that show them are written.
+// After AddSampleStageAward.
+void AddSampleAwardGains(nettest::SGameScript& script, SampleBagGain gain);

@@ -39,6 +39,7 @@ struct SBagWorld {
   SSampleSouls m_Souls;
   uint32_t m_Profession = 0;
   int32_t m_DressID = 0;
+  unsigned long long m_NextRewardID = 500;  // the ids of rewards given
 };
 
 SGLItemInfo BagItem(unsigned long long id, uint8_t kind, const std::string& nameUtf8, int icon, uint32_t price) {
@@ -200,13 +201,15 @@ bool Take(std::vector<SGLItemInfo>& list, unsigned long long id, SGLItemInfo& ta
   return true;
 }
 
-// Puts an item into a panel at a position: the list gets it, the client its update.
+// Puts an item into a panel at a position: the list gets it, the client its
+// update, an addition (which the client announces as gained) or, for an item
+// moved from another panel, a change (which it places without a word).
 void Put(std::vector<SGLItemInfo>& list, SGLItemInfo item, uint8_t panel, uint16_t pos, uint8_t subIndex,
-         Messages& replies) {
+         Messages& replies, uint8_t change = kItemChange_Add) {
   item.m_Panel = panel;
   item.m_Pos = pos;
   list.push_back(item);
-  replies.push_back(ServerItemChange(kItemChange_Add, subIndex, item));
+  replies.push_back(ServerItemChange(change, subIndex, item));
 }
 
 // The entering character's bag and souls as it enters.
@@ -256,7 +259,7 @@ Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
   SGLItemInfo item;
   if (!(equip || unequip) || !Take(from, move.m_ItemID, item)) return {};
   Messages replies = {ServerItemChange(kItemChange_Remove, role, item)};
-  Put(to, item, move.m_DstPanel, move.m_DstPos, role, replies);
+  Put(to, item, move.m_DstPanel, move.m_DstPos, role, replies, kItemChange_Update);
   return replies;
 }
 
@@ -277,8 +280,8 @@ Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
     return {};
   }
   Messages replies = {ServerItemChange(kItemChange_Remove, 0, fromBag), ServerItemChange(kItemChange_Remove, role, worn)};
-  Put(*world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies);
-  Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies);
+  Put(*world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies, kItemChange_Update);
+  Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies, kItemChange_Update);
   return replies;
 }
 
@@ -354,6 +357,17 @@ void Gain(SBagWorld& world, const SGLItemInfo& item, Messages& replies) {
   }
 }
 
+// A reward: a new item in the bag's first free cell; nothing when it is full.
+void GainReward(SBagWorld& world, SGLItemInfo item, Messages& replies) {
+  for (uint16_t cell = 0; cell < kSampleBagSize; ++cell) {
+    if (std::any_of(world.m_Bag.begin(), world.m_Bag.end(), [cell](const SGLItemInfo& held) { return held.m_Pos == cell; }))
+      continue;
+    item.m_ItemID = world.m_NextRewardID++;
+    Put(world.m_Bag, item, kBagPanel, cell, 0, replies);
+    return;
+  }
+}
+
 // 30314: a chest opened; any other item is not usable here.
 Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
   SCC2GS_Item_UseItem request;
@@ -376,7 +390,7 @@ Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn) {
+SampleBagGain AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn) {
   auto world = std::make_shared<SBagWorld>();
   world->m_Worn = std::move(worn);
   StartBag(script, *world);
@@ -427,5 +441,10 @@ void AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLI
   script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     world->m_DressID = OnSampleChangeDress(msg);
     return Messages{};
+  };
+  return [world](const std::vector<SGLItemInfo>& items) {
+    Messages replies;
+    for (const SGLItemInfo& item : items) GainReward(*world, item, replies);
+    return replies;
   };
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
@@ -48,4 +50,10 @@ inline constexpr unsigned kVipBagSizes[3] = {24, 32, 40};
 inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};
 }  // namespace sample
 
-void AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn);
+// Rewards into the bag as the server keeps it: each item a new one (an id of
+// its own) in the first free cell, its addition (35303) announced as gained;
+// what finds no free cell is not given. Runs within a reply.
+using SampleBagGain =
+    std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(const std::vector<SGLItemInfo>& items)>;
+
+SampleBagGain AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn);

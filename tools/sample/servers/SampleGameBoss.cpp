@@ -26,9 +26,13 @@ PlayerHitBossInfo Hitter(int rank, const char* name, long long damage, float sha
   return hit;
 }
 
-std::vector<PlayerHitBossInfo> Leaders() {
-  return {Hitter(1, "萧云", 3200000000LL, 41.5f, 45, 1), Hitter(2, "林夕", 1800000000LL, 23.2f, 42, 2),
-          Hitter(3, "hero", 950000000LL, 12.26f, 30, 3), Hitter(4, "墨白", 400000000LL, 5.16f, 38, 1)};
+// The four leading hitters, the player (the character that plays) third.
+std::vector<PlayerHitBossInfo> Leaders(const nettest::SLoginCharacter& self) {
+  PlayerHitBossInfo own = Hitter(3, "", 950000000LL, 12.26f, self.level, self.profession);
+  own.m_PlayerID = self.globalID;
+  own.m_strText1 = self.name;
+  return {Hitter(1, "萧云", 3200000000LL, 41.5f, 45, 1), Hitter(2, "林夕", 1800000000LL, 23.2f, 42, 2), own,
+          Hitter(4, "墨白", 400000000LL, 5.16f, 38, 1)};
 }
 
 }  // namespace
@@ -38,20 +42,20 @@ void AddSampleBoss(nettest::SGameScript& script) {
   SRefreshNewActivitySync running;
   running.m_Activities[sample::kSampleBossActivity] = 0;
   script.sceneMessages.emplace_back(NMSG_GS_C_ACTIVITY_NewActivitySync, ServerPayload(running));
-  script.replies[NMSG_C_GS_BOSS_Enter] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_BOSS_Enter] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
     S_GS_C_DynamicSceneShowRule rule;
     rule.m_RuleKind = kBossSceneRule;
     PlayerHitBossFrontList front;
-    front.m_List = Leaders();
+    front.m_List = Leaders(current.character);
     return std::vector<std::pair<uint16_t, nettest::Bytes>>{
         {NMSG_GS_C_SCENE_DynamicSceneShowRule, ServerPayload(rule)},
         {NMSG_GS_C_BOSS_HitBossFrontList, ServerPayload(front)},
-        {NMSG_GS_C_BOSS_SelfHitBossInfo, ServerPayload(Leaders()[2])}};
+        {NMSG_GS_C_BOSS_SelfHitBossInfo, ServerPayload(front.m_List[2])}};
   };
-  script.replies[NMSG_C_GS_BOSS_AskRanking] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_BOSS_AskRanking] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
     SHitBossSortInfo sort;
-    sort.m_Self = Leaders()[2];
-    sort.m_Sort.m_List = Leaders();
+    sort.m_Sort.m_List = Leaders(current.character);
+    sort.m_Self = sort.m_Sort.m_List[2];
     return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_BOSS_HitBossSortInfo, ServerPayload(sort)}};
   };
 }

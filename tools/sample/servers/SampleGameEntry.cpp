@@ -40,6 +40,41 @@ bool IsSampleFigure(const std::pair<uint16_t, nettest::Bytes>& message) {
          (record.m_ObjID == kSampleSelfObject || record.m_ObjID == kSampleSelfObject + 1);
 }
 
+// The two figures of a built map stood for the character that plays it: the
+// figures stood at the last entry are the last entering character's, so the
+// session of the character beside it (a second player of the world) stands
+// the two the other way round.
+void StandFiguresFor(const nettest::SLoginCharacter& playing,
+                     std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
+  auto self = messages.end();
+  auto beside = messages.end();
+  SGS2CC_GSActiveObj records[2];
+  for (auto it = messages.begin(); it != messages.end(); ++it) {
+    if (!IsSampleFigure(*it)) continue;
+    SGS2CC_GSActiveObj record;
+    ReadFromSerializeBufferEx(record, it->second.data(), it->second.size(), "figure", __FILE__, __LINE__);
+    const bool isSelf = record.m_ObjID == kSampleSelfObject;
+    (isSelf ? self : beside) = it;
+    records[isSelf ? 0 : 1] = std::move(record);
+  }
+  const SGSCreateInfoSoldier* stood = records[0].GetInfoSoldier();
+  const SGSCreateInfoSoldier* other = records[1].GetInfoSoldier();
+  if (self == messages.end() || beside == messages.end() || stood == nullptr || other == nullptr ||
+      other->m_GID != playing.globalID)
+    return;
+  // The places stay: only who stands on each changes.
+  const auto character = [](const SGSCreateInfoSoldier& soldier) {
+    nettest::SLoginCharacter c;
+    c.globalID = soldier.m_GID;
+    c.name = soldier.m_strName;
+    c.profession = soldier.m_Profession;
+    c.sex = soldier.m_Sex;
+    return c;
+  };
+  self->second = ActivePlayer(kSampleSelfObject, character(*other), stood->m_PosX, stood->m_PosY);
+  beside->second = ActivePlayer(kSampleSelfObject + 1, character(*stood), other->m_PosX, other->m_PosY);
+}
+
 // The character that entered last, shared by the two servers' threads.
 struct SEntering {
   std::mutex mutex;
@@ -77,6 +112,11 @@ void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& 
     const size_t beside = all.size() > 1 && all[1].slot != character.slot ? 1 : 0;
     entering->hasBeside = beside < all.size() && all[beside].slot != character.slot;
     if (entering->hasBeside) entering->beside = all[beside];
+  };
+  game.onSceneBuilt = [previous = game.onSceneBuilt](nettest::SGameScript& script,
+                                                     std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
+    if (previous) previous(script, messages);
+    StandFiguresFor(script.character, messages);
   };
   game.onEnter = [entering](nettest::SGameScript& script) {
     std::lock_guard lock(entering->mutex);

@@ -22,6 +22,9 @@ constexpr int kFortuneCounterCount = 14;
 struct SFortuneState {
   std::mutex m_Mutex;
   uint16_t m_FreeUsed = 0;
+  // The client shows free exchanges only once it has the VIP day counters
+  // (the GM command's): before, every exchange costs ingots, as it says.
+  bool m_bFreeShown = false;
   S_GS_C_ZhaoCaiShenFu m_Info;
 };
 
@@ -35,7 +38,7 @@ SPlayerVIPInfo FortuneVipRecord() {
 Messages FortuneExchange(SFortuneState& fortune, nettest::SGameScript& script) {
   if (fortune.m_Info.m_UsesLeft == 0) return {};
   Messages answer;
-  if (fortune.m_FreeUsed < sample::kSampleFreeExchanges) {
+  if (fortune.m_bFreeShown && fortune.m_FreeUsed < sample::kSampleFreeExchanges) {
     ++fortune.m_FreeUsed;
     SSimpleComMsg counter;
     counter.AddInt(kFortuneFreeCounter);
@@ -75,7 +78,9 @@ SampleGmCommand AddSampleFortune(nettest::SGameScript& script) {
     std::lock_guard<std::mutex> lock(fortune->m_Mutex);
     return FortuneExchange(*fortune, game);
   };
-  return [](nettest::SGameScript&, const std::string&) {
+  return [fortune](nettest::SGameScript&, const std::string&) {
+    std::lock_guard<std::mutex> lock(fortune->m_Mutex);
+    fortune->m_bFreeShown = true;
     return Messages{{NMSG_GS_C_PlayerVIPInfo, ServerPayload(FortuneVipRecord())}};
   };
 }

@@ -239,6 +239,10 @@ bool ReadFosterRequest(const nettest::SClientMsg& msg, SCC2GS_RoleFosterAttr& re
 
 }  // namespace
 
+SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
+  return Companion(id, nameUtf8, level, life);
+}
+
 SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
   SActBuddyInfo hero = Companion(SampleHeroID(script), "", static_cast<unsigned short>(script.character.level + 1),
                                  kHeroLife);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
@@ -60,5 +61,7 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 // Gives what the hero wears as the server keeps it, which the bag's and the
 // strengthening frame's requests change.
 std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScript& script);
+// A companion's full record: its card head, name, level and life.
+SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life);
 // The hero's level record (kind 6) one level above the entering character's.
 SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script);

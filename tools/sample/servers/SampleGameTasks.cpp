@@ -113,9 +113,21 @@ void AddSampleTasks(nettest::SGameScript& script) {
   offers.m_Offers = {Offer(kSideTaskID, 1, Row("猎户的请求", "帮猎户赶走山贼。", 300, 150, kHunter, 1))};
   script.sceneMessages.emplace_back(NMSG_GS_C_CanAcceptTask, ServerPayload(offers));
 
-  script.replies[NMSG_C_GS_DayTaskList] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+  // The daily task's state as the server keeps it: offered (1) until the
+  // player accepts it (30352), under way (2) from then on.
+  auto dailyState = std::make_shared<uint8_t>(1);
+  script.replies[NMSG_C_GS_AcceptTask] = [accept = script.replies[NMSG_C_GS_AcceptTask], dailyState](
+                                             nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SCC2GS_BaseTaskInfo request;
+    if (ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "accept", __FILE__, __LINE__) &&
+        request.m_TaskID == kDailyTaskID) {
+      *dailyState = 2;
+    }
+    return accept ? accept(current, msg) : Messages();
+  };
+  script.replies[NMSG_C_GS_DayTaskList] = [dailyState](nettest::SGameScript&, const nettest::SClientMsg&) {
     SGS2CCanAcceptTask daily;
-    daily.m_Offers = {Offer(kDailyTaskID, 1,
+    daily.m_Offers = {Offer(kDailyTaskID, *dailyState,
                             Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp,
                                 kDailyTaskSilver, kVillageChief, 21))};
     SGS2CCDayTaskCount count;

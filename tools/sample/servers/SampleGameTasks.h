@@ -10,7 +10,9 @@
 // the village chief) and the offers that can be accepted (35367: a side task
 // at the hunter), so the chief's and the hunter's signs show. It answers the
 // question for the current daily task (30369) with the daily task (35371,
-// not yet accepted, with its rewards) and the day's count (35372).
+// with its rewards: offered until the player accepts it, 30352, then under
+// way) and the day's count (35372). The chief's talk comes first: its accept
+// reply is the one the daily task's acceptance goes on to.
 //
 // The village chief's talk offers the main task, ready to be handed in, and
 // his shop (35358); once the task is handed in (30353, answered with its

@@ -1,6 +1,8 @@
 #include "tools/sample/servers/SampleGameTeam.h"
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/tests/TeamScript.h"
@@ -22,6 +24,24 @@ SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLogi
   }
   return [server, captain, hasOther](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
     if (!hasOther) return {};
+    // Another client plays the account's other character: the player
+    // invites that one into his own team, its invitation waiting for its
+    // session, and its acceptance joins it there.
+    if (current.playing.count(captain.m_PlayerID) != 0 && current.character.globalID != captain.m_PlayerID) {
+      STeamPlayerInfo host = captain;
+      host.m_PlayerID = current.character.globalID;
+      host.m_Name = current.character.name;
+      host.m_Level = current.character.level;
+      host.m_Kind3 = current.character.profession;
+      {
+        std::lock_guard<std::mutex> lock(server->m_Mutex);
+        server->m_Self = captain;
+      }
+      auto& waiting = current.pushes[captain.m_PlayerID];
+      for (auto& invitation : teamtest::Invite(*server, host, host.m_Name + UTF8ToGB18030("的队伍")))
+        waiting.push_back(std::move(invitation));
+      return {};
+    }
     {
       // The player entering the game is the one the team server knows.
       std::lock_guard<std::mutex> lock(server->m_Mutex);

@@ -1,15 +1,17 @@
 #include "tools/sample/servers/SampleWorld.h"
 
+#include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tree/SampleTree.h"
 
-CSampleWorld::CSampleWorld() {
+CSampleWorld::CSampleWorld(const std::string& data) {
   // The game server's port goes into the login script, whose keys the game
   // server checks: the keys do not depend on the port.
   nettest::SLoginScript login = SampleLoginScript(0);
+  if (!data.empty()) KeepSampleAccounts(login, data);
   m_pKit = SampleKitService(0);
   m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit)));
   login.gamePort = m_pGame->Port();

@@ -12,9 +12,11 @@
 // The sample world for a test, on ports of its own: the local web, login,
 // game and account kit servers (linked as the local servers program links
 // them) and the sample tree written for those ports into a temporary folder.
+// Given a data folder, the login server keeps its accounts there, as the
+// local servers program does in the sample world's writable folder.
 class CSampleWorld {
  public:
-  CSampleWorld();
+  explicit CSampleWorld(const std::string& data = "");
 
   // The tree was written and the web server serves its files.
   bool Ready() const { return m_bReady; }

@@ -112,19 +112,21 @@ TEST(SampleGameBag, TheBuiltMapBringsTheVipBagSizesAndTheBagInTheServersFullForm
 
 TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
   SBagServer server;
-  // The broadsword leaves cell 0 for the weapon slot; the sword takes the cell.
+  // The broadsword leaves cell 0 for the weapon slot; the sword takes the
+  // cell. Moved items arrive as changes, not additions, which the client
+  // would announce as gained.
   EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
             (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
                                                           {kItemChange_Remove, 5, kWornSwordID, 0},
-                                                          {kItemChange_Add, 5, kBroadswordID, 0},
-                                                          {kItemChange_Add, 0, kWornSwordID, 0}}));
+                                                          {kItemChange_Update, 5, kBroadswordID, 0},
+                                                          {kItemChange_Update, 0, kWornSwordID, 0}}));
   // The broadsword is no longer in the bag: the same swap changes nothing.
   EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
   // Taken off into cell 10; a second take-off finds nothing worn.
   SCC2GS_Item_MovePos off;
   off.m_Info = {kBroadswordID, 5, 0, 0, 10, 0};
   const std::vector<std::vector<unsigned long long>> offUpdates = {{kItemChange_Remove, 5, kBroadswordID, 0},
-                                                                   {kItemChange_Add, 0, kBroadswordID, 10}};
+                                                                   {kItemChange_Update, 0, kBroadswordID, 10}};
   EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off))), offUpdates);
   EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off)).empty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/protocol/MallRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/tests/SampleReplies.h"
@@ -20,11 +21,13 @@ SMallGoodsInfoCmd MallRequest(uint8_t command, int first, int second) {
 
 class SampleGameMall : public testing::Test {
  protected:
-  // The one answer to a mall request, read back.
+  SampleGameMall() { m_Script.character.ingots = 100; }
+  // The answer to a mall request, read back (a purchase made is followed by
+  // the ingots left).
   SMallGoodsInfoCmd Ask(uint8_t command, int first, int second) {
     const auto answer = m_Script.replies.at(NMSG_C_GS_MallGoodsInfo)(
         m_Script, ClientRequest(NMSG_C_GS_MallGoodsInfo, MallRequest(command, first, second)));
-    EXPECT_EQ(answer.size(), 1u);
+    EXPECT_GE(answer.size(), 1u);
     if (answer.empty()) return SMallGoodsInfoCmd();
     EXPECT_EQ(answer[0].first, NMSG_GS_C_MallGoodsInfo);
     return ReadPayload<SMallGoodsInfoCmd>(answer[0].second);
@@ -61,11 +64,32 @@ TEST_F(SampleGameMall, PurchasesCountUpToTheLimitAndTheGmCommandRefusesTheNext) 
     const SMallGoodsInfoCmd list = Ask(SMallGoodsInfoCmd::kGoodsList, 1, 0);
     EXPECT_EQ(list.m_Goods.back().m_BoughtCount, c.bought);
   }
+  EXPECT_EQ(m_Script.character.ingots, 100 - 2 * 10);
   SSimpleComMsg hide;
   hide.AddInt(1);
   EXPECT_TRUE(m_Script.replies.at(NMSG_C_GS_SETTING_HideOtherPlayers)(
                                    m_Script, ClientRequest(NMSG_C_GS_SETTING_HideOtherPlayers, hide))
                   .empty());
+}
+
+// A purchase takes its price in ingots a piece and says how many are left; one
+// the ingots do not pay is refused (2) and takes nothing.
+TEST_F(SampleGameMall, APurchaseTakesItsPriceInIngots) {
+  const struct {
+    int count;
+    uint16_t result;
+    long long left;
+  } cases[] = {{2, 0, 90}, {20, 2, 90}, {18, 0, 0}, {1, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto answer = m_Script.replies.at(NMSG_C_GS_MallGoodsInfo)(
+        m_Script, ClientRequest(NMSG_C_GS_MallGoodsInfo, MallRequest(SMallGoodsInfoCmd::kPurchase, 1, c.count)));
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(ReadPayload<SMallGoodsInfoCmd>(answer[0].second).m_Result, c.result);
+    EXPECT_EQ(m_Script.character.ingots, c.left);
+    ASSERT_EQ(answer.size(), c.result == 0 ? 2u : 1u);
+    if (c.result == 0) EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).GetPoint(), c.left);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/activities/tests/RewardLayouts.h"
 #include "game/dialogs/heroes/tests/BigHeroLayouts.h"
 #include "game/dialogs/heroes/tests/SkillDlgLayouts.h"
 #include "game/dialogs/main/tests/MainUpFixture.h"
@@ -11,6 +12,10 @@
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/RootHeroDialogs.h"
+#include "game/dialogs/tests/support/TableCells.h"
+#include "game/state/GameData.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
 
 namespace {
 
@@ -128,6 +133,28 @@ TEST_F(MainUpButtonsTest, EachButtonClosesAllAndOpensItsDialog) {
   }
   EXPECT_EQ(g_GameData.m_byDlgOrigin, 2) << "the arena button marks where the arena came from";
   EXPECT_TRUE(gx::GxDirector::sharedDirector()->isDisplayStats());
+}
+
+// 福利 opens the login days as the sign-in button does: its list drawn from
+// the table the game state holds, not left empty.
+TEST_F(MainUpButtonsTest, TheWelfareButtonOpensTheLoginDaysFilled) {
+  activitiestest::WriteRewardLayouts(m_Stage.Resources());
+  m_pUI->BuildStep(40);  // the welfare dialogs
+  ASSERT_TRUE(m_pUI->m_UIFuLiNewDlg.IsBuild());
+  SFuLiRewardInfoNew& days = g_GameData.m_sFuLiRewardInfoNewTotal.m_Groups[2];
+  for (uint32_t key : {1u, 2u, 3u}) {
+    days.m_Requirements[key] = key;
+    days.m_Rewards[key];
+  }
+  Press(m_pBar, ButtonNamed("bt_Mail"));
+  CSmUIXMLScrollBase* list = m_pUI->m_UIFuLiNewDlg.GetScrollWindow("ScrollItems");
+  EXPECT_TRUE(m_pUI->m_UIFuLiNewDlg.isVisible());
+  CSmUIXMLBase* third = dialogkit::CellWindow(list, 2);
+  ASSERT_NE(third, nullptr);
+  CSmLabel* day = third->GetLabel("lab_tianshu_1");
+  ASSERT_NE(day, nullptr);
+  EXPECT_STREQ(day->getString(), "第三天");
+  g_GameData.m_sFuLiRewardInfoNewTotal = SFuliRewardInfoNewTotal();
 }
 
 TEST_F(MainUpButtonsTest, TheOpenersOfOtherDialogs) {

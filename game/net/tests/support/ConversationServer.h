@@ -1,9 +1,13 @@
 #pragma once
 
 // A server on 127.0.0.1 (an ephemeral or a chosen port) that plays a scripted
-// conversation on its own thread: one client connection at a time, a fresh
+// conversation: each client connection on a thread of its own, a fresh
 // session (TConversation over the script) for each, so a client that comes
-// back after a cut starts a new one while what the script holds carries over.
+// back after a cut starts a new one while what the script holds carries over,
+// and two clients play at once over one script. Sessions answer one message
+// at a time under the server's lock, so the script's replies never overlap;
+// a session with Pending() also writes, between answers, what waits for it,
+// and one with End() is told under the lock when its connection ends.
 
 #include <cstdint>
 #include <mutex>
@@ -30,6 +34,8 @@ class CConversationServer {
     }
     m_Listener.Wake();
     m_Thread.join();
+    // No connection is accepted any more: the list stays as it is.
+    for (std::thread& connection : m_ConnectionThreads) connection.join();
   }
   CConversationServer(const CConversationServer&) = delete;
   CConversationServer& operator=(const CConversationServer&) = delete;
@@ -56,7 +62,7 @@ class CConversationServer {
 
   void Run() {
     for (int fd = m_Listener.Accept(); fd >= 0; fd = m_Listener.Accept()) {
-      Serve(fd);
+      m_ConnectionThreads.emplace_back(&CConversationServer::Serve, this, fd);
     }
   }
   void Serve(int fd) {
@@ -70,18 +76,27 @@ class CConversationServer {
     for (;;) {
       conn.WaitMessages(answered + 1, kPollMs);
       std::lock_guard lock(m_Mutex);
-      for (; answered < conn.Messages().size(); ++answered) {
-        const SClientMsg& msg = conn.Messages()[answered];
-        m_Requests.push_back(msg);
-        const Bytes reply = session.Answer(msg);
-        if (!reply.empty() && !conn.Write(reply)) {
-          return;
-        }
-      }
-      if (m_bStop || conn.IsEnded()) {
+      if (!Play(conn, session, answered) || m_bStop || conn.IsEnded()) {
+        // Still under the lock: the session's end may change the script.
+        if constexpr (requires { session.End(); }) session.End();
         return;
       }
     }
+  }
+  // Under the lock: answers the messages come since, then writes what waits
+  // for the session (another session's doing); false when a write failed.
+  bool Play(CServerConn& conn, TConversation& session, size_t& answered) {
+    for (; answered < conn.Messages().size(); ++answered) {
+      const SClientMsg& msg = conn.Messages()[answered];
+      m_Requests.push_back(msg);
+      const Bytes reply = session.Answer(msg);
+      if (!reply.empty() && !conn.Write(reply)) return false;
+    }
+    if constexpr (requires { session.Pending(); }) {
+      const Bytes pending = session.Pending();
+      if (!pending.empty() && !conn.Write(pending)) return false;
+    }
+    return true;
   }
 
   CLoopbackListener m_Listener;
@@ -90,7 +105,8 @@ class CConversationServer {
   std::vector<SClientMsg> m_Requests;
   int m_Connections = 0;
   bool m_bStop = false;
-  std::thread m_Thread;
+  std::thread m_Thread;                         // accepts
+  std::vector<std::thread> m_ConnectionThreads;  // one a connection; only the accepting thread adds
 };
 
 }  // namespace nettest

@@ -43,6 +43,30 @@ std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script) {
 }
 
 Bytes CGameConversation::Answer(const SClientMsg& msg) {
+  if (m_bEntered) m_Script.character = m_Character;
+  Bytes answer = AnswerMessage(msg);
+  // What the reply changed (the ingots a purchase took) stays the session's.
+  if (m_bEntered) m_Character = m_Script.character;
+  return answer;
+}
+
+Bytes CGameConversation::Pending() {
+  if (!m_bEntered || !m_bSceneBuilt) return {};
+  const auto waiting = m_Script.pushes.find(m_Character.globalID);
+  if (waiting == m_Script.pushes.end()) return {};
+  const std::vector<std::pair<uint16_t, Bytes>> messages = std::move(waiting->second);
+  m_Script.pushes.erase(waiting);
+  return Packets(messages);
+}
+
+void CGameConversation::End() {
+  if (!m_bEntered) return;
+  m_bEntered = false;
+  const auto playing = m_Script.playing.find(m_Character.globalID);
+  if (playing != m_Script.playing.end() && --playing->second <= 0) m_Script.playing.erase(playing);
+}
+
+Bytes CGameConversation::AnswerMessage(const SClientMsg& msg) {
   switch (msg.id) {
     case kEnterGame:
       return OnEnterGame(msg.payload);
@@ -108,6 +132,10 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
     return {};
   }
   if (m_Script.onEnter) m_Script.onEnter(m_Script);
+  End();  // a second entry in one session plays the character that enters now
+  m_bEntered = true;
+  m_Character = m_Script.character;
+  ++m_Script.playing[m_Character.globalID];
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),

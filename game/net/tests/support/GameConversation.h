@@ -15,6 +15,9 @@
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
+// Once a session has entered, its character is the script's whenever it
+// answers: two sessions over one script each play their own character, and
+// what the script pushes for a character reaches its session.
 
 #include <array>
 #include <cstdint>
@@ -69,6 +72,12 @@ struct SGameScript {
   // before the answer is written: it may change the script (which character
   // enters, what stands on the map).
   std::function<void(SGameScript& script)> onEnter;
+  // The characters (global ids) that sessions play now, with their count of
+  // sessions, and the messages waiting for a character's session: it writes
+  // them once its map is built, so that what one player does reaches another
+  // (a team invitation).
+  std::map<uint32_t, int> playing;
+  std::map<uint32_t, std::vector<std::pair<uint16_t, Bytes>>> pushes;
 };
 
 // What every built map brings: the scene messages and what the built-map
@@ -81,8 +90,14 @@ class CGameConversation {
 
   // The bytes to write back for one client message; empty for no answer.
   Bytes Answer(const SClientMsg& msg);
+  // What waits for the session's character once its map is built (taken
+  // from the script); empty for nothing.
+  Bytes Pending();
+  // The connection ended: the character no longer plays in this session.
+  void End();
 
  private:
+  Bytes AnswerMessage(const SClientMsg& msg);
   Bytes OnEnterGame(const Bytes& payload);
   Bytes EnterRoom(uint16_t map) const;
   // One packet a message; big-message pieces for a long one.
@@ -91,6 +106,8 @@ class CGameConversation {
   SGameScript& m_Script;
   uint32_t m_nNextSendID = 1;
   bool m_bSceneBuilt = false;
+  bool m_bEntered = false;
+  SLoginCharacter m_Character;  // the one that entered in this session
 };
 
 }  // namespace nettest

@@ -134,8 +134,13 @@ Bytes CLoginConversation::OnRegister(const Bytes& payload) {
     m_Script.accounts.push_back({name, password, {}});
     result = 0;
   }
+  if (result == 0) AccountsChanged();
   return Reply(kRegisterReply, CTagged().UChar(mode).UChar(result).Int(number).ULong(value)
                                    .Str(result == 0 ? name : "").Str(result == 0 ? password : ""));
+}
+
+void CLoginConversation::AccountsChanged() const {
+  if (m_Script.onAccountsChanged) m_Script.onAccountsChanged(m_Script.accounts);
 }
 
 Bytes CLoginConversation::SignedIn(SLoginAccount* account) {
@@ -172,6 +177,7 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
     if (!listed && issued && m_Script.newKitAccount) {
       m_Script.accounts.push_back({name, token, *m_Script.newKitAccount});
       found = &m_Script.accounts.back();
+      AccountsChanged();
     }
   }
   return SignedIn(found);
@@ -252,6 +258,7 @@ Bytes CLoginConversation::OnCreate(const Bytes& payload) {
     }
   }
   account->characters.push_back(made);
+  AccountsChanged();
   return Reply(kCreateReply, CTagged().UShort(1).UChar(made.slot).ULong(made.id).Add(ServerCharacter(made)));
 }
 
@@ -267,6 +274,7 @@ Bytes CLoginConversation::OnDelete(const Bytes& payload) {
     std::erase_if(list, [&](const SLoginCharacter& c) { return c.slot == slot; });
     result = list.size() < before ? 1 : 0;
   }
+  if (result == 1) AccountsChanged();
   return Reply(kDeleteReply, CTagged().UShort(result).UChar(slot));
 }
 

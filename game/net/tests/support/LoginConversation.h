@@ -75,6 +75,10 @@ struct SLoginScript {
   // Told, on the server's thread, of each character that enters the game,
   // with its account as it stands then.
   std::function<void(const SLoginAccount& account, const SLoginCharacter& character)> onEnter;
+  // Told, on the server's thread, whenever the accounts or their characters
+  // changed (a registration, an account new at the service listed, a
+  // character created or deleted), with the accounts as they stand then.
+  std::function<void(const std::vector<SLoginAccount>& accounts)> onAccountsChanged;
 };
 
 // Answers the requests of one client, as one login session: the signed-in
@@ -99,6 +103,7 @@ class CLoginConversation {
   Bytes OnDelete(const Bytes& payload);
   Bytes OnEnter(const Bytes& payload);
   Bytes SignedIn(SLoginAccount* account);
+  void AccountsChanged() const;
 
   SLoginScript& m_Script;
   int m_Account = -1;

@@ -2,7 +2,9 @@
 // bt_JingJi; the arena opens on the centre server's reply with the
 // opponents, the prize and the battle log. The player taps the view button
 // ("查看") of the seventh opponent, which asks for that player's record and
-// shows the inspect window, whose close button brings the arena back. There
+// shows the inspect window, filled once the server's answer (the player's
+// record, companions, line-up and worn items) came; its close button brings
+// the arena back. There
 // it claims the prize (兑换) and leaves for the ranking board (排行榜), which
 // opens on its reply; the board's close button leaves it on the main
 // screen. It opens the arena again, closes it with its close button and taps
@@ -16,6 +18,11 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/scene/SceneAccessors.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/state/CSmBuddyMng.h"
+#include "game/state/ItemCenter.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -43,13 +50,14 @@ gx::GxNode* ViewButton() {
   return windows.empty() ? nullptr : windows.front()->GetMenuItem("bt_tiaozhan1");
 }
 
-bool ArenaShows() {
-  return road::Shows(Arena()) && Arena().GetSub().GetOpponents().size() == sample::kArenaOpponents &&
-         Arena().GetPrize() == sample::kArenaPrize && Arena().GetChatCount() > 0 && !road::WaitingShows();
+// The inspect window holds the viewed opponent: its record, its companions
+// in their line-up and what its hero wears.
+bool ViewedRoleFilled() {
+  CSmBuddyMng* viewed = GetCheckBuddyMng();
+  return GetGame()->GetPlayerInfoByGID(sample::kArenaFirstOpponent) != nullptr && viewed != nullptr &&
+         viewed->GetMaxLineupNum() > 0 && !viewed->GetBuddyInfoList().empty() &&
+         !GetItemCenter()->GetItemList(CSmUIRoleWnd::kCheckPanel, 0).empty();
 }
-
-// A button of the dialog while it and its dialog show, at rest.
-gx::GxNode* ArenaShownButton(CSmUIXMLBase& dialog, const char* name) { return road::AtRest(dialog.GetMenuItem(name)); }
 
 // What the player has done so far, in order.
 bool g_bViewed = false;
@@ -57,6 +65,17 @@ bool g_bClaimed = false;
 bool g_bLeftForBoard = false;
 bool g_bBoardClosed = false;
 bool g_bArenaClosed = false;
+
+// The arena with its opponents, its log and the prize: the server's until it
+// is claimed, none from then on (the server keeps it claimed).
+bool ArenaShows() {
+  return road::Shows(Arena()) && Arena().GetSub().GetOpponents().size() == sample::kArenaOpponents &&
+         Arena().GetPrize() == (g_bClaimed ? 0 : sample::kArenaPrize) && Arena().GetChatCount() > 0 &&
+         !road::WaitingShows();
+}
+
+// A button of the dialog while it and its dialog show, at rest.
+gx::GxNode* ArenaShownButton(CSmUIXMLBase& dialog, const char* name) { return road::AtRest(dialog.GetMenuItem(name)); }
 
 std::vector<SRoadStep> ArenaSteps() {
   std::vector<SRoadStep> steps = {
@@ -66,7 +85,10 @@ std::vector<SRoadStep> ArenaSteps() {
       {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap(&ViewButton); }},
       {"viewing", [] { return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd(); },
-       [] { return !road::WaitingShows() && ArenaShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr; },
+       [] {
+         return !road::WaitingShows() && ViewedRoleFilled() &&
+                ArenaShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr;
+       },
        [](CRoadPlayer& player) {
          g_bViewed = true;
          player.QueueTap([] { return GetUI()->m_UICheckRoleWnd.GetMenuItem("close_bt"); });

@@ -3,12 +3,15 @@
 // switches to the third page, where the amulet is limited to three a day
 // with one bought, taps its buy button, steps the count to the two left in
 // the purchase dialog and confirms; the server's confirmation shows "3/3"
-// and closes the buy button. The player closes the mall and taps the main
-// screen's system button.
+// and closes the buy button, and the ingots it leaves are the price of the
+// two fewer. The player closes the mall and taps the main screen's system
+// button.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/protocol/PlayerInfo.h"
+#include "game/shell/CSmGameLayer.h"
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -16,6 +19,8 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/MainScreenSteps.h"
+#include "tools/sample/servers/SampleGameMall.h"
+#include "tools/sample/servers/SampleGameRelive.h"
 
 namespace {
 
@@ -47,6 +52,12 @@ gx::GxNode* PurchaseButton(const char* name) {
   return button != nullptr && button->isVisible() ? button : nullptr;
 }
 
+// The player holds the sample's ingots less the two amulets' price.
+bool IngotsPaidTheAmulets() {
+  const SActPlayerInfo* player = GetGame()->GetPlayerInfo();
+  return player != nullptr && player->GetPoint() == sample::kSampleIngots - 2 * kSampleLimitedGoodsPrice;
+}
+
 bool MallAtRest() { return road::Shows(Mall()) && !road::WaitingShows() && !road::Shows(Purchase()); }
 
 // The player has closed the mall.
@@ -68,7 +79,8 @@ std::vector<SRoadStep> MallSteps() {
       {"mall purchase two", [] { return road::Shows(Purchase()) && Purchase().GetCount() == 2; },
        [] { return PurchaseButton("bt_queding") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return PurchaseButton("bt_queding"); }); }},
-      {"mall bought", [] { return MallAtRest() && AmuletLimit() == "3/3" && !AmuletBuy()->isEnabled(); },
+      {"mall bought",
+       [] { return MallAtRest() && AmuletLimit() == "3/3" && !AmuletBuy()->isEnabled() && IngotsPaidTheAmulets(); },
        [] { return true; },
        [](CRoadPlayer& player) {
          g_bMallClosed = true;

@@ -4,11 +4,16 @@
 // free draw: the highlight rolls for two seconds, the server's card is
 // marked, and the first result row names the item won. The player then closes the card flip;
 // the dungeon-end dialog asks whether to go on, and the player leaves: the
-// first map is loaded again.
+// first map is loaded again, the camp's coins in the purse and its two items
+// and the card's in the bag.
 #include "game/dialogs/missions/CBattleRandAwardDlg.h"
 #include "game/dialogs/missions/CFuBenJieShuDlg.h"
 #include "game/dialogs/missions/CSmUIMissionSucceed.h"
+#include "game/data/TextConvert.h"
 #include "game/mission/CSmMissionScene.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/shell/CSmGameLayer.h"
+#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -16,8 +21,11 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/MissionSteps.h"
+#include "tools/sample/servers/SampleGameAward.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/tree/SampleTables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,10 +69,21 @@ gx::GxNode* DungeonLeave() {
   return up ? leave : nullptr;
 }
 
-// Out of the camp's mission, on the map again.
+// The bag holds one item of that name (UTF-8).
+bool BagHoldsOne(const char* name) {
+  const std::vector<SGLItemInfo>& bag = GetItemCenter()->GetItemList(0, 0);
+  return std::count_if(bag.begin(), bag.end(), [name](const SGLItemInfo& item) {
+           return GB18030ToUTF8(item.m_strName) == name;
+         }) == 1;
+}
+
+// Out of the camp's mission, on the map again, with what was won given.
 bool SettlementBackOnTheMap() {
+  const SActPlayerInfo* player = GetGame()->GetPlayerInfo();
   return DungeonEnd().GetCurMissionID() == sample::kCampMission && !road::Shows(DungeonEnd()) &&
-         road::Shows(GetUI()->m_UIMain) && road::MapShows();
+         road::Shows(GetUI()->m_UIMain) && road::MapShows() && player != nullptr &&
+         player->GetMoney() == kSampleSilver + sample::kStageWinCoins && BagHoldsOne("精钢剑") &&
+         BagHoldsOne("铁盔") && BagHoldsOne("锦衣");
 }
 
 std::vector<SRoadStep> SettlementSteps() {

@@ -9,4 +9,8 @@
 // enters with it; on the first map it taps through the story's two lines
 // and then the guide's marked system button, after which the guide is done.
 std::vector<SRoadStep> NewCharacterCreation();
+// The character list's step: the player picks a place ("bt_ren1" to
+// "bt_ren3") and taps an action's button ("bt_anniu1" enters, "bt_anniu3"
+// creates).
+SRoadStep CharacterListPick(const char* place, const char* action);
 std::vector<SRoadStep> NewCharacterTutorialSteps();

@@ -47,13 +47,17 @@ void TapStory(CRoadPlayer& player) {
 
 }  // namespace
 
+SRoadStep CharacterListPick(const char* place, const char* action) {
+  return {"character list", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIListCharacterDlg); },
+          [place] { return ListButton(nullptr, place) != nullptr && !road::WaitingShows(); },
+          [place, action](CRoadPlayer& player) {
+            player.QueueTap([place] { return ListButton(nullptr, place); });
+            player.QueueTap([action] { return ListButton("jiaose_zi2_dlg", action); });
+          }};
+}
+
 std::vector<SRoadStep> NewCharacterCreation() {
-  return {{"character list", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIListCharacterDlg); },
-           [] { return ListButton(nullptr, "bt_ren3") != nullptr && !road::WaitingShows(); },
-           [](CRoadPlayer& player) {
-             player.QueueTap([] { return ListButton(nullptr, "bt_ren3"); });
-             player.QueueTap([] { return ListButton("jiaose_zi2_dlg", "bt_anniu3"); });
-           }},
+  return {CharacterListPick("bt_ren3", "bt_anniu3"),
           {"character creation", [] { return GetUI() != nullptr && road::Shows(GetUI()->m_UIPlayerCreate); },
            [] { return !road::WaitingShows(); },
            [](CRoadPlayer& player) {

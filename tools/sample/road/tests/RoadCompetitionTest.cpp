@@ -17,10 +17,12 @@ namespace {
 // arena board and the game server for the prize; the arena opens on the
 // reply with seven opponents, the prize and the battle log, no button of the
 // top bar over it; the seventh opponent's view button asks for that player,
-// whose window's close button brings the arena back. 兑换 claims the
+// whose window fills with the server's answer (the waiting box gone; the stop
+// goes on only once the player's record, companions, line-up and worn items
+// are there) and whose close button brings the arena back. 兑换 claims the
 // prize, 排行榜 asks for the ranking board, whose close button leaves the
-// main screen; the arena opened again asks anew, and its close button
-// brings the main screen back.
+// main screen; the arena opened again asks anew, finds the prize claimed,
+// and its close button brings the main screen back.
 TEST(SampleRoad, Arena) {
   TempFolder pictures;
   SRoadRun run("arena", pictures.path());
@@ -28,7 +30,7 @@ TEST(SampleRoad, Arena) {
   const Names arena = {"arena"};
   Screens stop = {{"map", {}},
                   {"arena", arena},
-                  {"viewing", {"waiting", "background", "inspect role"}},
+                  {"viewing", {"background", "inspect role"}},
                   {"arena again", arena},
                   {"prize claimed", arena},
                   {"ranking board from the arena", {"background", "ranking board"}},

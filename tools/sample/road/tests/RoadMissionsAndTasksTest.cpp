@@ -206,15 +206,22 @@ TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
 }
 
 // Stop "daytask": the daily-task window shows the server's daily task, its
-// rewards, its state and the day's count; it asked the server again.
+// rewards, its state and the day's count; it asked the server again. Taken,
+// the task is under way when the window asks once more.
 TEST(SampleRoad, DayTaskShowsTheServersDailyTaskAndCount) {
   TempFolder pictures;
   SRoadRun run("daytask", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}}, {"day task", {"day task"}}}));
-  // Once after the formula parameters, once on opening; every field 0.
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"day task button", {}},
+                                           {"day task", {"day task"}},
+                                           {"day task under way", {"day task"}}}));
+  // Once after the formula parameters, once on opening, once after taking
+  // the task; every field 0.
   const nettest::Bytes question = {0x01, 0x00, 0x05, 0x80, 0x01, 0x00, 0x05, 0x80, 0x07, 0x80, 0x05, 0x80};
-  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question}));
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DayTaskList), (std::vector<nettest::Bytes>{question, question, question}));
+  const auto taken = RecordsHeard<SCC2GS_BaseTaskInfo>(run.game.Requests(), NMSG_C_GS_AcceptTask);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].m_TaskID, sample::kDailyTaskID);
   // The window's frame, and the day's bar filled to its first fifth (1 of 5).
   ASSERT_FALSE(run.last.empty());
   EXPECT_TRUE(IsShadeOf(run.At(60, 300), {210, 170, 90}));

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/WelfareRecords.h"
 #include "tools/sample/road/tests/RoadRun.h"
@@ -11,19 +15,30 @@
 
 namespace {
 
-// Stop "rewards": one login-day claim of the first day's key in the
+// Stop "rewards": the first-recharge package asked for (32005, kind 1) and
+// answered, the top bar's 福利 showing the login days filled, then one
+// login-day claim of the first day's key in the
 // login-day table, one list request and one claim of the reached reward; the
 // claimed first row shows its grey mark where its button stood.
 TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
   TempFolder pictures;
   SRoadRun run("rewards", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"sign-in button", {}},
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"first recharge button", {}},
+                                           {"welfare button", {}},
+                                           {"welfare", {"login days"}},
+                                           {"sign-in button", {}},
                                            {"login days", {"login days"}},
                                            {"first day claimed", {"login days"}},
                                            {"helper button", {}},
                                            {"reward centre", {"reward centre"}},
                                            {"reward claimed", {"message box", "reward centre"}}}));
+  // The VIP packages (kind 2) are asked for as the game starts; 充 asks
+  // for the first-recharge package once.
+  std::vector<int> kinds;
+  for (const auto& asked : RecordsHeard<SCC2GS_RequestPackageInclude>(run.game.Requests(), NMSG_C_GS_RequestPackageInclude))
+    kinds.push_back(asked.m_Kind);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 1), 1);
   const auto days = RecordsHeard<SCC2GS_FuLiNew>(run.game.Requests(), NMSG_C_GS_FuLiNew);
   ASSERT_EQ(days.size(), 1u);
   EXPECT_EQ(days[0].m_Group, 2);

@@ -42,27 +42,6 @@ Screens ScreensOfPrintout(const std::string& text) {
   return screens;
 }
 
-// Runs the program with its output in files; its exit status, or -1.
-int Spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  // The road program under the address sanitizer runs with this test
-  // program's options (tools/testing/TestEnvironment.cpp).
-  setenv("ASAN_OPTIONS", __asan_default_options(), 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return -1;
-  int wstatus = 0;
-  if (waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return -1;
-  return WEXITSTATUS(wstatus);
-}
-
 // The lines in which the client says a file it asked for is missing, one
 // pattern for each way it says so: pictures, fonts, music and sounds,
 // layouts and imagesets, a picture missing from its imageset (the three
@@ -132,8 +111,28 @@ class CStdoutToFile {
 
 }  // namespace
 
+int RunProgram(const std::vector<std::string>& args, const std::string& out, const std::string& err) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // The road program under the address sanitizer runs with this test
+  // program's options (tools/testing/TestEnvironment.cpp).
+  setenv("ASAN_OPTIONS", __asan_default_options(), 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+  int wstatus = 0;
+  if (waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return -1;
+  return WEXITSTATUS(wstatus);
+}
+
 SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const std::string& data)
-    : game(world.Game()), login(world.Login()) {
+    : world(data), game(world.Game()), login(world.Login()) {
   EXPECT_TRUE(world.Ready());
   const char* named = std::getenv("ORLYX_ROAD_PICTURES");
   folder = named != nullptr && *named != '\0' ? std::string(named) + "/" : pictures;
@@ -155,7 +154,7 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const s
                                      data.empty() ? writable.path() : data, "--headless", "--png", png};
     if (!stop.empty()) args.insert(args.end(), {"--stop", stop});
     if (!folder.empty()) args.insert(args.end(), {"--pictures", folder});
-    status = Spawn(args, writable.file("road.out"), writable.file("road.err"));
+    status = RunProgram(args, writable.file("road.out"), writable.file("road.err"));
     const std::string printed = FileBytes(writable.file("road.out"));
     screens = ScreensOfPrintout(printed);
     const std::string end = stop.empty() ? "road: the first map was reached" : "road: the stop " + stop + " was reached";

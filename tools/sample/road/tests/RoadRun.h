@@ -37,6 +37,10 @@ struct SPicture {
 };
 SPicture ReadPicture(const std::string& path);
 
+// Runs a program (its path first) with its standard output and error in the
+// files; its exit status, or -1.
+int RunProgram(const std::vector<std::string>& args, const std::string& out, const std::string& err);
+
 // One run of the road off screen, as the README's command plays it: the
 // sample tree and the local servers on ports of their own, the client with the
 // road's player, the last frame's picture. Without a stop the client runs in
@@ -47,7 +51,8 @@ struct SRoadRun {
   // pictures: where the player's pictures go when ORLYX_ROAD_PICTURES names no folder.
   // data: a data folder of the caller's (empty: a fresh one of the run's),
   // which another run may have played on before; the road then runs as its
-  // program, without a stop too.
+  // program, without a stop too, and the login server keeps its accounts
+  // and characters there, as the local servers do in the sample world's.
   explicit SRoadRun(const std::string& stop = "", const std::string& pictures = "", const std::string& data = "");
   std::vector<int> At(int x, int y) const { return last.At(x, y); }
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,8 +20,12 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/MailRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/TeamMessageRecords.h"
+#include "gx/testing/FileBytes.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleAccounts.h"
+#include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/servers/SampleGameMail.h"
 
 namespace {
@@ -130,6 +137,32 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
 // and enters the world again, where the new chat window plays the chat stop:
 // the greeting goes out once and comes back with its face, and the link asks
 // for its item.
+// Stop "relogin" on the data folder of an earlier run, whose new character
+// the login server kept there: the character list of the new login shows it
+// beside the sample's two.
+TEST(SampleRoad, ReloginListsACharacterCreatedInAnEarlierRun) {
+  TempFolder data;
+  {
+    SRoadRun created("tutorial", "", data.path());
+    ASSERT_TRUE(ReachedTheStop(created));
+  }
+  const auto kept = ReadSampleAccounts(FileBytes(data.file(kSampleAccountsFile)));
+  ASSERT_TRUE(kept.has_value());
+  ASSERT_EQ(kept->size(), 1u);
+  ASSERT_EQ(kept->front().characters.size(), 3u);
+  const std::string created = GB18030ToUTF8(kept->front().characters[2].name);
+  TempFolder pictures;
+  SRoadRun run("relogin", pictures.path(), data.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const std::string& name : {std::string("云中鹤"), std::string("花间月"), created}) {
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [&name](const std::string& text) { return text.ends_with(" " + name); }),
+              texts.end())
+        << name;
+  }
+}
+
 TEST(SampleRoad, ReloginStartsTheGameAgainAndChatsInTheNewWindow) {
   TempFolder pictures;
   SRoadRun run("relogin", pictures.path());
@@ -183,6 +216,43 @@ TEST(SampleRoad, TeamJoinsTheSecondCharactersTeamThroughTheInvitationBox) {
   const std::vector<int> red = {170, 40, 30};
   EXPECT_TRUE(IsShadeOf(asked.At(430, 345), red));
   EXPECT_FALSE(IsShadeOf(run.At(430, 345), red));
+}
+
+// Two clients in one world: the guest enters with the account's second
+// character; once its map is built the host enters with the first and,
+// given GM rights, invites the other client's character. The invitation
+// reaches the guest, who accepts it into the host's team.
+TEST(SampleRoad, ASecondClientJoinsTheWorldAndIsInvitedIntoTheFirstsTeam) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  TempFolder guestData;
+  TempFolder hostData;
+  const auto args = [&world](const TempFolder& data, const char* stop) {
+    return std::vector<std::string>{ORLYX_SAMPLE_ROAD_PROGRAM, "--resources", world.Resources(), "--writable",
+                                    data.path(), "--headless", "--png", data.file("last.png"), "--stop", stop};
+  };
+  std::future<int> guest = std::async(std::launch::async, [&] {
+    return RunProgram(args(guestData, "team guest"), guestData.file("road.out"), guestData.file("road.err"));
+  });
+  // The host comes once the guest stands on its map (a minute at most).
+  for (int i = 0; i < 600 && RequestsOf(world.Game(), NMSG_C_GS_SCENE_ClientSceneLoadOK).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(RunProgram(args(hostData, "team host"), hostData.file("road.out"), hostData.file("road.err")), 0)
+      << FileBytes(hostData.file("road.out")).substr(0, 3000);
+  const int guestStatus = guest.get();
+  const std::string guestOutput = FileBytes(guestData.file("road.out"));
+  EXPECT_EQ(guestStatus, 0) << guestOutput.substr(guestOutput.size() > 3000 ? guestOutput.size() - 3000 : 0);
+  EXPECT_NE(guestOutput.find("road: the stop team guest was reached"), std::string::npos);
+  // Each entered with its own character; the guest accepted the host's team.
+  const auto entered = RecordsHeard<S_C_LS_EnterGame>(world.Login().Requests(), NMSG_C_LS_EnterGame);
+  ASSERT_EQ(entered.size(), 2u);
+  EXPECT_EQ(entered[0].m_Slot, 1);
+  EXPECT_EQ(entered[1].m_Slot, 0);
+  const auto answers = RecordsHeard<STeamResultReturn>(world.Game().Requests(), NMSG_C_GS_InviteTeamReturn);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].m_bAccept);
+  EXPECT_EQ(answers[0].m_PlayerID, 5002u);  // the second character's global id
 }
 
 }  // namespace

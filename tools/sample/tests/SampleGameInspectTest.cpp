@@ -1,0 +1,59 @@
+// The sample game server's answer to viewing another player (30153): what
+// the inspect role window reads of one of the arena's opponents.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/TextConvert.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/LineupRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleTree.h"
+
+namespace {
+
+std::vector<std::pair<uint16_t, nettest::Bytes>> ViewPlayer(nettest::SGameScript& script, uint32_t gid) {
+  SCC2GS_ApplyPlayerInfo request;
+  request.m_PlayerID = gid;
+  const auto reply = script.replies.find(NMSG_C_GS_ApplyPlayerInfo);
+  if (reply == script.replies.end()) return {};
+  return reply->second(script, ClientRequest(NMSG_C_GS_ApplyPlayerInfo, request));
+}
+
+TEST(SampleGameInspect, AnArenaOpponentIsAnsweredWithWhatTheInspectWindowReads) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint32_t gid = sample::kArenaFirstOpponent + 2;
+  const auto answer = ViewPlayer(script, gid);
+  std::vector<uint16_t> ids;
+  for (const auto& [id, payload] : answer) ids.push_back(id);
+  ASSERT_EQ(ids, (std::vector<uint16_t>{35153, NMSG_GS_C_Buddy1, NMSG_GS_C_GodLineup, 35302}));
+
+  const auto player = ReadPayload<SActPlayerInfo>(answer[0].second);
+  EXPECT_EQ(player.GetGID(), gid);
+  EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "赤霄");
+  EXPECT_EQ(player.m_CharInfo.m_Level, 22);
+  const auto buddies = ReadPayload<S_GS_C_Buddy>(answer[1].second);
+  EXPECT_EQ(buddies.m_OtherPlayer, 1);
+  ASSERT_EQ(buddies.m_Buddies.size(), 3u);
+  EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[0].m_strTexts[1]), "赤霄");
+  const auto lineup = ReadPayload<SGodLineupSInfo>(answer[2].second);
+  EXPECT_EQ(lineup.m_OtherPlayer, 1);
+  EXPECT_EQ(lineup.m_Count, 3);
+  EXPECT_EQ(lineup.m_IDs[0], buddies.m_Buddies[0].m_ExcelID);
+  const auto worn = ReadPayload<SGS2CC_ApplyPanelItemReturn>(answer[3].second);
+  EXPECT_EQ(worn.m_PanelInfo.m_Panel, 25);
+  EXPECT_EQ(worn.m_Items.size(), 3u);
+
+  // The player's own id and ids the arena does not list have no answer.
+  EXPECT_TRUE(ViewPlayer(script, login.accounts.front().characters.front().globalID).empty());
+  EXPECT_TRUE(ViewPlayer(script, sample::kArenaFirstOpponent + sample::kArenaOpponents).empty());
+}
+
+}  // namespace
