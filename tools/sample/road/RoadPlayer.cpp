@@ -313,8 +313,10 @@ void CRoadPlayer::Tick(float) {
     const bool boxExpected = m_nNext > 0 && m_Steps[m_nNext - 1].m_bMessageBox && m_Steps[m_nNext - 1].m_Shown();
     const std::string message = boxExpected ? std::string() : UnexpectedMessage();
     if (!message.empty()) return GiveUp(message);
-    if (m_uFrame - m_uLastProgress > kStuckFrames) {
-      return GiveUp("no new screen for " + std::to_string(kStuckFrames) + " frames after " +
+    const unsigned stepStuck = m_nNext > 0 ? m_Steps[m_nNext - 1].m_uStuckFrames : 0;
+    const unsigned stuck = stepStuck != 0 ? stepStuck : kStuckFrames;
+    if (m_uFrame - m_uLastProgress > stuck) {
+      return GiveUp("no new screen for " + std::to_string(stuck) + " frames after " +
                     (m_Report.m_Screens.empty() ? std::string("the start") : m_Report.m_Screens.back().m_strName));
     }
   }

@@ -20,4 +20,8 @@ struct SRoadStep {
   // The step's screen is the game's message box: while it shows, the box is
   // no reason to give up.
   bool m_bMessageBox = false;
+  // Frames without a new screen after this one before the player gives up
+  // (0: the player's own measure); a screen that waits on another client
+  // waits longer.
+  unsigned m_uStuckFrames = 0;
 };

@@ -98,7 +98,7 @@ TEST_F(SampleAfterBattleDialogsTest, TheCardFlipMarksTheWonCardAndWritesItsRow) 
   m_Stage.Stepper().Step(0.05f, 10);
   WritePng("card_flip");
   EXPECT_FALSE(dlg->IsRolling());
-  EXPECT_TRUE(dlg->GetFrame(2)->isVisible());
+  EXPECT_TRUE(dlg->GetFrame(dlg->GetRollCard())->isVisible()) << "the highlight stays where the roll ended";
   EXPECT_EQ(dlg->GetResultLabel(0, 0)->getString(), std::string("获得"));
   EXPECT_EQ(dlg->GetResultLabel(0, 1)->getString(), std::string("锦衣"));
 }

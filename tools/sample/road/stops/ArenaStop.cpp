@@ -84,7 +84,12 @@ std::vector<SRoadStep> ArenaSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
       {"arena", &ArenaShows, [] { return ViewButton() != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap(&ViewButton); }},
-      {"viewing", [] { return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd(); },
+      // The viewed player's window counts as shown once the server's answer
+      // took the waiting box away: its messages may come over several frames.
+      {"viewing",
+       [] {
+         return !road::Shows(Arena()) && GetUI()->m_UICheckRoleWnd.IsNeedBackGymkhanaWnd() && !road::WaitingShows();
+       },
        [] {
          return !road::WaitingShows() && ViewedRoleFilled() &&
                 ArenaShownButton(GetUI()->m_UICheckRoleWnd, "close_bt") != nullptr;

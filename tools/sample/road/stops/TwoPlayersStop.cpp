@@ -19,6 +19,9 @@
 
 namespace {
 
+// Four minutes of frames at the road's pace.
+constexpr unsigned kInvitationFrames = 4 * 60 * 30;
+
 // The character list's second character entered in place of the first.
 std::vector<SRoadStep> SecondCharacter() { return {CharacterListPick("bt_ren2", "bt_anniu1")}; }
 
@@ -28,8 +31,10 @@ bool GuestInvited() {
 
 std::vector<SRoadStep> TeamGuestSteps() {
   return {
+      // The other client takes the whole road from its logo before it
+      // invites: on a busy machine that is longer than the usual wait.
       {"waiting for an invitation", [] { return road::MapShows() && !road::NoticeShows() && !GuestInvited(); },
-       [] { return true; }, nullptr},
+       [] { return true; }, nullptr, 0, false, kInvitationFrames},
       {"invitation", &GuestInvited, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMessageBox.GetMenuItem("bt_ok"); }); }, 0,
        true},
