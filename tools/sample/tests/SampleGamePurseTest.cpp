@@ -5,6 +5,7 @@
 
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameFortune.h"
