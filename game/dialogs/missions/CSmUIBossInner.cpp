@@ -36,7 +36,12 @@ bool CSmUIBossInner::IsCovered() {
 }
 
 void CSmUIBossInner::visit() {
-  if (IsCovered()) return;
+  // Covered, the panel's window is hidden, so that its buttons and list
+  // give their touches to what covers them.
+  const bool covered = IsCovered();
+  gx::GxNode* window = GetRootWnd();
+  if (window != nullptr && window->isVisible() == covered) window->setVisible(!covered);
+  if (covered) return;
   CSmUIXMLBase::visit();
 }
 

@@ -20,7 +20,7 @@ class CSmUIBossInner : public CSmUIXMLBase {
   void SetSelfInfo(const PlayerHitBossInfo& self);
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
   // While a full-screen dialog other than the world boss's own, or the
-  // world map, is up, the panel is not drawn over it.
+  // world map, is up, the panel is neither drawn over it nor touched.
   static bool IsCovered();
   void visit() override;
 

@@ -8,6 +8,10 @@
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/linux/GxEGLView.h"
+#include "gx/scene/GxDirector.h"
+
+#include <cstdint>
 
 namespace bosstest {
 namespace {
@@ -43,6 +47,19 @@ class BossRankingTest : public BossTest {
             LabelOf(window, "lab_txt4")};
   }
   CSmUIXMLScrollBase* ResultList() { return m_pResult->GetScrollWindow("ScrollItems"); }
+  // A finger down and up on the node's middle, through the view as a
+  // player's touch comes.
+  static void TapMiddle(gx::GxNode* node) {
+    const gx::GxSize size = node->getContentSize();
+    const gx::GxPoint world = node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+    gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
+    float x = world.x * view->getScaleX() + view->getViewPortRect().origin.x;
+    float y = (gx::GxDirector::sharedDirector()->getWinSize().height - world.y) * view->getScaleY() +
+              view->getViewPortRect().origin.y;
+    const std::int64_t finger = 1;
+    view->handleTouchesBegin(1, &finger, &x, &y);
+    view->handleTouchesEnd(1, &finger, &x, &y);
+  }
 
   CSmUIBossInner* m_pInner = nullptr;
   CSmUIBossResult* m_pResult = nullptr;
@@ -165,6 +182,36 @@ TEST_F(BossRankingTest, ThePanelIsNotDrawnOverAFullScreenDialogOrTheWorldMap) {
     m_Stage.Stage().frame();
     EXPECT_EQ(probe->m_nDraws > 0, c.drawn) << c.what;
     for (gx::GxNode* dialog : c.shown) dialog->setVisible(false);
+  }
+}
+
+// Where the panel is not drawn its buttons take no tap: a tap on the fold
+// button under the world map or a full-screen dialog's background leaves
+// the panel open; uncovered, the same tap folds it.
+TEST_F(BossRankingTest, TheCoveredPanelsButtonsTakeNoTap) {
+  dialogkit::CBackdropRoot root(m_Stage);
+  m_pInner->SetFrontList(Front({Hit(1, "甲", 100, 1.0f)}));
+  CSmUIBase& ui = *root;
+  const struct {
+    const char* what;
+    gx::GxNode* cover;
+    bool folds;
+  } cases[] = {
+      {"the world map", &ui.m_UIMapDlg, false},
+      {"a full-screen dialog's background", &ui.m_UICommonBgDlg, false},
+      {"nothing over it", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    m_pInner->OnNiuClicked();
+    m_Stage.Stepper().Step(0.1f, 3);
+    if (c.cover != nullptr) {
+      if (c.cover->getParent() == nullptr) ui.addChild(c.cover);
+      c.cover->setVisible(true);
+    }
+    m_Stage.Stage().frame();
+    TapMiddle(m_pInner->GetMenuItem("bt_zuo"));
+    EXPECT_EQ(static_cast<int>(m_pInner->getPosition().x) == m_pInner->GetFoldedX(), c.folds) << c.what;
+    if (c.cover != nullptr) c.cover->setVisible(false);
   }
 }
 
