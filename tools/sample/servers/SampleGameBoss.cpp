@@ -1,9 +1,16 @@
 #include "tools/sample/servers/SampleGameBoss.h"
 
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/ReadMsg.h"
+#include "game/protocol/SceneCopyRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -35,6 +42,24 @@ std::vector<PlayerHitBossInfo> Leaders(const nettest::SLoginCharacter& self) {
           Hitter(4, "墨白", 400000000LL, 5.16f, 38, 1)};
 }
 
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+// The room of a scene (35158), the player standing where it is born on the
+// first map.
+std::pair<uint16_t, nettest::Bytes> Room(const nettest::SGameScript& script, SCENE_ID scene) {
+  SGS2CC_EnterRoom room;
+  room.m_RoomKind = 1;
+  room.m_SceneID = scene;
+  room.m_BirthX = script.birthX;
+  room.m_BirthY = script.birthY;
+  return {NMSG_GS_C_SCENE_EnterRoom, ServerPayload(room)};
+}
+
+template <class T>
+bool ReadBossRequest(T& record, const nettest::SClientMsg& msg) {
+  return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "boss", __FILE__, __LINE__);
+}
+
 }  // namespace
 
 void AddSampleBoss(nettest::SGameScript& script) {
@@ -42,20 +67,45 @@ void AddSampleBoss(nettest::SGameScript& script) {
   SRefreshNewActivitySync running;
   running.m_Activities[sample::kSampleBossActivity] = 0;
   script.sceneMessages.emplace_back(NMSG_GS_C_ACTIVITY_NewActivitySync, ServerPayload(running));
-  script.replies[NMSG_C_GS_BOSS_Enter] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
+  // The characters (global ids) in the boss's scene.
+  auto inside = std::make_shared<std::set<uint32_t>>();
+  script.replies[NMSG_C_GS_BOSS_Enter] = [inside](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SSimpleComMsg go;
+    if (!ReadBossRequest(go, msg) || go.m_ULongList.size() != 1 || go.m_ULongList[0] != sample::kSampleBossActivity) {
+      return Messages();
+    }
+    inside->insert(current.character.globalID);
+    return Messages{Room(current, sample::kSampleBossScene)};
+  };
+  // The boss's scene built: its rule and the damage so far.
+  script.replies[NMSG_C_GS_SCENE_EnterRoomReturn] = [inside](nettest::SGameScript& current,
+                                                             const nettest::SClientMsg& msg) {
+    SCC2GS_EnterRoomReturn entered;
+    if (!ReadBossRequest(entered, msg) || !(entered.m_SceneID == sample::kSampleBossScene) ||
+        inside->count(current.character.globalID) == 0) {
+      return Messages();
+    }
     S_GS_C_DynamicSceneShowRule rule;
     rule.m_RuleKind = kBossSceneRule;
     PlayerHitBossFrontList front;
     front.m_List = Leaders(current.character);
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{
-        {NMSG_GS_C_SCENE_DynamicSceneShowRule, ServerPayload(rule)},
-        {NMSG_GS_C_BOSS_HitBossFrontList, ServerPayload(front)},
-        {NMSG_GS_C_BOSS_SelfHitBossInfo, ServerPayload(front.m_List[2])}};
+    return Messages{{NMSG_GS_C_SCENE_DynamicSceneShowRule, ServerPayload(rule)},
+                    {NMSG_GS_C_BOSS_HitBossFrontList, ServerPayload(front)},
+                    {NMSG_GS_C_BOSS_SelfHitBossInfo, ServerPayload(front.m_List[2])}};
+  };
+  // Out of the boss's scene: back to the first map.
+  script.replies[NMSG_C_GS_SCENE_LeaveCopy] = [inside](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SSceneCopyRequest leave;
+    if (!ReadBossRequest(leave, msg) || leave.m_MapID != sample::kSampleBossScene.m_MapID ||
+        inside->erase(current.character.globalID) == 0) {
+      return Messages();
+    }
+    return Messages{Room(current, SCENE_ID(static_cast<uint16_t>(current.firstMap), 0))};
   };
   script.replies[NMSG_C_GS_BOSS_AskRanking] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
     SHitBossSortInfo sort;
     sort.m_Sort.m_List = Leaders(current.character);
     sort.m_Self = sort.m_Sort.m_List[2];
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_BOSS_HitBossSortInfo, ServerPayload(sort)}};
+    return Messages{{NMSG_GS_C_BOSS_HitBossSortInfo, ServerPayload(sort)}};
   };
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/SceneId.h"
+#include "tools/sample/tree/SampleScene.h"
 
 namespace sample {
 // The world boss activity running once the map is built; the re-entry wait
 // in seconds after entering its scene.
 inline constexpr uint32_t kSampleBossActivity = 1;
 inline constexpr int kSampleBossWait = 300;
+// The boss's scene: a copy of the field, an instance of its own.
+inline constexpr SCENE_ID kSampleBossScene{static_cast<uint16_t>(kSecondMap), 1};
 }  // namespace sample
 
 // The sample game server's world boss: activity 1 runs from the built map
-// on (37237); a go (32182) enters the boss scene (rule 4, 36024) with the
-// leading damage list (37231) and the player's own entry (37233); a ranking
-// request (32183) gets the ranking (37232).
+// on (37237); a go (32182) takes the player into the boss's scene (35158),
+// which once built (30159) brings its rule (4, 36024), the leading damage
+// list (37231) and the player's own entry (37233); the scene's leave
+// (30935) takes the player back to the first map. A ranking request
+// (32183) gets the ranking (37232).
 void AddSampleBoss(nettest::SGameScript& script);

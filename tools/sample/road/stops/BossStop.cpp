@@ -1,10 +1,13 @@
 // Stop "boss": on the first map, once the server's running activities have
 // arrived, the player taps the main screen's boss button. The list selects
-// the running activity; the player goes to it, and the countdown replaces
-// the go button once the player touches the row again, while the fight
-// panel holds the leading list and the own line; then the player views the
-// ranking, closes it and the list and goes into the camp, where it stands
-// still until it falls, refuses the revive and is back on the first map.
+// the running activity; the player goes to it and is taken into the boss's
+// scene, where the fight panel holds the leading list and the own line; the
+// countdown replaces the go button once the player touches the row again.
+// The player views the ranking, closes it and the list and sees the fight
+// panel open on the boss's map; the main screen's leave button takes it
+// back to the first map without the panel. It goes into the camp, where it
+// stands still until it falls, refuses the revive and is back on the first
+// map.
 // Stop "link": the player opens the chat window, taps its link button and
 // picks the bag's potion (goods); the input shows the item's link, the
 // player sends it and the relayed row draws it as a link.
@@ -17,7 +20,10 @@
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
+#include "game/dialogs/missions/CSmUIBossInner.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/CSmScene.h"
 #include "gx/labels/GxLabelTTF.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
@@ -55,11 +61,29 @@ bool OwnLineShown() {
   return rank != nullptr && rank->getString() == std::string("我的排名:");
 }
 
-bool g_bBossClosed = false;
+bool OnBossMap() {
+  CSmScene* scene = GetScene();
+  return road::MapShows() && scene != nullptr && scene->GetSceneID() == sample::kSampleBossScene;
+}
+
+// The fight panel drawn open where it was built, nothing over it.
+bool PanelOpenOnTheMap() {
+  CSmUIBossInner& panel = GetUI()->m_UIBossInner;
+  gx::GxNode* window = panel.GetRootWnd();
+  return road::Shows(panel) && !CSmUIBossInner::IsCovered() && window != nullptr && window->isVisible() &&
+         static_cast<int>(panel.getPosition().x) == panel.GetOpenX() && panel.getPosition().y == 0 &&
+         road::AtRest(panel.GetMenuItem("bt_zuo")) != nullptr;
+}
+
+// The scene's leave tapped; the first map seen after it.
+bool g_bBossLeaving = false;
+bool g_bBossLeft = false;
 
 gx::GxNode* BossRow() { return road::ListRowWindow(BossDlg().GetScrollWindow("ScrollItems"), 0); }
 
 std::vector<SRoadStep> BossSteps() {
+  g_bBossLeaving = false;
+  g_bBossLeft = false;
   std::vector<SRoadStep> steps = {
       {"boss button", [] { return road::MapShows() && !road::NoticeShows() && BossRunning(); },
        [] { return road::MainButtonAtRest("bt_boss") != nullptr; },
@@ -68,29 +92,42 @@ std::vector<SRoadStep> BossSteps() {
        [] { return road::Shows(BossDlg()) && BossDlg().GetSelectedRow() == 0 && BossDlg().GetHintEffect() != nullptr; },
        [] { return BossPanelButton("bt_qianwang") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return BossPanelButton("bt_qianwang"); }); }},
-      // In the boss scene the wait runs; touching the row shows it.
+      // In the boss's scene the wait runs; touching the row shows it.
       {"boss entered",
-       [] { return road::Shows(BossDlg()) && GetUI()->m_UIBossInner.isVisible() && OwnLineShown(); },
+       [] { return OnBossMap() && road::Shows(BossDlg()) && GetUI()->m_UIBossInner.isVisible() && OwnLineShown(); },
        [] { return BossRow() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&BossRow); }},
       {"boss countdown", [] { return road::Shows(BossDlg()) && CountdownShows(); },
        [] { return BossPanelButton("bt_chakan") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return BossPanelButton("bt_chakan"); }); }},
-      // The ranking and the list closed by their buttons and the fight panel
-      // folded, the player leaves the boss's map for the camp: the boss's
-      // rule ends with the map, so that a fall there asks the camp's revive,
-      // whose refusal leads out.
       {"boss ranking", [] { return road::Shows(GetUI()->m_UIBossResult); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return GetUI()->m_UIBossResult.GetMenuItem("bt_close"); });
          player.QueueTap([] { return BossDlg().GetMenuItem("bt_close"); });
-         // The fight panel folded aside, clear of the camp's gate.
-         player.QueueTap([] { return GetUI()->m_UIBossInner.GetMenuItem("bt_zuo"); });
-         player.Queue([] { return g_bBossClosed = true; });
        }},
+      // The list and the ranking closed: the boss's map with the fight panel
+      // open; the scene's leave button takes the player out.
+      {"boss map",
+       [] {
+         return OnBossMap() && !road::Shows(BossDlg()) && !road::Shows(GetUI()->m_UIBossResult) &&
+                PanelOpenOnTheMap();
+       },
+       [] { return road::MainButtonAtRest("bt_leave_ectype") != nullptr; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return road::MainButtonAtRest("bt_leave_ectype"); });
+         player.Queue([] { return g_bBossLeaving = true; });
+       }},
+      // Another map ends the boss's rule: the panel is gone.
+      {"boss left",
+       [] {
+         CSmScene* scene = GetScene();
+         return g_bBossLeaving && road::MapShows() && scene != nullptr && scene->GetMapID() == sample::kFirstMap &&
+                !GetUI()->m_UIBossInner.isVisible();
+       },
+       [] { return true; }, [](CRoadPlayer& player) { player.Queue([] { return g_bBossLeft = true; }); }},
   };
-  // The camp's screens count once the boss's dialogs are closed.
+  // Out of the boss's scene, the player goes into the camp.
   for (SRoadStep step : FallAndRefuseSteps()) {
-    step.m_Shown = [shown = step.m_Shown] { return g_bBossClosed && shown(); };
+    step.m_Shown = [shown = step.m_Shown] { return g_bBossLeft && shown(); };
     steps.push_back(std::move(step));
   }
   return steps;
@@ -98,8 +135,8 @@ std::vector<SRoadStep> BossSteps() {
 
 const bool kBossRegistered = RegisterRoadStop(
     {"boss",
-     "opens the world boss list: goes to the running boss, views its ranking; then falls in the camp, refuses "
-     "the revive and is back on the map",
+     "opens the world boss list: goes into the running boss's scene, views its ranking, leaves the scene; then "
+     "falls in the camp, refuses the revive and is back on the map",
      &BossSteps});
 
 // The bag's potion: goods, whose grade the level byte holds.

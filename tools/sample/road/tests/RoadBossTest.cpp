@@ -1,14 +1,19 @@
 // The road's stops of the world boss and of the chat's item link: the boss
-// list from the main screen's button, the go with its countdown and the
-// fight panel, the ranking; the link picker of the chat window.
+// list from the main screen's button, the go into the boss's scene with its
+// countdown and the fight panel, the ranking, the scene's leave; the link
+// picker of the chat window.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/data/TextConvert.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/SceneCopyRecords.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGameBag.h"
@@ -18,12 +23,15 @@
 namespace {
 
 // Stop "boss": the list selects the running activity; the go (32182) and the
-// ranking request (32183) each name it once; the countdown replaces the go
-// button and the ranking shows the server's four hitters. The boss's rule
-// ends when the player leaves its map for the camp: the fall there asks the
-// camp's revive (not the boss's, which has no refusal), and the refusal gives
-// the mission up (30211) and leads back to the first map; neither the boss's
-// leave (30935) nor a revive (30702) is sent.
+// ranking request (32183) each name it once; the go takes the player into
+// the boss's scene, whose rule and lists show the fight panel; the countdown
+// replaces the go button and the ranking shows the server's four hitters.
+// With the list and the ranking closed the panel stays open on the boss's
+// map until the scene's leave (30935) takes the player back to the first
+// map, which ends the boss's rule and hides the panel: the fall in the camp
+// asks the camp's revive (not the boss's, which has no refusal), and the
+// refusal gives the mission up (30211) and leads back to the first map; no
+// revive (30702) is sent.
 TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   TempFolder pictures;
   SRoadRun run("boss", pictures.path());
@@ -33,7 +41,9 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
                                       {"boss entered", {"world boss", "boss panel"}},
                                       {"boss countdown", {"world boss", "boss panel"}},
                                       {"boss ranking", {"world boss", "boss panel", "boss ranking"}},
-                                      {"camp gate", {"boss panel"}}});
+                                      {"boss map", {"boss panel"}},
+                                      {"boss left", {}},
+                                      {"camp gate", {}}});
   screens.insert(screens.end(), {{"mission", {}},
                                  {"mission fight", {"battle hud", "direction pad"}},
                                  {"revive question", {"message box"}},
@@ -41,7 +51,13 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   EXPECT_EQ(run.screens, screens);
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionBegin),
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kCampMission).UChar(0).UChar(0).Get()}));
-  EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_SCENE_LeaveCopy).empty());
+  std::vector<SCENE_ID> entered;
+  for (const auto& room : RecordsHeard<SCC2GS_EnterRoomReturn>(run.game.Requests(), NMSG_C_GS_SCENE_EnterRoomReturn))
+    entered.push_back(room.m_SceneID);
+  EXPECT_EQ(std::count(entered.begin(), entered.end(), sample::kSampleBossScene), 1);
+  const auto left = RecordsHeard<SSceneCopyRequest>(run.game.Requests(), NMSG_C_GS_SCENE_LeaveCopy);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].m_MapID, sample::kSampleBossScene.m_MapID);
   EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_RELIVE_TxpReLive).empty());
   for (uint16_t id : {NMSG_C_GS_BOSS_Enter, NMSG_C_GS_BOSS_AskRanking}) {
     const auto asks = RecordsHeard<SSimpleComMsg>(run.game.Requests(), id);
@@ -58,6 +74,14 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   EXPECT_LT(CountShades(countdown, 420, 510, 600, 566, {170, 40, 30}), 100);
   const SPicture ranking = ReadPicture(run.folder + "boss_ranking.png");
   ASSERT_FALSE(ranking.empty());
+  // The fight panel's gold frame at the top left of the boss's map; gone
+  // from the first map after the leave.
+  const SPicture bossMap = ReadPicture(run.folder + "boss_map.png");
+  const SPicture back = ReadPicture(run.folder + "boss_left.png");
+  ASSERT_FALSE(bossMap.empty());
+  ASSERT_FALSE(back.empty());
+  EXPECT_GT(CountShades(bossMap, 0, 60, 402, 446, {210, 170, 90}), 10000);
+  EXPECT_LT(CountShades(back, 0, 60, 402, 446, {210, 170, 90}), 500);
 }
 
 // Stop "link": the picker lists the bag; the pick puts the potion's link
