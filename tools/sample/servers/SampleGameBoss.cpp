@@ -81,8 +81,8 @@ void AddSampleBoss(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_SCENE_EnterRoomReturn] = [inside](nettest::SGameScript& current,
                                                              const nettest::SClientMsg& msg) {
     SCC2GS_EnterRoomReturn entered;
-    if (!ReadBossRequest(entered, msg) || !(entered.m_SceneID == sample::kSampleBossScene) ||
-        inside->count(current.character.globalID) == 0) {
+    if (inside->count(current.character.globalID) == 0 || !ReadBossRequest(entered, msg) ||
+        !(entered.m_SceneID == sample::kSampleBossScene)) {
       return Messages();
     }
     S_GS_C_DynamicSceneShowRule rule;
@@ -95,11 +95,13 @@ void AddSampleBoss(nettest::SGameScript& script) {
   };
   // Out of the boss's scene: back to the first map.
   script.replies[NMSG_C_GS_SCENE_LeaveCopy] = [inside](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    // Only a player in it reads its leave: a given-up mission sends 30935 too.
     SSceneCopyRequest leave;
-    if (!ReadBossRequest(leave, msg) || leave.m_MapID != sample::kSampleBossScene.m_MapID ||
-        inside->erase(current.character.globalID) == 0) {
+    if (inside->count(current.character.globalID) == 0 || !ReadBossRequest(leave, msg) ||
+        leave.m_MapID != sample::kSampleBossScene.m_MapID) {
       return Messages();
     }
+    inside->erase(current.character.globalID);
     return Messages{Room(current, SCENE_ID(static_cast<uint16_t>(current.firstMap), 0))};
   };
   script.replies[NMSG_C_GS_BOSS_AskRanking] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
