@@ -30,13 +30,13 @@ class SamplePictureWordsTest : public SampleTreeStage {
   // The colours inside the image's rectangle of the imageset's picture; 0
   // when the imageset, the image or the picture cannot be had.
   static size_t ColoursOf(const std::string& imageset, const std::string& image) {
-    const std::string set = TreeFileText(std::string(kImagesetFolder) + imageset + ".imageset");
+    const std::string set = TreeFileText(std::string(sample::kImagesetFolder) + imageset + ".imageset");
     std::smatch file, place;
     if (!std::regex_search(set, file, std::regex("Imagefile=\"([^\"]+)\""))) return 0;
     const std::regex at("<Image Name=\"" + image +
                         "\" XPos=\"(\\d+)\" YPos=\"(\\d+)\" Width=\"(\\d+)\" Height=\"(\\d+)\"");
     if (!std::regex_search(set, place, at)) return 0;
-    const std::string png = TreeFileText(std::string(kImagesetFolder) + file[1].str());
+    const std::string png = TreeFileText(std::string(sample::kImagesetFolder) + file[1].str());
     gx::GxImage picture;
     if (!picture.initWithImageData(png.data(), static_cast<int>(png.size()), gx::kGxImageFormat_PNG, 0, 0, 8)) {
       return 0;
