@@ -49,7 +49,8 @@ bool CSmUIMissionSelDlg::BuildDlg() {
   }
   BindButtons(true);
   LookUpControls();
-  if (gx::GxNode* info = FindWnd("bt_tili_info")) {
+  // The prompt is a button: it stands in the dialog's menu, not among the windows.
+  if (gx::GxNode* info = GetMenuItem("bt_tili_info")) {
     SetLabelBMFontText(::GetLabelBMFont(info, "label_info_xing"), "3");
     SetLabelBMFontText(::GetLabelBMFont(info, "label_info_tili"), "+5");
   }

@@ -141,7 +141,13 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   sword.m_Gems = SampleSwordHoles();
   SGLItemInfo helmet = Worn(2, 1, 2, "皮盔", kHelmetIcon, profession);
   SGLItemInfo coat = Worn(3, 2, 4, "锦袍", kCoatIcon, profession);
+  helmet.m_AttrID[0] = kSampleDefence;
+  helmet.m_AttrValue[0] = kWornHelmetDefence;
+  helmet.m_AttrGrow[0] = 6;
   helmet.m_Value2 = kSwordRefineCost;
+  coat.m_AttrID[0] = kSampleLife;
+  coat.m_AttrValue[0] = kWornCoatLife;
+  coat.m_AttrGrow[0] = 15;
   coat.m_Value2 = kSwordRefineCost;
   return {sword, helmet, coat};
 }

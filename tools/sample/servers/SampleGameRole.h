@@ -51,6 +51,12 @@ inline constexpr uint8_t kSampleAttack = 1;
 inline constexpr int kWornSwordAttack = 100;
 // The hero's life (attribute 0).
 inline constexpr int kHeroLife = 1500;
+// The helmet's defence (attribute 3) and the coat's life (attribute 0), each
+// growing by its step a strengthen level.
+inline constexpr uint8_t kSampleLife = 0;
+inline constexpr uint8_t kSampleDefence = 3;
+inline constexpr int kWornHelmetDefence = 30;
+inline constexpr int kWornCoatLife = 120;
 }  // namespace sample
 
 // The hero's table id, which the formula parameters give the character's profession.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,29 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHe
   EXPECT_EQ(worn.m_Items[2].m_Pos, 2);
   const auto costs = ReadRoleReply<S_GS_C_RequestFosterConsume>(SceneMessage(script, NMSG_GS_C_RequestFosterConsume));
   EXPECT_EQ(costs.m_Costs[2], 30u);
+}
+
+// The strengthen page shows the first filled attribute slot of the chosen
+// worn item as its value row: each worn item has one, with a growth.
+TEST(SampleGameRole, EveryWornItemCarriesTheAttributeTheStrengthenPageShows) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto worn = ReadRoleReply<SGS2CC_ApplyPanelItemReturn>(SceneMessage(script, 35302));
+  const struct {
+    const char* name;
+    uint8_t attribute;
+    int value;
+  } cases[] = {{"青锋剑", sample::kSampleAttack, sample::kWornSwordAttack},
+               {"皮盔", sample::kSampleDefence, sample::kWornHelmetDefence},
+               {"锦袍", sample::kSampleLife, sample::kWornCoatLife}};
+  ASSERT_EQ(worn.m_Items.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const SGLItemInfo& item = worn.m_Items[i];
+    EXPECT_EQ(GB18030ToUTF8(item.m_strName), cases[i].name);
+    EXPECT_EQ(item.m_AttrID[0], cases[i].attribute) << cases[i].name;
+    EXPECT_EQ(item.m_AttrValue[0], cases[i].value) << cases[i].name;
+    EXPECT_GT(item.m_AttrGrow[0], 0) << cases[i].name;
+  }
 }
 
 TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {

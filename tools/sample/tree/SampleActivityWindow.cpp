@@ -14,21 +14,35 @@ const SImagesetWindows kActivityWindowSet{"NewCommon_02"};
 constexpr int kActivityWindowRowWidth = 360;
 constexpr int kActivityWindowRowHeight = 72;
 
-// The icons lie in the "GuanQia" atlas in two rows of four below the stage
-// pictures, one colour each.
-constexpr int kIconTop = 132;
-constexpr int kIconSize = 56;
+// The icons lie in the "GuanQia" atlas one under the other below the stage
+// pictures, one colour each: banners as wide as the list's row leaves beside
+// the icon's place, each painted with its activity's name (the names the
+// sample game server lists).
+constexpr int kIconTop = 328;
+constexpr int kIconWidth = 300;
+constexpr int kIconHeight = 56;
+constexpr int kIconStep = 64;
 constexpr SAtlasImage kActivityIcons[] = {
-    {"pic_10001", 0, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {190, 40, 40, 255}, {90, 10, 10, 255}},
-    {"pic_10002", 64, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {230, 170, 40, 255}, {120, 80, 10, 255}},
-    {"pic_10003", 128, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {60, 120, 220, 255}, {20, 40, 110, 255}},
-    {"pic_10004", 192, kIconTop, kIconSize, kIconSize, SAtlasImage::kEllipse, {60, 170, 70, 255}, {20, 80, 30, 255}},
-    {"pic_10006", 0, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {170, 80, 200, 255},
+    {"pic_10001", 0, kIconTop, kIconWidth, kIconHeight, SAtlasImage::kPanel, {150, 36, 32, 255}, {90, 10, 10, 255}},
+    {"pic_10002", 0, kIconTop + kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {170, 120, 30, 255},
+     {120, 80, 10, 255}},
+    {"pic_10003", 0, kIconTop + 2 * kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {50, 90, 170, 255},
+     {20, 40, 110, 255}},
+    {"pic_10004", 0, kIconTop + 3 * kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {50, 130, 60, 255},
+     {20, 80, 30, 255}},
+    {"pic_10006", 0, kIconTop + 4 * kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {130, 60, 160, 255},
      {80, 30, 100, 255}},
-    {"pic_10008", 64, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {240, 120, 60, 255},
+    {"pic_10008", 0, kIconTop + 5 * kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {180, 90, 40, 255},
      {120, 50, 20, 255}},
-    {"pic_10009", 128, kIconTop + 64, kIconSize, kIconSize, SAtlasImage::kEllipse, {80, 200, 200, 255},
+    {"pic_10009", 0, kIconTop + 6 * kIconStep, kIconWidth, kIconHeight, SAtlasImage::kPanel, {40, 140, 140, 255},
      {20, 90, 90, 255}},
+};
+constexpr SColour kIconInk{255, 236, 170, 255};
+constexpr SAtlasCaption kActivityIconNames[] = {
+    {"pic_10001", "血战到底", 26, kIconInk}, {"pic_10002", "精英副本", 26, kIconInk},
+    {"pic_10003", "竞技场", 26, kIconInk},   {"pic_10004", "许愿树", 26, kIconInk},
+    {"pic_10006", "烈焰试炼", 26, kIconInk}, {"pic_10008", "寒冰试炼", 26, kIconInk},
+    {"pic_10009", "组队远征", 26, kIconInk},
 };
 
 SWindow ActivityWindowButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
@@ -89,3 +103,7 @@ void WriteSampleActivityWindow(CSampleWriter& out) {
 }
 
 std::vector<SAtlasImage> SampleActivityIcons() { return {std::begin(kActivityIcons), std::end(kActivityIcons)}; }
+
+std::vector<SAtlasCaption> SampleActivityIconNames() {
+  return {std::begin(kActivityIconNames), std::end(kActivityIconNames)};
+}

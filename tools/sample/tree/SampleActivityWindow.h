@@ -12,5 +12,6 @@
 // buttons).
 void WriteSampleActivityWindow(CSampleWriter& out);
 // The activity icons "pic_<id>" in the "GuanQia" atlas, below the stage
-// pictures.
+// pictures: a banner across the list's row each, with its activity's name.
 std::vector<sample::SAtlasImage> SampleActivityIcons();
+std::vector<sample::SAtlasCaption> SampleActivityIconNames();

@@ -74,7 +74,8 @@ std::string ChatWindowLayout() {
       ChatButton("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
       ChatButton("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
       ImageButton(kChatPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
-      ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
+      // The link button answers nothing, so it shows nothing beside the tabs.
+      ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "clear", "clear"),
       ScrollList("chat_text_wnd", 20, 62, 920, 412, LineRow()),
       PlainWindow(kChatPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),

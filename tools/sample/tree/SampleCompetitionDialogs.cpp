@@ -395,8 +395,8 @@ std::string DeadWarDrawLayout() {
 }
 
 constexpr int kGateSize = 64;
-constexpr int kGateAtlasWidth = 256;
-constexpr int kGuanQiaAtlasHeight = 320;
+constexpr int kGuanQiaAtlasWidth = 320;
+constexpr int kGuanQiaAtlasHeight = 776;
 constexpr SAtlasImage kGateKinds[] = {
     {"pic_pota", 0, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[0], {240, 220, 160, 255}},
     {"pic_jisha", 72, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[1], {240, 220, 160, 255}},
@@ -412,8 +412,8 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   for (const SAtlasImage& picture : SampleStagePictures()) guanQia.push_back(picture);
   for (const SAtlasImage& icon : SampleActivityIcons()) guanQia.push_back(icon);
   out.Write(imagesets + kGuanQiaImagesetFile, ImagesetText("GuanQia", "GuanQia.png", guanQia.data(), guanQia.size()));
-  out.WritePicture(imagesets + "GuanQia.png", kGateAtlasWidth, kGuanQiaAtlasHeight,
-                   Pixels(kGateAtlasWidth, kGuanQiaAtlasHeight, guanQia.data(), guanQia.size()));
+  out.WritePicture(imagesets + "GuanQia.png", kGuanQiaAtlasWidth, kGuanQiaAtlasHeight,
+                   CaptionedPixels(kGuanQiaAtlasWidth, kGuanQiaAtlasHeight, guanQia, SampleActivityIconNames()));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "DouFa.layout", ArenaLayout());
   out.Write(layouts + "ui_Jingji_1.layout", OpponentLayout());

@@ -230,8 +230,9 @@ std::string DevourLayout() {
 // The pictures of the locked line-up places ("NewCommon_11"): a grey plate
 // each, darker for the later levels; beside them the titles of the dynamic
 // activity's sections (time, description, rewards, notes), which share the
-// imageset.
-constexpr int kLockAtlasSize = 128;
+// imageset, each plate with its title's words.
+constexpr int kLockAtlasWidth = 256;
+constexpr int kLockAtlasHeight = 128;
 constexpr char kLockAtlasImage[] = "NewCommon_11.png";
 constexpr SAtlasImage kLockAtlas[] = {
     {"pic_ZhenWei_5", 0, 0, 28, 28, SAtlasImage::kPanel, {110, 110, 118, 255}, {60, 60, 66, 255}},
@@ -239,11 +240,16 @@ constexpr SAtlasImage kLockAtlas[] = {
     {"pic_ZhenWei_30", 0, 32, 28, 28, SAtlasImage::kPanel, {90, 90, 98, 255}, {60, 60, 66, 255}},
     {"pic_ZhenWei_40", 32, 32, 14, 28, SAtlasImage::kPanel, {80, 80, 88, 255}, {60, 60, 66, 255}},
     {"pic_ZhenWei_50", 48, 32, 14, 28, SAtlasImage::kPanel, {70, 70, 78, 255}, {60, 60, 66, 255}},
-    {"pic_HDSJ_QIAN", 64, 0, 60, 12, SAtlasImage::kPanel, {240, 200, 90, 255}, {240, 200, 90, 255}},
-    {"pic_JLMS_QIAN", 64, 16, 60, 12, SAtlasImage::kPanel, {200, 220, 120, 255}, {200, 220, 120, 255}},
-    {"pic_HDJL_QIAN", 64, 32, 60, 12, SAtlasImage::kPanel, {250, 160, 80, 255}, {250, 160, 80, 255}},
-    {"pic_HDTS_QIAN", 64, 48, 60, 12, SAtlasImage::kPanel, {170, 200, 230, 255}, {170, 200, 230, 255}},
+    {"pic_HDSJ_QIAN", 128, 0, 120, 22, SAtlasImage::kPanel, {240, 200, 90, 255}, {240, 200, 90, 255}},
+    {"pic_JLMS_QIAN", 128, 30, 120, 22, SAtlasImage::kPanel, {200, 220, 120, 255}, {200, 220, 120, 255}},
+    {"pic_HDJL_QIAN", 128, 60, 120, 22, SAtlasImage::kPanel, {250, 160, 80, 255}, {250, 160, 80, 255}},
+    {"pic_HDTS_QIAN", 128, 90, 120, 22, SAtlasImage::kPanel, {170, 200, 230, 255}, {170, 200, 230, 255}},
 };
+constexpr SColour kSectionTitleInk{70, 36, 12, 255};
+constexpr SAtlasCaption kSectionTitles[] = {{"pic_HDSJ_QIAN", "活动时间", 18, kSectionTitleInk},
+                                            {"pic_JLMS_QIAN", "活动描述", 18, kSectionTitleInk},
+                                            {"pic_HDJL_QIAN", "活动奖励", 18, kSectionTitleInk},
+                                            {"pic_HDTS_QIAN", "活动提示", 18, kSectionTitleInk}};
 
 }  // namespace
 
@@ -258,8 +264,8 @@ void WriteSampleHeroDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kLineupImagesetFile,
             ImagesetText("NewCommon_11", kLockAtlasImage, kLockAtlas, std::size(kLockAtlas)));
-  out.WritePicture(imagesets + kLockAtlasImage, kLockAtlasSize, kLockAtlasSize,
-                   Pixels(kLockAtlasSize, kLockAtlasSize, kLockAtlas, std::size(kLockAtlas)));
+  out.WritePicture(imagesets + kLockAtlasImage, kLockAtlasWidth, kLockAtlasHeight,
+                   CaptionedPixels(kLockAtlasWidth, kLockAtlasHeight, kLockAtlas, kSectionTitles));
   int number = 0;
   for (uint32_t id : kSampleHeroIDs) WriteSampleCardHead(out, SampleCardHeadName(id), 0, number++);
   const uint8_t elements[] = {2, 3, 4, 5};

@@ -46,7 +46,15 @@ constexpr SAtlasImage kHomeAtlas[] = {
     {"img_buttonText_utVIP7", 40, 240, 32, 16, SAtlasImage::kPanel, {200, 80, 200, 255}, {200, 80, 200, 255}},
     {"img_buttonText_utVIP9", 80, 240, 32, 16, SAtlasImage::kPanel, {200, 80, 200, 255}, {200, 80, 200, 255}},
     {"img_buttonText_utVIP10", 120, 240, 32, 16, SAtlasImage::kPanel, {200, 80, 200, 255}, {200, 80, 200, 255}},
+    // The world bosses' pictures the boss list's rows show (WorldBoss.txt),
+    // each with its boss's name.
+    {"pic_boss_noon", 0, 264, 136, 80, SAtlasImage::kPanel, {120, 36, 28, 255}, {236, 196, 96, 255}},
+    {"pic_boss_night", 144, 264, 136, 80, SAtlasImage::kPanel, {36, 44, 110, 255}, {180, 190, 240, 255}},
 };
+constexpr int kHomeAtlasWidth = 288;
+constexpr int kHomeAtlasHeight = 352;
+constexpr SAtlasCaption kBossNames[] = {{"pic_boss_noon", "世界首领", 22, {250, 220, 120, 255}},
+                                        {"pic_boss_night", "夜战首领", 22, {220, 230, 255, 255}}};
 
 // The ground and the seven trees of the wish tree.
 constexpr SAtlasImage kTreeAtlas[] = {
@@ -192,8 +200,8 @@ void WriteSampleHomeDialogs(CSampleWriter& out) {
   const std::string imagesets = kImagesetFolder;
   out.Write(imagesets + kHomeImagesetFile,
             ImagesetText(kHomeImageset, "NewCommon_19.png", kHomeAtlas, std::size(kHomeAtlas)));
-  out.WritePicture(imagesets + "NewCommon_19.png", kHomeAtlasSize, kHomeAtlasSize,
-                   Pixels(kHomeAtlasSize, kHomeAtlasSize, kHomeAtlas, std::size(kHomeAtlas)));
+  out.WritePicture(imagesets + "NewCommon_19.png", kHomeAtlasWidth, kHomeAtlasHeight,
+                   CaptionedPixels(kHomeAtlasWidth, kHomeAtlasHeight, kHomeAtlas, kBossNames));
   out.Write(imagesets + kWishTreeImagesetFile,
             ImagesetText("NewCommon_18", "NewCommon_18.png", kTreeAtlas, std::size(kTreeAtlas)));
   out.WritePicture(imagesets + "NewCommon_18.png", kHomeAtlasSize, kHomeAtlasSize,

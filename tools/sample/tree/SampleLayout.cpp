@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/ui/SmGUIWndCell.h"
@@ -231,6 +232,40 @@ std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, si
         pixel[2] = c.b;
         pixel[3] = c.a;
       }
+    }
+  }
+  return rgba;
+}
+
+namespace {
+
+// Blends the caption's coverage (the alpha of white text drawn centred in a
+// picture of its own) in its ink over the image's pixels.
+void DrawCaption(std::vector<uint8_t>& rgba, int width, const SAtlasImage& image, const SAtlasCaption& caption) {
+  gx::GxImage text;
+  if (!text.initWithString(caption.m_szText, image.m_nWidth, image.m_nHeight, 0x33, "", caption.m_nFontSize)) return;
+  const int dx = (image.m_nWidth - text.getWidth()) / 2, dy = (image.m_nHeight - text.getHeight()) / 2;
+  for (int y = std::max(0, dy); y < std::min<int>(image.m_nHeight, dy + text.getHeight()); ++y) {
+    for (int x = std::max(0, dx); x < std::min<int>(image.m_nWidth, dx + text.getWidth()); ++x) {
+      const double cover = text.getData()[((y - dy) * text.getWidth() + x - dx) * 4 + 3] / 255.0;
+      if (cover == 0) continue;
+      uint8_t* pixel = &rgba[((static_cast<size_t>(image.m_nY) + y) * width + image.m_nX + x) * 4];
+      const double under = pixel[3] / 255.0 * (1 - cover), alpha = cover + under;
+      const uint8_t ink[3] = {caption.m_Ink.r, caption.m_Ink.g, caption.m_Ink.b};
+      for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(std::lround((ink[c] * cover + pixel[c] * under) / alpha));
+      pixel[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> CaptionedPixels(int width, int height, std::span<const SAtlasImage> images,
+                                     std::span<const SAtlasCaption> captions) {
+  std::vector<uint8_t> rgba = Pixels(width, height, images.data(), images.size());
+  for (const SAtlasCaption& caption : captions) {
+    for (const SAtlasImage& image : images) {
+      if (std::string_view(image.m_szName) == caption.m_szImage) DrawCaption(rgba, width, image, caption);
     }
   }
   return rgba;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,19 @@ struct SAtlasImage {
 
 // A picture of width × height holding the images at their places.
 std::vector<uint8_t> Pixels(int width, int height, const SAtlasImage* images, size_t count);
+// A word a picture carries where the game's art has it painted in (a name
+// plate's name, a section's title, an activity's name): drawn in the system
+// font at that size, centred on the image of that name.
+struct SAtlasCaption {
+  const char* m_szImage;
+  const char* m_szText;
+  int m_nFontSize;
+  SColour m_Ink;
+};
+// The picture of Pixels with the captions drawn over their images; a caption
+// wider than its image keeps its middle.
+std::vector<uint8_t> CaptionedPixels(int width, int height, std::span<const SAtlasImage> images,
+                                     std::span<const SAtlasCaption> captions);
 // The imageset file of the images, over the picture file.
 std::string ImagesetText(const std::string& imageset, const std::string& pictureFile, const SAtlasImage* images,
                          size_t count);

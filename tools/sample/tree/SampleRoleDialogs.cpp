@@ -49,11 +49,14 @@ constexpr SAtlasImage kBarAtlas[] = {
     {"pic_changtiao2", 0, 0, 240, 16, SAtlasImage::kPanel, {230, 140, 40, 255}, {170, 90, 20, 255}},
     {"pic_changtiao3", 0, 24, 240, 16, SAtlasImage::kPanel, {170, 80, 200, 255}, {110, 50, 140, 255}},
     {"pic_changtiao4", 0, 48, 240, 16, SAtlasImage::kPanel, {60, 190, 200, 255}, {30, 120, 130, 255}},
-    // The big heroes' name plates, rows 0 to 2.
+    // The big heroes' name plates, rows 0 to 2, each with its hero's name.
     {"pic_ming12", 0, 72, 200, 30, SAtlasImage::kPanel, {200, 150, 40, 255}, {250, 230, 150, 255}},
     {"pic_ming11", 0, 110, 200, 30, SAtlasImage::kPanel, {60, 130, 200, 255}, {170, 210, 250, 255}},
     {"pic_ming10", 0, 148, 200, 30, SAtlasImage::kPanel, {170, 60, 60, 255}, {240, 170, 160, 255}},
 };
+constexpr SAtlasCaption kBigHeroNames[] = {{"pic_ming12", "剑圣", 26, {255, 255, 255, 255}},
+                                           {"pic_ming11", "刀神", 26, {255, 255, 255, 255}},
+                                           {"pic_ming10", "枪王", 26, {255, 255, 255, 255}}};
 
 // The worn items' pictures: a sword, a helmet and a coat on a dark plate.
 constexpr SAtlasImage kItemIcons[][2] = {
@@ -229,7 +232,7 @@ void WriteSampleRoleDialogs(CSampleWriter& out) {
   out.Write(imagesets + kRoleBarImagesetFile,
             ImagesetText(kBarImageset, "UI_New_GuanQia_30.png", kBarAtlas, std::size(kBarAtlas)));
   out.WritePicture(imagesets + "UI_New_GuanQia_30.png", kRoleAtlasWidth, kBarAtlasHeight,
-                   Pixels(kRoleAtlasWidth, kBarAtlasHeight, kBarAtlas, std::size(kBarAtlas)));
+                   CaptionedPixels(kRoleAtlasWidth, kBarAtlasHeight, kBarAtlas, kBigHeroNames));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_role_dlg.layout", RoleWndLayout());
   out.Write(layouts + "ui_rolePic_dlg.layout", RolePicLayout());

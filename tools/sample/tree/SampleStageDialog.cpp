@@ -60,6 +60,18 @@ SWindow StageCell(int i, int l, int t) {
   return cell;
 }
 
+// The achievement prompt beside the stamina's "+": the stars of the fifth
+// stage ("3", which the dialog writes, and a star) and the stamina they earn
+// ("+5", written too, and its word).
+SWindow TiliInfoButton() {
+  SWindow button = StageButton("bt_tili_info", 778, 396, 956, 436, "");
+  button.m_Children = {RedDigits("label_info_xing", 4, 4, 32, 36),
+                       kStageStages.Picture("pic_info_xing", 32, 8, 56, 32, "star"),
+                       RedDigits("label_info_tili", 60, 4, 110, 36),
+                       Label("lab_info_tili", 110, 4, 174, 36, "体力", "5_Smallest", "HorzLeftAligned")};
+  return button;
+}
+
 std::string StageLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 960, 44, "关卡选择"),
@@ -72,8 +84,8 @@ std::string StageLayout() {
       kStageStages.Picture("xia_liangkuang", 40, 412, 540, 532, "drops"),
       Label("lab_drop_title", 40, 390, 300, 412, "关卡掉落", "5_Smallest", "HorzLeftAligned"),
       Label("lab_tili", 580, 400, 660, 430, "体力", "3_Mid", "HorzLeftAligned"),
-      RedDigits("label_tili", 660, 400, 760, 430),
-      StageButton("bt_buy_tili", 770, 398, 820, 432, "+"),
+      RedDigits("label_tili", 660, 400, 730, 430),
+      StageButton("bt_buy_tili", 732, 398, 774, 432, "+"),
       Label("lab_cost", 580, 436, 660, 466, "消耗", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi3", 660, 436, 760, 466, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_power", 580, 472, 660, 502, "战力", "3_Mid", "HorzLeftAligned"),
@@ -83,11 +95,10 @@ std::string StageLayout() {
       Label("lab_zi4", 660, 508, 760, 538, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_box", 780, 508, 860, 538, "三星", "3_Mid", "HorzLeftAligned"),
       Label("lab_baoxiang_number", 860, 508, 940, 538, "", "3_Mid", "HorzLeftAligned"),
-      StageButton("bt_tili_info", 830, 396, 950, 436, ""),
+      TiliInfoButton(),
       StageButton("bt_do", 600, 560, 760, 616, "挑战"),
       StageButton("bt_saodang", 780, 560, 940, 616, "扫荡"),
       StageButton("bt_fast_do", 420, 560, 580, 616, "快速")};
-  children[19].m_Children = {RedDigits("label_info_xing", 10, 4, 50, 36), RedDigits("label_info_tili", 60, 4, 110, 36)};
   for (int i = 0; i < kCells; ++i) {
     const std::string n = std::to_string(i);
     const int x = 80 + 162 * i;

@@ -480,9 +480,9 @@ void WriteWorld(CSampleWriter& out) {
   // Two world boss activities, the first running on the sample server.
   Table(out, "WorldBoss.txt",
         {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, TablesN(kTextBossTitle)}, {4, TablesN(kTextBossDesc)},
-                   {5, TablesN(kTextBossReward)}, {6, "set:NewCommon_19 image:yard"}}),
+                   {5, TablesN(kTextBossReward)}, {6, "set:NewCommon_19 image:pic_boss_noon"}}),
          RowOf(7, {{0, "2"}, {1, "2030"}, {2, "40"}, {3, TablesN(kTextBossTitle + 3)}, {4, TablesN(kTextBossDesc + 3)},
-                   {5, TablesN(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:bubble"}})});
+                   {5, TablesN(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:pic_boss_night"}})});
 }
 
 // Items and the player's progress: VIP, openings, gems, refining, dresses.

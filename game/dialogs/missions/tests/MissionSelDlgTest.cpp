@@ -1,7 +1,8 @@
 // The stage selection dialog: the chapter an opening picks, the pages of
 // chapter buttons, the chapter requests, the selection after a stage list,
-// the cells' stars, locks and runs, the drops with their tips, and a list
-// that arrives for a chapter already left.
+// the cells' stars, locks and runs, the drops with their tips, the
+// achievement prompt's texts, and a list that arrives for a chapter already
+// left.
 #include "game/data/CExcelNewHandTable.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
@@ -10,6 +11,8 @@
 
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
+#include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace missiontest {
 namespace {
@@ -203,6 +206,20 @@ TEST_F(MissionSelTest, DropsShowOnTheIconsAndTheirTipsRiseOverThem) {
   m_pItemTip->setPosition(gx::GxPoint(1, 1));
   Press("grid_0");
   EXPECT_FLOAT_EQ(m_pItemTip->getPositionX(), 1) << "a stage without drops opens no tip";
+}
+
+TEST_F(MissionSelTest, TheAchievementPromptShowsTheStarsAndTheStaminaTheyEarn) {
+  gx::GxMenuItem* prompt = m_pDlg->GetMenuItem("bt_tili_info");
+  ASSERT_NE(prompt, nullptr);
+  const struct {
+    const char* label;
+    const char* text;
+  } cases[] = {{"label_info_xing", "3"}, {"label_info_tili", "+5"}};
+  for (const auto& c : cases) {
+    gx::GxLabelBMFont* label = ::GetLabelBMFont(prompt, c.label);
+    ASSERT_NE(label, nullptr) << c.label;
+    EXPECT_STREQ(label->getString(), c.text) << c.label;
+  }
 }
 
 TEST_F(MissionSelTest, ShowingHidesTheBarAndClosingPutsItBack) {

@@ -52,9 +52,13 @@ TEST(SampleRoad, Elite) {
   }
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionZhang), chapters);
 
-  ExpectScreenPixels(run.folder + "elite_row.png", {{60, 178, {230, 170, 40}, "the elite row's icon"},
-                                                    {200, 178, {40, 60, 110}, "the elite row's highlight"},
-                                                    {200, 250, {25, 28, 40}, "the arena row, not highlighted"}});
+  // The elite row's banner, its name painted on, and right of it the
+  // highlight the arena row's end lacks.
+  ExpectScreenPixels(run.folder + "elite_row.png", {{60, 178, {170, 120, 30}, "the elite row's banner"},
+                                                    {350, 178, {40, 60, 110}, "the elite row's highlight"},
+                                                    {350, 250, {25, 28, 40}, "the arena row, not highlighted"}});
+  const SPicture row = ReadPicture(run.folder + "elite_row.png");
+  EXPECT_GT(CountShades(row, 120, 160, 250, 196, {255, 236, 170}), 100) << "the elite row's name on its banner";
   ExpectScreenPixels(run.folder + "elite_stages.png", {{860, 588, {26, 28, 40}, "no sweep button"}});
   ExpectScreenPixels(run.folder + "fire_trial_stages.png", {{860, 588, {60, 90, 150}, "the sweep button"}});
 }

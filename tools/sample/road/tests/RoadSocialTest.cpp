@@ -128,6 +128,11 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
                                            {"chat sent", chat},
                                            {"link tapped", {"background", "equipment tip", "chat"}}}));
   ExpectTheGreetingAndTheLinkAsk(run);
+  // Nothing stands right of the three tabs as a fourth: the link button there,
+  // which answers nothing, shows the window's panel as the place beside it.
+  const SPicture window = ReadPicture(run.folder + "chat_window.png");
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(window.At(440, 112), window.At(480, 112));
 }
 
 // Stop "relogin": the game started again from the first map (its game layer

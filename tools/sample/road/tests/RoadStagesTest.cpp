@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,13 @@ TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   S_C_GS_BattleMissionPrepare prepare;
   prepare.m_MissionID = sample::kFirstStage + 1;
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionPrepare), std::vector<nettest::Bytes>{BytesOf(prepare)});
+
+  // The achievement prompt right of the stamina's "+" shows the fifth stage's
+  // three stars and the stamina they earn, each in its box.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* text : {"label_info_xing 3", "label_info_tili +5", "lab_info_tili 体力"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  }
 
   // The first stage's three stars and the fourth stage's lock.
   const std::vector<int> star = {255, 210, 40};
