@@ -196,8 +196,10 @@ bool Unmeant(const SControl& lower, const SControl& upper) {
   }
   // One window's layout places its controls: where their boxes meet, it
   // means them to, but for two buttons that both take the tap or a text
-  // drawn under a button or picture.
+  // drawn under a button or picture. Two controls of one box are one
+  // place's alternates.
   if (!Overlap(lower.box, upper.box)) return true;
+  if (Contains(lower.box, upper.box) && Contains(upper.box, lower.box)) return false;
   return (lower.taps && upper.taps) || lower.kind == EControl::kText;
 }
 

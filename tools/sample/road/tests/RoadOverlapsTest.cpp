@@ -77,6 +77,13 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Button(panel, "bt_mail", 40, 0, 60, 60);
        },
        {"road: overlap bt_mail over bt_vip on a screen"}},
+      {"two buttons of one box, one place's alternates",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
+         Button(panel, "bt_vip", 0, 0, 30, 60);
+         Button(panel, "bt_vip_level", 0, 0, 30, 60);
+       },
+       {}},
       {"a knob that takes no tap on the stick's touch area",
        [](gx::GxNode* root) {
          gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
