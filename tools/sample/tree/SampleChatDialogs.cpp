@@ -75,7 +75,9 @@ std::string ChatWindowLayout() {
       ChatButton("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
       ImageButton(kChatPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
       ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "mask", "mask"),
-      ScrollList("chat_text_wnd", 20, 62, 920, 412, LineRow()),
+      // The rows start right of the frame's rim, which the stretched panel
+      // draws 33 points wide.
+      ScrollList("chat_text_wnd", 44, 62, 920, 412, LineRow()),
       PlainWindow(kChatPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
       ChatButton("bt_Record", 20, 422, 80, 472, "语音"),
