@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kBackgroundTag = 200;
 constexpr int kHolderTextTag = 150;
 constexpr const char* kFontFolder = "Images/ui_datafiles/fonts/";
 // An animation has at most this many frames in advance room; more still play.
@@ -185,7 +184,7 @@ gx::GxNode* CSmUIXMLBase::BuildWindow(gx::GxNode* parent, const SmGUIWndBase& wn
     if (!background) return nullptr;
     background->setName(cell.m_strImage);
     StretchTo(background, *image, settings.W, settings.H);
-    window->addChild(background, -5, kBackgroundTag);
+    window->addChild(background, -5, kWndBackgroundTag);
   }
   if (!cell.m_strTooltip.empty() && !BuildFrame(window, cell.m_strTooltip, settings.W, settings.H)) return nullptr;
   return window;

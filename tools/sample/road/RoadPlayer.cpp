@@ -20,6 +20,7 @@
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadOverlaps.h"
 #include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
 
@@ -230,9 +231,9 @@ void CRoadPlayer::Record(const std::string& name) {
 }
 
 void CRoadPlayer::TakePicture(const std::string& name) {
-  for (const std::string& line : TextBoxLines(gx::GxDirector::sharedDirector()->getRunningScene(), name)) {
-    std::printf("%s\n", line.c_str());
-  }
+  gx::GxScene* scene = gx::GxDirector::sharedDirector()->getRunningScene();
+  for (const std::string& line : TextBoxLines(scene, name)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : OverlapLines(scene, name)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;
@@ -298,10 +299,13 @@ void CRoadPlayer::Tick(float) {
     m_Report.m_bReachedEnd = true;
     m_uEndFrame = m_uFrame;
   }
-  // The last screen is looked at a while after the player acted on it.
+  // The last screen is looked at a while after the player acted on it; the
+  // road without a stop ends on the main screen at rest, its rows slid in.
   if (m_bPlays && m_Report.m_bReachedEnd && m_bPlayed && m_Inputs.empty()) {
     const SRoadStep& last = m_Steps.back();
-    if (m_uFrame - m_uEndFrame >= LookFrames()) {
+    const unsigned looked = m_uFrame - m_uEndFrame;
+    const bool settled = !m_Report.m_strStop.empty() || MainScreenShows() || looked >= kStuckFrames;
+    if (looked >= LookFrames() && settled) {
       if (last.m_uLookFrames != 0 && !last.m_Ready()) {
         m_Report.m_bReachedEnd = false;
         return GiveUp(std::string(last.m_pName) + " passed before its picture");

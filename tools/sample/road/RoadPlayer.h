@@ -115,7 +115,8 @@ class CRoadPlayer : public gx::GxObject {
   void QueueForm(const std::vector<SFormBox>& boxes);
   // The frame drawn last, as "<folder><name>.png" (spaces become '_'),
   // after a line for each text it shows, whether it lies in its box
-  // (RoadTexts.h), with a folder or without.
+  // (RoadTexts.h), and one for each overlap of its controls (RoadOverlaps.h),
+  // with a folder or without.
   void TakePicture(const std::string& name);
 
   // The road's steps from the start of the client to the first map.

@@ -41,48 +41,6 @@ bool GlyphsDrawn(gx::GxLabelBMFont& label, gx::GxRect& drawn) {
   return any;
 }
 
-// The layout window a button's or bar's caption names: the button whose
-// state holds it, or the bar; null for any other label.
-gx::GxNode* CaptionWindow(gx::GxNode& label) {
-  gx::GxNode* parent = label.getParent();
-  if (parent == nullptr || GetWndKind(&label) != 0) return nullptr;
-  const int kind = GetWndKind(parent);
-  if (kind == wnd_type_HorzBar || kind == wnd_type_VertBar) return parent;
-  if (kind != 0) return nullptr;
-  gx::GxNode* button = parent->getParent();
-  const int buttonKind = GetWndKind(button);
-  return buttonKind == wnd_type_ImageButton || buttonKind == wnd_type_Button ? button : nullptr;
-}
-
-// The text of a layout text window or caption; false for a node that is none.
-bool TextOf(gx::GxNode& node, std::string& text) {
-  const char* shown = nullptr;
-  if (GetWndKind(&node) == wnd_type_StaticText || CaptionWindow(node) != nullptr) {
-    if (auto* label = dynamic_cast<CSmLabel*>(&node)) shown = label->getString();
-  } else if (GetWndKind(&node) == wnd_type_StaticText_BMFont) {
-    if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node)) shown = label->getString();
-  }
-  if (shown == nullptr) return false;
-  text = shown;
-  return true;
-}
-
-// The text's drawn rectangle and its box in the node's own space; false when
-// nothing is drawn.
-bool TextRects(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
-  if (auto* label = dynamic_cast<CSmLabel*>(&node)) {
-    const gx::GxSize& size = label->getContentSize();
-    const gx::GxSize& dimensions = label->getDimensions();
-    drawn = {0, 0, size.width, size.height};
-    box = {0, 0, dimensions.width, dimensions.height > 0 ? dimensions.height : size.height};
-    return true;
-  }
-  auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node);
-  if (label == nullptr || label->getChildren() == nullptr || !GlyphsDrawn(*label, drawn)) return false;
-  box = {0, 0, label->getContentSize().width, label->getContentSize().height};
-  return true;
-}
-
 std::string RectText(const gx::GxRect& r) {
   char text[64];
   std::snprintf(text, sizeof text, "%.0f,%.0f %.0fx%.0f", r.origin.x, r.origin.y, r.size.width, r.size.height);
@@ -93,7 +51,7 @@ std::string RectText(const gx::GxRect& r) {
 std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::string& picture) {
   gx::GxRect drawn;
   gx::GxRect box;
-  if (text.empty() || !TextRects(node, drawn, box)) return "";
+  if (text.empty() || !TextRectsOf(node, drawn, box)) return "";
   gx::GxNode* caption = CaptionWindow(node);
   const std::string name = caption != nullptr ? caption->getName() : node.getName();
   const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
@@ -108,7 +66,7 @@ std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::st
 void CollectLines(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
   if (!node.isVisible()) return;
   std::string text;
-  if (TextOf(node, text)) {
+  if (LayoutTextOf(node, text)) {
     if (std::string line = TextBoxLine(node, text, picture); !line.empty()) lines.push_back(std::move(line));
   }
   if (node.getChildren() == nullptr) return;
@@ -118,6 +76,43 @@ void CollectLines(gx::GxNode& node, const std::string& picture, std::vector<std:
 }
 
 }  // namespace
+
+gx::GxNode* CaptionWindow(gx::GxNode& label) {
+  gx::GxNode* parent = label.getParent();
+  if (parent == nullptr || GetWndKind(&label) != 0) return nullptr;
+  const int kind = GetWndKind(parent);
+  if (kind == wnd_type_HorzBar || kind == wnd_type_VertBar) return parent;
+  if (kind != 0) return nullptr;
+  gx::GxNode* button = parent->getParent();
+  const int buttonKind = GetWndKind(button);
+  return buttonKind == wnd_type_ImageButton || buttonKind == wnd_type_Button ? button : nullptr;
+}
+
+bool LayoutTextOf(gx::GxNode& node, std::string& text) {
+  const char* shown = nullptr;
+  if (GetWndKind(&node) == wnd_type_StaticText || CaptionWindow(node) != nullptr) {
+    if (auto* label = dynamic_cast<CSmLabel*>(&node)) shown = label->getString();
+  } else if (GetWndKind(&node) == wnd_type_StaticText_BMFont) {
+    if (auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node)) shown = label->getString();
+  }
+  if (shown == nullptr) return false;
+  text = shown;
+  return true;
+}
+
+bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
+  if (auto* label = dynamic_cast<CSmLabel*>(&node)) {
+    const gx::GxSize& size = label->getContentSize();
+    const gx::GxSize& dimensions = label->getDimensions();
+    drawn = {0, 0, size.width, size.height};
+    box = {0, 0, dimensions.width, dimensions.height > 0 ? dimensions.height : size.height};
+    return true;
+  }
+  auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node);
+  if (label == nullptr || label->getChildren() == nullptr || !GlyphsDrawn(*label, drawn)) return false;
+  box = {0, 0, label->getContentSize().width, label->getContentSize().height};
+  return true;
+}
 
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;

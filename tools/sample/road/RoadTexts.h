@@ -5,9 +5,19 @@
 
 namespace gx {
 class GxNode;
+class GxRect;
 }  // namespace gx
 
 namespace road {
+
+// The layout window a button's or bar's caption names: the button whose
+// state holds it, or the bar; null for any other label.
+gx::GxNode* CaptionWindow(gx::GxNode& label);
+// The text of a layout text window or caption; false for a node that is none.
+bool LayoutTextOf(gx::GxNode& node, std::string& text);
+// The text's drawn rectangle and its box in the node's own space; false when
+// nothing is drawn.
+bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 
 // Whether each layout text shown in the tree (the node and every node above
 // it visible) lies in its window's box, a line each, depth first: "road:

@@ -68,7 +68,7 @@ std::string Screen(const std::string& name, std::vector<SWindow> windows) {
 }
 
 // The own portrait and bars at the top left, the target panel at the top
-// right, the exit at the corner, the attack button with the four skill
+// right, clear of the mission's kill counter left of it, the exit at the corner, the attack button with the four skill
 // slots around it at the bottom right, the summon skill beside them. A skill
 // shows as its icon alone.
 std::string HudLayout() {
@@ -78,16 +78,16 @@ std::string HudLayout() {
                                 kBattleHudSet.Picture("pic_z_xuecao4", 100, 46, 320, 54, "bar_gold"),
                                 BattleHudDigits("lab_playerbloodtxt", 100, 20, 320, 44),
                                 BattleHudDigits("lab_levelup_0", 50, 70, 100, 100),
-                                kBattleHudSet.Picture("pic_zhandou_you", 560, 12, 890, 100, "frame"),
-                                kBattleHudSet.Picture("pic_y_xuecao", 580, 24, 800, 40, "bar_back"),
-                                kBattleHudSet.Picture("pic_y_xuecao5", 580, 24, 800, 40, "bar_back"),
-                                kBattleHudSet.Picture("pic_XueTiao_1", 580, 24, 800, 40, "bar_white"),
-                                kBattleHudSet.Picture("pic_y_xuecao6", 580, 24, 800, 40, "bar_red"),
-                                kBattleHudSet.Picture("pix_tx_biankuang1", 808, 12, 888, 92, "frame"),
-                                kBattleHudSet.Picture("pic_tx_guaiwu", 812, 16, 884, 88, "head"),
-                                kBattleHudSet.Picture("pic_Lv_2", 700, 50, 740, 80, "bar_back"),
-                                BattleHudDigits("lab_levelup_1", 700, 48, 760, 82),
-                                BattleHudDigits("lab_monsterbloodtxt", 580, 20, 800, 44),
+                                kBattleHudSet.Picture("pic_zhandou_you", 634, 12, 958, 100, "frame"),
+                                kBattleHudSet.Picture("pic_y_xuecao", 650, 24, 870, 40, "bar_back"),
+                                kBattleHudSet.Picture("pic_y_xuecao5", 650, 24, 870, 40, "bar_back"),
+                                kBattleHudSet.Picture("pic_XueTiao_1", 650, 24, 870, 40, "bar_white"),
+                                kBattleHudSet.Picture("pic_y_xuecao6", 650, 24, 870, 40, "bar_red"),
+                                kBattleHudSet.Picture("pix_tx_biankuang1", 876, 12, 956, 92, "frame"),
+                                kBattleHudSet.Picture("pic_tx_guaiwu", 880, 16, 952, 88, "head"),
+                                kBattleHudSet.Picture("pic_Lv_2", 770, 50, 810, 80, "bar_back"),
+                                BattleHudDigits("lab_levelup_1", 770, 48, 830, 82),
+                                BattleHudDigits("lab_monsterbloodtxt", 650, 20, 870, 44),
                                 BattleHudButton("bt_YuiChu_0", 900, 110, 950, 160, "退"),
                                 BattleHudButton("bt_zidongzhandou", 888, 176, 952, 240, "自动"),
                                 BattleHudButton("bt_Mengban", 0, 0, 1, 1, "", "frame"),

@@ -76,7 +76,9 @@ std::string ChatWindowLayout() {
       ImageButton(kChatPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
       // The link button answers nothing, so it shows nothing beside the tabs.
       ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "clear", "clear"),
-      ScrollList("chat_text_wnd", 20, 62, 920, 412, LineRow()),
+      // The rows start right of the frame's rim, which the stretched panel
+      // draws 33 points wide.
+      ScrollList("chat_text_wnd", 44, 62, 920, 412, LineRow()),
       PlainWindow(kChatPanels, "win_inputContainer", 90, 422, 560, 472,
                   {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
       ChatButton("bt_Record", 20, 422, 80, 472, "语音"),

@@ -92,18 +92,20 @@ std::string PreloadLayout() {
 }
 
 // Six tabs on the left, the title and the clipped body on the right.
+// The notice stands in the map's free upper left, clear of the main
+// screen's panels and buttons and of the top bar's.
 std::string NoticeLayout() {
   std::vector<SWindow> tabs;
   for (int i = 0; i < 6; ++i)
-    tabs.push_back(MainButton("bt_gonggao_" + std::to_string(i), 0, 76 * i, 200, 76 * i + 64, "公告", "tab", "tab_on"));
-  SWindow body = Label("label_text", 0, 0, 520, 30, "", "3_Mid", "WordWrapLeftAligned");
-  return LayoutText(MainRoot({kMainSet.Window("wnd_gonggao", 80, 40, 880, 600,
-                                      {kMainSet.Window("wnd_left", 24, 60, 224, 520, std::move(tabs)),
-                                       kMainSet.Window("wnd_right", 250, 60, 776, 480,
-                                                   {Label("label_title", 0, 0, 520, 40, "", "2_Big"),
-                                                    kMainSet.Window("wnd_cut", 0, 56, 520, 416, {std::move(body)})}),
-                                       MainButton("close_bt", 744, 8, 792, 56, "", "close", "close"),
-                                       MainButton("close_bt2", 330, 496, 470, 544, "关闭", "tab", "tab_on")},
+    tabs.push_back(MainButton("bt_gonggao_" + std::to_string(i), 0, 48 * i, 160, 48 * i + 44, "公告", "tab", "tab_on"));
+  SWindow body = Label("label_text", 0, 0, 490, 30, "", "3_Mid", "WordWrapLeftAligned");
+  return LayoutText(MainRoot({kMainSet.Window("wnd_gonggao", 20, 20, 720, 400,
+                                      {kMainSet.Window("wnd_left", 16, 44, 176, 332, std::move(tabs)),
+                                       kMainSet.Window("wnd_right", 190, 44, 680, 300,
+                                                   {Label("label_title", 0, 0, 490, 40, "", "2_Big"),
+                                                    kMainSet.Window("wnd_cut", 0, 48, 490, 256, {std::move(body)})}),
+                                       MainButton("close_bt", 648, 4, 696, 52, "", "close", "close"),
+                                       MainButton("close_bt2", 280, 324, 420, 372, "关闭", "tab", "tab_on")},
                                       "panel")}));
 }
 

@@ -59,43 +59,48 @@ SWindow MainScreenDigits(const std::string& name, int l, int t, int r, int b) {
   return {
       "WindowsLook/StaticText", name, {l, t, r, b}, {{"InheritsAlpha", "False"}, {"Tooltip", kMainScreenDigits}}, {}};
 }
-SWindow Badge(const std::string& name) { return kMainScreenSet.Window(name, 36, 0, 56, 20, {}); }
+// A badge's number stands on a 24-point disc from its left edge: the badge
+// lies within its button's right end.
+SWindow Badge(const std::string& name) { return kMainScreenSet.Window(name, 32, 0, 52, 20, {}); }
 
 // The left panel, the first window and so the one whose rectangle takes the
-// screen's touches, small enough to leave the map's figures free: the
-// player's values in two rows along its top (ingots, "+", silver; vigor,
-// fight power), each window's box as high as its digits, the level on the
-// head, the experience bar under them, the stick below.
+// screen's touches, small enough to leave the map's figures free and above
+// the chat strip, which the top bar's open menu slides to the left edge: the
+// head, whose picture the screen shows at its own size, with the level on it;
+// the player's values in two rows beside it (ingots, "+", silver; vigor,
+// fight power), each window's box as high as its digits, the experience bar
+// under them; the VIP and mail buttons at the right end, far enough apart for
+// the mail's notice mark; the stick below.
 SWindow LeftPanel() {
   std::vector<SWindow> children = {
-      kMainScreenSet.Picture("pic_left_back", 0, 0, 250, 50, "panel"),
-      kMainScreenSet.Picture("Pic_Role", 3, 3, 43, 43, "head"),
-      MainScreenDigits("label_level", 3, 24, 43, 46),
-      MainScreenDigits("text_yuanbao", 46, 0, 108, 22),
-      MainScreenDigits("text_money", 126, 0, 188, 22),
-      MainScreenDigits("text_tili", 46, 22, 126, 44),
-      MainScreenDigits("lab_number", 126, 22, 188, 44),
+      kMainScreenSet.Picture("pic_left_back", 0, 0, 300, 76, "panel"),
+      kMainScreenSet.Picture("Pic_Role", 2, 2, 74, 74, "head"),
+      MainScreenDigits("label_level", 4, 52, 40, 74),
+      MainScreenDigits("text_yuanbao", 78, 2, 140, 24),
+      MainScreenDigits("text_money", 160, 2, 222, 24),
+      MainScreenDigits("text_tili", 78, 26, 158, 48),
+      MainScreenDigits("lab_number", 160, 26, 222, 48),
       {"WindowsLook/HorizontalScrollbar",
        "pic_jindutiao_3",
-       {46, 44, 188, 48},
+       {78, 58, 222, 64},
        {{"Tooltip", kMainScreenSet.Address("bar")}},
        {}},
-      MainScreenButton("bt_VIP", 190, 2, 218, 44, "V"),
-      MainScreenButton("bt_VipShow", 190, 2, 218, 44),
-      WithFont(MainScreenButton("bt_youjian", 220, 2, 248, 44, "信"), "5_Smallest"),
+      MainScreenButton("bt_VIP", 224, 10, 250, 66, "V"),
+      MainScreenButton("bt_VipShow", 224, 10, 250, 66),
+      WithFont(MainScreenButton("bt_youjian", 266, 10, 294, 66, "信"), "5_Smallest"),
       MainScreenButton("bt_AddVigor", 0, 0, 1, 1),
-      MainScreenButton("bt_AddMoneyPoint", 108, 2, 126, 20, "", {}, "plus"),
-      MainScreenButton("bt_OnlineReward_0", 200, 50, 246, 96, "奖"),
-      MainScreenButton("bt_OnlineReward_1", 200, 50, 246, 96, "奖"),
-      MainScreenButton("bt_OnlineReward_2", 200, 50, 246, 96, "奖"),
-      kMainScreenSet.Picture("pic_OnlineBack", 190, 98, 250, 114, "strip"),
-      Label("text_OnlineTime", 190, 98, 250, 114, ""),
-      Label("lbl_TiYan_TimeShow", 190, 116, 250, 132, ""),
-      kMainScreenSet.Picture("pic_control_ring", 50, 50, 150, 150, "ring"),
-      MainScreenButton("bt_control_direction", 0, 50, 196, 150, "", {}, "strip"),
-      MainScreenButton("bt_show_control_pos", 75, 75, 125, 125, "", {}, "knob"),
+      MainScreenButton("bt_AddMoneyPoint", 141, 4, 159, 22, "", {}, "plus"),
+      MainScreenButton("bt_OnlineReward_0", 246, 80, 292, 126, "奖"),
+      MainScreenButton("bt_OnlineReward_1", 246, 80, 292, 126, "奖"),
+      MainScreenButton("bt_OnlineReward_2", 246, 80, 292, 126, "奖"),
+      kMainScreenSet.Picture("pic_OnlineBack", 240, 128, 300, 144, "strip"),
+      Label("text_OnlineTime", 240, 128, 300, 144, ""),
+      Label("lbl_TiYan_TimeShow", 240, 150, 300, 166, ""),
+      kMainScreenSet.Picture("pic_control_ring", 50, 76, 150, 176, "ring"),
+      MainScreenButton("bt_control_direction", 0, 76, 196, 176, "", {}, "strip"),
+      MainScreenButton("bt_show_control_pos", 75, 101, 125, 151, "", {}, "knob"),
   };
-  return kMainScreenSet.Window("wnd_left", 0, 490, 250, 640, std::move(children));
+  return kMainScreenSet.Window("wnd_left", 0, 404, 300, 580, std::move(children));
 }
 
 // The first row down the right edge, the single buttons beside it, and the
@@ -116,26 +121,28 @@ SWindow MainScreenRightPanel() {
     if (i == 6) inside = {Badge("label_richang_number_pos")};
     row.push_back(MainScreenButton(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
   }
+  // The first row's column at the right edge (the row slides in at the x of
+  // bt_ChuMo) ends above the top bar's right column.
   std::vector<SWindow> children = {
-      MainScreenButton("bt_System", 200, 120, 256, 176, "设", {Badge("label_jingji_number_pos")}),
-      // Clear of the top bar's right column, which covers the row's fourth place.
-      MainScreenButton("bt_HuoDong", 200, 0, 256, 56, "活", {Badge("label_chumo_number_pos")}),
-      MainScreenButton("bt_ChuMo", 200, 240, 256, 296, "魔", {Badge("label_jingyin_number_pos")}),
+      MainScreenButton("bt_System", 200, 100, 256, 146, "设", {Badge("label_jingji_number_pos")}),
+      MainScreenButton("bt_HuoDong", 200, 0, 256, 46, "活", {Badge("label_chumo_number_pos")}),
+      MainScreenButton("bt_ChuMo", 200, 150, 256, 196, "魔", {Badge("label_jingyin_number_pos")}),
       MainScreenButton("bt_ShouChong", 140, 0, 196, 56, "充"),
-      MainScreenButton("bt_BaoYue", 200, 180, 256, 236, "月"),
+      MainScreenButton("bt_BaoYue", 20, 120, 76, 176, "月"),
       MainScreenButton("bt_DynamicActivity", 140, 60, 196, 116, "动"),
-      MainScreenButton("bt_yaojiang", 200, 60, 256, 116, "摇"),
+      MainScreenButton("bt_yaojiang", 200, 50, 256, 96, "摇"),
       MainScreenButton("bt_ZhuShou", 140, 120, 196, 176, "助"),
       MainScreenButton("bt_zhushou", 80, 60, 136, 116, "导"),
-      MainScreenButton("bt_leave_ectype", 140, 180, 196, 236, "离"),
-      MainScreenButton("bt_skip_gif", 140, 240, 196, 296, "跳"),
+      MainScreenButton("bt_leave_ectype", 80, 180, 136, 236, "离"),
+      MainScreenButton("bt_skip_gif", 20, 180, 76, 236, "跳"),
       MainScreenButton("RewardVigor_bt", 80, 0, 136, 56, "体"),
       MainScreenButton("bt_qiandao", 80, 120, 136, 176, "签"),
       MainScreenButton("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
       MainScreenButton("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
       MainScreenButton("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
-      // Above the top bar's menu, which covers the screen's bottom edge.
-      kMainScreenSet.Window("down_bg", -208, 506, 256, 570, std::move(row), "strip"),
+      // Above the top bar's menu, which covers the screen's bottom edge, and
+      // left of its toggle and its system button.
+      kMainScreenSet.Window("down_bg", -296, 506, 168, 570, std::move(row), "strip"),
   };
   return kMainScreenSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }
@@ -164,7 +171,7 @@ std::string MainLayout() {
                   {LeftPanel(), MainScreenRightPanel(),
                    // The strip slides to the left edge with the top bar's
                    // menu open: its button stands at its right end.
-                   kMainScreenSet.Window("ChatWnd", 270, 570, 690, 630,
+                   kMainScreenSet.Window("ChatWnd", 270, 580, 690, 640,
                                {ScrollList("chat_text_wnd", 0, 0, 376, 60, MainScreenChatRow()),
                                 MainScreenButton("bt_chat", 380, 10, 420, 50, "聊")}),
                    kMainScreenSet.Window("main_chat", 270, 530, 690, 566,

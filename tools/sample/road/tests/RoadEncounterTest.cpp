@@ -86,6 +86,9 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
                                            {"encounter", {"waiting", "battle hud", "direction pad"}},
                                            {"struck bandit", controls},
                                            {"skill cool-down", controls}}));
+  // Field combat's HUD on the first map: no control overlaps another.
+  EXPECT_EQ(OverlapsPictured(run.output, {"first map", "encounter", "struck bandit", "skill cool-down"}),
+            std::vector<std::string>{});
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands[0][0], 112);
@@ -115,7 +118,7 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   // bandit's head and its HP bar cut from the left by the share lost, the
   // skill's icon under its sweep, the attack button and the pad's knob.
   ASSERT_FALSE(run.last.empty());
-  const int cut = 580 + static_cast<int>(220 * (1 - share));
+  const int cut = 650 + static_cast<int>(220 * (1 - share));
   const struct {
     int x, y;
     std::vector<int> rgb;
@@ -127,9 +130,9 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
       {716, 430, {60, 110, 210}},  // the second character's body
       {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
       {310, 32, {214, 40, 36}},    // the end of the full own HP bar
-      {848, 52, {130, 100, 70}},   // the bandit's head in the target panel
+      {916, 52, {130, 100, 70}},   // the bandit's head in the target panel
       {cut + 4, 32, {214, 40, 36}},  // the bandit's bar just right of its cut
-      {796, 32, {214, 40, 36}},      // and at its end
+      {866, 32, {214, 40, 36}},      // and at its end
       {cut - 4, 32, {40, 20, 20}},   // the empty bar left of the cut
       {774, 560, {230, 150, 30}},  // the skill's icon right of twelve o'clock, swept free
       {752, 581, {95, 62, 12}},    // the icon darkened at nine o'clock, still under the sweep
@@ -302,7 +305,7 @@ TEST(SampleRoad, StopAutoFightBeatsTheChiefPicksUpTheLootAndLeaves) {
   ExpectScreenPixels(run.folder + "main_screen_again.png",
                      {{300, 8, {123, 172, 235}, "the sky at the map's top edge"},
                       {476, 462, {200, 60, 50}, "the own figure's body"},
-                      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2]},
+                      {188, 456, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2]},
                        "the main screen's panel"},
                       {920, 600,
                        {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b},

@@ -49,6 +49,9 @@ TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
   SRoadRun run("mission");
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, IntoTheCampAnd({{"bandit walks", kControls}, {"bandit struck", kControls}}));
+  // The HUD's target panel, which shows once a bandit is struck, stands
+  // clear of the camp's kill counter.
+  EXPECT_EQ(OverlapsPictured(run.output, {"bandit walks", "bandit struck"}), std::vector<std::string>{});
   const std::vector<nettest::Bytes> commands = ObjectCommands(run.game);
   ASSERT_GE(commands.size(), 2u);
   const uint32_t gate = sample::kMapFigureObject + sample::kCampGateFigure.m_nRefreshID;
@@ -134,7 +137,7 @@ TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
   // HUD's pad was, neither the HUD's head nor its attack button left.
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> panel = {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2]};
-  EXPECT_EQ(run.At(120, 530), (std::vector<int>{panel[0], panel[1], panel[2], 255}));
+  EXPECT_EQ(run.At(188, 456), (std::vector<int>{panel[0], panel[1], panel[2], 255}));
   EXPECT_FALSE(IsShadeOf(run.At(60, 60), head));
   EXPECT_FALSE(IsShadeOf(run.At(900, 560), attack));
   EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));  // the first map's sky

@@ -73,6 +73,10 @@ TEST(SampleRoad, Role) {
   Screens stop = {{"role", {"background", "role"}}};
   stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
   EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
+  // Back on the main screen, its rows at rest: no control overlaps another
+  // (the lower row ends before the top bar's system button and toggle, the
+  // chat strip at the left edge lies under the stick).
+  EXPECT_EQ(OverlapsPictured(run.output, {"main screen"}), std::vector<std::string>{});
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
     EXPECT_TRUE(msg.id != 31882 && msg.id != 31883) << "looking refines nothing";
   }

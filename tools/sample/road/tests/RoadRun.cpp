@@ -191,6 +191,17 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
   return faults;
 }
 
+std::vector<std::string> OverlapsPictured(const std::string& output, const Names& screens) {
+  std::vector<std::string> overlaps;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const bool onScreen = std::any_of(screens.begin(), screens.end(),
+                                      [&](const std::string& screen) { return line.ends_with(" on " + screen); });
+    if (line.starts_with("road: overlap ") && onScreen) overlaps.push_back(line);
+  }
+  return overlaps;
+}
+
 std::vector<std::string> TextsInTheirBoxes(const std::string& output) {
   static const std::regex kInBox(R"re(road: text (\S+) "(.*)" drawn .* in its box .*)re");
   std::vector<std::string> texts;

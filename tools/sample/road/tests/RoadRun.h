@@ -76,6 +76,9 @@ struct SRoadRun {
 // file the client asked for and did not find (each way the client logs one),
 // and a text pictured beyond its window's box (RoadTexts.h).
 std::vector<std::string> RoadLogFaults(const std::string& output);
+// The lines of a run's output that tell of controls pictured overlapping
+// where no layout means them to (RoadOverlaps.h) on those screens.
+std::vector<std::string> OverlapsPictured(const std::string& output, const Names& screens);
 // The texts a run pictured whole inside their windows' boxes, in order, as
 // "<window> <text>".
 std::vector<std::string> TextsInTheirBoxes(const std::string& output);

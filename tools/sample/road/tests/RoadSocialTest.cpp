@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <string>
@@ -54,9 +55,19 @@ void ExpectTheGreetingAndTheLinkAsk(const SRoadRun& run) {
   ASSERT_FALSE(before.empty());
   ASSERT_FALSE(sent.empty());
   const std::vector<int> face = {143, 139, 60};
-  const std::vector<int> shown = sent.At(260, 245);
+  const std::vector<int> shown = sent.At(284, 245);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
-  EXPECT_FALSE(IsShadeOf(before.At(260, 245), face));
+  EXPECT_FALSE(IsShadeOf(before.At(284, 245), face));
+  // The rows start inside the window's frame: its rim at their left shows
+  // whole, no row's text ("【世界】") or touch area over it.
+  int rim = 0;
+  for (int y = 142; y < 492; ++y) {
+    for (int x = 14; x < 40; ++x) {
+      const std::vector<int> at = sent.At(x, y);
+      rim += std::abs(at[0] - 210) < 4 && std::abs(at[1] - 170) < 4 && std::abs(at[2] - 90) < 4 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(rim, 350 * 26);
 }
 
 // Stop "mail": the mail button's mark shows with the server's counts; the

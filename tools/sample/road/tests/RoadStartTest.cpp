@@ -42,6 +42,12 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   // its box: the main screen's values in their two rows and the task's hint
   // over the task button, not on it.
   EXPECT_EQ(RoadLogFaults(run.output), std::vector<std::string>{});
+  // No control pictured overlaps another where no layout means it to: the
+  // notice stands clear of the main screen's buttons, the head holds its
+  // picture, the mail's mark keeps off the VIP button, the lower row ends
+  // before the top bar's system button and the chat strip lies under the
+  // stick.
+  EXPECT_EQ(OverlapsPictured(run.output, {"first map"}), std::vector<std::string>{});
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
   for (const char* text : {"label_level 12", "text_yuanbao 100", "text_money 500", "text_tili 0/0", "lab_number 2760",
                            "lab_tishi 提交任务"}) {
@@ -94,7 +100,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
       {716, 430, {60, 110, 210, 255}},  // the second character's body
-      {188, 500, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
+      {188, 456, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
       // main up: the toggle in its Regain look, the menu-open levels having opened the menu
       {920, 600, {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b, 255}},
   };

@@ -45,7 +45,7 @@ constexpr SPoint kThirdSlot{740, 300};      // character list: the empty third s
 constexpr SPoint kCreate{690, 578};         // 创建角色
 constexpr SPoint kMage{840, 410};           // character creation: 法师
 constexpr SPoint kCreateCharacter{480, 590};  // 创建角色
-constexpr SPoint kNoticeClose{480, 560};    // the notice on the first map: 关闭
+constexpr SPoint kNoticeClose{370, 368};    // the notice on the first map: 关闭
 
 // The pixels of the own figure (the new mage: green) in the middle of the
 // map, of the account's second character (an assassin: blue) to its right,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gx {
+class GxNode;
+}  // namespace gx
+
+namespace road {
+
+// The controls shown in the tree (the node and every node above it visible)
+// that overlap where no layout means them to, a line each in drawing order:
+// "road: overlap <upper> over <lower> on <picture>".
+// The controls are the layout buttons, the layout pictures and windows that
+// draw an image, and the shown layout texts (their drawn rectangle, named as
+// in TextBoxLines). A control never overlaps a node above or below it in the
+// tree. Two controls of one window overlap when both are buttons that take
+// taps or when a button or picture is drawn over a text; two controls of
+// different windows when they cut each other, neither box holding the other
+// (a dialog that covers a button whole hides it, as meant).
+std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& picture);
+
+}  // namespace road

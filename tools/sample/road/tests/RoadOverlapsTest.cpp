@@ -1,0 +1,140 @@
+// The road's overlap check: controls shown in a tree that overlap where no
+// layout means them to have a line each; a control on its own panel, a
+// picture under a button of its window and a dialog that covers a button
+// whole have none.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WndKind.h"
+#include "gx/base/GxAutoreleasePool.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/testing/GxTestStage.h"
+#include "tools/sample/road/RoadOverlaps.h"
+
+namespace {
+
+class RoadOverlapsTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_Stage.isOpen()); }
+  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
+
+  // A layout node of that kind and box (left, bottom, width, height) in parent.
+  static gx::GxNode* Place(gx::GxNode* parent, gx::GxNode* node, int kind, const char* name, float x, float y, float w,
+                           float h) {
+    node->setName(name);
+    SetWndKind(node, kind);
+    node->setAnchorPoint(gx::GxPoint(0, 0));
+    node->setPosition(gx::GxPoint(x, y));
+    node->setContentSize(gx::GxSize(w, h));
+    parent->addChild(node);
+    return node;
+  }
+  static gx::GxNode* Window(gx::GxNode* parent, const char* name, float x, float y, float w, float h) {
+    return Place(parent, gx::GxNode::create(), wnd_type_Window, name, x, y, w, h);
+  }
+  // A window drawing a background picture of its size.
+  static gx::GxNode* Panel(gx::GxNode* parent, const char* name, float x, float y, float w, float h) {
+    gx::GxNode* panel = Window(parent, name, x, y, w, h);
+    panel->addChild(Image(w, h), -5, kWndBackgroundTag);
+    return panel;
+  }
+  static gx::GxNode* Picture(gx::GxNode* parent, const char* name, float x, float y, float w, float h) {
+    gx::GxNode* picture = Place(parent, gx::GxNode::create(), wnd_type_Image, name, x, y, w, h);
+    picture->addChild(Image(w, h), 0, kImageSpriteTag);
+    return picture;
+  }
+  static gx::GxMenuItem* Button(gx::GxNode* parent, const char* name, float x, float y, float w, float h) {
+    auto* button = gx::GxMenuItem::create();
+    Place(parent, button, wnd_type_ImageButton, name, x, y, w, h);
+    return button;
+  }
+  // A sprite drawing a w × h rectangle from its origin.
+  static gx::GxSprite* Image(float w, float h) {
+    gx::GxSprite* sprite = gx::GxSprite::create();
+    sprite->setTextureRect(gx::GxRect(0, 0, w, h));
+    sprite->setAnchorPoint(gx::GxPoint(0, 0));
+    return sprite;
+  }
+
+  gx::GxTestStage m_Stage;
+};
+
+TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEach) {
+  const struct {
+    const char* what;
+    void (*build)(gx::GxNode* root);
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two buttons of one window that both take the tap",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
+         Button(panel, "bt_vip", 0, 0, 60, 60);
+         Button(panel, "bt_mail", 40, 0, 60, 60);
+       },
+       {"road: overlap bt_mail over bt_vip on a screen"}},
+      {"two buttons of one box, one place's alternates",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
+         Button(panel, "bt_vip", 0, 0, 30, 60);
+         Button(panel, "bt_vip_level", 0, 0, 30, 60);
+       },
+       {}},
+      {"a knob that takes no tap on the stick's touch area",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
+         Button(panel, "bt_stick", 0, 0, 100, 100);
+         Button(panel, "bt_knob", 25, 25, 50, 50)->setEnabled(false);
+       },
+       {}},
+      {"a button on its own panel, a ring under it in the panel",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Panel(root, "panel", 0, 0, 300, 100);
+         Picture(panel, "pic_ring", 0, 0, 100, 100);
+         Button(panel, "bt_stick", 0, 0, 100, 100);
+       },
+       {}},
+      {"a picture drawn beyond its box over its neighbour",
+       [](gx::GxNode* root) {
+         gx::GxNode* panel = Window(root, "panel", 0, 0, 300, 100);
+         Picture(panel, "pic_head", 0, 0, 40, 40)->addChild(Image(72, 72), 1);
+         Button(panel, "bt_vip", 50, 0, 30, 40);
+       },
+       {"road: overlap bt_vip over pic_head on a screen"}},
+      {"a dialog's frame that cuts a button of another window",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
+         Panel(root, "notice", 80, 40, 800, 560);
+       },
+       {"road: overlap notice over bt_top_up on a screen"}},
+      {"a button of one window on a button of another",
+       [](gx::GxNode* root) {
+         Button(Window(root, "left", 0, 0, 300, 200), "bt_stick", 0, 0, 200, 100);
+         Button(Window(root, "chat", 0, 10, 400, 60), "bt_voice", 0, 2, 40, 26);
+       },
+       {"road: overlap bt_voice over bt_stick on a screen"}},
+      {"a dialog that covers a button whole",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 500, 300, 56, 56);
+         Panel(root, "notice", 80, 40, 800, 560);
+       },
+       {}},
+      {"a hidden dialog",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
+         Panel(root, "notice", 80, 40, 800, 560)->setVisible(false);
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    c.build(root);
+    EXPECT_EQ(road::OverlapLines(root, "a screen"), c.lines) << c.what;
+  }
+}
+
+}  // namespace
