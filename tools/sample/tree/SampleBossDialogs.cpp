@@ -46,7 +46,7 @@ std::string BossListLayout() {
 
 std::string BossInnerLayout() {
   // A row holds a rank, a name, ten digits of damage and a share. The panel
-  // keeps above the main screen's head picture and stick at the lower left.
+  // keeps above the main screen's left panel (head picture, bars) and stick.
   const SWindow row = ListRow("inner_row", 380, 30,
                               {kBossSet.Picture("txt_bg_1", 0, 0, 380, 28, "row"),
                                kBossSet.Picture("txt_bg_2", 0, 0, 380, 28, "bar_back"),
@@ -54,11 +54,11 @@ std::string BossInnerLayout() {
                                BossText("lab_txt3", 130, 0, 280, 28), BossText("lab_txt4", 280, 0, 380, 28)});
   return LayoutText(DialogRoot(
       "boss_inner", 960, 640,
-      {kBossSet.Picture("boss_di", 0, 60, 400, 446, "frame"), ScrollList("ScrollItems", 10, 70, 390, 370, row),
-       BossText("lab_zi1", 10, 376, 130, 406), BossText("lab_zi2", 130, 376, 230, 406),
-       BossText("lab_zi3", 10, 410, 80, 440), BossText("lab_zi4", 80, 410, 398, 440),
-       BossButton("bt_zuo", 400, 220, 436, 280, "", "close", "close"),
-       BossButton("bt_niu", 400, 220, 436, 280, "", "plot", "plot_on"), BossText("lab_dianji", 400, 280, 436, 340)}));
+      {kBossSet.Picture("boss_di", 0, 16, 400, 400, "frame"), ScrollList("ScrollItems", 10, 24, 390, 324, row),
+       BossText("lab_zi1", 10, 330, 130, 360), BossText("lab_zi2", 130, 330, 230, 360),
+       BossText("lab_zi3", 10, 364, 80, 394), BossText("lab_zi4", 80, 364, 398, 394),
+       BossButton("bt_zuo", 400, 176, 436, 236, "", "close", "close"),
+       BossButton("bt_niu", 400, 176, 436, 236, "", "plot", "plot_on"), BossText("lab_dianji", 400, 236, 436, 296)}));
 }
 
 std::vector<SWindow> RankingCells(const std::string& suffix) {

@@ -80,8 +80,10 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   const SPicture back = ReadPicture(run.folder + "boss_left.png");
   ASSERT_FALSE(bossMap.empty());
   ASSERT_FALSE(back.empty());
-  EXPECT_GT(CountShades(bossMap, 0, 60, 402, 446, {210, 170, 90}), 10000);
-  EXPECT_LT(CountShades(back, 0, 60, 402, 446, {210, 170, 90}), 500);
+  EXPECT_GT(CountShades(bossMap, 0, 16, 402, 400, {210, 170, 90}), 10000);
+  EXPECT_LT(CountShades(back, 0, 16, 402, 400, {210, 170, 90}), 500);
+  // The panel keeps clear of the main screen's left panel and buttons.
+  EXPECT_EQ(OverlapsPictured(run.output, {"boss map"}), std::vector<std::string>{});
 }
 
 // Stop "link": the picker lists the bag; the pick puts the potion's link
