@@ -134,7 +134,7 @@ TEST_F(Conversation, WrongTokenAndUnknownCharacterAreRefused) {
   signIn.AddString("lin");
   signIn.AddString("wrong");
   ASSERT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_KitSignIn, signIn, false));
-  ASSERT_TRUE(PollUntil("box 登录失败！超过最大尝试次数。"));
+  ASSERT_TRUE(PollUntil("box 登录失败！用户名或密码不对。"));
   screens.CloseBox();
   S_C_LS_EnterGame enter;
   enter.m_Slot = 0;
@@ -144,7 +144,7 @@ TEST_F(Conversation, WrongTokenAndUnknownCharacterAreRefused) {
   EXPECT_FALSE(game.GetNet().GetConnectCount() > 0);
   // Each refusal resets the login state and tells why; the refused entry
   // keeps the login connection and shows the character list again.
-  EXPECT_EQ(events, (Events{"waiting hidden", "box 登录失败！超过最大尝试次数。", "waiting hidden", "list shown",
+  EXPECT_EQ(events, (Events{"waiting hidden", "box 登录失败！用户名或密码不对。", "waiting hidden", "list shown",
                             "box 进入游戏失败！出生场景没有找到。"}));
 }
 

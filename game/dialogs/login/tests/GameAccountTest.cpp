@@ -129,6 +129,29 @@ TEST_F(GameAccount, WithoutASavedAccountTheSelectionOpensAndItsLoginStarts) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A saved account with a wrong password: the refusal is told, and the account
+// selection opens with the account so that the password can be typed again;
+// its login signs in with the corrected one.
+TEST_F(GameAccount, AWrongPasswordIsToldAndCanBeTypedAgain) {
+  WriteKitAppKey();
+  VnSDK_Init("");
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  login->SetAccount("orlyx", "orlyx123");
+  login->OnStart();
+  ASSERT_TRUE(PollForMessage());
+  EXPECT_EQ(messages, std::vector<std::string>{"登录失败！用户名或密码不对。"});
+  ASSERT_TRUE(accounts->isVisible());
+  CSmEditBox* name = accounts->GetTextInput("edit_name");
+  CSmEditBox* password = accounts->GetTextInput("edit_psw");
+  EXPECT_STREQ(name->GetText(), "orlyx");
+  password->SetText("orlyx");
+  accounts->OnLogin();
+  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  EXPECT_EQ(login->GetPassword(), "orlyx");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(GameAccount, RegistrationChecksItsFieldsAndSavesTheNewAccount) {
   const struct {
     const char* name;

@@ -56,7 +56,10 @@ struct SLoginScript {
   // account: a client that lost its game connection logs in again by check
   // code alone.
   bool resumeEntered = false;
-  uint16_t signInFailure = 2;     // 61002 result for an unknown account or a wrong token
+  // 61002 result for an unknown account or a wrong token: 10, "wrong name or
+  // password", as a login server answers it (the client then lets the player
+  // type the account again).
+  uint16_t signInFailure = 10;
   // The token an account service issued to a name (empty: none): a sign-in
   // (60016) of a listed account with that token is taken as well. Unset: no
   // account service.

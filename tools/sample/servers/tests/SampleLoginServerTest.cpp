@@ -52,7 +52,9 @@ TEST(SampleLoginServer, SignsInListsAndNamesTheGameServer) {
   CLoginConnection login;
   ASSERT_TRUE(login.GetLoginNet().Connect("127.0.0.1", server.Port()));
 
-  EXPECT_NE(SignIn(login, "orlyx", "nope"), 1);
+  // A wrong password or an unknown name is refused as such (10).
+  EXPECT_EQ(SignIn(login, "orlyx", "orlyx123"), 10);
+  EXPECT_EQ(SignIn(login, "nobody", "orlyx"), 10);
   EXPECT_EQ(SignIn(login, "orlyx", "orlyx"), 1);
 
   const SActCharacterInfoR list = ListsTheSampleCharacters(login);
