@@ -2,7 +2,9 @@
 // (the one its flags choose) also ends the held stage once a benchmark has
 // reported, and at the end.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +33,13 @@ int main(int argc, char** argv) {
   // that a frame's CPU time holds its drawing, whatever else the machine
   // runs, instead of the time spent waiting for rasteriser threads.
   setenv("LP_NUM_THREADS", "0", 0);
+  // The C library never hands the heap's free top back to the kernel (and
+  // so no longer tunes its thresholds to what the program did before).
+  // Left to itself it hands the top back while the heap is young, and
+  // llvmpipe's bins (64 KB blocks taken and freed on every frame) then cost
+  // fresh pages on every frame of a benchmark run alone, but not after other
+  // benchmarks have left blocks above them.
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   CStageEndingReporter reporter(benchmark::CreateDefaultDisplayReporter());

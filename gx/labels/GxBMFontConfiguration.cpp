@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
@@ -86,6 +88,9 @@ std::string otherFormOf(std::string_view file) {
 
 // Configurations by the file name their users gave.
 GxDictionary* g_pConfigurations = nullptr;
+// The refusals ("file: reason") logged while the cache lives: a label whose
+// font is missing asks again with every text it is given.
+std::set<std::string> g_LoggedRefusals;
 
 }  // namespace
 
@@ -99,21 +104,27 @@ GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
   if (GxObject* cached = g_pConfigurations->objectForKey(fntFile)) {
     return static_cast<GxBMFontConfiguration*>(cached);
   }
-  GxBMFontConfiguration* configuration = GxBMFontConfiguration::create(fntFile);
-  if (configuration) g_pConfigurations->setObject(configuration, fntFile);
+  std::string refusal;
+  GxBMFontConfiguration* configuration = GxBMFontConfiguration::create(fntFile, &refusal);
+  if (configuration) {
+    g_pConfigurations->setObject(configuration, fntFile);
+  } else if (g_LoggedRefusals.insert(refusal).second) {
+    GxLog("font %s", refusal.c_str());
+  }
   return configuration;
 }
 
 void FNTConfigRemoveCache() {
+  g_LoggedRefusals.clear();
   if (!g_pConfigurations) return;
   g_pConfigurations->removeAllObjects();
   g_pConfigurations->release();
   g_pConfigurations = nullptr;
 }
 
-GxBMFontConfiguration* GxBMFontConfiguration::create(const char* fntFile) {
+GxBMFontConfiguration* GxBMFontConfiguration::create(const char* fntFile, std::string* refusal) {
   auto* configuration = new GxBMFontConfiguration();
-  if (!configuration->initWithFNTfile(fntFile)) {
+  if (!configuration->initWithFNTfile(fntFile, refusal)) {
     configuration->release();
     return nullptr;
   }
@@ -121,29 +132,33 @@ GxBMFontConfiguration* GxBMFontConfiguration::create(const char* fntFile) {
   return configuration;
 }
 
-bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile) {
+bool GxBMFontConfiguration::initWithFNTfile(const char* fntFile, std::string* refusal) {
   if (!fntFile) return false;
   GxFileUtils* files = GxFileUtils::sharedFileUtils();
   const std::string path = files->fullPathFromRelativePath(fntFile);
+  const auto refuse = [&path, refusal](const std::string& reason) {
+    if (refusal) {
+      *refusal = path + ": " + reason;
+    } else {
+      GxLog("font %s: %s", path.c_str(), reason.c_str());
+    }
+    return false;
+  };
   unsigned long size = 0;
   unsigned char* data = files->getFileData(path.c_str(), "rb", &size);
-  if (!data) {
-    GxLog("font %s: cannot be read", path.c_str());
-    return false;
-  }
+  if (!data) return refuse("cannot be read");
   const float scale = GxDirector::hasSharedDirector()
                           ? GxDirector::sharedDirector()->getContentScaleFactor()
                           : 1.0f;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string refusal = otherFormOf(text);
-  if (refusal.empty() && !parseConfigText(text, fntFile, scale))
-    refusal = "uses more than one atlas page; a label draws from one";
+  std::string reason = otherFormOf(text);
+  if (reason.empty() && !parseConfigText(text, fntFile, scale))
+    reason = "uses more than one atlas page; a label draws from one";
   delete[] data;
-  if (refusal.empty() && m_sAtlasName.empty()) refusal = "names no atlas page";
-  if (refusal.empty() && !files->hasFile(files->fullPathFromRelativePath(m_sAtlasName.c_str())))
-    refusal = "atlas page picture is missing: " + m_sAtlasName;
-  if (!refusal.empty()) GxLog("font %s: %s", path.c_str(), refusal.c_str());
-  return refusal.empty();
+  if (reason.empty() && m_sAtlasName.empty()) reason = "names no atlas page";
+  if (reason.empty() && !files->hasFile(files->fullPathFromRelativePath(m_sAtlasName.c_str())))
+    reason = "atlas page picture is missing: " + m_sAtlasName;
+  return reason.empty() || refuse(reason);
 }
 
 GxBMFontConfiguration::~GxBMFontConfiguration() { purge(); }

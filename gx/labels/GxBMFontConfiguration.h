@@ -31,17 +31,18 @@ struct GxBMFontPadding {
 class GxBMFontConfiguration : public GxObject {
  public:
   // Parsed from the file with the director's content scale factor,
-  // autoreleased; null when the file cannot be read.
-  static GxBMFontConfiguration* create(const char* fntFile);
+  // autoreleased; null when the file cannot be read (see initWithFNTfile).
+  static GxBMFontConfiguration* create(const char* fntFile, std::string* refusal = nullptr);
 
   GxBMFontConfiguration() = default;
   ~GxBMFontConfiguration() override;
   GxBMFontConfiguration(const GxBMFontConfiguration&) = delete;
   GxBMFontConfiguration& operator=(const GxBMFontConfiguration&) = delete;
 
-  // False, with a log line naming the file, when it cannot be read or uses
-  // more than one atlas page.
-  bool initWithFNTfile(const char* fntFile);
+  // False when the file cannot be read or drawn from (e.g. it uses more than
+  // one atlas page); the file and the reason then go to `refusal` when one
+  // is given, else to a log line.
+  bool initWithFNTfile(const char* fntFile, std::string* refusal = nullptr);
   // Reads the description's lines; the atlas name is taken relative to the
   // folder of fntFile. Unknown lines are skipped and missing values are 0.
   // False when the file uses more than one atlas page: a label draws every
@@ -75,7 +76,9 @@ class GxBMFontConfiguration : public GxObject {
 };
 
 // The configuration cached under that exact file name, parsed and cached on
-// first use; null when the file cannot be read.
+// first use; null when the file cannot be read. A refused file is not cached
+// (each call tries it again) and is logged once per reason while the cache
+// lives.
 GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile);
 // Releases every cached configuration and the cache.
 void FNTConfigRemoveCache();

@@ -151,7 +151,8 @@ TEST(GxBMFontConfiguration, RefusesFontsOfSeveralPagesAndUnreadableFiles) {
 
 // The font tools write XML, binary and JSON descriptions too: those, and text
 // descriptions whose atlas page is not there, are refused with one line naming
-// the file and the reason, and nothing is cached (a second load tries again).
+// the file and the reason, and nothing is cached: a second load tries again,
+// without another line for the same reason while the cache lives.
 TEST(GxBMFontConfiguration, RefusesFontsItCannotDrawAndCachesNothing) {
   TempFolder folder;
   folder.write("digits.png", "");
@@ -177,13 +178,22 @@ TEST(GxBMFontConfiguration, RefusesFontsItCannotDrawAndCachesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = folder.write("font.fnt", c.file);
+    const std::string path = folder.write(std::string(c.what) + ".fnt", c.file);
     testing::internal::CaptureStdout();
     EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), nullptr);
     EXPECT_EQ(gx::FNTConfigLoadFile(path.c_str()), nullptr);
-    const std::string line = "Gx: font " + path + ": " + c.reason + "\n";
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: font " + path + ": " + c.reason + "\n");
   }
+  const std::string missing = folder.file("missing.fnt");
+  const std::string line = "Gx: font " + missing + ": cannot be read\n";
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(gx::FNTConfigLoadFile(missing.c_str()), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+  // A new cache logs it again.
+  gx::FNTConfigRemoveCache();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(gx::FNTConfigLoadFile(missing.c_str()), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
   gx::FNTConfigRemoveCache();
   gx::GxPoolManager::sharedPoolManager()->pop();
 }
