@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/client/ClientOptions.h"
-#include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/platform/GxApplication.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxTime.h"
@@ -21,7 +20,6 @@ int AppController::Run(const SClientOptions& options) {
     gx::GxLog("no application object");
     return 1;
   }
-  if (options.m_bTestUI) GetImagesetMng()->SetTestUIAllowed(true);
   if (!options.m_strResourceRoot.empty()) {
     gx::gxSetBundleFolder(options.m_strResourceRoot);
   }

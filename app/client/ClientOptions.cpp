@@ -58,7 +58,6 @@ const char* ClientUsage() {
          "  --frames N         run N frames, then quit (0: until the window closes;\n"
          "                     off screen, 0 means 90)\n"
          "  --png FILE         write the last frame to FILE as PNG\n"
-         "  --test-ui          let the imageset list's TestUIName show its test dialog\n"
          "  --help             this text\n";
 }
 
@@ -101,9 +100,6 @@ bool ParseClientOptions(int argc, const char* const* argv, SClientOptions* optio
     } else if (option == "--headless") {
       if (!flag()) return false;
       parsed.m_bWindowed = false;
-    } else if (option == "--test-ui") {
-      if (!flag()) return false;
-      parsed.m_bTestUI = true;
     } else if (option == "--size") {
       if (!takeValue() || !ParseSize(value, &parsed.m_nWidth, &parsed.m_nHeight)) {
         *error = "--size needs WIDTHxHEIGHT, each 1 to 8192";

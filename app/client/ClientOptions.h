@@ -13,7 +13,6 @@ struct SClientOptions {
   bool m_bWindowed = true;  // a window where a display exists, else off screen
   unsigned m_uFrames = 0;  // frames to run; 0: until the window closes (off screen: 90)
   std::string m_strPngPath;  // write the last frame here when not empty
-  bool m_bTestUI = false;  // a resource list may swap the login screen for a test dialog
   bool m_bHelp = false;
 };
 

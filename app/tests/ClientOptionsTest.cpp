@@ -18,9 +18,8 @@ TEST(ClientOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(options.m_nHeight, 640);
   EXPECT_TRUE(options.m_bWindowed);
   EXPECT_EQ(options.m_uFrames, 0u);
-  EXPECT_FALSE(options.m_bTestUI);
 
-  ASSERT_TRUE(Parse({"--size", "1136x640", "--headless", "--frames=12", "--png", "out.png", "--test-ui",
+  ASSERT_TRUE(Parse({"--size", "1136x640", "--headless", "--frames=12", "--png", "out.png",
                      "--resources", ".", "--writable=/tmp/orlyx-data"},
                     &options, &error))
       << error;
@@ -28,7 +27,6 @@ TEST(ClientOptions, DefaultsAndEveryOption) {
   EXPECT_FALSE(options.m_bWindowed);
   EXPECT_EQ(options.m_uFrames, 12u);
   EXPECT_EQ(options.m_strPngPath, "out.png");
-  EXPECT_TRUE(options.m_bTestUI);
   EXPECT_EQ(options.m_strResourceRoot, ".");
   EXPECT_EQ(options.m_strWritableFolder, "/tmp/orlyx-data");
 }
@@ -39,7 +37,7 @@ TEST(ClientOptions, BadArgumentsAreRefusedWithAMessage) {
       {"--size", "-5x640"},       {"--size"},                {"--frames", "many"},
       {"--frames", "20000000"},   {"--frames", "-1"},        {"--resources", "no/such/folder"},
       {"--png", ""},              {"--headless=yes"},        {"--fullscreen"},
-      {"--test-ui=1"},
+      {"--test-ui"},
       {"extra"},
   };
   for (const auto& args : cases) {

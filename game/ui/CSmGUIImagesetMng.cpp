@@ -81,12 +81,7 @@ bool CSmGUIImagesetMng::LoadImagesets() {
     }
     m_Imagesets[imageset.m_Name] = imageset;
   }
-  const std::string testUI = list->valueForKey("TestUIName")->getCString();
-  if (m_bTestUIAllowed) {
-    m_TestUIName = testUI;
-  } else if (!testUI.empty()) {
-    gx::GxLog("imagesets.xml: TestUIName ignored; test dialogs need a debug build or --test-ui");
-  }
+  m_TestUIName = list->valueForKey("TestUIName")->getCString();
   return true;
 }
 

@@ -25,21 +25,12 @@ class CSmGUIImagesetMng {
   // loaded. The image belongs to the manager until the next load.
   SmGUIImage* GetImage(const std::string& address);
 
-  // The list's "TestUIName" key swaps the login screen for a test dialog.
-  // A downloaded list must not do that to players: the key is read only in
-  // a debug build or when the client was started with --test-ui.
-  void SetTestUIAllowed(bool allowed) { m_bTestUIAllowed = allowed; }
-
-  // Layout of the test dialog shown in place of the login; empty in normal use.
+  // Layout of the test dialog shown in place of the login, from the list's
+  // "TestUIName" key; empty in normal use.
   std::string m_TestUIName;
 
  private:
   std::map<std::string, SmGUIImageset> m_Imagesets;
-#ifdef NDEBUG
-  bool m_bTestUIAllowed = false;
-#else
-  bool m_bTestUIAllowed = true;
-#endif
 };
 
 CSmGUIImagesetMng* GetImagesetMng();

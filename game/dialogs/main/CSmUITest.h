@@ -3,8 +3,8 @@
 #include "game/ui/CSmUIXMLBase.h"
 
 // A layout under development tried inside the running client: built from
-// the layout that the imageset list names under "TestUIName" (kept only in a
-// debug build or with --test-ui) and shown in place of the login dialog. It
+// the layout that the imageset list names under "TestUIName" and shown in
+// place of the login dialog. It
 // has a close button and two buttons without function.
 class CSmUITest : public CSmUIXMLBase {
  public:

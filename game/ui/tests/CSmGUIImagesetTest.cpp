@@ -52,7 +52,7 @@ class ImagesetTest : public testing::Test {
   }
   void TearDown() override {
     gx::gxSetBundleFolder("");
-    GetImagesetMng()->SetTestUIAllowed(true);
+    GetImagesetMng()->m_TestUIName.clear();
     gx::GxTextureCache::purgeSharedTextureCache();
     gx::GxPoolManager::sharedPoolManager()->pop();
   }
@@ -180,14 +180,10 @@ TEST_F(ImagesetTest, OnlyListedIndexesBelowTheCountAreRead) {
   EXPECT_EQ(GetImagesetMng()->GetImage("set:Common image:bt_ok"), nullptr);
 }
 
-TEST_F(ImagesetTest, TheTestDialogKeyCountsOnlyWhenAllowed) {
-  const std::vector<std::pair<std::string, std::string>> list = {{"ImageSetsNumber", "0"}, {"TestUIName", "test_dlg"}};
-  GetImagesetMng()->SetTestUIAllowed(true);
-  ASSERT_TRUE(Load(list));
+TEST_F(ImagesetTest, TheListNamesTheTestDialog) {
+  ASSERT_TRUE(Load({{"ImageSetsNumber", "0"}, {"TestUIName", "test_dlg"}}));
   EXPECT_EQ(GetImagesetMng()->m_TestUIName, "test_dlg");
-  GetImagesetMng()->SetTestUIAllowed(false);
-  GetImagesetMng()->m_TestUIName.clear();
-  ASSERT_TRUE(Load(list));
+  ASSERT_TRUE(Load({{"ImageSetsNumber", "0"}, {"TestUIName", ""}}));
   EXPECT_TRUE(GetImagesetMng()->m_TestUIName.empty());
 }
 
