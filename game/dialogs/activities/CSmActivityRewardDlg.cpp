@@ -135,7 +135,10 @@ void CSmActivityRewardDlg::ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* 
 void CSmActivityRewardDlg::OnRoll() {
   if (m_PointInfo.m_nActivePoint < 0 ||
       static_cast<uint32_t>(m_PointInfo.m_nActivePoint) < gFormulaPara_Orlyx.m_nLotteryPointCost) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("活跃度不足，完成日常任务可以积累活跃度   ！"));
+    if (CSmUIBase* ui = GetUI()) {
+      std::string tip = UTF8ToGB18030("活跃度不足，完成日常任务可以积累活跃度   ！");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return;
   }
   SCC2GS_ChangeEveryDayGiftInfo request;

@@ -127,7 +127,10 @@ bool CSmUILineup::MoveFromBench() {
   if (own->GetLineupPos(id) != CSmBuddyMng::kNoPos) return false;
   const uint32_t self = GetGameStateHooks().GetSelfBuddyExcelID();
   if (self != kNoID && own->GetBuddyIDByPos(m_Change.m_ToPos) == self) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("主角不能下阵！"));
+    if (CSmUIBase* ui = GetUI()) {
+      std::string tip = UTF8ToGB18030("主角不能下阵！");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return false;
   }
   // The companion standing there goes back to the bench; the place keeps its

@@ -18,9 +18,10 @@ bool CSmUIMessageTip::BuildDlg() {
   return true;
 }
 
-void CSmUIMessageTip::ShowTip(const std::string& text) {
+void CSmUIMessageTip::ShowTip(std::string& text) {
   if (!IsBuild()) return;
-  if (m_pLabel) m_pLabel->setString(GB18030ToUTF8(text).c_str());
+  text = GB18030ToUTF8(text);
+  if (m_pLabel) m_pLabel->setString(text.c_str());
   setVisible(true);
   ForEachDescendant(GetRootWnd(), [](gx::GxNode* node) {
     if (dynamic_cast<gx::GxSprite*>(node)) node->stopAllActions();

@@ -13,9 +13,10 @@ class CSmUIMessageTip : public CSmUIXMLBase {
  public:
   // "ui_MessageTip.layout" with its text "label_text" (shadow off).
   bool BuildDlg();
-  // Shows the GBK text. A newer text restarts the 0.9 s fade. Nothing
-  // before the build.
-  void ShowTip(const std::string& text);
+  // Shows the GBK text, which it turns into UTF-8 in place (the caller's
+  // string holds UTF-8 after the call). A newer text restarts the 0.9 s
+  // fade. Nothing before the build.
+  void ShowTip(std::string& text);
 
  private:
   CSmLabel* m_pLabel = nullptr;

@@ -71,7 +71,10 @@ bool CSmUIBossResult::BuildDlg() {
 
 void CSmUIBossResult::SetSortInfo(const SHitBossSortInfo& sort) {
   if (sort.m_Sort.m_List.empty()) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("暂无该世界BOSS排行数据"));
+    if (CSmUIBase* ui = GetUI()) {
+      std::string tip = UTF8ToGB18030("暂无该世界BOSS排行数据");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return;
   }
   m_SortInfo = sort;

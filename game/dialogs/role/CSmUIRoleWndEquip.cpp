@@ -174,7 +174,10 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
     return;
   }
   if (slot == kArtifactSlot) {
-    if (ui != nullptr) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("神器系统即将来袭，要一起奋战呦！"));
+    if (ui != nullptr) {
+      std::string tip = UTF8ToGB18030("神器系统即将来袭，要一起奋战呦！");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return;
   }
   gx::GxTimeValue now;

@@ -105,7 +105,10 @@ void CSmUIMessageBoxAskRelive::OnOk() {
   const long long points = player ? player->GetPoint() : 0;
   CSmUIBase* ui = GetUI();
   if (points < CBattleRelive::GetRelivePrice()) {
-    if (ui) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("元宝不足！"));
+    if (ui) {
+      std::string tip = UTF8ToGB18030("元宝不足！");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return;
   }
   setVisible(false);

@@ -211,7 +211,10 @@ void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
 void CSmUIPayDlg::OnMyRights() {
   const int level = vipstanding::VipLevel();
   if (level == 0) {
-    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageTip.ShowTip(UTF8ToGB18030("您还不是VIP，没有任何特权"));
+    if (CSmUIBase* ui = GetUI()) {
+      std::string tip = UTF8ToGB18030("您还不是VIP，没有任何特权");
+      ui->m_UIMessageTip.ShowTip(tip);
+    }
     return;
   }
   LeaveForRights();

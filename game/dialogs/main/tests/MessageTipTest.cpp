@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/dialogs/main/CSmUIMessageTip.h"
 #include "game/dialogs/main/tests/MainDialogFixture.h"
 #include "game/ui/CSmLabel.h"
@@ -21,24 +23,31 @@ class MessageTipTest : public MainDialogTest {
 
 TEST_F(MessageTipTest, BeforeItsBuildATipShowsNothing) {
   m_pTip->setVisible(false);
-  m_pTip->ShowTip(kNotEnoughIngots);
+  std::string text = kNotEnoughIngots;
+  m_pTip->ShowTip(text);
   EXPECT_FALSE(m_pTip->isVisible());
   EXPECT_FALSE(m_pTip->IsBuild());
+  EXPECT_EQ(text, kNotEnoughIngots) << "left as it was";
 }
 
-TEST_F(MessageTipTest, TheLabelShowsTheGbkTextInUtf8) {
+// The caller's GBK string is turned into UTF-8 in place, and the label shows it.
+TEST_F(MessageTipTest, TheLabelShowsTheGbkTextInUtf8AndTheCallersStringHoldsIt) {
   ASSERT_TRUE(m_pTip->BuildDlg());
   m_pTip->setVisible(false);
-  m_pTip->ShowTip(kNotEnoughIngots);
+  std::string text = kNotEnoughIngots;
+  m_pTip->ShowTip(text);
   EXPECT_EQ(std::string(m_pTip->GetLabel("label_text")->getString()), "元宝不足！");
+  EXPECT_EQ(text, "元宝不足！");
   EXPECT_TRUE(m_pTip->isVisible());
 }
 
 TEST_F(MessageTipTest, ASecondTipRestartsTheFadeSoItStaysItsWholeTimeAfterTheSecondCall) {
   ASSERT_TRUE(m_pTip->BuildDlg());
-  m_pTip->ShowTip("a");
+  std::string first = "a";
+  std::string second = "b";
+  m_pTip->ShowTip(first);
   Step(0.05f, 4);  // 0.2 s later
-  m_pTip->ShowTip("b");
+  m_pTip->ShowTip(second);
   EXPECT_EQ(std::string(m_pTip->GetLabel("label_text")->getString()), "b");
   Step(0.05f, 10);  // 0.5 s after the second call: held
   EXPECT_EQ(Opacity(), 255u);
