@@ -26,7 +26,6 @@ const gx::GxPoint kSweepOffset(28, 35);
 const gx::GxPoint kFlashOffset(30, 32);
 const gx::GxPoint kAppearOffset(53, 71);
 constexpr float kNoRowCoolTime = 1.0f;
-constexpr float kNoRowSummonTime = 10.0f;
 constexpr float kSummonAppearWait = 0.3f;
 constexpr float kSummonReadyWait = 0.4f;
 constexpr float kSummonChargeStart = 90;
@@ -196,8 +195,7 @@ void CBattleControlDlg::OnBigHeroSkill() {
   const auto skill = static_cast<unsigned long>(self->GetBigHeroSkillID());
   if (!UseSkill(skill)) return;
   ShowSummonControls(false, true);
-  float seconds = kNoRowSummonTime;
-  FindCoolTime(skill, seconds);
+  const float seconds = GetSkillCoolTime(skill);
   if (m_pSummonBar) {
     m_pSummonBar->stopAllActions();
     m_pSummonBar->setPercentage(100);

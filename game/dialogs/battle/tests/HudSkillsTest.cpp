@@ -228,6 +228,23 @@ TEST_F(HudTest, TheSummonBarRunsFromNinetyToNoneAndTurnsReady) {
   EXPECT_EQ(m_pHud->GetReadyEffect()->getPosition().x, icon.x + 30);
 }
 
+// A summon skill without a logic row charges in the one second of any such
+// skill.
+TEST_F(HudTest, ASummonSkillWithoutALogicRowIsReadyAfterOneSecond) {
+  m_pSelf->SetBigHeroSkillID(static_cast<int32_t>(kNoRowSkill));
+  m_pSelf->SetBigHeroSkillLevel(1);
+  m_pHud->InitSummonNpcButtonState();
+  m_pHud->setVisible(true);
+  m_pHud->InitBigHeroSkill();
+  Frames(50);
+  m_pHud->OnBigHeroSkill();
+  gx::GxNode* button = m_pHud->GetMenuItem("bt_skill_51");
+  ASSERT_FALSE(button->isVisible());
+  Frames(65);
+  EXPECT_EQ(m_pHud->GetSummonBar()->getPercentage(), 0);
+  EXPECT_TRUE(button->isVisible());
+}
+
 TEST_F(HudTest, WithoutASummonSkillTheSummonControlsStayHidden) {
   m_pHud->InitSummonNpcButtonState();
   m_pHud->setVisible(true);
