@@ -5,6 +5,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUITask.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -253,7 +255,18 @@ void CSmUIDayTaskDlg::OnRewardGridClicked(gx::GxObject* sender) {
   ui->m_ItemTips.HideItemTips();
   const int item = index - kFirstRewardGrid;
   if (item < 0 || item >= static_cast<int>(m_RewardItems.m_Items.size())) return;
-  ui->m_ItemTips.ShowItemTipAt(m_RewardItems.m_Items[item], true, grid);
+  ShowRewardTip(m_RewardItems.m_Items[item], item);
+}
+
+void CSmUIDayTaskDlg::ShowRewardTip(const SGLItemInfo& item, int index) {
+  CSmUIBase* ui = GetUI();
+  gx::GxMenuItem* grid = index >= 0 && index < kRewardGrids ? m_pRewardGrid[index] : nullptr;
+  if (ui == nullptr || grid == nullptr) return;
+  ui->m_ItemTips.ShowItemTipAt(item, true, grid);
+  // Beside the reward: at the grid's x, its middle at the grid's y.
+  CSmUIItemTip& tip = ui->m_ItemTips.TipFor(item.m_Kind);
+  const gx::GxPoint at = grid->getPosition();
+  tip.setPosition(gx::GxPoint(at.x, at.y - tip.getContentSize().height / 2));
 }
 
 void CSmUIDayTaskDlg::SendTaskRequest(uint16_t id) {

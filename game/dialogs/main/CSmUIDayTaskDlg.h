@@ -41,6 +41,8 @@ class CSmUIDayTaskDlg : public CSmUIXMLBase {
   void OnGoToClicked();
   void OnGiveUpClicked();
   void OnRewardGridClicked(gx::GxObject* sender);
+  // The reward's tip, view only, beside reward grid index.
+  void ShowRewardTip(const SGLItemInfo& item, int index);
 
   void OnGiveUpConfirmed();
   void OnFinishCurrentConfirmed();

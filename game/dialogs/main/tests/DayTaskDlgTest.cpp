@@ -233,6 +233,11 @@ TEST_F(DayTaskDlgTest, SixRewardsFillTheFiveGridsAndOnlyThoseShowTips) {
     tips.push_back(tip != nullptr ? "tip of " + std::to_string(tip->GetItemInfo().m_ItemID) : "none");
   }
   EXPECT_EQ(tips, (Log{"none", "none", "tip of 1", "tip of 5"}));
+  // The last tip stands at its grid's x, its middle at the grid's y.
+  const CSmUIItemTip* tip = dialogkit::ShownItemTip(ui);
+  const gx::GxPoint grid = Left()->GetMenuItem("grid_10")->getPosition();
+  EXPECT_FLOAT_EQ(tip->getPositionX(), grid.x);
+  EXPECT_FLOAT_EQ(tip->getPositionY(), grid.y - tip->getContentSize().height / 2);
   rewards.m_Items.resize(2);
   m_pDlg->OnRewardItems(rewards);
   EXPECT_TRUE(m_pDlg->GetRewardGrid(1)->isVisible());
