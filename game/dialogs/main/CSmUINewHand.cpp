@@ -304,7 +304,9 @@ bool CSmUINewHand::RefineStepsBack() {
   bool another = false;
   for (const SGLItemInfo& item : role->GetEquipPanel_ItemList()) {
     if (item.m_ItemID == refining) {
-      if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) return true;  // once more on the same item
+      // Once more on the same item: a level that one more press keeps below
+      // the shown level.
+      if (item.m_StrengthenLevel + 1 < level) return true;
     } else if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) {
       another = true;
     }

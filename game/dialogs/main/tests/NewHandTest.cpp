@@ -275,17 +275,21 @@ TEST_F(NewHandTest, StrengtheningOffersWornItemsInOrder) {
 
 TEST_F(NewHandTest, AStrengthenPressThatCanStillRaiseTheItemKeepsTheStep) {
   // The player's shown level is 5; the item chosen at level 4 stands at the
-  // level given when bt_refine is pressed: from 4 one more press succeeds,
-  // from 5 none does.
+  // level given when bt_refine is pressed: the step stays only while one more
+  // press leaves it below the shown level (from 3); from 4 the guide goes on
+  // to its next step, which points at the item again while it can still be
+  // strengthened (at 5 it finds none and keeps its table name).
   const struct {
     uint8_t level;
+    size_t step;
     const char* after;
-  } cases[] = {{4, "wnd/bt_refine"}, {5, "wnd/bt_a"}};
-  Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_refine"}), StepLine(2, kStepDlg, 0, {"wnd/bt_a"})});
+  } cases[] = {{4, 1, "wnd/equip_grid_0"}, {5, 1, "wnd/equip_grid_9"}, {3, 0, "wnd/bt_refine"}};
+  Table({StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_refine"}),
+         StepLine(2, kStepDlg, 0, {"wnd/equip_grid_9", "wnd/bt_a"})});
   const SGLItemInfo refining = Item(0, 4);  // id 1000, on the root's strengthen page
-  m_Root->m_UIRefineDlg.SetRefineItem(&refining, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.level));
+    m_Root->m_UIRefineDlg.SetRefineItem(&refining, 0);
     Role().GetEquipPanel_ItemList() = {Item(0, 4)};
     m_pGuide->StartNewHand(2);
     ASSERT_EQ(m_pGuide->GetCurName(), "wnd/equip_grid_0");
@@ -293,6 +297,7 @@ TEST_F(NewHandTest, AStrengthenPressThatCanStillRaiseTheItemKeepsTheStep) {
     ASSERT_EQ(m_pGuide->GetCurName(), "wnd/bt_refine");
     Role().GetEquipPanel_ItemList()[0].m_StrengthenLevel = c.level;
     Touch("wnd/bt_refine");
+    EXPECT_EQ(m_pGuide->GetCurStepIndex(), c.step);
     EXPECT_EQ(m_pGuide->GetCurName(), c.after);
     GetCorrespondControlMng().SetNewHandRunning(false);
   }
