@@ -22,8 +22,6 @@
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxUserDefault.h"
-#include "gx/scene/GxDirector.h"
-#include "gx/scene/GxRGBAProtocol.h"
 #include "gx/sprites/GxSprite.h"
 
 namespace {
@@ -150,9 +148,8 @@ void CSmUIListCharacterDlg::ShowModels() {
   }
   for (int i = 0; i < kSlots; ++i) {
     if (m_pWndSlot[i] != nullptr) {
-      // A hidden picture stands still: the frame fades in from transparent.
-      m_pWndSlot[i]->setVisible(true);
-      if (auto* rgba = dynamic_cast<gx::GxRGBAProtocol*>(m_pWndSlot[i])) rgba->setOpacity(0);
+      // The frame, hidden with the list's arrival, fades in unseen: its end
+      // shows every frame at once.
       m_pWndSlot[i]->runAction(gx::GxSequence::createWithTwoActions(
           gx::GxFadeIn::create(1.8f), CallBack(this, &CSmUIListCharacterDlg::OnSlotsFadedIn)));
     }
@@ -181,8 +178,7 @@ void CSmUIListCharacterDlg::ShowModels() {
     button->addChild(figure, kFigureTag, kFigureTag);
     const float y = m_SlotPos[i].y;
     button->setPosition(gx::GxPoint(-(3 - i) * 320.0f, y));
-    const float width = gx::GxDirector::sharedDirector()->getWinSize().width;
-    auto* slide = gx::GxSequence::create(gx::GxMoveTo::create(0.6f, gx::GxPoint(-width * (3 - i) / 3, y)),
+    auto* slide = gx::GxSequence::create(gx::GxMoveTo::create(0.6f, gx::GxPoint(-size.width * (3 - i) / 3, y)),
                                          gx::GxMoveTo::create(1.0f, m_SlotPos[i]),
                                          gx::GxCallFuncN::create(this, static_cast<gx::SEL_NODEFUNC>(
                                                                            &CSmUIListCharacterDlg::OnFigureArrived)));

@@ -90,6 +90,26 @@ TEST_F(CharacterList, EachCharacterShowsItsProfessionsFigure) {
   }
 }
 
+// The slot frames stay hidden while they fade in and all show at its end;
+// a figure's button first slides to the left by thirds of its own width.
+TEST_F(CharacterList, TheFramesShowAfterTheFadeAndTheFiguresSlideByTheButtonsWidth) {
+  list->OnCharacterList(ListOf({{0, "A"}, {2, "C"}}));
+  Elapse(0.6f);
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string n = std::to_string(slot + 1);
+    EXPECT_FALSE(list->FindWnd("pic_lan" + n)->isVisible()) << slot;
+    if (slot == 1) continue;
+    gx::GxNode* button = list->GetMenuItem(("bt_ren" + n).c_str());
+    const float width = button->getContentSize().width;
+    ASSERT_NE(width, 960.0f);
+    EXPECT_NEAR(button->getPositionX(), -width * (3 - slot) / 3, 0.01) << slot;
+  }
+  Elapse(1.3f);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_TRUE(list->FindWnd("pic_lan" + std::to_string(slot + 1))->isVisible()) << slot;
+  }
+}
+
 TEST_F(CharacterList, AnEmptyListIsReported) {
   SActCharacterInfoR none;
   list->OnCharacterList(none);
