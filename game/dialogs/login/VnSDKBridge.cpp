@@ -30,6 +30,8 @@ std::function<void()> g_OnPayFinish;
 constexpr const char* kGameId = "964";
 constexpr const char* kClientConfig = "Images/client_cfg.xml";
 constexpr const char* kGameMark = "xq";
+// The key that belongs to the game id, unless the configuration names another.
+constexpr const char* kDefaultAppKey = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
 
 }  // namespace
 
@@ -106,7 +108,8 @@ void VnSDK_SetUrlOpener(std::function<bool(const std::string& url)> opener) { g_
 std::string GetKitAppKey() {
   gx::GxDictionary* config = LoadDictionaryFromFile(kClientConfig);
   gx::GxString* key = config != nullptr ? config->valueForKey("VelnorAppKey") : nullptr;
-  return key != nullptr ? key->getCString() : std::string();
+  const std::string configured = key != nullptr ? key->getCString() : std::string();
+  return configured.empty() ? kDefaultAppKey : configured;
 }
 
 void ReadKitDeployment() {

@@ -44,7 +44,8 @@ class CSmKitLoginPresenter : public VelnorPresenter {
 // (null: the system's opener again); it returns whether the address opened.
 void VnSDK_SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
-// The app key, read from "Images/client_cfg.xml" (key "VelnorAppKey").
+// The app key: the one "Images/client_cfg.xml" names (key "VelnorAppKey"),
+// else the key that belongs to the game id.
 std::string GetKitAppKey();
 // The kit's deployment beside the app key in "Images/client_cfg.xml" (the
 // service addresses, the mobile web site, forum page and service mailbox, the

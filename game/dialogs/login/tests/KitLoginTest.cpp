@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorMainQueue.h"
 #include "account_kit/VelnorSdkConfig.h"
@@ -162,6 +164,28 @@ TEST_F(KitLogin, TheDeploymentComesFromTheClientsConfiguration) {
   for (const std::string* value : {&config.accountServiceUrl, &config.mobileWebUrl, &config.forumUrl,
                                    &config.serviceEmail, &config.aesIv})
     EXPECT_EQ(*value, "");
+}
+
+// The app key that belongs to the game id, unless the configuration names
+// another.
+TEST_F(KitLogin, TheAppKeyIsTheGamesUnlessTheConfigurationNamesAnother) {
+  const struct {
+    const char* config;  // null: no configuration file
+    const char* key;
+  } cases[] = {
+      {nullptr, "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"},
+      {"<plist version=\"1.0\"><dict></dict></plist>", "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"},
+      {"<plist version=\"1.0\"><dict><key>VelnorAppKey</key><string></string></dict></plist>",
+       "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw"},
+      {"<plist version=\"1.0\"><dict><key>VelnorAppKey</key><string>Other0Key</string></dict></plist>",
+       "Other0Key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::filesystem::remove(m_Folder.path() + "Images/client_cfg.xml");
+    if (c.config != nullptr) m_Folder.write("Images/client_cfg.xml", c.config);
+    EXPECT_EQ(GetKitAppKey(), c.key);
+  }
 }
 
 // The kit's login shows in the kit view with the frame loop running; its
