@@ -19,11 +19,12 @@ struct S_C_GS_ClientInfo {
   std::string m_strMac;
 };
 
-// Enters the game server named by the login server's reply.
+// Enters the game server named by the login server's reply, whose two values
+// go back crossed over: the reply's second value first, its first second.
 struct S_C_GS_EnterGame {
   S_C_GS_EnterGame() = default;
   explicit S_C_GS_EnterGame(const SG2CEnterGameR& reply)
-      : m_ValueA(reply.m_ValueA), m_ValueB(reply.m_ValueB), m_Guid(reply.m_Guid) {}
+      : m_ValueA(reply.m_ValueB), m_ValueB(reply.m_ValueA), m_Guid(reply.m_Guid) {}
   void Serialize(CSerializer& ar);
 
   uint8_t m_Flag = 0;

@@ -58,8 +58,9 @@ TEST(LoginRecords, RequestsGolden) {
   reply.m_ValueA = 5;
   reply.m_ValueB = 6;
   reply.m_Guid = SampleGuid();
+  // The reply's two values go back crossed over.
   S_C_GS_EnterGame enterGame(reply);
-  ExpectGolden(enterGame, B(CTagged().UChar(0).ULong(5).ULong(6).Add(Guid())));
+  ExpectGolden(enterGame, B(CTagged().UChar(0).ULong(6).ULong(5).Add(Guid())));
   SCC2GS_ApplyPlayerInfo apply;
   ExpectGolden(apply, B(CTagged().UChar(0).ULong(0xFFFFFFFF)));
 }

@@ -44,8 +44,9 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   m_pGame->SetPlayerInfo(chosen);
   ASSERT_TRUE(m_pGame->GetNet().Connect("127.0.0.1", game.Port()));
   S_C_GS_EnterGame enter;
-  enter.m_ValueA = 77;
-  enter.m_ValueB = 88;
+  // The login reply's values (77, 88) crossed over.
+  enter.m_ValueA = 88;
+  enter.m_ValueB = 77;
   enter.m_Guid.m_Part1 = 0x04030201;
   enter.m_Guid.m_Part2 = 0x0605;
   enter.m_Guid.m_Part3 = 0x0807;

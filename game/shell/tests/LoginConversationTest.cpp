@@ -46,8 +46,9 @@ struct Conversation : LoginShellTest {
     const auto& payload = conn->Messages()[0].payload;
     S_C_GS_EnterGame entered;
     ASSERT_TRUE(ReadFromSerializeBufferEx(entered, payload.data(), payload.size(), "enter", __FILE__, __LINE__));
-    EXPECT_EQ(entered.m_ValueA, 77u);
-    EXPECT_EQ(entered.m_ValueB, 88u);
+    // The login reply's values (77, 88) go back crossed over.
+    EXPECT_EQ(entered.m_ValueA, 88u);
+    EXPECT_EQ(entered.m_ValueB, 77u);
     EXPECT_EQ(entered.m_Guid.m_Part1, 0xA3A2A1A0u);
     EXPECT_EQ(entered.m_Guid.m_Part2, 0xA5A4);
     EXPECT_EQ(entered.m_Guid.m_Part3, 0xA7A6);

@@ -53,8 +53,9 @@ TEST_F(LoginDialog, KitSignInListsTheCharactersAndEntersTheGameServer) {
   const auto& payload = conn->Messages()[0].payload;
   EXPECT_EQ(conn->Messages()[0].id, NMSG_C_GS_EnterGame);
   ASSERT_TRUE(ReadFromSerializeBufferEx(entered, payload.data(), payload.size(), "enter", __FILE__, __LINE__));
-  EXPECT_EQ(entered.m_ValueA, 77u);
-  EXPECT_EQ(entered.m_ValueB, 88u);
+  // The login reply's values (77, 88) go back crossed over.
+  EXPECT_EQ(entered.m_ValueA, 88u);
+  EXPECT_EQ(entered.m_ValueB, 77u);
   EXPECT_EQ(Ids(server.Requests()), (std::vector<uint16_t>{60008, 60016, 60003, 60004}));
   EXPECT_EQ(login->GetEnterPos(), 1);
   EXPECT_TRUE(login->GetLoginNet().IsNetCut());

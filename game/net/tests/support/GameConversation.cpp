@@ -118,7 +118,8 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   uint16_t part2 = 0;
   uint16_t part3 = 0;
   std::array<uint8_t, 8> part4{};
-  in >> flag >> valueA >> valueB >> part1 >> part2 >> part3;
+  // The client sends the login reply's two values crossed over.
+  in >> flag >> valueB >> valueA >> part1 >> part2 >> part3;
   if (in.IsFailed() || !in.ReadBlock(part4.data(), part4.size())) {
     return {};
   }

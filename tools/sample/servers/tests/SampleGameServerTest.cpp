@@ -38,8 +38,9 @@ namespace {
 // The enter-game request with the key the sample login server hands out.
 S_C_GS_EnterGame EnterWithKey(const nettest::SLoginScript& login) {
   S_C_GS_EnterGame enter;
-  enter.m_ValueA = login.keyA;
-  enter.m_ValueB = login.keyB;
+  // The login reply's two values, crossed over as the client sends them.
+  enter.m_ValueA = login.keyB;
+  enter.m_ValueB = login.keyA;
   const auto& k = login.gameKey;
   enter.m_Guid.m_Part1 = static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24;
   enter.m_Guid.m_Part2 = static_cast<uint16_t>(k[4] | k[5] << 8);

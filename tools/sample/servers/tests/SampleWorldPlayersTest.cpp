@@ -144,8 +144,9 @@ TEST(SampleWorldPlayers, TwoClientsPlayTheirOwnCharactersAtOnce) {
     EXPECT_TRUE(game.Connect("127.0.0.1", world.Game().Port()));
     const nettest::SLoginScript& script = world.Login().Script();
     S_C_GS_EnterGame request;
-    request.m_ValueA = script.keyA;
-    request.m_ValueB = script.keyB;
+    // The login reply's two values, crossed over as the client sends them.
+    request.m_ValueA = script.keyB;
+    request.m_ValueB = script.keyA;
     const auto& k = script.gameKey;
     request.m_Guid.m_Part1 = static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24;
     request.m_Guid.m_Part2 = static_cast<uint16_t>(k[4] | k[5] << 8);
