@@ -263,10 +263,10 @@ bool GxTextField::gxTouchBegan(GxTouch* touch, GxEvent*) {
   const GxPoint point = convertToNodeSpace(touch->getLocation());
   const GxSize& size = getContentSize();
   if (GxRect(0, 0, size.width, size.height).containsPoint(point)) return true;
-  // As a phone's keyboard does: the tap beside the field ends the editing and
-  // goes on to what it touched (another box, a button).
+  // A tap beside the field only closes the keyboard: the field claims it, so
+  // it reaches nothing else, and its move and end go nowhere.
   resignFirstResponder();
-  return false;
+  return true;
 }
 
 void GxTextField::keyboardWillShow(GxIMEKeyboardNotificationInfo& info) {

@@ -152,9 +152,10 @@ TEST_F(GxTextFieldTest, LabelShowsTheTextOneDotPerCharacterWhenSecureOrThePlaceh
   EXPECT_EQ(field->displayedText(), "\xE2\x97\x8F\xE2\x97\x8F");
 }
 
-// As on a phone, a tap beside the editing field both ends the editing and
-// reaches what it touched; a tap on the field stays the field's.
-TEST_F(GxTextFieldTest, TouchOutsideEndsEditingAndReachesWhatItTouched) {
+// A tap beside the editing field only closes the keyboard: neither its
+// began nor its end reaches what it touched; the next tap does. A tap on the
+// field stays the field's.
+TEST_F(GxTextFieldTest, TouchOutsideOnlyEndsEditingAndTheNextTapReachesWhatItTouched) {
   Underneath* layer = Underneath::create();
   scene->addChild(layer, -1);
   field->becomeFirstResponder();
@@ -165,12 +166,15 @@ TEST_F(GxTextFieldTest, TouchOutsideEndsEditingAndReachesWhatItTouched) {
   EXPECT_EQ(layer->touches, 0);
   touches.begin(2, 500, 500);
   EXPECT_FALSE(field->isEditing());
+  EXPECT_FALSE(GxTextField::isKeyboardShown());
   EXPECT_EQ(log, (std::vector<std::string>{"a ended"}));
-  EXPECT_EQ(layer->touches, 1);
-  touches.end(2, 500, 500);
+  EXPECT_EQ(layer->touches, 0);
+  touches.move(2, 510, 500);
+  touches.end(2, 510, 500);
+  EXPECT_EQ(layer->touches, 0);
   touches.begin(3, 500, 500);
   touches.end(3, 500, 500);
-  EXPECT_EQ(layer->touches, 2);
+  EXPECT_EQ(layer->touches, 1);
 }
 
 TEST_F(GxTextFieldTest, AnotherFieldTakesOverAndTheKeyboardIsAnnouncedAgain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -142,14 +143,15 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   steps.push_back({"account selection",
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UILogin_SelAccounts); }, always,
                    [](CRoadPlayer& player) {
-                     // Box to box and on to the login button with single taps.
+                     // Box to box and on to the login button, each tap with
+                     // the keyboard up first closing it.
                      player.QueueForm({{[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_name"); }, kAccount},
                                        {[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_psw"); }, kPassword}});
                      player.Queue([&player] {
                        player.TakePicture("account typed");
                        return true;
                      });
-                     player.QueueTapWithKeyboardUp(
+                     player.QueueTapPastKeyboard(
                          [] { return Button(GetUI()->m_UILogin_SelAccounts, nullptr, "bt_login"); });
                    }});
   steps.push_back({"character list",
@@ -177,14 +179,10 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   return steps;
 }
 
-void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) { QueueTouch(find, true); }
-
-void CRoadPlayer::QueueTapWithKeyboardUp(const std::function<gx::GxNode*()>& find) { QueueTouch(find, false); }
-
-void CRoadPlayer::QueueTouch(const std::function<gx::GxNode*()>& find, bool waitForKeyboard) {
-  Queue([find, waitForKeyboard] {
+void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) {
+  Queue([find] {
     gx::GxNode* node = find();
-    if (node == nullptr || (waitForKeyboard && road::IsKeyboardBusy())) return false;
+    if (node == nullptr || road::IsKeyboardBusy()) return false;
     road::TouchDown(node);
     return true;
   });
@@ -192,6 +190,23 @@ void CRoadPlayer::QueueTouch(const std::function<gx::GxNode*()>& find, bool wait
     if (gx::GxNode* node = find()) road::TouchUp(node);
     return true;
   });
+}
+
+void CRoadPlayer::QueueTapPastKeyboard(const std::function<gx::GxNode*()>& find) {
+  auto closing = std::make_shared<bool>(false);
+  Queue([find, closing] {
+    gx::GxNode* node = find();
+    if (node == nullptr) return false;
+    *closing = gx::GxTextField::isKeyboardShown();
+    if (*closing) road::TouchDown(node);
+    return true;
+  });
+  Queue([find, closing] {
+    gx::GxNode* node = *closing ? find() : nullptr;
+    if (node != nullptr) road::TouchUp(node);
+    return true;
+  });
+  QueueTap(find);
 }
 
 void CRoadPlayer::QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text) {
@@ -206,7 +221,7 @@ void CRoadPlayer::QueueTyping(const std::function<gx::GxNode*()>& field, const s
 
 void CRoadPlayer::QueueForm(const std::vector<SFormBox>& boxes) {
   for (const SFormBox& box : boxes) {
-    QueueTapWithKeyboardUp(box.m_Find);
+    QueueTapPastKeyboard(box.m_Find);
     // Typed once the tapped box edits: the text goes to it alone.
     Queue([find = box.m_Find, text = box.m_strText] {
       gx::GxNode* node = find();

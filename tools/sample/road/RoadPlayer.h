@@ -102,12 +102,14 @@ class CRoadPlayer : public gx::GxObject {
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
-  // A tap that does not wait for the keyboard to go: while a box edits, it
-  // ends the editing and reaches what it touched, as on a phone.
-  void QueueTapWithKeyboardUp(const std::function<gx::GxNode*()>& find);
-  // A form filled box to box with single taps: each box tapped (with the
-  // keyboard still up from the box before), its text typed once it edits,
-  // without the return key; the last box is left editing.
+  // A tap on a node while a box may still edit: with the keyboard up, a
+  // first tap on the node only closes the keyboard (a tap beside an editing
+  // box reaches nothing else), and a second one, once the view is back,
+  // reaches the node; without it, one tap.
+  void QueueTapPastKeyboard(const std::function<gx::GxNode*()>& find);
+  // A form filled box to box: each box tapped past the keyboard still up
+  // from the box before (QueueTapPastKeyboard), its text typed once it
+  // edits, without the return key; the last box is left editing.
   struct SFormBox {
     std::function<gx::GxNode*()> m_Find;
     std::string m_strText;
@@ -123,8 +125,6 @@ class CRoadPlayer : public gx::GxObject {
   static std::vector<SRoadStep> StepsToTheFirstMap();
 
  private:
-  // A tap, waiting first for the keyboard to go or not.
-  void QueueTouch(const std::function<gx::GxNode*()>& find, bool waitForKeyboard);
   // Frames the last step's screen is looked at before the run ends.
   unsigned LookFrames() const;
   // Whether the next frame may take a picture of the one drawn now.

@@ -39,8 +39,9 @@ bool KitViewReady() {
 std::vector<SRoadStep> SignIn() {
   return {{"kit login", [] { return KitView() != nullptr && road::Shows(*KitView()); }, KitViewReady,
            [](CRoadPlayer& player) {
-             // The password box tapped while the account's keyboard is up;
-             // the return key closes the keyboard for the picture.
+             // The password box tapped twice while the account's keyboard
+             // is up (the first tap only closes it); the return key closes
+             // the password's keyboard for the picture.
              player.QueueForm({{[] { return Field("edit_kit_name"); }, sample::kit::kAccount},
                                {[] { return Field("edit_kit_psw"); }, sample::kit::kPassword}});
              player.Queue([] {
