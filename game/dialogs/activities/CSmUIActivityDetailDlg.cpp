@@ -51,10 +51,7 @@ bool CSmUIActivityDetailDlg::BuildDlg() {
 }
 
 void CSmUIActivityDetailDlg::setVisible(bool show) {
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(show, false);
-    ui->m_UIMainUp.SetBarHidden(show, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
   CSmUIXMLBase::setVisible(show);
   if (show) HideRewardSlots();
 }

@@ -1,6 +1,5 @@
 #include "game/dialogs/heroes/CSkillLearnDlg.h"
 
-#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SoundPlaying.h"
@@ -47,7 +46,6 @@ bool CSkillLearnDlg::BuildDlg() {
 }
 
 void CSkillLearnDlg::ShowDlg(bool show) {
-  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   if (!show) {
     setVisible(false);
     return;
@@ -57,16 +55,8 @@ void CSkillLearnDlg::ShowDlg(bool show) {
   PlayUISound(kOpenSound);
 }
 
-void CSkillLearnDlg::OnClose() {
-  CSmUIBase* ui = GetUI();
-  if (ui == nullptr) {
-    setVisible(false);
-    return;
-  }
-  ShowDlg(false);
-  ui->m_UICommonBgDlg.ShowBg(false, false);
-  if (ui->m_UIMainUp.IsCloseShown()) ui->m_UIMainUp.OnMainMenu();
-}
+// The background and the toggle's Close stay: they are the top bar's.
+void CSkillLearnDlg::OnClose() { setVisible(false); }
 
 void CSkillLearnDlg::RefreshCurPage() {
   if (CSmUIXMLBase* page = m_ScrollWnd.GetCurShowWnd()) page->RefreshDlg();

@@ -58,10 +58,7 @@ void CSmUIBigHeroDlg::ShowDlg(bool show) {
   }
   m_ChapterPage.ShowDlg(true);
   m_HeroPage.ShowDlg(true);
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(true, false);
-    ui->m_UIMainUp.SetBarHidden(true, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   PlayUISound(kBigHeroOpenSound);
 }
 

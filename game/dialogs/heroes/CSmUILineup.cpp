@@ -96,10 +96,7 @@ bool CSmUILineup::BuildDlg() {
 
 void CSmUILineup::setVisible(bool visible) {
   const bool wasVisible = isVisible();
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(visible, false);
-    ui->m_UIMainUp.SetBarHidden(visible, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) {
     if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.StopDragGuide();

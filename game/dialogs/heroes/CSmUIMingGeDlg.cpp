@@ -102,10 +102,7 @@ bool CSmUIMingGeDlg::BuildDlg() {
 }
 
 void CSmUIMingGeDlg::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(visible, false);
-    ui->m_UIMainUp.SetBarHidden(visible, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   UpdateAttrIndex();

@@ -80,18 +80,13 @@ bool CSmUIMingGeHeCheng::BuildDlg() {
 }
 
 void CSmUIMingGeHeCheng::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(visible, false);
-    ui->m_UIMainUp.SetBarHidden(visible, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   m_nPage = 1;
   ClearSelection();
   RebuildSoulList();
   SetPage(1);
-  // Its way out is the bar's toggle, as for the other soul dialogs.
-  if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
 }
 
 void CSmUIMingGeHeCheng::CloseDlg() {

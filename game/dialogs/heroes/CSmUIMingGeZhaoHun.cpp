@@ -113,10 +113,7 @@ bool CSmUIMingGeZhaoHun::BuildDlg() {
 }
 
 void CSmUIMingGeZhaoHun::setVisible(bool visible) {
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(visible, false);
-    ui->m_UIMainUp.SetBarHidden(visible, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CSmUIXMLBase::setVisible(visible);
   if (!visible) return;
   SetBagPage(g_GameData.m_MingGeData.m_CurPage);

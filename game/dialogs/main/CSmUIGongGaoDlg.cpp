@@ -1,7 +1,6 @@
 #include "game/dialogs/main/CSmUIGongGaoDlg.h"
 
 #include "game/data/TextConvert.h"
-#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/ButtonText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
@@ -86,8 +85,6 @@ void CSmUIGongGaoDlg::SelectNotice(int index) {
 
 void CSmUIGongGaoDlg::ShowDlg(bool show) {
   if (show && m_strText.empty()) return;
-  // It covers the screen: the top bar hides while it shows.
-  if (show != isVisible()) if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, true);
   setVisible(show);
 }
 

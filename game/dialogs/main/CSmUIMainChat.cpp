@@ -35,6 +35,9 @@ constexpr float kTickerFadeOut = 0.5f;
 constexpr int kRowZOrder = 0;
 constexpr float kRowFontSize = 18;
 constexpr int kVoiceButtonZOrder = 20;
+// The strip's list above the other chat windows, with its 99 rows at start.
+constexpr int kChatListZOrder = 20;
+constexpr int kChatListStartRows = 99;
 // The announcement prefix of a kind-1 notice.
 constexpr char kAnnouncementPrefix[] = "【系统公告】";
 constexpr gx::_gxColor3B kNoticeGreen{0, 255, 0};
@@ -44,8 +47,12 @@ constexpr gx::_gxColor3B kNoticeRed{255, 0, 0};
 
 void CSmUIMain::PrepareChat() {
   m_pChatList = dynamic_cast<CSmUIXMLScrollBase*>(m_pChatTextWnd);
-  // The newest line is the bottom row.
-  if (m_pChatList != nullptr) m_pChatList->SetFillTopDown(false);
+  if (m_pChatList != nullptr) {
+    m_pChatList->setZOrder(kChatListZOrder);
+    m_pChatList->RefreshTableView(kChatListStartRows, false, true);
+    // The newest line is the bottom row.
+    m_pChatList->SetFillTopDown(false);
+  }
   RegisterCallFuncWithSender("bt_VoiceChat", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIMain::OnVoiceChatClicked));
   RegisterCallFunc("main_screen_chat_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUIMain::OnTickerClicked));
   m_pTickerWnd = Find("main_chat");
@@ -91,7 +98,8 @@ void CSmUIMain::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned row) {
     root->addChild(cached->m_pNode);
     x = cached->m_fWidth;
   } else {
-    gx::GxNode* node = CChatRowDrawer(*m_pChatMeasurer).Build(line, x, nullptr);
+    gx::GxNode* node =
+        CChatRowDrawer(*m_pChatMeasurer, CChatRowDrawer::EMissingFace::kKeepsPlace).Build(line, x, nullptr);
     m_ChatControls.Add(node, line.m_nLineID, x);
     root->addChild(node);
   }

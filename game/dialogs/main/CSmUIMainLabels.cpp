@@ -251,8 +251,7 @@ void CSmUIMain::SetEctypeMode(bool inEctype) {
   gx::GxNode* helper = Find("bt_ZhuShou");
   for (gx::GxNode* node : {leave, skip, track, helper}) ShowNode(node, false);
   ShowMainIcons(false);
-  // The bar shows, though not over the notice, which brings it back as it closes.
-  if (m_pMainUp != nullptr) m_pMainUp->SetBarHidden(m_pNoticeDlg != nullptr && m_pNoticeDlg->isVisible(), false);
+  if (m_pMainUp != nullptr) m_pMainUp->SetBarHidden(false, false);
   if (inEctype) {
     leave->setVisible(true);
     return;

@@ -60,8 +60,7 @@ bool CSmUIMainUp::BuildDlg() {
   RegisterButtons();
 
   m_pMainMenuBtn = GetMenuItem("bt_main_menu");
-  m_pFpsBtn = GetMenuItem("bt_fps_info");
-  MoveNodeLeft(m_pFpsBtn);
+  MoveNodeLeft(GetMenuItem("bt_fps_info"));
   CSmUIXMLBase* actDown = GetWindow("ui_act_down");
   if (actDown != nullptr) m_pMapBtn = actDown->GetMenuItem("bt_map");
   if (CSmLabel* notice = GetLabel("label_center_notice")) {
@@ -113,7 +112,6 @@ void CSmUIMainUp::SetToggleLook(ELook look) {
 void CSmUIMainUp::ShowCloseButton() {
   m_bShowClose = true;
   SetToggleLook(ELook::kClose);
-  ShowNode(m_pMainMenuBtn, true);
 }
 
 void CSmUIMainUp::SetBarHidden(bool hide, bool check) {
@@ -125,7 +123,6 @@ void CSmUIMainUp::SetBarHidden(bool hide, bool check) {
   ShowNode(m_pActDown, !hide);
   ShowNode(m_pActRight, !hide);
   ShowNode(m_pMainMenuBtn, !hide);
-  ShowNode(m_pFpsBtn, !hide);
 }
 
 void CSmUIMainUp::SetMenuOpen(bool open) {

@@ -15,9 +15,10 @@ class CSmUIRoleWnd;
 // level unlocks, and the right-hand panel ui_act_right. Every full-screen
 // dialog goes through it: CloseAllDlgs hides the feature dialogs before
 // another opens, ShowCloseButton turns the toggle into Close while a dialog
-// covers the screen, and SetBarHidden hides the bar under full-screen
-// dialogs, which ask it back when they close. The UI root holds the one bar
-// and installs its dialogs.
+// covers the screen (the bar stays up over the dialogs that show the small
+// common background, which is how they are left), and SetBarHidden hides the
+// bar under the dialogs over the large one, which ask it back when they
+// close. The UI root holds the one bar and installs its dialogs.
 class CSmUIMainUp : public CSmUIXMLBase {
  public:
   static constexpr int kMenuButtonCount = 6;
@@ -36,12 +37,12 @@ class CSmUIMainUp : public CSmUIXMLBase {
   // The main screen, whose button rows follow the menu.
   void SetMainScreen(CSmUIMain* main) { m_pMain = main; }
 
-  // The toggle shows as Close, also on a hidden bar: the way out of a
-  // full-screen dialog that has none of its own.
+  // The toggle takes its Close look (whether the bar shows or not): the way
+  // out of a dialog that has none of its own.
   void ShowCloseButton();
-  // Hides (or shows) the menu panel, the right-hand panel, the toggle and
-  // the frame-statistics button; a checked show waits while the battle
-  // screen or the first full-screen background is up.
+  // Hides (or shows) the menu panel, the right-hand panel and the toggle; a
+  // checked show waits while the battle screen or the first full-screen
+  // background is up.
   void SetBarHidden(bool hide, bool check);
   void SetMenuOpen(bool open);
   void OpenMenuAtOnce();
@@ -72,8 +73,9 @@ class CSmUIMainUp : public CSmUIXMLBase {
   void OnJingXueClicked();
   void OnDaXia();
   void OnFpsInfo();
-  // The openers: every feature dialog closed first, then the dialog shown
-  // (then the toggle as its Close, for a dialog without a close button).
+  // The openers: every feature dialog closed first, then (for a dialog
+  // without a close button of its own) the toggle as its Close, then the
+  // dialog shown.
   // The arena asks the servers and opens on their reply; below its level it
   // only says which level opens it.
   void OpenGymkhana();
@@ -118,7 +120,6 @@ class CSmUIMainUp : public CSmUIXMLBase {
   bool m_bBarHidden = false;
   gx::GxMenuItem* m_pMainMenuBtn = nullptr;
   gx::GxMenuItem* m_pMapBtn = nullptr;
-  gx::GxMenuItem* m_pFpsBtn = nullptr;
   bool m_bMenuArranged = false;
   bool m_bShowClose = false;
   CSmUIXMLBase* m_pBadgeZhaoMu = nullptr;

@@ -96,8 +96,8 @@ void CSmUIMainUp::OpenCreditBoardDirect() {
 
 void CSmUIMainUp::OnQiangHua() {
   CloseAllDlgs();
-  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.ShowDlg(true);
   ShowCloseButton();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipStrongDlg.ShowDlg(true);
 }
 
 void CSmUIMainUp::OpenEquipStrongDlg(int tab) {
@@ -137,12 +137,12 @@ void CSmUIMainUp::OpenSkillLearn(int page) {
   CSmUIBase* ui = GetUI();
   if (ui != nullptr && ui->m_SkillLearnDlg.IsShown()) return;
   CloseAllDlgs();
+  ShowCloseButton();
   if (ui != nullptr) {
     ui->m_UICommonBgDlg.ShowBg(true, false);
     ui->m_SkillLearnDlg.ShowDlg(true);
     if (page == 1) ui->m_SkillLearnDlg.OnPassiveTab();
   }
-  ShowCloseButton();
 }
 
 void CSmUIMainUp::OnJingXueClicked() { OpenSkillLearn(0); }
@@ -153,17 +153,17 @@ void CSmUIMainUp::OnDaXia() {
   CSmUIBase* ui = GetUI();
   if (ui != nullptr && ui->m_UIBigHeroDlg.isVisible()) return;
   CloseAllDlgs();
-  if (ui != nullptr) ui->m_UIBigHeroDlg.ShowDlg(true);
   ShowCloseButton();
+  if (ui != nullptr) ui->m_UIBigHeroDlg.ShowDlg(true);
 }
 
 void CSmUIMainUp::OpenBigHeroTraining() {
   CloseAllDlgs();
+  ShowCloseButton();
   if (CSmUIBase* ui = GetUI()) {
     ui->m_UIBigHeroDlg.ShowDlg(true);
     ui->m_UIBigHeroDlg.ShowLiLianPage();
   }
-  ShowCloseButton();
 }
 
 void CSmUIMainUp::OpenDeadWar() {

@@ -151,10 +151,7 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   m_EquipComposeDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
   m_EquipSmeltDlg.ShowDlg(true);
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(true, false);
-    ui->m_UIMainUp.SetBarHidden(true, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
   PlayUISound(kOpenSound);
 }
 

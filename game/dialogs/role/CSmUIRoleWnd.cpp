@@ -126,8 +126,8 @@ bool CSmUIRoleWnd::BuildDlg() {
 void CSmUIRoleWnd::setVisible(bool visible) {
   if (CSmUIBase* ui = GetUI()) {
     ui->m_UICommonBgDlg.ShowBg(visible, false);
-    // Full-screen: the top bar hides under both windows.
-    ui->m_UIMainUp.SetBarHidden(visible, true);
+    // The inspect window has no toggle to offer: its close button leads back.
+    if (visible && m_nCheckRoleInfo != 0) ui->m_UIMainUp.SetBarHidden(true, true);
   }
   if (!visible) {
     // The inspect window's flags, whichever window hides.

@@ -41,8 +41,7 @@ void CSmUIBase::CloseFeatureDlgs() {
   }
   m_UIGymkhana.setVisible(false);
   HideWithMingGeTip(m_UIMingGeZhaoHun, m_UIMingGeTip);
-  // Closing a closed window leaves the top bar and the button mark alone.
-  if (m_UIDayTaskDlg.isVisible()) m_UIDayTaskDlg.ShowDlg(false);
+  m_UIDayTaskDlg.ShowDlg(false);
   m_SkillLearnDlg.ShowDlg(false);
   m_UIJiangLi.setVisible(false);
   m_ChatTotalDlg.ShowDlg(false);

@@ -7,5 +7,5 @@ void CRootDialogLink::OnControlTouched(const std::string& name, bool& allow, CSm
 }
 
 bool CRootDialogLink::IsInsertMenuGif() {
-  return m_Root.m_UIMainUp.IsInsertMenuGif() || m_Root.m_UIMain.IsInsertMenuGif();
+  return m_Root.m_UIMainUp.IsInsertMenuGif();
 }

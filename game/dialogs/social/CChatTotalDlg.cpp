@@ -130,10 +130,7 @@ void CChatTotalDlg::BuildPopupMenu() {
 }
 
 void CChatTotalDlg::ShowDlg(bool show) {
-  if (CSmUIBase* ui = GetUI()) {
-    ui->m_UICommonBgDlg.ShowBg(show, false);
-    ui->m_UIMainUp.SetBarHidden(show, true);
-  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(show, false);
   if (show) {
     if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.ShowCloseButton();
     SelectTab();

@@ -42,10 +42,7 @@ bool CSmUIChatDlg::BuildDlg() {
 void CSmUIChatDlg::setVisible(bool visible) {
   gx::GxLog("CSmUIChatDlg visible changed!!!");
   CSmUIBase* ui = GetUI();
-  if (ui != nullptr) {
-    ui->m_UICommonBgDlg.ShowBg(visible, false);
-    ui->m_UIMainUp.SetBarHidden(visible, true);
-  }
+  if (ui != nullptr) ui->m_UICommonBgDlg.ShowBg(visible, false);
   CSmUIXMLBase::setVisible(visible);
   if (ui != nullptr && visible) ui->m_UIMainUp.ShowCloseButton();
   setAccelerometerEnabled(visible);

@@ -21,7 +21,8 @@ constexpr char kImagePrefix[] = "set:UI_New_GuanQia_28 image:pic_biaoqing_";
 CSmUIExpressionSelectDlg::CSmUIExpressionSelectDlg() { SetTouchEnable(true); }
 
 std::string CSmUIExpressionSelectDlg::GetExpressionImageName(int face) {
-  return FormatToString("%s%d", kImagePrefix, face + 1);
+  // Any face number a chat row names, the largest too.
+  return FormatToString("%s%lld", kImagePrefix, static_cast<long long>(face) + 1);
 }
 
 bool CSmUIExpressionSelectDlg::BuildDlg() {

@@ -61,7 +61,7 @@ gx::GxNode* CChatRowDrawer::Build(const SListChat& line, float& x, std::vector<S
   }
   for (const SChatInfo& run : CutChatRuns(line.m_strText)) {
     if (run.m_bExpression) {
-      DrawEmoticon(node, run.m_nExpression, x);
+      DrawEmoticon(node, run.m_nExpression, x, m_eMissingFace);
     } else {
       DrawTextRun(node, line, run.m_strText, x, links);
     }
@@ -99,12 +99,17 @@ void CChatRowDrawer::DrawLink(gx::GxNode* node, const SListChat& line, int linkI
   Advance(x, width);
 }
 
-void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x) {
+void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x, EMissingFace missing) {
   SmGUIImage* image = GetImagesetMng()->GetImage(CSmUIExpressionSelectDlg::GetExpressionImageName(number));
-  if (image == nullptr || image->m_pTexture == nullptr) return;
-  const gx::GxRect inner(image->m_Pos.x + 1, image->m_Pos.y + 1, image->m_Size.width - 2, image->m_Size.height - 2);
-  gx::GxSprite* sprite = gx::GxSprite::createWithTexture(image->m_pTexture, inner);
-  if (sprite == nullptr) return;
+  gx::GxSprite* sprite = nullptr;
+  if (image != nullptr && image->m_pTexture != nullptr) {
+    const gx::GxRect inner(image->m_Pos.x + 1, image->m_Pos.y + 1, image->m_Size.width - 2, image->m_Size.height - 2);
+    sprite = gx::GxSprite::createWithTexture(image->m_pTexture, inner);
+  }
+  if (sprite == nullptr) {
+    if (missing == EMissingFace::kKeepsPlace) Advance(x, kEmoticonAdvance);
+    return;
+  }
   sprite->setAnchorPoint(gx::GxPoint(0, 0));
   sprite->setPosition(gx::GxPoint(x, 0));
   sprite->setScale(kEmoticonScale);

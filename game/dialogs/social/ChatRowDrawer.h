@@ -52,7 +52,12 @@ class CChatRowDrawer {
   static constexpr float kVoiceTimeX = 43;
   static constexpr float kVoiceMarkX = 100;
 
-  explicit CChatRowDrawer(CChatTextMeasurer& measurer) : m_Measurer(measurer) {}
+  // Where a face has no picture: the chat window's rows close up, the main
+  // screen's strip keeps its place.
+  enum class EMissingFace { kNoPlace, kKeepsPlace };
+
+  explicit CChatRowDrawer(CChatTextMeasurer& measurer, EMissingFace missing = EMissingFace::kNoPlace)
+      : m_Measurer(measurer), m_eMissingFace(missing) {}
 
   // A new retained node of the row; x ends past its last piece. A voice
   // row is its text alone. links, when given, gets the touch range of each
@@ -65,8 +70,10 @@ class CChatRowDrawer {
   static void LayoutVoicePart(const SListChat& line, float x, gx::GxNode* button, gx::GxNode* timeLabel,
                               gx::GxNode* mark);
   // Emoticon number at x on the node at half size, its image's edge cut
-  // off; x grows by 34. Nothing for a face without an image.
-  static void DrawEmoticon(gx::GxNode* node, int number, float& x);
+  // off; x grows by 34. A face without an image draws nothing, and x grows
+  // only when its place is kept.
+  static void DrawEmoticon(gx::GxNode* node, int number, float& x,
+                           EMissingFace missing = EMissingFace::kNoPlace);
 
  private:
   void DrawTextRun(gx::GxNode* node, const SListChat& line, const std::string& run, float& x,
@@ -82,4 +89,5 @@ class CChatRowDrawer {
   float MeasureWidth(const std::string& text);
 
   CChatTextMeasurer& m_Measurer;
+  EMissingFace m_eMissingFace;
 };

@@ -1,6 +1,7 @@
 #include "game/dialogs/social/ChatRuns.h"
 
 #include <charconv>
+#include <limits>
 
 #include "game/data/CommonFunctions.h"
 
@@ -8,12 +9,13 @@ namespace {
 
 bool AllDigits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
-// The emoticon a run of digits names; -1 when it names none.
+// The emoticon a run of decimal digits names (none: 0); a number too large
+// for an int names one no imageset holds.
 int EmoticonNumber(const std::string& digits) {
   if (digits.empty()) return 0;
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || value >= kEmoticonCount) return -1;
+  if (error != std::errc()) return std::numeric_limits<int>::max();
   return value;
 }
 
@@ -68,15 +70,12 @@ std::vector<SChatInfo> CutChatRuns(const std::string& text) {
       AddText(runs, rest.substr(0, close + 1));
     } else {
       const std::string digits = piece.substr(slash + 1);
-      const int number = AllDigits(digits) ? EmoticonNumber(digits) : -1;
-      if (number >= 0) {
+      if (AllDigits(digits)) {
         AddText(runs, piece.substr(0, slash));
         SChatInfo face;
         face.m_bExpression = true;
-        face.m_nExpression = number;
+        face.m_nExpression = EmoticonNumber(digits);
         runs.push_back(face);
-      } else if (AllDigits(digits)) {
-        AddText(runs, rest.substr(0, close + 1));  // a number of no emoticon shows as typed
       } else {
         AddText(runs, piece);
       }

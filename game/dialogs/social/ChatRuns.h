@@ -11,10 +11,8 @@
 // each text run into plain pieces and the link tokens "[label]{~id*}" that
 // the chat manager writes for each link.
 
-// Faces 0 to 23 are emoticons; "/n>" with any other number stays text.
-inline constexpr int kEmoticonCount = 24;
-
-// The runs of a row in order. "/n>" is emoticon n ("/>" is 0); a piece
+// The runs of a row in order. "/n>" is emoticon n ("/>" is 0), whatever
+// the number (a face without a picture draws nothing); a piece
 // "a/b>" whose part after the last "/" is not a number shows "a/b" (the ">"
 // is dropped); a ">" without a "/" before it stays. Empty runs are left out.
 std::vector<SChatInfo> CutChatRuns(const std::string& text);

@@ -42,12 +42,12 @@ TEST_F(ActivityDetailDlgTest, TheTitlesAreSetAndTheValuesKeepTheLayoutsTexts) {
   EXPECT_EQ(m_pDlg->GetLabelByIndex(-1), nullptr);
 }
 
-TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndEveryRewardSlotHidden) {
+TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundUnderTheBarAndEveryRewardSlotHidden) {
   m_pDlg->SetRewardItem(0, Prize(1, 2));
   m_pDlg->setVisible(true);
   EXPECT_EQ(Backdrop(), "small");
-  // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
+  // The background's own call to the bar, which stays up.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"}));
   for (int slot = 0; slot < CSmUIActivityDetailDlg::kSlotCount; ++slot) {
     EXPECT_FALSE(m_pDlg->GetRewardSlot(slot)->isVisible()) << slot;
   }
@@ -55,7 +55,7 @@ TEST_F(ActivityDetailDlgTest, ShowingStandsOnTheSmallBackgroundWithoutTheBarAndE
   m_pDlg->OnClose();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(Backdrop(), "hidden");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"})) << "the background's";
 }
 
 TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
@@ -90,8 +90,7 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   // The detail closes, its background first; the activity window enters
   // the activity, closing on its background, and asks for the activity's
   // stages.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked", "bar shown checked"}))
-      << "the background's, the detail's, the background's";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the detail's background's, the activity's";
   EXPECT_EQ(Backdrop(), "hidden");
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(g_BattlePresentMng.GetActivityID(), 10006);

@@ -1,6 +1,7 @@
 // The big-hero frame: tabs and drag in step, the close button never shown,
-// the background with the dialog and the top bar hidden over it, the server's messages reaching the hero
-// page while hidden, and a hero's view leading to its chapter.
+// the small background with the dialog and the top bar up over it, the
+// server's messages reaching the hero page while hidden, and a hero's view
+// leading to its chapter.
 #include "game/dialogs/heroes/CSmUIBigHeroDlg.h"
 #include "game/dialogs/heroes/tests/BigHeroFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -69,8 +70,8 @@ TEST_F(BigHeroDlgTest, ShowingHidesTheCloseButtonAndBringsTheBackgroundWithBothP
   EXPECT_TRUE(m_pDlg->GetBigHeroChild1Dlg()->GetListPage()->isVisible());
   EXPECT_TRUE(m_pDlg->GetBigHeroChild2Dlg()->isVisible());
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
-  // The background's own call to the bar first, then the dialog's.
-  EXPECT_EQ(m_Log, Log({"bar shown checked", "bar hidden"}));
+  // The background's own call to the bar, which stays up.
+  EXPECT_EQ(m_Log, Log({"bar shown checked"}));
   ClearLog();
   m_pDlg->ShowDlg(false);
   EXPECT_FALSE(m_pDlg->isVisible());

@@ -283,9 +283,9 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   guide.StartNewHand(4);
   ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
-  // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
-  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
+  // The background's own call to the bar, which stays up.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnShownBar(*m_pUI));
   EXPECT_EQ(guide.GetCurName(), kHeadPath) << "newly shown: the guide's drag hint";
   ASSERT_NE(DragPicture(), nullptr);
   EXPECT_TRUE(DragPicture()->isVisible());
@@ -301,8 +301,8 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   // Shown again to redraw: the bench's first companion, no tutorial step.
   m_pDlg->setVisible(true);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
-  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnShownBar(*m_pUI));
   EXPECT_EQ(guide.GetCurNewHandType(), 4) << "the guide did not move past its last point";
   EXPECT_EQ(guide.GetCurName(), kHeadPath);
   EXPECT_EQ(m_pDlg->GetSelectedBuddy(), kHero);
@@ -311,7 +311,7 @@ TEST_F(LineupTutorialTest, ShowingRedrawsTellsTheBarAndTheTutorialAndFillsTheCar
   ClearLog();
   m_pDlg->setVisible(false);
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"})) << "the background's";
   EXPECT_FALSE(DragPicture()->isVisible()) << "the drag hint stops";
 }
 

@@ -274,9 +274,9 @@ TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   guide.StartNewHand(CSmUIMingGeDlg::kGuideType);
   ASSERT_TRUE(m_pDlg->isVisible()) << "the guide opens its step's dialog";
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
-  // The background's own call to the bar first.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden"}));
-  EXPECT_TRUE(dialogkit::IsCloseOnHiddenBar(*m_pUI));
+  // The background's own call to the bar, which stays up.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"}));
+  EXPECT_TRUE(dialogkit::IsCloseOnShownBar(*m_pUI));
   EXPECT_EQ(guide.GetCurName(), "lifege/bt_compose") << "the dialog shows the guide's first point";
   ClearLog();
   Drag(m_pDlg->GetBagCell(1), m_pDlg->GetBagCell(2));
@@ -289,7 +289,7 @@ TEST_F(MingGeTutorialTest, ShowingRedrawsAndTheTutorialMovesOnForItsType) {
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
   EXPECT_EQ(SoulTip(*m_pUI), "") << "the tip closes with the dialog";
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the background's, then the dialog's";
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"})) << "the background's";
 }
 
 }  // namespace

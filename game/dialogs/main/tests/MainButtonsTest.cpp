@@ -163,9 +163,9 @@ TEST_F(MainButtonsTest, EachButtonSendsItsRequestOrOpensItsDialog) {
       // root's: below.
       {"bt_boss", {"close all", "bar shown checked"}, {}},
       {"bt_ChuMo", {"close all", "bar shown checked", "waiting shown", "waiting shown"}, {{40201, {1, 0, 1, 1}}}},
-      // The chat window over the small background, the bar hidden and its
+      // The chat window over the small background, the bar up and its
       // toggle the window's Close.
-      {"bt_chat", {"close all", "bar shown checked", "bar shown checked", "bar hidden", "chat 1", "close button"}, {}},
+      {"bt_chat", {"close all", "bar shown checked", "bar shown checked", "chat 1", "close button"}, {}},
       {"bt_BaoYue", {"monthly card"}, {}},
       {"bt_ShouChong", {"waiting shown"}, {{32005, {1, 1}}}},
       {"bt_System", {"close all", "bar shown checked", "bar hidden", "settings", "bar hidden"}, {}},

@@ -95,6 +95,29 @@ TEST_F(MainChatTest, TheStripShowsTheTwoNewestLinesNewestAtTheBottom) {
   EXPECT_LT(CellY(0), CellY(1)) << "the newest line is the bottom row";
 }
 
+// The strip's list starts above the chat windows with 99 rows, filled from
+// the bottom.
+TEST_F(MainChatTest, TheStripStartsAtZOrderTwentyWithNinetyNineRows) {
+  EXPECT_EQ(Strip()->getZOrder(), 20);
+  EXPECT_EQ(Strip()->GetCellCount(), 99);
+  EXPECT_EQ(Strip()->GetTableView()->getVerticalFillOrder(), gx::extension::kGxTableViewFillBottomUp);
+}
+
+// "/n>" is face n whatever the number; a face without a picture draws
+// nothing and keeps its 34 points in the strip.
+TEST_F(MainChatTest, AFaceWithoutAPictureKeepsItsPlaceInTheStrip) {
+  for (const char* text : {"x/21>y", "x/24>y"}) {
+    AddWorldLine(text);
+    std::vector<std::string> drawn;
+    for (gx::GxObject* child : *RowNode(0)->getChildren()) {
+      auto* label = dynamic_cast<gx::GxLabelTTF*>(child);
+      if (label != nullptr) drawn.push_back(std::string(label->getString()) + "@" + std::to_string(int(label->getPositionX())));
+    }
+    // "【世界】A:x" is 132 points wide.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"【世界】A:x@0", "y@166"})) << text;
+  }
+}
+
 TEST_F(MainChatTest, ARowIsBuiltOnceAndReusedUntilTheChatManagerDropsIt) {
   AddWorldLine("first");
   gx::GxNode* node = RowNode(0);
@@ -170,8 +193,8 @@ TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
   EXPECT_EQ(m_pMain->GetTickerText(), UTF8ToGB18030("第二"));
   m_Log.clear();
   m_pMain->OnTickerClicked();
-  // Over the small background, the bar hidden.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar hidden", "close button", "chat 1"}));
+  // Over the small background, which leaves the bar up.
+  EXPECT_EQ(m_Log, (Log{"bar shown checked", "close button", "chat 1"}));
 
   Step(0.1f, 56);
   EXPECT_FALSE(m_pMain->IsTickerIdle()) << "5.6 s";

@@ -239,15 +239,17 @@ TEST_F(MainScreenTest, TheVipButtonShowsTheLevelsIconFromLevelOne) {
             gx::GxTextureCache::sharedTextureCache()->addImage("Images/god_res/item_icon/item_9003.png"));
 }
 
-TEST_F(MainScreenTest, EnteringAMapShowsTheBarButNotOverTheNotice) {
+// The notice leaves the bar alone: a changed scene shows the bar, the
+// notice up or not.
+TEST_F(MainScreenTest, EnteringAMapShowsTheBarAlsoOverTheNotice) {
   CSmUIMainUp bar;
   CSmUIGongGaoDlg notice;
   m_pMain->SetDialogs(&bar, nullptr, &notice);
   for (bool noticeUp : {true, false}) {
     notice.setVisible(noticeUp);
-    bar.SetBarHidden(!noticeUp, false);
+    bar.SetBarHidden(true, false);
     m_pMain->SetEctypeMode(false);
-    EXPECT_EQ(bar.IsBarHidden(), noticeUp);
+    EXPECT_FALSE(bar.IsBarHidden()) << noticeUp;
   }
   m_pMain->SetDialogs(nullptr, nullptr, nullptr);
 }

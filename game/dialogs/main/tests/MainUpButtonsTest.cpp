@@ -230,10 +230,10 @@ TEST_F(MainUpButtonsTest, TheSkillAndBigHeroButtonsDoNothingWhileTheirDialogIsUp
   Check({"OpenSkillLearn 1", up, {}, false}, [&] { m_pBar->OpenSkillLearn(1); });
 }
 
-// The skill dialog's own close button, however it was opened, leaves no
-// empty frame: the dialog and its background go, and the root's bar comes
-// back with its toggle as the toggle's Close would bring it.
-TEST_F(MainUpButtonsTest, TheSkillDialogsOwnCloseBringsTheBarBack) {
+// The skill dialog's own close button, however it was opened, only hides
+// the dialog: the small background and the toggle's Close stay, the bar up,
+// and the toggle then closes everything and takes its Regain look.
+TEST_F(MainUpButtonsTest, TheSkillDialogsOwnCloseLeavesTheBackgroundAndTheTogglesClose) {
   BuildSkillDialog();
   CSkillLearnDlg& skills = m_pUI->m_SkillLearnDlg;
   ASSERT_TRUE(skills.IsBuild());
@@ -246,11 +246,14 @@ TEST_F(MainUpButtonsTest, TheSkillDialogsOwnCloseBringsTheBarBack) {
     ASSERT_NE(dialogkit::Backdrop(*m_pUI), "hidden");
     Press(&skills, skills.GetMenuItem("bt_close"));
     EXPECT_FALSE(skills.isVisible());
-    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
-    EXPECT_FALSE(bar.IsCloseShown());
+    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "small");
+    EXPECT_TRUE(bar.IsCloseShown());
     EXPECT_FALSE(bar.IsBarHidden());
     ASSERT_NE(bar.GetMainMenuBtn(), nullptr);
     EXPECT_TRUE(bar.GetMainMenuBtn()->isVisible());
+    bar.OnMainMenu();
+    EXPECT_EQ(dialogkit::Backdrop(*m_pUI), "hidden");
+    EXPECT_FALSE(bar.IsCloseShown());
   }
 }
 

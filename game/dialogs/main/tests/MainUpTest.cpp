@@ -155,12 +155,12 @@ TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullB
     m_pBar->SetBarHidden(true, false);
     EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
     EXPECT_FALSE(m_pBar->GetMainMenuBtn()->isVisible());
-    EXPECT_FALSE(m_pBar->GetMenuItem("bt_fps_info")->isVisible());
     m_pBar->SetBarHidden(false, c.check);
     EXPECT_EQ(m_pBar->IsBarHidden(), c.hiddenAfter) << c.battleUp << c.fullBgUp << c.check;
     EXPECT_EQ(m_pBar->FindWnd("ui_act_right")->isVisible(), !c.hiddenAfter);
     EXPECT_EQ(m_pBar->GetMainMenuBtn()->isVisible(), !c.hiddenAfter);
-    EXPECT_EQ(m_pBar->GetMenuItem("bt_fps_info")->isVisible(), !c.hiddenAfter);
+    // The frame-statistics button is not the bar's to hide.
+    EXPECT_TRUE(m_pBar->GetMenuItem("bt_fps_info")->isVisible());
   }
 }
 
@@ -175,10 +175,13 @@ TEST_F(MainUpTest, TheFrameStatisticsButtonMovesLeftByTheScreensOffset) {
                   m_pBar->GetMenuItem("bt_fps_info")->getPositionX() - 30);
 }
 
-TEST_F(MainUpTest, TheCloseButtonShowsOnAHiddenBarAndOnlyTheToggle) {
+// ShowCloseButton only gives the toggle its Close look: a hidden bar keeps
+// its toggle hidden.
+TEST_F(MainUpTest, TheCloseButtonOnlyChangesTheTogglesLook) {
   m_pBar->SetBarHidden(true, false);
   m_pBar->ShowCloseButton();
-  EXPECT_TRUE(m_pBar->GetMainMenuBtn()->isVisible());
+  EXPECT_EQ(ToggleLook(), "set:NewCommon_06 image:bt_MainUp_Close_Normal");
+  EXPECT_FALSE(m_pBar->GetMainMenuBtn()->isVisible());
   EXPECT_TRUE(m_pBar->IsBarHidden());
   EXPECT_FALSE(m_pBar->FindWnd("ui_act_down")->isVisible());
   EXPECT_FALSE(m_pBar->FindWnd("ui_act_right")->isVisible());

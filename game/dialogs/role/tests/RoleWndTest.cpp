@@ -293,8 +293,8 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
     EXPECT_EQ(m_pWnd->GetFosterPage().isVisible(), c.foster);
     EXPECT_FALSE(m_pWnd->GetMenuItem("close_bt")->isVisible());
     EXPECT_EQ(dialogkit::Backdrop(ui), "small");
-    // The background's own call first, then the window's.
-    EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked", "bar hidden"}));
+    // The background's own call, which leaves the bar up.
+    EXPECT_EQ(Lines(m_Log, "b"), (Log{"bar shown checked"}));
     EXPECT_TRUE(ui.m_UIMainUp.IsCloseShown()) << "the bar's toggle is the window's Close";
   }
   ClearLog();
@@ -305,7 +305,7 @@ TEST_F(RoleWndTest, PageSwitchesShowTheirPagesOverTheSmallBackground) {
   EXPECT_FALSE(ui.m_UIEquipTip.isVisible());
   EXPECT_FALSE(ui.m_UIItemTip.isVisible());
   EXPECT_EQ(dialogkit::Backdrop(ui), "hidden");
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"}));
+  EXPECT_EQ(m_Log, (Log{"bar shown checked"}));
 }
 
 TEST_F(RoleWndTest, AnUnbuiltWindowSwitchesNoPage) {

@@ -498,7 +498,9 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   m_pUI.reset();
 }
 
-TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) {
+// Only the top bar's new-button animation holds the clicks: the main
+// screen's button flight lets them through.
+TEST_F(UIRootTest, TheMainScreensFlightLetsClicksThroughAndTheBarArrangesItsRows) {
   roletest::WriteRoleFixtures(m_Folder);
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   WriteLayout("ui_Main.layout", mainscreentest::MainLayout());
@@ -520,11 +522,9 @@ TEST_F(UIRootTest, TheMainScreensFlightHoldsEveryClickAndTheBarArrangesItsRows) 
   main.FlyInSecondRowButton(3);
   EXPECT_TRUE(main.IsInsertMenuGif());
   main.menuCallback(main.GetFirstRowButton(0));
-  EXPECT_EQ(settings, 0);
+  EXPECT_EQ(settings, 1);
   m_Stage.frames(200);  // the flight lasts 2.31 s
   EXPECT_FALSE(main.IsInsertMenuGif());
-  main.menuCallback(main.GetFirstRowButton(0));
-  EXPECT_EQ(settings, 1);
   gFormulaPara_Orlyx = saved;
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();

@@ -437,8 +437,8 @@ TEST_F(UIRootOpsTest, EachHelperTargetRunsItsActionAndOthersNothing) {
 
 // The root's task model has no task yet; the top bar's map button opens the
 // root's map, the main screen's daily-task button the root's daily-task
-// window; the top bar's closing leaves a closed daily-task window alone (its
-// hide would give back the bar and clear the main screen's mark).
+// window; the top bar's closing hides the daily-task window whether it shows
+// or not.
 TEST_F(UIRootOpsTest, TheTaskDialogsAreTheRootsOwn) {
   EXPECT_EQ(GB18030ToUTF8(m_pUI->m_UITask.GetCurrentTaskText()), "提交任务");
   EXPECT_FALSE(m_pUI->m_UITask.IsCurrentTaskInStage());
@@ -456,10 +456,10 @@ TEST_F(UIRootOpsTest, TheTaskDialogsAreTheRootsOwn) {
   auto shows = std::make_shared<Log>();  // the daily-task window's shows and hides
   dialogkit::WatchShows(m_pUI->m_UIDayTaskDlg, [shows](bool shown) { shows->push_back(shown ? "shown" : "hidden"); });
   m_pUI->m_UIMainUp.CloseAllDlgs();
-  EXPECT_EQ(*shows, Log{}) << "closed: left alone";
+  EXPECT_EQ(*shows, Log{"hidden"}) << "closed: hidden again";
   m_pUI->m_UIDayTaskDlg.CSmUIXMLBase::setVisible(true);
   m_pUI->m_UIMainUp.CloseAllDlgs();
-  EXPECT_EQ(*shows, (Log{"shown", "hidden"}));
+  EXPECT_EQ(*shows, (Log{"hidden", "shown", "hidden"}));
 }
 
 // The main screen's lottery button reaches the root's lottery, which hands

@@ -39,9 +39,10 @@ TEST_F(ChatLineLayout, CutsRowsIntoLabelsAndHalfSizeEmoticons) {
       {"/>", {"【世界】A:@0", "face@100"}},
       {"a/b>c", {"【世界】A:a/b@0", "c@130"}},
       {"a>b", {"【世界】A:a>@0", "b@120"}},
-      {"x/99999999999>y", {"【世界】A:x/99999999999>@0", "y@240"}},
-      {"x/24>y", {"【世界】A:x/24>@0", "y@150"}},
-      // Face 21 has no image here: nothing drawn, no room taken.
+      // Any number is a face; faces 21, 24 and one beyond an int have no
+      // image here: nothing drawn, no room taken.
+      {"x/99999999999>y", {"【世界】A:x@0", "y@110"}},
+      {"x/24>y", {"【世界】A:x@0", "y@110"}},
       {"x/21>y", {"【世界】A:x@0", "y@110"}},
   };
   for (const auto& c : cases) {

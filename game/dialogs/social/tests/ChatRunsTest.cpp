@@ -35,9 +35,10 @@ TEST(ChatRunsTest, CutsTextAndEmoticons) {
       {"a/b>c", {"a/b", "c"}},
       {"a>b", {"a>", "b"}},
       {"x/1/2>y", {"x/1", "#2", "y"}},
-      // Numbers of no emoticon stay as typed.
-      {"/24>", {"/24>"}},
-      {"a/99999999999>b", {"a/99999999999>", "b"}},
+      // Any number is a face, the picture or not; one beyond an int names
+      // the largest.
+      {"/24>", {"#24"}},
+      {"a/99999999999>b", {"a", "#2147483647", "b"}},
       {"/-1>", {"/-1"}},
       {"", {}},
       {">>", {">", ">"}},

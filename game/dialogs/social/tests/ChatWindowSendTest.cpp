@@ -284,17 +284,17 @@ TEST_F(ChatWindowSend, ShowingAndClosing) {
   m_pDialog->ShowDlg(true);
   EXPECT_TRUE(m_pDialog->isVisible());
   EXPECT_EQ(root.Backdrop(), "small");
-  // The bar hides over the background, its toggle the window's Close.
-  EXPECT_EQ(bar, (Log{"bar shown checked", "bar hidden"}));
+  // The bar stays up over the background, its toggle the window's Close.
+  EXPECT_EQ(bar, (Log{"bar shown checked"}));
   EXPECT_TRUE(root->m_UIMainUp.IsCloseShown());
   bar.clear();
   m_pDialog->OnClose();
   EXPECT_FALSE(m_pDialog->isVisible());
   EXPECT_EQ(root.Backdrop(), "hidden");
-  // The background's, then the window's; then the toggle is tapped as Close
-  // and the dialogs under the bar close, each asking for the bar too.
-  ASSERT_GE(bar.size(), 2u);
-  EXPECT_EQ(Log(bar.begin(), bar.begin() + 2), (Log{"bar shown checked", "bar shown checked"}));
+  // The background's; then the toggle is tapped as Close and the dialogs
+  // under the bar close, each asking for the bar too.
+  ASSERT_GE(bar.size(), 1u);
+  EXPECT_EQ(bar.front(), "bar shown checked");
   EXPECT_FALSE(root->m_UIMainUp.IsCloseShown());
 }
 

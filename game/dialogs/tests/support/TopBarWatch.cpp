@@ -10,10 +10,10 @@
 
 namespace dialogkit {
 
-bool IsCloseOnHiddenBar(CSmUIBase& ui) {
+bool IsCloseOnShownBar(CSmUIBase& ui) {
   const CSmUIMainUp& bar = ui.m_UIMainUp;
   const gx::GxMenuItem* toggle = bar.GetMainMenuBtn();
-  return bar.IsBarHidden() && bar.IsCloseShown() && toggle != nullptr && toggle->isVisible();
+  return !bar.IsBarHidden() && bar.IsCloseShown() && toggle != nullptr && toggle->isVisible();
 }
 
 struct CTopBarWatch::SState {

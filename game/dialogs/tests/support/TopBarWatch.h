@@ -9,9 +9,9 @@ class TempFolder;
 
 namespace dialogkit {
 
-// The root's toggle stands as Close on its hidden bar: a dialog made it its
-// Close after it hid the bar (a hide after that hides the toggle too).
-bool IsCloseOnHiddenBar(CSmUIBase& ui);
+// The root's bar is up with its toggle as Close: the way out of the dialog
+// over the small background that asked for it.
+bool IsCloseOnShownBar(CSmUIBase& ui);
 
 // The UI root's top bar watched: the listener hears every hide and show the
 // bar makes of its panels, in order, whether or not it changes anything, as

@@ -3,7 +3,10 @@
 // rights (the server hears it and decides), types a greeting with an
 // emoticon into the chat window's input and sends it; when the server has
 // relayed it, the player taps the item link in the second character's line,
-// and the linked sword's tip shows.
+// and the linked sword's tip shows. A tap beside the tip (on the top bar's
+// toggle) closes it; the window stands under the top bar, whose toggle in
+// its Close look the player taps: the main screen is back, and its system
+// button opens the settings.
 #include "tools/sample/road/stops/ChatSteps.h"
 
 #include <string>
@@ -17,6 +20,7 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/GmCommands.h"
+#include "tools/sample/road/stops/MainScreenSteps.h"
 
 namespace {
 
@@ -46,6 +50,28 @@ gx::GxNode* LinkInTheWindow() {
 }
 
 bool g_bLinkTapped = false;
+bool g_bChatLeft = false;
+
+gx::GxNode* Toggle() { return GetUI()->m_UIMainUp.GetMainMenuBtn(); }
+
+// The chat stop: the chat's steps, then the window left by the toggle.
+std::vector<SRoadStep> ChatStopSteps() {
+  g_bChatLeft = false;
+  std::vector<SRoadStep> steps = ChatSteps();
+  steps.back().m_Play = [](CRoadPlayer& player) { player.QueueTap(&Toggle); };
+  steps.push_back({"tip closed",
+                   [] {
+                     return g_bLinkTapped && road::Shows(GetUI()->m_ChatTotalDlg) &&
+                            !road::Shows(GetUI()->m_UIEquipTip) && GetUI()->m_UIMainUp.IsCloseShown();
+                   },
+                   [] { return road::AtRest(Toggle()) != nullptr; },
+                   [](CRoadPlayer& player) {
+                     player.QueueTap(&Toggle);
+                     player.Queue([] { return g_bChatLeft = true; });
+                   }});
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] { return g_bChatLeft; })) steps.push_back(std::move(step));
+  return steps;
+}
 
 }  // namespace
 
@@ -76,6 +102,7 @@ std::vector<SRoadStep> ChatSteps() {
 namespace {
 
 const bool kChatRegistered =
-    RegisterRoadStop({"chat", "sends a greeting in the chat window and taps a line's item link", &ChatSteps});
+    RegisterRoadStop({"chat", "sends a greeting in the chat window, taps a line's item link and leaves by the top bar's toggle",
+                      &ChatStopSteps});
 
 }  // namespace

@@ -4,8 +4,9 @@
 // learnt yet blinks; the player taps it and learns it (skill_up), then puts
 // it on (skill_down), after which skill_down offers to take it off; last the
 // player turns to the passive page by its tab and closes the dialog by its
-// own close button: the main screen is back, and its system button opens the
-// settings.
+// own close button, which leaves the small background and the top bar's
+// toggle in its Close look; the player taps the toggle: the main screen is
+// back, and its system button opens the settings.
 #include <utility>
 
 #include "game/combat/skill/CClientSkillSystem.h"
@@ -54,11 +55,19 @@ std::vector<SRoadStep> SkillsSteps() {
        [](CRoadPlayer& player) { player.QueueTap([] { return Active().GetSkillDown(); }); }},
       {"put on", [] { return SkillsPageShows(0) && PutOn(); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_skill_beidong"); }); }},
-      // The dialog's own close leaves no empty backdrop: the main screen
-      // and its top bar are back and answer a tap.
       {"passive skills", [] { return SkillsPageShows(1); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_close"); }); }},
+      // The dialog's own close leaves the backdrop and the toggle's Close,
+      // which closes everything.
+      {"skills closed",
+       [] {
+         CSmUIMainUp& bar = GetUI()->m_UIMainUp;
+         return !road::Shows(SkillsDlg()) && road::Shows(GetUI()->m_UICommonBgDlg) && bar.IsCloseShown() &&
+                road::AtRest(bar.GetMainMenuBtn()) != nullptr;
+       },
+       [] { return true; },
        [](CRoadPlayer& player) {
-         player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_close"); });
+         player.QueueTap([] { return GetUI()->m_UIMainUp.GetMainMenuBtn(); });
          player.Queue([] { return g_bSkillsClosed = true; });
        }},
   };
@@ -69,7 +78,7 @@ std::vector<SRoadStep> SkillsSteps() {
 
 const bool kSkillsRegistered = RegisterRoadStop(
     {"skills", "opens the skill dialog, learns and puts on the blinking skill, turns to the passive page, closes it by "
-     "its own button",
+     "its own button and leaves the backdrop by the top bar's toggle",
      &SkillsSteps});
 
 }  // namespace

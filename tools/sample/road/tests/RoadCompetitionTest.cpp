@@ -51,7 +51,8 @@ TEST(SampleRoad, Arena) {
                      false);
   ExpectTopBarHidden(run.folder + "arena.png", false);
   ExpectTopBarHidden(run.folder + "arena_again.png", false);
-  ExpectTopBarHidden(run.folder + "viewing.png", true);  // the inspect window turns the toggle into Close
+  // The inspect window hides the bar with its toggle: its own close leads back.
+  ExpectTopBarHidden(run.folder + "viewing.png", false);
   const nettest::Bytes arenaBoard = nettest::CTagged().UChar(0).UChar(2);
   EXPECT_EQ(RequestsOf(run.game, 40201),
             (std::vector<nettest::Bytes>{arenaBoard, nettest::CTagged().UChar(0).UChar(1), arenaBoard}));

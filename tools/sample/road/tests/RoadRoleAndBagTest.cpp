@@ -34,14 +34,14 @@ Screens ThroughTheMenuAnd(Screens more) {
 // and opens it again; the character's level opens the six menu buttons,
 // which end at the panel's right edge beside the toggle: the role, bag,
 // strengthening, skill, soul and big-hero buttons, 73 points each. The toggle
-// shows its Regain look. No button of the bar lay over the notice on the
-// first map.
+// shows its Regain look. The bar stood over the notice on the first map,
+// the toggle in its Regain look.
 TEST(SampleRoad, Menu) {
   TempFolder pictures;
   SRoadRun run("menu", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({}));
-  ExpectTopBarHidden(run.folder + "first_map.png", false);
+  ExpectTopBarUp(run.folder + "first_map.png", sample::kToggleRegainColour);
   ASSERT_FALSE(run.last.empty());
   const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
   const struct {
@@ -63,9 +63,9 @@ TEST(SampleRoad, Menu) {
 
 // Stop "role": the own role window opens on its role page over the small
 // background, with the server's hero: its figure above its circle, its name,
-// level and fight power, and the three items it wears in their slots. None
-// of the top bar's buttons lies over it; its toggle, the window's Close,
-// brings the main screen back.
+// level and fight power, and the three items it wears in their slots. The
+// top bar stands over it, its toggle in the Close look: the window's way
+// out, which brings the main screen back.
 TEST(SampleRoad, Role) {
   TempFolder pictures;
   SRoadRun run("role", pictures.path());
@@ -93,16 +93,16 @@ TEST(SampleRoad, Role) {
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
   const std::vector<int> name = frame.At(69, 176);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
-  ExpectTopBarHidden(role, true);
+  ExpectTopBarUp(role, sample::kToggleCloseColour);
 }
 
 // Stop "bag": the bag page shows the server's bag; the broadsword's
 // equipment tip, long enough to fill the screen's height, shows on the
 // first tap; the second tap of a double tap swaps it with the worn sword at
 // the server; the red
-// gem's tip shows beside the bag. Every tip's layout was read. None of the
-// top bar's buttons lies over the page; once a tap closed the tip, the
-// bar's toggle, the window's Close, brings the main screen back.
+// gem's tip shows beside the bag. Every tip's layout was read. The top bar
+// stands over the page; once a tap closed the tip, the bar's toggle, the
+// window's Close, brings the main screen back.
 TEST(SampleRoad, Bag) {
   TempFolder pictures;
   SRoadRun run("bag", pictures.path());
@@ -115,7 +115,7 @@ TEST(SampleRoad, Bag) {
                   {"gem tip closed", role}};
   stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
   EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
-  ExpectTopBarHidden(run.folder + "bag.png", true);
+  ExpectTopBarUp(run.folder + "bag.png", sample::kToggleCloseColour);
   // One swap: the broadsword from the first bag cell into the hero's weapon
   // slot, the worn sword back into its cell.
   EXPECT_TRUE(RequestsOf(run.game, NMSG_C_GS_Item_MovePos).empty());
@@ -195,17 +195,25 @@ TEST(SampleRoad, Items) {
 // Stop "skills": the skill dialog opens from bt_Foster on its active page;
 // the blinking skill is learnt (30602) and put on in the first free slot
 // (30606), skill_down then reads 卸下; the passive tab turns the page; the
-// dialog's own close brings the main screen back, whose system button
-// answers. The pictures show the icons, greyed while a skill is not learnt,
-// in the slots and the information panel.
+// top bar stands over the dialog, its toggle in the Close look. The dialog's
+// own close leaves the small background and the toggle's Close; the toggle
+// brings the main screen back, whose system button answers. The pictures
+// show the icons, greyed while a skill is not learnt, in the slots and the
+// information panel.
 TEST(SampleRoad, Skills) {
   TempFolder pictures;
   SRoadRun run("skills", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names dialog = {"background", "skills"};
-  Screens stop = {{"skills", dialog}, {"learnt", dialog}, {"put on", dialog}, {"passive skills", dialog}};
+  Screens stop = {{"skills", dialog},
+                  {"learnt", dialog},
+                  {"put on", dialog},
+                  {"passive skills", dialog},
+                  {"skills closed", {"background"}}};
   stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
   EXPECT_EQ(run.screens, ThroughTheMenuAnd(stop));
+  ExpectTopBarUp(run.folder + "skills.png", sample::kToggleCloseColour);
+  ExpectTopBarUp(run.folder + "skills_closed.png", sample::kToggleCloseColour);
   std::vector<std::pair<uint16_t, nettest::Bytes>> skillRequests;
   for (const nettest::SClientMsg& msg : run.game.Requests()) {
     if (msg.id >= 30600 && msg.id <= 30610) skillRequests.emplace_back(msg.id, msg.payload);

@@ -281,6 +281,23 @@ void ExpectTopBarHidden(const std::string& png, bool closeKept) {
   }
 }
 
+void ExpectTopBarUp(const std::string& png, sample::SColour toggleLook) {
+  const SPicture frame = ReadPicture(png);
+  ASSERT_FALSE(frame.empty()) << png;
+  const auto rgb = [](sample::SColour c) { return std::vector<int>{c.r, c.g, c.b}; };
+  // The menu's six buttons and, at their right ends, 斗法, 排行, 血战, 福利
+  // and 系统.
+  const struct {
+    int x, y;
+  } buttons[] = {{448, 580}, {521, 580}, {594, 580}, {667, 580}, {740, 580}, {813, 580},
+                 {950, 208}, {950, 250}, {950, 292}, {950, 428}, {950, 492}};
+  for (const auto& b : buttons) {
+    EXPECT_TRUE(IsShadeOf(frame.At(b.x, b.y), rgb(sample::kMenuButtonColour)))
+        << png << ": a bar button at " << b.x << "," << b.y;
+  }
+  EXPECT_TRUE(IsShadeOf(frame.At(920, 600), rgb(toggleLook))) << png << ": the toggle's look";
+}
+
 const Screens kToTheFirstMap = {
     {"logo", {"logo", "update"}},
     {"update question", {"logo", "update"}},

@@ -20,6 +20,7 @@
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/road/SampleRoadApp.h"
 #include "tools/sample/servers/SampleWorld.h"
+#include "tools/sample/tree/SampleTopBar.h"
 
 using Names = std::vector<std::string>;
 // The road's screens in order, each by the dialogs it showed.
@@ -104,6 +105,11 @@ void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>&
 // and the toggle only in its Close look when the dialog keeps it as its way
 // out.
 void ExpectTopBarHidden(const std::string& png, bool closeKept);
+// Checks on the player's picture of a dialog over the small background that
+// the top bar stands over it: the menu's six buttons and the right-hand
+// column's, and the toggle in the look given (its Close where the toggle is
+// the dialog's way out).
+void ExpectTopBarUp(const std::string& png, sample::SColour toggleLook);
 
 // The road's screens from the start to the first map.
 extern const Screens kToTheFirstMap;

@@ -134,11 +134,16 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   SRoadRun run("chat", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names chat = {"background", "chat"};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"chat lines", {}},
-                                           {"chat window", chat},
-                                           {"chat sent", chat},
-                                           {"link tapped", {"background", "equipment tip", "chat"}}}));
+  Screens stop = {{"chat lines", {}},
+                  {"chat window", chat},
+                  {"chat sent", chat},
+                  {"link tapped", {"background", "equipment tip", "chat"}},
+                  {"tip closed", chat}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
   ExpectTheGreetingAndTheLinkAsk(run);
+  // The window under the top bar, its toggle the window's Close.
+  ExpectTopBarUp(run.folder + "chat_window.png", sample::kToggleCloseColour);
   // Nothing stands right of the three tabs as a fourth: the link button there,
   // which answers nothing, shows the window's panel as the place beside it.
   const SPicture window = ReadPicture(run.folder + "chat_window.png");
