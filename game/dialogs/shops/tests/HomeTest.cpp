@@ -185,6 +185,7 @@ TEST_F(HomeTest, RequestsGoOutByteExactAndFeedAndHarvestWaitForTheirTurn) {
   ClearLog();
   Press("bt_ChengNian", 2);
   EXPECT_EQ(m_Log, Log{"message 确认要放生该宠物么？ ?"});
+  EXPECT_EQ(Root().m_UIMessageBox.getZOrder(), 610) << "asked on top";
   EXPECT_TRUE(Sent().empty());
   AnswerOk();
   auto sent = Sent();
