@@ -1,6 +1,6 @@
 // The dynamic activity dialog open on an activity of twenty reward rows:
 // twenty sync refreshes of one frame and the frame's tick, against one
-// rebuild of the content. The refreshes of a frame rebuild it once.
+// rebuild of the content. Each refresh rebuilds the content at once.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchStage.h"
@@ -46,7 +46,7 @@ void BM_DynamicActivityTwentySyncsInAFrame(benchmark::State& state) {
   SActivityStage& stage = ActivityStage();
   for (auto _ : state) {
     for (int i = 0; i < 20; ++i) stage.dialog->RefreshActivityContent();
-    // The frame's tick: the rebuild's timer starts, then runs.
+    // The frame's tick, with nothing left to rebuild.
     stage.stage.Stepper().Start();
     stage.stage.Stepper().Step(1.0f / 60, 1);
     gx::GxPoolManager::sharedPoolManager()->pop();

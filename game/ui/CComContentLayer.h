@@ -5,8 +5,8 @@
 // A vertically scrolling panel: one content layer that the player drags up
 // and down (up to m_nOverScroll points past either end), that keeps moving
 // with decaying speed after release and springs back into range. A derived
-// panel builds its content in InitContent and sets m_nHeightDiff (its height
-// minus the content's, at most 0).
+// panel builds its content in InitContent and sets the height difference
+// with SetHeightDiff (its height minus the content's, at most 0).
 class CComContentLayer : public gx::GxLayer {
  public:
   static CComContentLayer* create();
@@ -22,7 +22,8 @@ class CComContentLayer : public gx::GxLayer {
   void ClampContent(bool animated);
   gx::GxLayer* GetContent() const { return m_pContent; }
   // The settled range, which bounds drags too unless a drag height is set
-  // after it.
+  // after it. Derived panels set both through these two, never one alone.
+  int GetHeightDiff() const { return m_nHeightDiff; }
   void SetHeightDiff(int diff) {
     m_nHeightDiff = diff;
     m_nDragHeight = diff;
@@ -50,6 +51,8 @@ class CComContentLayer : public gx::GxLayer {
   bool m_bTouching = false;
   bool m_bMoved = false;
   int m_nOverScroll = 30;
+
+ private:
   int m_nHeightDiff = 0;
   int m_nDragHeight = 0;
 };

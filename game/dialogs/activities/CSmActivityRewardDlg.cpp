@@ -144,7 +144,6 @@ void CSmActivityRewardDlg::OnRoll() {
   SCC2GS_ChangeEveryDayGiftInfo request;
   SendMsgClientToGameServer(NMSG_C_GS_EveryDayGiftRoll, request, false);
   SetRollEnabled(false);
-  m_bRollPending = true;
 }
 
 void CSmActivityRewardDlg::OnShowRewards() {
@@ -170,11 +169,10 @@ void CSmActivityRewardDlg::SetPointInfo(const SActiveSwardPointInfo& info) {
     SetRollButtonEffect(kRollingEffect);
     StepRoll();
   } else {
+    // A roll answered on the same cell leaves the button off until the
+    // dialog opens again.
     ShowDice(0);
-    // The answer to a roll that did not move gives the button back.
-    if (m_bRollPending) SetRollEnabled(true);
   }
-  m_bRollPending = false;
   if (m_PointInfo.m_nActivePoint > 0) if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetButtonTipMark(kMark, true);
 }
 

@@ -83,7 +83,6 @@ class CSmActivityRewardDlg : public CSmUIXMLBase {
   int m_nStepsLeft = 0;
   int m_nLapCounter = 0;
   // A roll asked and not yet answered.
-  bool m_bRollPending = false;
   std::array<gx::GxNode*, 6> m_Dice{};
   CItemTips* m_pTips = nullptr;
   CSmActivityGetRewardDlg* m_pGetRewardDlg = nullptr;

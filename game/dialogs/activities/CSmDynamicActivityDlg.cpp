@@ -65,11 +65,10 @@ bool CSmDynamicActivityDlg::BuildDlg() {
 }
 
 void CSmDynamicActivityDlg::setVisible(bool show) {
-  if (show != isVisible()) {
-    if (CSmUIBase* ui = GetUI()) {
-      ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
-      ui->m_UIMainUp.SetBarHidden(show, true);
-    }
+  // The backdrop and the top bar follow every call, a repeated one too.
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UICommonBgFullNoneDlg.ShowBg(show, true);
+    ui->m_UIMainUp.SetBarHidden(show, true);
   }
   if (show) RefreshActivityList();
   CSmUIXMLBase::setVisible(show);
@@ -83,15 +82,7 @@ void CSmDynamicActivityDlg::RefreshActivityList() {
 }
 
 void CSmDynamicActivityDlg::RefreshActivityContent() {
-  if (m_pContentLayer == nullptr || m_bContentPending) return;
-  m_bContentPending = true;
-  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmDynamicActivityDlg::RebuildContent));
-}
-
-void CSmDynamicActivityDlg::RebuildContent(float) {
-  unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmDynamicActivityDlg::RebuildContent));
-  m_bContentPending = false;
-  m_pContentLayer->RefreshActivity();
+  if (m_pContentLayer != nullptr) m_pContentLayer->RefreshActivity();
 }
 
 void CSmDynamicActivityDlg::OnLink(uint8_t kind) {

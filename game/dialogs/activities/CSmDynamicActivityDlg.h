@@ -21,9 +21,7 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   // The names reloaded, scrolled to the selection, which is kept or becomes
   // the first activity, and shown.
   void RefreshActivityList();
-  // The shown activity rebuilt from the stored state by a step scheduled on
-  // the dialog, which runs in a later frame (the second after the call): the
-  // server's sync messages of one frame rebuild it once.
+  // The shown activity rebuilt at once from the stored state.
   void RefreshActivityContent();
   void OnCloseClicked() { setVisible(false); }
 
@@ -35,9 +33,6 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   ActivityContentLayer* GetContentLayer() const { return m_pContentLayer; }
 
  private:
-  void RebuildContent(float dt);
-
   TableViewActivityNameListLayer* m_pNameList = nullptr;
   ActivityContentLayer* m_pContentLayer = nullptr;
-  bool m_bContentPending = false;
 };

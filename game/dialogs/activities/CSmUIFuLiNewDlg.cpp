@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kDayTexts[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天", "第八天"};
 constexpr int kDayItemCountOffset = 10;
+constexpr uint8_t kEquipTipKind = 1;
+constexpr uint8_t kItemTipKind = 2;
 constexpr uint8_t kGemTipKind = 3;
 constexpr float kGemTipOffset = -320;
 
@@ -159,8 +161,14 @@ void CSmUIFuLiNewDlg::OnGoldClicked(gx::GxObject* sender) {
 
 void CSmUIFuLiNewDlg::ShowItemTip(const SGLItemInfo& item) {
   if (m_pTips == nullptr) return;
-  m_pTips->HideItemTips();
+  // Equipment hides the item tip, any kind but a gem the equipment tip.
   CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
+  CSmUIItemTip& equipTip = m_pTips->TipFor(kEquipTipKind);
+  if (&tip == &equipTip) {
+    m_pTips->TipFor(kItemTipKind).setVisible(false);
+  } else if (item.m_Kind != kGemTipKind) {
+    equipTip.setVisible(false);
+  }
   tip.ShowItemTip(item, ITEM_TIP_VIEW);
   const float offset = item.m_Kind == kGemTipKind ? kGemTipOffset : 0;
   tip.setPosition(gx::GxPoint(g_TipPosWelfareLeft.x, g_TipPosWelfareLeft.y + offset));

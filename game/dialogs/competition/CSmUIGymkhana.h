@@ -87,10 +87,6 @@ class CSmUIGymkhana : public CSmUIXMLBase {
   bool m_bWaitServerRt = false;
   CSmUIXMLScrollBase* m_pChatScroll = nullptr;
   std::deque<ListChat> m_Chats;
-  // What the log was last built from: the events and the own id.
-  std::vector<SPlayerEventLogCmd::SPlayerEventLogInfo> m_BuiltEvents;
-  uint32_t m_BuiltFor = kNoTarget;
-  bool m_bBuiltLog = false;
   gx::GxNode* m_pHeadImage = nullptr;
   CSmUIGykSub m_sGykSub;
   int m_nPrize = 0;

@@ -68,15 +68,9 @@ void CSmUIGymkhana::RefreshChatList() {
   const SPlayerEventLogCmd& log = g_GameData.m_EventLog;
   const uint32_t own = GetOwnGlobalID();
   const size_t count = std::min(log.m_Events.size(), static_cast<size_t>(std::max(log.m_nEventCount, 0)));
-  const std::vector<SPlayerEventLogCmd::SPlayerEventLogInfo> events(log.m_Events.begin(),
-                                                                    log.m_Events.begin() + static_cast<long>(count));
-  if (m_bBuiltLog && own == m_BuiltFor && events == m_BuiltEvents) return;
-  m_bBuiltLog = true;
-  m_BuiltFor = own;
-  m_BuiltEvents = events;
   ClearChat();
   for (size_t i = 0; i < count; ++i) {
-    const ListChat line = MakeArenaLogLine(events[i], own);
+    const ListChat line = MakeArenaLogLine(log.m_Events[i], own);
     AddChat(line.m_Text, line.m_bFanJi, line.m_TargetID, i + 1 == count);
   }
 }

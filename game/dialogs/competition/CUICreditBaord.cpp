@@ -117,8 +117,7 @@ void CUICreditBaord::RefreshSelfInfo() {
   }
   if (CSmLabel* power = GetLabel("lab_ZhanLi")) power->SetStringFormat("%d", m_nOwnValue);
   if (const SCreditBoardRoleInfo* first = GetRoleInfo(m_CurType, 0)) {
-    ShowRoleAvatar(EntryProfession(*first), EntrySex(*first), first->m_Base.m_strName, EntryFashion(*first),
-                   EntryGID(*first));
+    ShowRoleAvatar(EntryProfession(*first), EntrySex(*first), first->m_Base.m_strName, EntryFashion(*first));
     SetCurPlayerID(EntryGID(*first));
   }
   if (CUICreditSubWnd* page = CurPage()) {
@@ -139,12 +138,10 @@ void CUICreditBaord::RefreshTabs() {
   }
 }
 
-bool CUICreditBaord::ShowRoleAvatar(int profession, int sex, const std::string& name, int fashionId, uint32_t gid) {
+bool CUICreditBaord::ShowRoleAvatar(int profession, int sex, const std::string& name, int fashionId) {
   gx::GxNode* image = GetImage("pic_role");
   if (image == nullptr) return false;
-  if (gid == m_FigureFor && image->getChildByTag(100005) != nullptr) return true;
   if (!ShowBoardFigure(image, profession, sex, name, fashionId)) return false;
-  m_FigureFor = gid;
   ++m_nFigureBuilds;
   return true;
 }

@@ -48,9 +48,8 @@ class CUICreditBaord : public CSmUIXMLBase {
   const SCreditBoardRoleInfo* GetRoleInfo(uint8_t type, int row) const;
   void SetCurPlayerID(uint32_t id) { m_CurPlayerID = id; }
   uint32_t GetCurPlayerID() const { return m_CurPlayerID; }
-  // The figure of a board entry's player; the player already shown is
-  // left as it stands.
-  bool ShowRoleAvatar(int profession, int sex, const std::string& name, int fashionId, uint32_t gid);
+  // The figure of a board entry's player, built anew on every call.
+  bool ShowRoleAvatar(int profession, int sex, const std::string& name, int fashionId);
   int GetFigureBuilds() const { return m_nFigureBuilds; }
 
   uint8_t GetCurType() const { return m_CurType; }
@@ -73,8 +72,7 @@ class CUICreditBaord : public CSmUIXMLBase {
   uint32_t m_CurPlayerID = kNoPlayer;
   CUICreditSubWnd m_Pages[3];
   bool m_bWaitOpen = false;
-  // The player whose figure stands on the board, and the figures built.
-  uint32_t m_FigureFor = kNoPlayer;
+  // The figures built on the board.
   int m_nFigureBuilds = 0;
   CSmUICommonBgDlg* m_pBackground = nullptr;
   CSmUIRoleWnd* m_pRoleWnd = nullptr;

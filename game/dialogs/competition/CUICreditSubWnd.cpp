@@ -100,8 +100,7 @@ void CUICreditSubWnd::tableCellTouched(gx::extension::GxTableView* table, gx::ex
   SetNodeShown(m_pOwner->GetImage("pic_zuiqiang"), row == 0);
   const SCreditBoardRoleInfo* entry = m_pOwner->GetRoleInfo(m_Type, row);
   if (entry == nullptr) return;
-  m_pOwner->ShowRoleAvatar(EntryProfession(*entry), EntrySex(*entry), entry->m_Base.m_strName, EntryFashion(*entry),
-                           EntryGID(*entry));
+  m_pOwner->ShowRoleAvatar(EntryProfession(*entry), EntrySex(*entry), entry->m_Base.m_strName, EntryFashion(*entry));
   m_pOwner->SetCurPlayerID(EntryGID(*entry));
   if (m_nSelected >= 0) ShowCellSelected(table->cellAtIndex(static_cast<unsigned>(m_nSelected)), false);
   ShowCellSelected(cell, true);

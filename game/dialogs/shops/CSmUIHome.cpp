@@ -245,7 +245,14 @@ void CSmUIHome::OnReleaseClicked(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   if (button == nullptr) return;
   m_nReleaseSlot = button->getTag();
-  ShowMsgBox(UTF8ToGB18030("确认要放生该宠物么？"), true, [this] { OnReleaseConfirmed(); }, [] {});
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  // Asked on top of everything else on the screen.
+  ui->m_UIMessageBox.ShowMsg(UTF8ToGB18030("确认要放生该宠物么？"), true, this,
+                             gx::gxSelector(&CSmUIHome::OnReleaseConfirmed),
+                             gx::gxSelector(&CSmUIHome::OnReleaseCancelled), true);
 }
 
 void CSmUIHome::OnReleaseConfirmed() { RequestPet(kRelease, m_nReleaseSlot); }
+
+void CSmUIHome::OnReleaseCancelled() {}

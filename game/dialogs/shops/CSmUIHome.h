@@ -79,6 +79,7 @@ class CSmUIHome : public CSmUIXMLBase {
   void RequestPet(uint8_t type, int slot);
   void RequestRewardList();
   void OnReleaseConfirmed();
+  void OnReleaseCancelled();
   void HideSpeechBubble();
   void RefreshRows();
   void KeepRow(int index, CSmUIXMLBase* row);

@@ -29,7 +29,7 @@ void CSmUIPackage_Vip::RefreshList() {
 void CSmUIPackage_Vip::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   if (row == nullptr || index >= static_cast<unsigned>(SGS2CC_PackageIncludeRt::kLevelCount)) return;
   const int level = static_cast<int>(index) + 1;
-  const SGS2CC_PackageIncludeRt::SOne& package = *vipstanding::LevelPackage(level);
+  const SGS2CC_PackageIncludeRt::SOne& package = m_Packages.m_Levels[index];
   if (gx::GxMenuItem* claim = row->GetMenuItem("bt_Buy1")) {
     const int vip = vipstanding::VipLevel();
     const bool claimed = m_pKeeping != nullptr && m_pKeeping->GetKeeping().m_Marks[index] != 0;

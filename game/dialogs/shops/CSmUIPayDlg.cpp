@@ -92,7 +92,6 @@ void CSmUIPayDlg::OpenPayDlg(int from) {
     return;
   }
   ShowGameWaiting(true);
-  m_bWaitingShown = true;
   SCC2GS_Pay_Request request;
   SendMsgClientToGameServer(NMSG_C_GS_PayRequest, request, false);
 }
@@ -109,17 +108,11 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
 
 void CSmUIPayDlg::RefreshYuanbao() {
   if (!IsBuild()) return;
-  HideOwnWaiting();
+  ShowGameWaiting(false);
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
   SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%s",
                      GB18030ToUTF8(GetPlayerCurrencyText(0, *player)).c_str());
-}
-
-void CSmUIPayDlg::HideOwnWaiting() {
-  if (!m_bWaitingShown) return;
-  ShowGameWaiting(false);
-  m_bWaitingShown = false;
 }
 
 void CSmUIPayDlg::QueryPayResult() {
@@ -139,7 +132,7 @@ const SExcelPayTable& CSmUIPayDlg::GetPayItem(int index) const {
 void CSmUIPayDlg::OnPayListRt(const SGS2CC_Pay_RequestRt& list) {
   ShowDlg(false);
   m_bListHeld = true;
-  HideOwnWaiting();
+  ShowGameWaiting(false);
   m_List = list.m_Rows;
   for (int i = 0; i < kRows; ++i) {
     const bool filled = static_cast<size_t>(i) < m_List.size();
@@ -160,7 +153,7 @@ void CSmUIPayDlg::SetMonthCardItem(const std::vector<SExcelPayTable>& rows) {
 }
 
 void CSmUIPayDlg::OnQueryGetPointRt(const SCS2GS_QueryGetPointRT& result) {
-  HideOwnWaiting();
+  ShowGameWaiting(false);
   if (result.m_Result != 0) return;
   RefreshYuanbao();
   m_bWaitPayRt = false;

@@ -76,10 +76,6 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void ShowGridEffects(bool show);
   // Hides for the privileges, which return here as the mall's recharge.
   void LeaveForRights();
-  // Takes down the waiting box only when this dialog's list request put it
-  // up: another request's box (the monthly card's 31917) waits for its own
-  // answer.
-  void HideOwnWaiting();
 
   gx::GxNode* m_pShortcut[kShortcuts] = {};
   CAtEffectPlayer* m_pGridEffect[kShortcuts] = {};  // retained while kept
@@ -93,6 +89,4 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   SExcelPayTable m_MonthCard;
   bool m_bTick = false;
   bool m_bWaitPayRt = false;
-  // The waiting box is up for this dialog's own list request.
-  bool m_bWaitingShown = false;
 };

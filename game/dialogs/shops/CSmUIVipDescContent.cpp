@@ -48,6 +48,6 @@ void CSmUIVipDescContent::Refresh(const std::vector<SVipDescInfo>& rows) {
                                  static_cast<float>(kFirstRowY - (i / kColumns) * kRowHeight)));
   }
   const int lines = count > 0 ? (count - 1) / kColumns + 1 : 0;
-  m_nHeightDiff = std::min(kShownHeight - lines * kRowHeight, 0);
+  SetHeightDiff(std::min(kShownHeight - lines * kRowHeight, 0));
   m_pContent->setPosition(gx::GxPoint(0, 0));
 }

@@ -22,7 +22,6 @@ class CSmUIVipDescContent : public CComContentLayer {
   void Refresh(const std::vector<SVipDescInfo>& rows);
 
   CSmUIVipDescSub& GetCell(int index) { return m_Cells[index]; }
-  int GetHeightDiff() const { return m_nHeightDiff; }
 
  private:
   CSmUIVipDescSub m_Cells[kCells];

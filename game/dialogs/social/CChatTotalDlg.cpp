@@ -268,7 +268,8 @@ void CChatTotalDlg::StopEffect(CAtEffectPlayer*& effect) {
 void CChatTotalDlg::OnVoiceButton(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   const auto voice = m_VoiceOfButton.find(button);
-  if (voice == m_VoiceOfButton.end() || voice->second == kNoVoiceID) return;
+  // A voice id negative as a signed number names no clip.
+  if (voice == m_VoiceOfButton.end() || static_cast<int32_t>(voice->second) < 0) return;
   if (m_pVoicePlayEffect == nullptr) {
     m_pVoicePlayEffect = CreateEffectOnNode(gx::GxPoint(10, 10), 0, kVoiceWaitEffect, button);
     if (m_pVoicePlayEffect != nullptr) m_pVoicePlayEffect->retain();

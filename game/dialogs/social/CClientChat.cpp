@@ -16,22 +16,6 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/state/ItemCenter.h"
-#include "gx/scene/GxDirector.h"
-#include "gx/scene/GxScheduler.h"
-
-// Scheduled for the next frame while rows wait to be shown: refreshes the
-// chat window once, however many rows arrived.
-class CChatRefreshTarget : public gx::GxObject {
- public:
-  explicit CChatRefreshTarget(CClientChat& chat) : m_Chat(chat) {}
-  void update(float /*dt*/) override {
-    gx::GxDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(this);
-    m_Chat.FlushRefresh();
-  }
-
- private:
-  CClientChat& m_Chat;
-};
 
 namespace {
 
@@ -62,17 +46,11 @@ const SChannel kChannels[] = {
 
 }  // namespace
 
-CClientChat::CClientChat()
-    : m_pLabelMeasurer(std::make_unique<CLabelChatMeasurer>()),
-      m_pRefreshTarget(new CChatRefreshTarget(*this)) {
+CClientChat::CClientChat() : m_pLabelMeasurer(std::make_unique<CLabelChatMeasurer>()) {
   m_pMeasurer = m_pLabelMeasurer.get();
 }
 
-CClientChat::~CClientChat() {
-  CVoiceChatCache::Release();
-  CancelRefresh();
-  m_pRefreshTarget->release();
-}
+CClientChat::~CClientChat() { CVoiceChatCache::Release(); }
 
 CClientChat* GetClientChatSystem() {
   static CClientChat chat;
@@ -147,7 +125,7 @@ void CClientChat::AddChat(SCS2CC_ChanelChat& record) {
     if (channel != kTeam) PushRow(kAllList, row);
   }
   if (channel == kTeam) m_bTeamRowsChanged = true;
-  RequestRefresh();
+  FlushRefresh();
   ShowBubble(record);
 }
 
@@ -244,10 +222,10 @@ void CClientChat::AddSystemNotice(const SCS2CC_ChanelChat& record, bool showInCe
   row.m_Color = colour;
   row.m_SenderID = info.m_SenderID;
   row.m_VoiceID = kNoVoice;
-  // A line id of its own, as every row has: the displays key their nodes by it.
-  row.m_nLineID = NextLineId();
+  // No line id: the notices stay in the all list, which no display shows.
+  row.m_nLineID = -1;
   PushRow(kAllList, row);
-  RequestRefresh();
+  FlushRefresh();
 }
 
 void CClientChat::OnItemUpdate(const SGS2CC_UpdatePanelItem& update) {
@@ -266,11 +244,9 @@ void CClientChat::Reset() {
   for (std::deque<SListChat>& list : m_ChatList) list.clear();
   m_Expressions.clear();
   m_RowLinks.clear();
-  m_RequestedVoices.clear();
   CVoiceChatCache::Release();
   m_bGMRightAsked = 0;
   m_nGMLevel = 0;
-  CancelRefresh();
   m_bTeamRowsChanged = true;
   FlushRefresh();
 }
@@ -287,22 +263,6 @@ CSmUIMain* CClientChat::MainScreen() {
 
 void CClientChat::SetMeasurer(CChatTextMeasurer* measurer) {
   m_pMeasurer = measurer != nullptr ? measurer : m_pLabelMeasurer.get();
-}
-
-void CClientChat::RequestRefresh() {
-  // Without a frame loop there is no later frame: the window refreshes at once.
-  if (!gx::GxDirector::hasSharedDirector()) {
-    FlushRefresh();
-    return;
-  }
-  // Scheduling a scheduled target again changes nothing.
-  gx::GxDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pRefreshTarget, 0, false);
-}
-
-void CClientChat::CancelRefresh() {
-  if (gx::GxDirector::hasSharedDirector()) {
-    gx::GxDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pRefreshTarget);
-  }
 }
 
 void CClientChat::FlushRefresh() {

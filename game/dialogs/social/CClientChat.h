@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "game/state/ChatLineRecords.h"
 #include "gx/base/GxColor.h"
 
-class CChatRefreshTarget;
 class CChatTextMeasurer;
 class CChatTotalDlg;
 class CSmUIMain;
@@ -41,9 +39,6 @@ class CClientChat {
   static constexpr size_t kAllRowLimit = 396;
   // The main screen's strip shows the newest world rows.
   static constexpr size_t kStripRows = 2;
-  // The longest recording, the team room's 60 s, is 3000 frames of 20 ms; a
-  // longer clip is refused.
-  static constexpr int kMaxVoiceClipFrames = 3000;
 
   CClientChat();
   ~CClientChat();
@@ -116,9 +111,9 @@ class CClientChat {
   int NextLineId() { return m_nLineID++; }
   int NextLinkId() { return m_nLinkID++; }
 
-  // The window's refresh that the rows added since the last frame wait for;
-  // after team rows arrived or the lists were emptied, the UI root's team
-  // room reloads its chat list too.
+  // The chat window refreshed, as each added row does at once; after team
+  // rows arrived or the lists were emptied, the UI root's team room reloads
+  // its chat list too.
   void FlushRefresh();
 
  private:
@@ -132,8 +127,6 @@ class CClientChat {
   void TrimLists(int channel);
   void PushRow(int list, const SListChat& row);
   void PopOldest(int list);
-  void RequestRefresh();
-  void CancelRefresh();
   void SendGMCommand(const std::string& command);
   void ShowBubble(const SCS2CC_ChanelChat& record);
   // The UI root's chat window and main screen, which show the lists; null
@@ -146,13 +139,11 @@ class CClientChat {
   std::array<std::deque<SListChat>, kListCount> m_ChatList;
   std::map<int, SExpressionInfo> m_Expressions;  // by link id
   std::map<int, SRowLinks> m_RowLinks;           // by line id, rows with links only
-  std::set<uint32_t> m_RequestedVoices;
   int m_nLineID = 0;
   int m_nLinkID = 0;
   int m_nStripKeptFrom = 0;  // world rows from this line id on may still have a strip node
   CChatTextMeasurer* m_pMeasurer;
   std::unique_ptr<CChatTextMeasurer> m_pLabelMeasurer;
-  CChatRefreshTarget* m_pRefreshTarget;  // scheduled while a refresh waits
   bool m_bTeamRowsChanged = false;  // the team room's list waits for its reload
 };
 

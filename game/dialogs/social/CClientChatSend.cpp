@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "game/data/TextConvert.h"
-#include "game/data/VoiceClipConversion.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
@@ -121,7 +120,7 @@ bool CClientChat::IsHaveVoiceData(uint32_t voiceID) const {
 void CClientChat::RequestVoiceData(uint32_t voiceID) {
   S_C_GS_GetVoiceChatData request;
   request.m_VoiceID = voiceID;
-  if (SendMsgClientToGameServer(NMSG_C_GS_CHAT_GetVoiceChatData, request, false)) m_RequestedVoices.insert(voiceID);
+  SendMsgClientToGameServer(NMSG_C_GS_CHAT_GetVoiceChatData, request, false);
 }
 
 void CClientChat::PlayVoice(uint32_t voiceID) {
@@ -134,13 +133,6 @@ void CClientChat::PlayVoice(uint32_t voiceID) {
 }
 
 void CClientChat::OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip) {
-  if (CountAmrFrames(clip) > kMaxVoiceClipFrames) {
-    gx::GxLog("voice clip %u refused: longer than a recording", voiceID);
-    m_RequestedVoices.erase(voiceID);
-    return;
-  }
   CVoiceChatCache::GetInstance()->AddVoiceData(voiceID, clip);
-  // Only the player's own request plays a clip: a pushed one waits in the cache.
-  if (m_RequestedVoices.erase(voiceID) == 0) return;
   if (CChatTotalDlg* window = Window()) window->PlayVoice(clip.data(), static_cast<int>(clip.size()));
 }

@@ -84,7 +84,8 @@ bool CClientMail::IsDlgVisible() const { return m_pDlg != nullptr && m_pDlg->isV
 bool CClientMail::ReadMail(unsigned long long id) {
   SMailDBData* mail = nullptr;
   if (!FindMail(id, mail)) return false;
-  // The unread count drops when the reply marks the mail read, once.
+  // Each opening of a mail not yet marked read lowers the count.
+  if (mail->m_IsRead == 0) LowerUnread();
   SReadMailRequest request;
   request.m_MailID = id;
   request.m_IsRead = mail->m_IsRead;
@@ -260,7 +261,6 @@ void CClientMail::OnReadMailReturn(const SReadMailReturn& reply) {
   mail->m_Items = reply.m_Items;
   mail->m_HasItems = reply.m_HasItems;
   mail->m_SendTime = reply.m_SendTime;
-  if (mail->m_IsRead == 0) LowerUnread();
   mail->m_IsRead = 1;
 }
 

@@ -221,8 +221,6 @@ bool CClientTeam::SendLeave(uint16_t kind, uint32_t player) {
 }
 
 bool CClientTeam::LeaveTeam() {
-  // Without a team there is nothing to leave: the server would get a team id of -1.
-  if (!m_bHaveTeam) return false;
   if (m_bCaptain && m_TeamData.GetTeamMemberNum() < 2) {
     RejectAllApplications();
     m_InvitedList.clear();
@@ -273,4 +271,8 @@ void CClientTeam::OnInviteBoxOK() {
 
 void CClientTeam::OnInviteBoxCancel() {
   if (!m_InviteList.empty()) AnswerInvitation(m_InviteList.front().m_TeamData.m_Slots.m_TeamID, false);
+}
+
+void CClientTeam::AcceptFirstApplication() {
+  if (!m_ApplyList.empty()) AnswerApplication(m_ApplyList.front().m_ApplicantID, true);
 }

@@ -101,6 +101,8 @@ class CClientTeam {
   void ShowInvitationBox();
   void OnInviteBoxOK();
   void OnInviteBoxCancel();
+  // The oldest pending application accepted, whoever sent it.
+  void AcceptFirstApplication();
   // The team emptied: flags, team record, members and applications.
   void ClearTeam();
   void RemoveMember(uint32_t id);

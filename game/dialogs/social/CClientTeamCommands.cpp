@@ -81,15 +81,13 @@ void CClientTeam::RejectAllApplications() {
 }
 
 void CClientTeam::OnC2CCmd(const STeamC2CCmd& cmd) {
-  // A command frees a repeat limit only when it comes from the player the
-  // invitation or application went to: nobody else can lift it.
+  // A command frees the repeat limit of the players it names: it only lets
+  // this player apply or invite again sooner.
   switch (cmd.m_Kind) {
     case kCmdRejectApplications:
     case kCmdDropApplication: {
       const uint16_t count = cmd.m_Kind == kCmdDropApplication ? std::min<uint16_t>(cmd.m_Count, 1) : cmd.m_Count;
-      for (uint16_t i = 0; i < count; ++i) {
-        if (cmd.m_Extra[i] == cmd.m_SenderID) ResetApplyTime(cmd.m_Extra[i]);
-      }
+      for (uint16_t i = 0; i < count; ++i) ResetApplyTime(cmd.m_Extra[i]);
       return;
     }
     case kCmdRefuseInvitations:

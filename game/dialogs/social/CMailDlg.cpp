@@ -78,7 +78,7 @@ void CMailDlg::ShowDlg(bool show) {
     CClientMail& mail = GetClientMailSystem();
     mail.RequestFirstPage();
     if (mail.HasUnreadMail() && mail.GetMailNum() == 1) {
-      Select(0);
+      m_nSelMail = 0;
       SMailDBData* first = nullptr;
       if (mail.GetMailByIndex(0, first)) mail.ReadMail(first->m_MailID);
     }
@@ -91,37 +91,16 @@ void CMailDlg::setVisible(bool show) {
     if (m_pBackground != nullptr) m_pBackground->ShowBg(show, true);
     if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   }
-  if (show) {
-    // The panel shows the selected mail, the one the buttons act on.
-    SelectedMail();
-    ShowMailContent(m_nSelMail);
-  }
+  if (show) ShowMailContent(0);
   CSmUIXMLBase::setVisible(show);
 }
 
 SMailDBData* CMailDlg::SelectedMail() {
-  CClientMail& system = GetClientMailSystem();
   SMailDBData* mail = nullptr;
-  if (system.FindMail(m_SelMailID, mail)) {
-    m_nSelMail = system.GetMailIndex(m_SelMailID);
-    return mail;
-  }
-  // The chosen mail left: the selection is the mail now at its place.
-  if (system.GetMailByIndex(m_nSelMail, mail)) {
-    m_SelMailID = mail->m_MailID;
-    return mail;
-  }
-  m_SelMailID = ~0ULL;
-  return nullptr;
+  return GetClientMailSystem().GetMailByIndex(m_nSelMail, mail) ? mail : nullptr;
 }
 
-void CMailDlg::Select(int index) {
-  m_nSelMail = index;
-  SMailDBData* mail = nullptr;
-  m_SelMailID = GetClientMailSystem().GetMailByIndex(index, mail) ? mail->m_MailID : ~0ULL;
-}
-
-void CMailDlg::SetMailSel(int index) { Select(index); }
+void CMailDlg::SetMailSel(int index) { m_nSelMail = index; }
 
 void CMailDlg::ClearItemIcons() {
   for (const char* name : kItemButtons) {
@@ -163,10 +142,7 @@ void CMailDlg::RefreshListView() {
   if (CSmTableView* table = m_pScrollList->GetTableView()) UpdateTableViewVisibleCells(table);
 }
 
-void CMailDlg::RefreshSelMail() {
-  SelectedMail();
-  ShowMailContent(m_nSelMail);
-}
+void CMailDlg::RefreshSelMail() { ShowMailContent(m_nSelMail); }
 
 void CMailDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   if (cell == nullptr) return;
@@ -234,13 +210,13 @@ void CMailDlg::OnMailCellClicked(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   if (button == nullptr) return;
   const int index = button->getTag();
-  SelectedMail();
   if (index == m_nSelMail) return;
-  Select(index);
-  if (index < 0) return;
-  SMailDBData* mail = nullptr;
-  if (GetClientMailSystem().FindMail(m_SelMailID, mail)) GetClientMailSystem().ReadMail(mail->m_MailID);
-  ShowMailContent(index);
+  if (index >= 0) {
+    SMailDBData* mail = nullptr;
+    if (GetClientMailSystem().GetMailByIndex(index, mail)) GetClientMailSystem().ReadMail(mail->m_MailID);
+    ShowMailContent(index);
+  }
+  m_nSelMail = index;
 }
 
 void CMailDlg::OnRecvClicked() {

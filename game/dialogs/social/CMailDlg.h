@@ -49,10 +49,9 @@ class CMailDlg : public CSmUIXMLBase {
   void ShowItemTip(int slot);
 
  private:
-  // The selected mail, held; its index and id brought in line. Null when
-  // the selection names no held mail.
+  // The mail at the selected index (the selection is an index in the mail
+  // map's order, not a mail); null when none is held there.
   SMailDBData* SelectedMail();
-  void Select(int index);
   void ClearItemIcons();
   void ClearMailCell(CSmUIXMLBase* cell);
   void FillMailCell(CSmUIXMLBase* cell, int index, const SMailDBData& mail);
@@ -62,8 +61,6 @@ class CMailDlg : public CSmUIXMLBase {
 
   bool m_bBuilt = false;
   int m_nSelMail = 0;
-  // The id of the selected mail; all bits set until a mail is chosen.
-  unsigned long long m_SelMailID = ~0ULL;
   CSmUIXMLScrollBase* m_pScrollList = nullptr;
   CSmUICommonFullBgDlg* m_pBackground = nullptr;
   CItemTips* m_pTips = nullptr;

@@ -37,12 +37,8 @@ void CSmUIGameChatDlg::ShowChat(const std::string& text) {
   }
   SetWndSize(size);
   setVisible(true);
-  // Each text shows its full time: the hide of an earlier one is dropped.
-  stopActionByTag(kHideActionTag);
-  gx::GxAction* hide = gx::GxSequence::create(gx::GxDelayTime::create(kShowSeconds),
-                                              CVisibleTo::create(kShowSeconds, false));
-  hide->setTag(kHideActionTag);
-  runAction(hide);
+  // An earlier text's hide keeps running: it hides this one too.
+  runAction(gx::GxSequence::create(gx::GxDelayTime::create(kShowSeconds), CVisibleTo::create(kShowSeconds, false)));
 }
 
 CPersonChatBubble* CGameChatBubbleMaker::MakeBubble() {

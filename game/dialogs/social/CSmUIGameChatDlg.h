@@ -15,7 +15,6 @@ class CSmUIGameChatDlg : public CSmUIXMLBase, public CPersonChatBubble {
   static constexpr float kLabelY = 10;
   static constexpr float kWidthMargin = 28;
   static constexpr float kHeightMargin = 20;
-  static constexpr int kHideActionTag = 0x6C1A;
 
   CSmUIGameChatDlg() = default;
 

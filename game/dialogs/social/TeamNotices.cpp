@@ -82,15 +82,13 @@ void OnApplyAnswer(CClientTeam* team, uint32_t result, uint32_t player) {
   }
 }
 
-// The announced applicant is accepted, and only while his application is
-// pending: the notice names who asked, not the oldest application.
+// The oldest pending application is accepted; the line names the announced
+// applicant while his application is pending.
 void OnApplication(CClientTeam* team, uint32_t player) {
+  team->AcceptFirstApplication();
   STeamPlayerInfo* applicant = nullptr;
   team->FindApplicant(player, applicant);
-  if (applicant == nullptr) return;
-  const std::string name = applicant->m_Name;
-  team->AnswerApplication(player, true);
-  WriteLine("加入你的队伍", name);
+  if (applicant != nullptr) WriteLine("加入你的队伍", applicant->m_Name);
 }
 
 // A member left; false when he was not known (only the bare line is written).

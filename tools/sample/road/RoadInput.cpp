@@ -44,6 +44,13 @@ void TouchUp(gx::GxNode* node, float dx, float dy) {
   gx::GxEGLView::sharedOpenGLView()->handleTouchesEnd(1, &kFinger, &x, &y);
 }
 
+void TouchMove(gx::GxNode* node, float dx, float dy) {
+  float x = 0;
+  float y = 0;
+  FramePoint(node, dx, dy, &x, &y);
+  gx::GxEGLView::sharedOpenGLView()->handleTouchesMove(1, &kFinger, &x, &y);
+}
+
 void Type(const std::string& text) {
   gx::GxIMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(text.size()));
 }

@@ -121,6 +121,8 @@ std::vector<std::string> VisibleDialogs() {
       {"home rewards", &ui->m_UIHomeRewardViewer},
       {"recharge", &ui->m_UIPayDlg},
       {"VIP privileges", &ui->m_UINewVipRightsShow},
+      {"VIP list", &ui->m_UIVipShop},
+      {"VIP description", &ui->m_UIVipDesc},
       {"mall", &ui->m_UIMallDlg},
       {"mall purchase", &ui->m_UIMallBuyItemDlg},
       {"settings", &ui->m_UISettings},

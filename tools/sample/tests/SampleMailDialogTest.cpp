@@ -228,6 +228,9 @@ TEST_F(SampleMailDialogTest, DeletingAsksOnlyForMailsWithAttachments) {
   EXPECT_EQ(Read<SDeleteMail>(sent.back()).m_MailIDs[0], 4u);
 }
 
+// The selection is an index: a mail arriving before it moves the selection
+// onto the new mail, while the question's answer deletes the mail asked
+// about.
 TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMailDeleted) {
   DeliverPage({Attached(5, "confirmed"), mailtest::Mail(2, "other")});
   m_pDlg->setVisible(true);
@@ -236,10 +239,11 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   SRecvNewMail arriving;
   static_cast<SMailDBData&>(arriving) = mailtest::Mail(8, "new");
   Deliver(NMSG_GS_C_RecvNewMail, arriving);  // now index 0
-  EXPECT_EQ(m_pDlg->GetSelMail(), 1) << "the selection follows its mail";
+  EXPECT_EQ(m_pDlg->GetSelMail(), 0) << "the selection stays at its index";
   ASSERT_TRUE(m_pBox->Ok());
-  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the selected mail read again, then the delete
-  ASSERT_FALSE(sent.empty());
+  const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the mail now selected read, then the delete
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Read<SReadMailRequest>(sent[0]).m_MailID, 8u) << "the new mail at the selected index";
   EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);
   const SDeleteMail request = Read<SDeleteMail>(sent.back());
   EXPECT_EQ(request.m_Count, 1u);

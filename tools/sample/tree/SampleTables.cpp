@@ -487,8 +487,14 @@ void WriteWorld(CSampleWriter& out) {
 
 // Items and the player's progress: VIP, openings, gems, refining, dresses.
 void WriteItems(CSampleWriter& out) {
-  Table(out, "VipDesc.txt", {"1\t1\t1001\t每日礼包\t每天可领取一次礼包", "2\t1\t1005\t体验特权\t体验期间不显示",
-                             "3\t2\t1002\t额外体力\t每天额外获得体力"});
+  Lines vipDesc = {"1\t1\t1001\t每日礼包\t每天可领取一次礼包", "2\t1\t1005\t体验特权\t体验期间不显示",
+                   "3\t2\t1002\t额外体力\t每天额外获得体力"};
+  // Level 3 has three rows of privileges: the description drags to its last.
+  for (int i = 1; i <= 14; ++i) {
+    vipDesc.push_back(TablesN(3 + i) + "\t3\t" + (i % 2 != 0 ? "1001" : "1002") + "\t特权" + TablesN(i) +
+                      "\t第" + TablesN(i) + "项特权");
+  }
+  Table(out, "VipDesc.txt", vipDesc);
   // Level 13, the sample character's next, opens two features.
   Table(out, "LevelUpOpen.txt", {"1\t10\t1", "2\t20\t2", "3\t100000\t2", "4\t13\t1", "5\t13\t3"});
   Table(out, "GemCombination.txt", {"10000\t0\t0\t100\t1\t0\t50", "20000\t0\t0\t200\t1\t0\t100"});

@@ -74,7 +74,7 @@ TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
   EXPECT_EQ(sent[0].m_Payload, std::vector<uint8_t>({1, 1}));
 }
 
-TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtTheFramesTick) {
+TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtOnce) {
   CSmDynamicActivityDlg* dialog = NewDialog();
   g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 0, {Sub(1, 0, 10, 0, 1)});
   SDynamicActivityData& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[3];
@@ -86,11 +86,24 @@ TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtTheFramesTick
   for (int count = 5; count <= 9; ++count) {
     progress.m_Progress = count;
     dialog->RefreshActivityContent();
+    state = dialog->GetContentLayer()->GetRewardRow(0).GetLabel("lbl_CompleteState");
+    EXPECT_EQ(TextOf(state), "进度：" + std::to_string(count) + "/10");
   }
-  EXPECT_EQ(TextOf(state), "进度：4/10");
-  m_Stage.Stepper().Start();
-  m_Stage.Stepper().Step(1.0f / 60);
-  EXPECT_EQ(TextOf(state), "进度：9/10");
+}
+
+// Every show and hide passes to the backdrop and the top bar, a repeated one
+// too.
+TEST_F(DynamicActivityDlgTest, EachShowAndHideReachesTheBackdropAndTheBar) {
+  CSmDynamicActivityDlg* dialog = NewDialog();
+  dialog->setVisible(false);
+  ClearLog();
+  dialog->setVisible(false);
+  EXPECT_EQ(m_Log, (Log{"backdrop hidden", "bar shown checked", "bar shown checked"}));
+  dialog->setVisible(true);
+  ClearLog();
+  dialog->setVisible(true);
+  // The large backdrop hides the bar as well.
+  EXPECT_EQ(m_Log, (Log{"backdrop shown", "bar shown checked", "bar hidden", "bar hidden"}));
 }
 
 TEST_F(DynamicActivityDlgTest, ALayoutWithoutContentWindowBuildsAndRefreshes) {

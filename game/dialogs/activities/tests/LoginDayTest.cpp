@@ -30,7 +30,7 @@ class LoginDayTest : public RewardsTest {
     for (int i = 0; i < items; ++i) {
       SShowItemInfo item;
       item.m_Item.m_ExcelID = 100 + i;
-      item.m_Item.m_Kind = i == 1 ? 3 : 2;
+      item.m_Item.m_Kind = i == 1 ? 3 : i == 2 ? 1 : 2;  // a gem second, equipment third
       item.m_Item.m_Icon = 1;
       item.m_Count = 2;
       shown[static_cast<uint32_t>(i)] = item;
@@ -114,20 +114,30 @@ TEST_F(LoginDayTest, ChestsAndProgressFollowTheClaimedKeys) {
   }
 }
 
+// An item hides the equipment tip, equipment the item tip, and a gem's tip
+// 320 points lower hides neither.
 TEST_F(LoginDayTest, AClaimSendsTheRowsKeyAndItemsOpenTheirTips) {
-  AddDay(10, 1, 2);
+  AddDay(10, 1, 3);
   AddDay(20, 5, 2);
   m_pDlg->ShowDlg();
   Sent();
   // A grey button asks as well: the server decides.
   m_pDlg->menuCallback(Row(1)->GetMenuItem("bt_lingqu"));
   EXPECT_EQ(SentMsgs(), (Msgs{{32007, wire::Cat({wire::U8(2), wire::U32(20)})}}));
+  m_pEquipTip->setVisible(true);
   m_pDlg->menuCallback(Row(0)->GetMenuItem("gold0"));
   EXPECT_TRUE(m_pItemTip->isVisible());
   EXPECT_EQ(m_pItemTip->getPosition().y, 440);
+  EXPECT_FALSE(m_pEquipTip->isVisible());
   m_pDlg->menuCallback(Row(0)->GetMenuItem("gold1"));
   EXPECT_TRUE(m_pGemTip->isVisible());
   EXPECT_EQ(m_pGemTip->getPosition().y, 120);
+  EXPECT_TRUE(m_pItemTip->isVisible()) << "a gem hides no other tip";
+  m_pDlg->menuCallback(Row(0)->GetMenuItem("gold2"));
+  EXPECT_TRUE(m_pEquipTip->isVisible());
+  EXPECT_EQ(m_pEquipTip->getPosition().y, 440);
+  EXPECT_FALSE(m_pItemTip->isVisible());
+  EXPECT_TRUE(m_pGemTip->isVisible());
   // A button outside a row finds no index and sends nothing.
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("bt_close"));
   EXPECT_FALSE(m_pDlg->isVisible());

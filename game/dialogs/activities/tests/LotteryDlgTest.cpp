@@ -114,6 +114,8 @@ TEST_F(LotteryDlgTest, OpeningAsksForTheStateAndRunsTheFrameOnceRoundTheRing) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The walk's end gives the roll back; a roll answered on the same cell keeps
+// it off until the dialog opens again.
 TEST_F(LotteryDlgTest, AStateReplyWalksTheFrameToTheNewCellAndShowsTheDie) {
   const struct {
     int from, to;
@@ -136,7 +138,13 @@ TEST_F(LotteryDlgTest, AStateReplyWalksTheFrameToTheNewCellAndShowsTheDie) {
     if (c.from != c.to) EXPECT_FALSE(RollEnabled()) << "while the frame walks";
     EXPECT_EQ(Walk(), c.walk) << c.from << " to " << c.to;
     EXPECT_EQ(m_pDlg->GetShownDice(), c.dice) << c.from << " to " << c.to;
-    EXPECT_TRUE(RollEnabled()) << c.from << " to " << c.to;
+    EXPECT_EQ(RollEnabled(), c.from != c.to) << c.from << " to " << c.to;
+    m_pDlg->ShowDlg(true);
+    Walk();
+    EXPECT_TRUE(RollEnabled()) << "opened again";
+    m_pDlg->OnClose();
+    Sent();
+    ClearLog();
   }
 }
 

@@ -134,12 +134,13 @@ TEST_F(BattleLogTest, ANameHoldingColourMarkupShowsAsTyped) {
   EXPECT_EQ(gx::gxStripMarkup(MakeArenaLogLine(Event(55, "[王]", 1), kOwnGid).m_Text), "【[王]】对你挑战你战胜了排名不变。");
 }
 
-TEST_F(BattleLogTest, AnUnchangedLogIsNotRebuilt) {
+TEST_F(BattleLogTest, EveryRecordRebuildsTheLog) {
   Store({Event(55, "甲", 0)});
   m_pArena->RefreshChatList();
   m_pArena->AddChat("marker", false, 1, false);
   m_pArena->RefreshChatList();
-  EXPECT_EQ(m_pArena->GetChat(0).m_Text, "marker");
+  EXPECT_EQ(m_pArena->GetChatCount(), 1u) << "the same record rebuilt";
+  EXPECT_NE(m_pArena->GetChat(0).m_Text, "marker");
   Store({Event(55, "甲", 0), Event(55, "乙", 0)});
   m_pArena->RefreshChatList();
   EXPECT_EQ(m_pArena->GetChatCount(), 2u);

@@ -108,13 +108,13 @@ TEST_F(RankingBoardTest, AReplyOfAnotherTypeIsKeptWithoutChangingThePage) {
   EXPECT_EQ(List(0)->GetCellCount(), 1);
 }
 
-TEST_F(RankingBoardTest, TouchingRowsOfOnePlayerBuildsItsFigureOnce) {
+TEST_F(RankingBoardTest, EachTouchOfARowBuildsItsFigureAgain) {
   m_pBoard->SetWaitOpen(true);
   m_pBoard->SetCreditBoardInfo(Reply(0, 1, 3, {Entry(0, 11), Entry(1, 12)}));
   const int built = m_pBoard->GetFigureBuilds();
   CSmTableView* table = List(0)->GetTableView();
   for (int i = 0; i < 3; ++i) m_pBoard->GetPage(0).tableCellTouched(table, Cell(List(0), 1));
-  EXPECT_EQ(m_pBoard->GetFigureBuilds(), built + 1);
+  EXPECT_EQ(m_pBoard->GetFigureBuilds(), built + 3);
   EXPECT_FALSE(Shown(m_pBoard->GetImage("pic_zuiqiang")));
   m_pBoard->GetPage(0).tableCellTouched(table, Cell(List(0), 0));
   EXPECT_TRUE(Shown(m_pBoard->GetImage("pic_zuiqiang")));

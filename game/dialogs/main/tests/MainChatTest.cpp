@@ -161,12 +161,12 @@ TEST_F(MainChatTest, AVoiceRowShowsItsSecondsAndACachedClipPlaysAtOnce) {
   EXPECT_TRUE(button->isVisible());
   EXPECT_TRUE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible()) << "not fetched yet";
 
-  m_Chat.chat.OnVoiceData(77, {1, 2, 3});
+  m_Chat.chat.OnVoiceData(77, {1, 2, 3});  // an arriving clip plays at once
   AddWorldLine("text");  // the voice row is drawn again, from its cached node
   cell = Cell(1);
   EXPECT_FALSE(cell->GetImage("pic_voiceDataDownloadedFlag")->isVisible());
   m_pMain->OnVoiceChatClicked(cell->GetMenuItem("bt_VoiceChat"));
-  const std::vector<std::vector<uint8_t>> played = {{1, 2, 3}};
+  const std::vector<std::vector<uint8_t>> played = {{1, 2, 3}, {1, 2, 3}};
   EXPECT_EQ(m_Voice.m_Played, played);
   m_pMain->OnVoiceChatClicked(Cell(0)->GetMenuItem("bt_VoiceChat"));
   EXPECT_EQ(m_Voice.m_Played, played) << "a text row's button does nothing";

@@ -12,6 +12,10 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/ui/CSmUIImageZoom.h"
+#include "game/ui/GUIImage.h"
+#include "game/ui/WndKind.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/sprites/GxSpriteFrame.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 
@@ -140,6 +144,39 @@ TEST_F(HomeTest, RowsShowLockedEmptyAndOccupiedSlots) {
   EXPECT_EQ(Effects(1), std::vector<int>{kSlotEffect});
 }
 
+// A pet ready when the home opened settles its bar at the first tick, which
+// gives its row's feed button the harvest picture; harvested, the rows are
+// built again and the next pet's feed button shows no harvest picture.
+TEST_F(HomeTest, AfterAHarvestTheFeedButtonShowsItsOwnPicture) {
+  const TempFolder& folder = m_Stage.Resources();
+  folder.write("Images/ui_datafiles/imagesets/n.imageset",
+               "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_19\" Imagefile=\"t.png\">"
+               "<Image Name=\"img_buttonText_harvest\" XPos=\"0\" YPos=\"64\" Width=\"32\" Height=\"32\"/>"
+               "</Imageset>");
+  folder.write("Images/ui_datafiles/imagesets/imagesets.xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>ImageSetsNumber</key><string>2</string>"
+               "<key>ImageSet0</key><string>t.imageset</string>"
+               "<key>ImageSet1</key><string>n.imageset</string></dict></plist>");
+  ASSERT_TRUE(m_Stage.LoadImagesets());
+  m_pHome->OnPetInfo(Yard());
+  // The feed button's caption picture, as a layout gives it.
+  gx::GxSpriteFrame* caption = GetGUIImageFrame("set:T image:red");
+  ASSERT_NE(caption, nullptr);
+  gx::GxSprite* feedPicture = gx::GxSprite::createWithSpriteFrame(caption);
+  feedPicture->setTag(kImageSpriteTag);
+  Button(3, "bt_WeiShi")->addChild(feedPicture);
+  const gx::GxRect harvestPicture(1, 65, 30, 30);
+  m_Stage.Stepper().Step(0.01f, 2);
+  ASSERT_TRUE(m_pHome->IsHarvestReady(3));
+  EXPECT_TRUE(feedPicture->getTextureRect().equals(harvestPicture)) << "hidden under the harvest button";
+  m_pHome->OnHarvestResult(Answer(3, Pet(3, true, 1, 0, 20, 100)));
+  m_Stage.Stepper().Step(0.01f, 2);
+  EXPECT_EQ(ShownWidgets(3), "bt_Wang bt_PetSpeek line_Exp_bg lab_time bt_WeiShi bt_ChengNian");
+  const gx::GxSprite* shown = GetWindowSprite(Button(3, "bt_WeiShi"));
+  EXPECT_TRUE(shown == nullptr || !shown->getTextureRect().equals(harvestPicture));
+}
+
 TEST_F(HomeTest, PlantAnswerPlaysThePlantingEffectOnce) {
   m_pHome->OnPetInfo(Yard());
   m_pHome->OnPlantResult(Answer(1, Pet(1, true, 1, 0, 20, 100), 1));
@@ -185,6 +222,7 @@ TEST_F(HomeTest, RequestsGoOutByteExactAndFeedAndHarvestWaitForTheirTurn) {
   ClearLog();
   Press("bt_ChengNian", 2);
   EXPECT_EQ(m_Log, Log{"message 确认要放生该宠物么？ ?"});
+  EXPECT_EQ(Root().m_UIMessageBox.getZOrder(), 610) << "asked on top";
   EXPECT_TRUE(Sent().empty());
   AnswerOk();
   auto sent = Sent();

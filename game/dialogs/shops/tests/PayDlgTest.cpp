@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -119,7 +121,8 @@ TEST_F(PayDlgTest, AnOpenWithoutAListAsksForItBehindTheWaitingBoxOnce) {
   EXPECT_FALSE(m_pDlg->isVisible());
   m_pDlg->OnPayListRt(PriceList(3));
   EXPECT_TRUE(m_pDlg->isVisible());
-  EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting", "waiting hidden"}));
+  // Hidden by the balance and again by the list.
+  EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting", "waiting hidden", "waiting hidden"}));
   m_pDlg->setVisible(false);
   Sent();
   m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
@@ -346,21 +349,31 @@ TEST_F(PayDlgTest, CreditedRechargesAreAnnouncedWithoutTinyMonthCardOrNoNumberAm
   }
 }
 
-// The waiting box of another request (a monthly-card query) stays up.
-TEST_F(PayDlgTest, AQueryAnswerHidesOnlyTheDialogsOwnWaitingBox) {
-  m_pDlg->OpenPayDlg(CSmUIPayDlg::kFromMain);
-  SCS2GS_QueryGetPointRT busy;
-  busy.m_Result = 1;
-  ClearLog();
-  m_pDlg->OnQueryGetPointRt(busy);
-  EXPECT_EQ(m_Log, Log{"waiting hidden"});
+// The balance, the price list and a query answer each hide the waiting box,
+// whichever request put it up (a monthly-card query's too).
+TEST_F(PayDlgTest, EachAnswerHidesTheWaitingBoxWhoeverShowedIt) {
   m_pDlg->OnPayListRt(PriceList(1));
-  for (uint8_t status : {1, 0}) {
+  const std::function<void()> answers[] = {
+      [this] { m_pDlg->RefreshYuanbao(); },
+      [this] { m_pDlg->OnPayListRt(PriceList(1)); },
+      [this] {
+        SCS2GS_QueryGetPointRT busy;
+        busy.m_Result = 1;
+        m_pDlg->OnQueryGetPointRt(busy);
+      },
+      [this] {
+        SCS2GS_QueryGetPointRT answer;
+        answer.m_Result = 0;
+        m_pDlg->OnQueryGetPointRt(answer);
+      },
+  };
+  for (size_t i = 0; i < std::size(answers); ++i) {
+    ShowGameWaiting(true);  // another request's box
     ClearLog();
-    SCS2GS_QueryGetPointRT answer;
-    answer.m_Result = status;
-    m_pDlg->OnQueryGetPointRt(answer);
-    EXPECT_TRUE(Lines(m_Log, "waiting").empty()) << int(status);
+    answers[i]();
+    const Log waits = Lines(m_Log, "waiting");
+    ASSERT_FALSE(waits.empty()) << i;
+    EXPECT_EQ(waits.back(), "waiting hidden") << i;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/testing/GxTouchDriver.h"
 
 namespace shopstest {
 namespace {
@@ -73,6 +74,27 @@ TEST_F(VipDescTest, TheGridShowsSixCellsARowAndDragsOnlyPastTwoRows) {
   EXPECT_TRUE(grid->GetCell(6).getPosition().equals(gx::GxPoint(0, 0))) << "the seventh alone on the second row";
   EXPECT_EQ(grid->GetCell(6).GetName(), "n6");
   EXPECT_EQ(grid->GetCell(6).GetDesc(), "d6");
+}
+
+// The player drags a grid of three rows up until its last row stands at
+// the panel's foot, and it stays there after release.
+TEST_F(VipDescTest, ADragReachesTheLastRowOfATallGrid) {
+  WriteDescTable(11);  // 13 privileges at level 9: three rows
+  m_pDlg->ShowDlg(9);
+  CSmUIVipDescContent* grid = m_pDlg->GetContent();
+  ASSERT_EQ(grid->GetHeightDiff(), -160);
+  const gx::GxPoint foot = grid->convertToWorldSpace(gx::GxPoint(350, 10));
+  gx::test::TouchDriver touch;
+  touch.begin(1, foot.x, foot.y);
+  for (int step = 1; step <= 32; ++step) touch.move(1, foot.x, foot.y + 10.0f * static_cast<float>(step));
+  EXPECT_FLOAT_EQ(grid->GetContent()->getPositionY(), 190) << "30 points past the last row while held";
+  touch.end(1, foot.x, foot.y + 320);
+  dialogkit::CSchedulerStepper& stepper = m_Stage.Stepper();
+  stepper.Start();
+  stepper.Step(0.05f, 20);
+  EXPECT_FLOAT_EQ(grid->GetContent()->getPositionY(), 160);
+  const gx::GxPoint lastRow = grid->GetCell(12).convertToWorldSpace(gx::GxPoint(0, 0));
+  EXPECT_FLOAT_EQ(lastRow.y, grid->convertToWorldSpace(gx::GxPoint(0, 0)).y) << "the third row at the panel's foot";
 }
 
 // The dialog's buttons are asked for a touch before the grid, which would

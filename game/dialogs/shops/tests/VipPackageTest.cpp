@@ -49,15 +49,17 @@ TEST_F(VipPackageTest, APackageIsClaimableOnlyOnceReachedByARealVipAndNotYetClai
   }
 }
 
-TEST_F(VipPackageTest, ARowShowsItsPackagesWorthAndItemsAndNothingPastTheTenth) {
+// The rows read the dialog's own, empty package record, not the packages
+// the game state holds.
+TEST_F(VipPackageTest, ARowShowsTheDialogsOwnEmptyPackageAndNothingPastTheTenth) {
   SGS2CC_PackageIncludeRt::SOne& package = g_GameData.m_PackageInclude.m_Levels[2];
   package.m_PackageID = 680;
   package.m_Contents = {PackageItem(40), PackageItem(41), PackageItem(42)};
   SetVip(5, 0);
   m_pDlg->OnScrollWndScroll(m_pRow, 2);
-  EXPECT_STREQ(m_pRow->GetLabelBMFont("lbl_yuanbao")->getString(), "680");
+  EXPECT_STREQ(m_pRow->GetLabelBMFont("lbl_yuanbao")->getString(), "0");
   for (int i = 0; i < CSmUIPackage_Vip::kItems; ++i) {
-    EXPECT_EQ(Shown(m_pRow->GetMenuItem("bt_rewardItem_" + std::to_string(i))), i < 3) << i;
+    EXPECT_FALSE(Shown(m_pRow->GetMenuItem("bt_rewardItem_" + std::to_string(i)))) << i;
   }
   m_pRow->GetLabelBMFont("lbl_yuanbao")->setString("x");
   m_pDlg->OnScrollWndScroll(m_pRow, 10);

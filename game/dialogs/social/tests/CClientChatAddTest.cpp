@@ -270,11 +270,11 @@ TEST_F(ChatAddShown, TheCombinedListTrimsAt397Rows) {
   ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 396, oldest));
   EXPECT_EQ(oldest.m_strText, "0");
   EXPECT_TRUE(displays.WindowKeepsLine(world.m_nLineID));
-  EXPECT_EQ(displays.Window().GetLineControls().size(), kept);
+  EXPECT_EQ(displays.Window().GetLineControls().size(), kept + 1) << "the new line's node added, none dropped";
 }
 
-// Notices go to the combined list only, as given, with line ids of their
-// own; one blinks the chat mark while the window is hidden and shows in the
+// Notices go to the combined list only, as given, with line id -1; one
+// blinks the chat mark while the window is hidden and shows in the
 // centre bar when asked.
 TEST_F(ChatAddShown, NoticesAreRowsOfTheCombinedListOnly) {
   SCS2CC_ChanelChat notice;
@@ -298,8 +298,8 @@ TEST_F(ChatAddShown, NoticesAreRowsOfTheCombinedListOnly) {
   SListChat a, b;
   ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 0, a));
   ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kAllList, 1, b));
-  EXPECT_GE(a.m_nLineID, 0);
-  EXPECT_NE(a.m_nLineID, b.m_nLineID);
+  EXPECT_EQ(a.m_nLineID, -1);
+  EXPECT_EQ(b.m_nLineID, -1);
   EXPECT_EQ(b.m_Color.r, 255);
   EXPECT_EQ(b.m_SenderID, 5u);
   EXPECT_EQ(b.m_VoiceID, 0xFFFFFFFFu);

@@ -66,31 +66,34 @@ TEST_F(ChatMessages, NewItemsInTheBagOrOnTheBodyBecomeSystemLines) {
   }
 }
 
-// Lines added within one frame refresh the window once, on the next frame.
-// A refresh lays the list's cells out again, which drops a mark left in the
-// first cell's row root.
-TEST_F(ChatMessages, ManyLinesInOneFrameRefreshTheWindowOnce) {
+// Each added line and notice refreshes the window at once, within the
+// frame. A refresh lays the list's cells out again, which drops a mark left
+// in the first cell's row root.
+TEST_F(ChatMessages, EachLineRefreshesTheWindowAtOnce) {
   dialogkit::CDialogStage stage;
   ASSERT_TRUE(stage.IsOpen());
   CChatDisplays displays(stage);
   ASSERT_TRUE(displays.IsBuilt());
   for (int i = 0; i < 50; ++i) AddLine(chat, ChatLine(6, 1, "A", std::to_string(i)));
+  EXPECT_EQ(displays.WindowRows(), 50);
+  const auto marked = [&] {
+    CSmUIXMLBase* cell = dialogkit::CellWindow(displays.Window().GetChatList(), 0);
+    gx::GxNode* mark = gx::GxNode::create();
+    if (cell != nullptr) cell->GetWindow("DynimicRoot")->addChild(mark);
+    return mark;
+  };
+  gx::GxNode* mark = marked();
+  mark->retain();
   SCS2CC_ChanelChat notice;
   notice.Clear();
   chat.AddSystemNotice(notice, false, {0, 0, 0});
-  EXPECT_EQ(displays.WindowRows(), 0);
-  stage.Stepper().Step(1 / 30.f);
-  EXPECT_EQ(displays.WindowRows(), 50);
-  CSmUIXMLBase* cell = dialogkit::CellWindow(displays.Window().GetChatList(), 0);
-  ASSERT_NE(cell, nullptr);
-  gx::GxNode* mark = gx::GxNode::create();
+  EXPECT_EQ(mark->getParent(), nullptr) << "a notice refreshes too";
+  mark->release();
+  mark = marked();
   mark->retain();
-  cell->GetWindow("DynimicRoot")->addChild(mark);
   stage.Stepper().Step(1 / 30.f, 2);
   EXPECT_NE(mark->getParent(), nullptr) << "no refresh on the frames after";
   AddLine(chat, ChatLine(6, 1, "A", "later"));
-  EXPECT_NE(mark->getParent(), nullptr) << "not before the next frame";
-  stage.Stepper().Step(1 / 30.f);
   EXPECT_EQ(displays.WindowRows(), 51);
   EXPECT_EQ(mark->getParent(), nullptr);
   mark->release();

@@ -167,9 +167,9 @@ TEST_F(ChatSend, TheRightsAnswerIsAGMLine) {
             std::vector<std::string>{"【世界】:服务器GM权限已经激活，GM权限登记3"});
 }
 
-// A requested clip is cached and played; a pushed one is only cached; a
-// cached one plays without a request; one longer than a recording is refused.
-TEST_F(ChatSend, VoiceClipsPlayWhenTheyAnswerARequest) {
+// A clip that arrives is cached (the first of its id only) and played,
+// asked for or pushed, short or long; a cached one plays without a request.
+TEST_F(ChatSend, EveryArrivingClipIsCachedAndPlayed) {
   chat.RequestVoiceData(7);
   const std::vector<dialogkit::SSentMsg> sent = SentBefore(0);
   ASSERT_EQ(sent.size(), 1u);
@@ -177,32 +177,27 @@ TEST_F(ChatSend, VoiceClipsPlayWhenTheyAnswerARequest) {
   EXPECT_EQ(sent[0].m_Payload, Bytes(CTagged().ULong(7).Str("")));
 
   const Bytes clip = Frames(3);
-  chat.OnVoiceData(8, clip);
-  EXPECT_TRUE(chat.IsHaveVoiceData(8));
-  EXPECT_TRUE(played.empty());
-  chat.OnVoiceData(7, clip);
-  EXPECT_TRUE(chat.IsHaveVoiceData(7));
-  ASSERT_EQ(played.size(), 1u);
-  EXPECT_EQ(played[0], clip);
-  chat.OnVoiceData(7, clip);  // the request was answered once
-  EXPECT_EQ(played.size(), 1u);
-
-  chat.PlayVoice(8);
-  chat.PlayVoice(9);  // not cached: nothing
-  ASSERT_EQ(played.size(), 2u);
-  EXPECT_EQ(played[1], clip);
-}
-
-TEST_F(ChatSend, AClipLongerThanARecordingIsRefused) {
-  for (const auto& [frames, kept] : {std::pair{CClientChat::kMaxVoiceClipFrames, true},
-                                     std::pair{CClientChat::kMaxVoiceClipFrames + 1, false}}) {
-    const uint32_t id = static_cast<uint32_t>(frames);
-    chat.RequestVoiceData(id);
-    chat.OnVoiceData(id, Frames(frames));
-    EXPECT_EQ(chat.IsHaveVoiceData(id), kept) << frames;
-    EXPECT_EQ(played.size(), kept ? 1u : 0u) << frames;
+  const Bytes other = Frames(4);
+  const Bytes longClip = Frames(3001);
+  const struct {
+    uint32_t id;
+    const Bytes& bytes;
+    const Bytes& cached;
+  } arrivals[] = {{7, clip, clip}, {8, clip, clip}, {7, other, clip}, {9, longClip, longClip}};
+  for (const auto& a : arrivals) {
+    SCOPED_TRACE(a.id);
     played.clear();
+    chat.OnVoiceData(a.id, a.bytes);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], a.bytes) << "the bytes given play";
+    played.clear();
+    chat.PlayVoice(a.id);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], a.cached) << "the first clip of the id stays cached";
   }
+  played.clear();
+  chat.PlayVoice(10);  // not cached: nothing
+  EXPECT_TRUE(played.empty());
 }
 
 }  // namespace

@@ -143,20 +143,28 @@ TEST_F(MailConversation, DeletesLowerTheCountsByTheTotal) {
   }
 }
 
-TEST_F(MailConversation, TheUnreadCountDropsOnceAMailAndNeverBelowZero) {
+// Each opening of an unread mail lowers the count at once, also twice before
+// its read reply; the reply lowers nothing and a read mail opens freely.
+TEST_F(MailConversation, OpeningAnUnreadMailLowersTheCountNeverBelowZero) {
   Start(Box(2));
   mail.RequestFirstPage();
   Settle(1);
-  ASSERT_TRUE(Dispatch(NMSG_GS_C_MailNum, wire::Cat({wire::U16(2), wire::U16(2), wire::U16(1)})));
-  EXPECT_EQ(mail.GetUnreadNum(), 1);
-  // Both mails opened, the first twice before its reply.
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_MailNum, wire::Cat({wire::U16(2), wire::U16(2), wire::U16(4)})));
+  EXPECT_EQ(mail.GetUnreadNum(), 4);
   ASSERT_TRUE(mail.ReadMail(2));
+  EXPECT_EQ(mail.GetUnreadNum(), 3) << "before the reply";
   ASSERT_TRUE(mail.ReadMail(2));
-  ASSERT_TRUE(mail.ReadMail(1));
-  Settle(6);  // the page, the two answers to the counts and three reads
+  EXPECT_EQ(mail.GetUnreadNum(), 2) << "opened twice before its reply";
+  Settle(5);  // the page, the two answers to the counts and two reads
   EXPECT_TRUE(mail.IsMailRead(2));
-  EXPECT_TRUE(mail.IsMailRead(1));
+  EXPECT_EQ(mail.GetUnreadNum(), 2) << "the replies lower nothing";
+  ASSERT_TRUE(mail.ReadMail(2));
+  EXPECT_EQ(mail.GetUnreadNum(), 2) << "a read mail";
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_MailNum, wire::Cat({wire::U16(2), wire::U16(2), wire::U16(0)})));
+  ASSERT_TRUE(mail.ReadMail(1));
   EXPECT_EQ(mail.GetUnreadNum(), 0) << "floored, not wrapped";
+  Settle(9);
+  EXPECT_TRUE(mail.IsMailRead(1));
   EXPECT_FALSE(mail.HasUnreadMail());
   EXPECT_FALSE(mail.ReadMail(77));
 }

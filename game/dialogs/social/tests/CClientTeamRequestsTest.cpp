@@ -99,16 +99,18 @@ TEST_F(TeamRequestTest, InviteAndApplyWaitAMinuteForTheSamePlayer) {
   }
 }
 
-TEST_F(TeamRequestTest, ARefusingCommandFreesTheLimitOnlyFromTheCounterpart) {
+// Kinds 0 and 1 free the applications to the players their extra ids name,
+// kinds 2 and 3 the invitation of their sender, whoever sent them.
+TEST_F(TeamRequestTest, ARefusingCommandFreesTheLimitOfThePlayersItNames) {
   const struct {
     uint8_t kind;
     uint32_t sender;
     uint32_t extra;
     bool inviteFree, applyFree;
   } cases[] = {
-      {2, 999, 0, false, false}, {3, 999, 0, false, false}, {0, 999, 300, false, false},
-      {1, 999, 300, false, false}, {0, 300, 300, false, true}, {1, 300, 300, false, true},
-      {2, 200, 0, true, false},   {3, 200, 0, true, false},
+      {2, 999, 0, false, false}, {3, 999, 0, false, false}, {0, 999, 300, false, true},
+      {1, 999, 300, false, true}, {0, 300, 300, false, true}, {1, 300, 300, false, true},
+      {0, 300, 555, false, false}, {2, 200, 0, true, false},  {3, 200, 0, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " from " + std::to_string(c.sender));
@@ -152,7 +154,6 @@ TEST_F(TeamRequestTest, CommandsGoOutWithTheirTargets) {
 TEST_F(TeamRequestTest, KickAndDismissNeedTheCaptain) {
   EXPECT_FALSE(team->KickMember(200));
   EXPECT_FALSE(team->DismissTeam());
-  EXPECT_FALSE(team->LeaveTeam()) << "no leave request without a team";
   ASSERT_TRUE(team->CreateTeam("t", 3, false, 0, 0, 0, 0, 0, 1));
   SCreateTeamReturn created;
   created.m_TeamID = 90;
@@ -178,6 +179,15 @@ TEST_F(TeamRequestTest, KickAndDismissNeedTheCaptain) {
   const auto after = SentUpToMarker(7);
   ASSERT_EQ(after.size(), 7u);
   EXPECT_EQ(after[6].m_Payload, Cat({U16(1), U32(70), U32(kOwn)}));
+}
+
+TEST_F(TeamRequestTest, LeavingWithoutATeamStillAsksTheServer) {
+  EXPECT_TRUE(team->LeaveTeam());
+  EXPECT_FALSE(team->IsHaveTeam());
+  const auto sent = SentUpToMarker(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_LeaveTeam);
+  EXPECT_EQ(sent[0].m_Payload, Cat({U16(1), U32(0xFFFFFFFF), U32(kOwn)}));
 }
 
 TEST_F(TeamRequestTest, ApplyingAndAnsweringAnApplication) {

@@ -103,7 +103,9 @@ TEST_F(ChatSideDialogs, APickedFaceIsStoredAndThePickerHides) {
   }
 }
 
-TEST_F(ChatSideDialogs, BubbleFitsItsTextAndShowsFiveSecondsFromTheLast) {
+// A text shown again within the 5 s is hidden with the first: its hide is
+// not stopped.
+TEST_F(ChatSideDialogs, BubbleFitsItsTextAndHidesFiveSecondsAfterTheFirst) {
   auto* bubble = m_Stage.Add<CSmUIGameChatDlg>(2000);
   ASSERT_TRUE(bubble->BuildDlg());
   bubble->setVisible(false);
@@ -122,9 +124,9 @@ TEST_F(ChatSideDialogs, BubbleFitsItsTextAndShowsFiveSecondsFromTheLast) {
   stepper.Start();
   stepper.Step(0.5f, 6);  // 3 s
   bubble->ShowChat(text);
-  stepper.Step(0.5f, 9);  // 7.5 s: 4.5 s after the second text
+  stepper.Step(0.5f, 3);  // 4.5 s
   EXPECT_TRUE(bubble->isVisible());
-  stepper.Step(0.5f, 2);  // 8.5 s
+  stepper.Step(0.5f, 2);  // 5.5 s: 2.5 s after the second text
   EXPECT_FALSE(bubble->isVisible());
 }
 

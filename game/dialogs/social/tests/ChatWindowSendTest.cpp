@@ -190,7 +190,7 @@ TEST_F(ChatWindowSend, RecordingsSendByLength) {
 }
 
 TEST_F(ChatWindowSend, VoiceButtonsWaitOnceAndAskEachTime) {
-  const uint32_t high = 0x80000001;  // ids from 2^31 on are voices too
+  const uint32_t high = 0x7FFFFFFF;  // the highest id that names a clip
   AddVoiceLine("B", high, 2000);
   gx::GxMenuItem* voice = Cell(0)->GetMenuItem("bt_VoiceChat");
   m_pDialog->OnVoiceButton(voice);
@@ -219,7 +219,16 @@ TEST_F(ChatWindowSend, ACachedClipPlaysAtOnce) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(ChatWindowSend, TextRowsHaveNoVoiceToPlay) {
+// Text rows, and voice ids negative as signed numbers, name no clip.
+TEST_F(ChatWindowSend, RowsWithoutAVoiceIdHaveNothingToPlay) {
+  for (const uint32_t id : {0x80000000u, 0x80000001u, 0xFFFFFFFEu}) {
+    SCOPED_TRACE(id);
+    AddVoiceLine("B", id, 2000);
+    gx::GxMenuItem* voice = Cell(0)->GetMenuItem("bt_VoiceChat");
+    ASSERT_NE(voice, nullptr);
+    m_pDialog->OnVoiceButton(voice);
+    EXPECT_EQ(m_pDialog->GetVoicePlayEffect(), nullptr);
+  }
   AddWorldLine("hi");
   m_pDialog->OnVoiceButton(Cell(0)->GetMenuItem("bt_VoiceChat"));
   EXPECT_EQ(m_pDialog->GetVoicePlayEffect(), nullptr);

@@ -113,7 +113,7 @@ TEST_F(TeamTest, MembersLeavingAndKickedAreNamedAsText) {
   EXPECT_EQ(RoomText("lab_mingzi"), "d1");
 }
 
-TEST_F(TeamTest, TheOwnPlayerLeftOrKickedClearsTheTeamWithoutALeaveRequest) {
+TEST_F(TeamTest, TheOwnPlayerLeftOrKickedClearsTheTeamAndTheRoomLeavesIt) {
   const struct {
     uint16_t kind;
     std::vector<std::string> lines;
@@ -134,15 +134,21 @@ TEST_F(TeamTest, TheOwnPlayerLeftOrKickedClearsTheTeamWithoutALeaveRequest) {
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_FALSE(Room().isVisible()) << "the room left";
   }
-  // Nothing went to the server: the room's leave found no team.
+  // The room's leave asks the server to leave, the team already gone.
   STeamEnterRoom marker;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_TeamEnterRoom, marker, false));
-  const auto all = Sent(1);
-  ASSERT_EQ(all.size(), 1u);
-  EXPECT_EQ(all[0].m_nId, NMSG_C_GS_TeamEnterRoom);
+  const auto all = Sent(3);
+  ASSERT_EQ(all.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(all[i].m_nId, NMSG_C_GS_LeaveTeam);
+    EXPECT_EQ(all[i].m_Payload, Cat({U16(1), U32(0xFFFFFFFF), U32(kOwn)}));
+  }
+  EXPECT_EQ(all[2].m_nId, NMSG_C_GS_TeamEnterRoom);
 }
 
-TEST_F(TeamTest, AnApplicationNoticeAcceptsTheAnnouncedApplicant) {
+// Each application notice accepts the oldest pending application; its line
+// names the announced applicant, and only while he is pending.
+TEST_F(TeamTest, AnApplicationNoticeAcceptsTheOldestApplication) {
   team->CreateTeam("t", 3, false, 0, 0, 0, 0, 0, 1);
   SCreateTeamReturn created;
   created.m_TeamID = 90;
@@ -151,15 +157,19 @@ TEST_F(TeamTest, AnApplicationNoticeAcceptsTheAnnouncedApplicant) {
   DispatchRecord(NMSG_GS_C_ApplyTeamIncept, Application(300, "乙%s"));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"【系统】队伍创建成功！", "【系统】甲加入你的队伍",
                                                "【系统】乙%s加入你的队伍"}));
-  // An applicant no longer pending is not accepted.
   Notify(4, 0, 500);
+  EXPECT_EQ(Lines().size(), 3u) << "no line for an applicant who is not pending";
   EXPECT_TRUE(m_Boxes.empty());
+  team->RejectAllApplications();
+  Notify(4, 0, 300);  // nothing pending: nothing answered
   STeamEnterRoom marker;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_TeamEnterRoom, marker, false));
-  const auto sent = Sent(5);
-  ASSERT_EQ(sent.size(), 5u);  // create, refusal, two answers, marker
-  EXPECT_EQ(sent[2].m_Payload, Cat({U16(13), U32(90), U32(kOwn), U32(200)}));
-  EXPECT_EQ(sent[3].m_Payload, Cat({U16(13), U32(90), U32(kOwn), U32(300)})) << "the newer one, as announced";
+  const auto sent = Sent(7);
+  ASSERT_EQ(sent.size(), 7u);  // create, refusal, three answers, rejection, marker
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(sent[i].m_Payload, Cat({U16(13), U32(90), U32(kOwn), U32(200)})) << "the oldest, answer " << i;
+  }
+  EXPECT_EQ(sent[6].m_nId, NMSG_C_GS_TeamEnterRoom);
 }
 
 TEST_F(TeamTest, InvitePlayerRefusesWithItsLines) {
