@@ -1,4 +1,5 @@
 #include "game/combat/tests/HitStage.h"
+#include "game/scene/figures/CSmNpcSummon.h"
 #include "game/data/tests/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,24 @@ TEST_F(SkillLogicTest, HealthThresholdsReadTheRecordsPlayerHpOfZero) {
     unit->SetMaxHP(1000);
     unit->SetHp(1000);
   }
+}
+
+// A summon effect lands on any map, a battle mission or not: the mission
+// scene makes the monster at the attacker's level, and it flies in to the
+// attacker's side, of its camp, owned by it.
+TEST_F(SkillLogicTest, ASummonComesOnAnOrdinaryMap) {
+  ASSERT_FALSE(m_pMapScene->IsBattleMission());
+  m_pAttacker->SetGodCamp(2);
+  m_pAttacker->SetPersonDir(1);
+  Land(kSummonSkill, m_pAttacker, m_pTarget);
+  EXPECT_EQ(m_Units.m_Mission,
+            std::vector<std::string>{"summon 77 at level " + std::to_string(m_pAttacker->GetLevel())});
+  ASSERT_EQ(m_Units.m_Summons.size(), 1u);
+  const CSmNpcSummon* summon = m_Units.m_Summons[0];
+  EXPECT_EQ(summon->GetOwnerPlayerID(), 1);
+  EXPECT_EQ(summon->GetGodCamp(), 2);
+  EXPECT_EQ(summon->GetSummonState(), CSmNpcSummon::eFlyIn);
+  EXPECT_FLOAT_EQ(summon->GetSummonTarget().x, m_pAttacker->GetMapPos().x + 0.5f);
 }
 
 TEST_F(SkillLogicTest, ATargetDyingFromTheSkillGivesTheAttackerItsSlots) {
