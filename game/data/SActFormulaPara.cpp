@@ -12,6 +12,14 @@ const SBattlePara& SActFormulaPara::GetBattleParaOfLevel(int level) const {
   return m_BattleParas[static_cast<size_t>(std::clamp(level, 1, count) - 1)];
 }
 
+uint32_t GetProfessionAttackSkill(int profession) {
+  const auto& ids = g_ActFormulaPara.m_NormalAttackSkillIDs;
+  const int32_t id = profession >= 1 && profession <= static_cast<int>(ids.size())
+                         ? ids[static_cast<size_t>(profession - 1)]
+                         : g_ActFormulaPara.m_nDefaultAttackSkillID;
+  return static_cast<uint32_t>(id);
+}
+
 void LoadFormulaBattlePara(const char*) {
   const size_t count = std::min<size_t>(g_ActFormulaPara.m_nBattleParaCount, SActFormulaPara::kBattleParaRows);
   FillFormulaBattlePara(std::span<SBattlePara>(g_ActFormulaPara.m_BattleParas.data(), count));

@@ -25,6 +25,10 @@ struct SActFormulaPara {
 
 extern SActFormulaPara g_ActFormulaPara;
 
+// The normal attack of a profession: its own for professions 1 to 5, the
+// general one for any other.
+uint32_t GetProfessionAttackSkill(int profession);
+
 // After the tables load: the battle-parameter table's rows 1 to the count
 // into the record's rows.
 void LoadFormulaBattlePara(const char* folder);

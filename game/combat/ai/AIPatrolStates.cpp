@@ -45,9 +45,9 @@ void CAIPatrolBase::Exit() {
 int CAIPatrolBase::RollNextState() { return RollAfterTest(ChosenSkillInRange(Target())); }
 
 int CAIPatrolBase::CheckTransitions() {
-  // A target that left the map ends the walk towards it.
-  if (!Target()) return CAIControl::kIdleState;
+  // A walk goes on to its point even when the target has left the map.
   if (!m_Points.empty()) return m_nID;
+  if (!Target()) return CAIControl::kIdleState;
   const int next = RollNextState();
   if (next == m_nID) MakePatrolPoint();
   return next;

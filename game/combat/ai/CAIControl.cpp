@@ -108,7 +108,12 @@ bool CAIControl::IsSkillInRange(uint32_t skill, const CSmBattleUnit* target, int
   const gx::GxPoint to = target->GetMapPos();
   const float distance = std::hypot(to.x - from.x, to.y - from.y);
   diff = std::abs(static_cast<int>(distance - range));
-  return distance <= range + target->GetHalfBoundWidth() && std::abs(static_cast<int>(to.y - from.y)) <= band;
+  // Players and summons reach the target's edge. The skill engine measures
+  // any other unit's reach to the target's position: counting the edge, a
+  // monster would stand where every cast is refused and, finding its target
+  // in reach, ask again for ever instead of walking closer.
+  const float reach = m_pSelf->IsPlayer() || m_pSelf->IsNpcSummon() ? range + target->GetHalfBoundWidth() : range;
+  return distance <= reach && std::abs(static_cast<int>(to.y - from.y)) <= band;
 }
 
 void CAIControl::GetSkillAttackRect(const gx::GxPoint& targetPos, gx::GxRect& rect) const {

@@ -146,9 +146,6 @@ int BattleUnitSkillCommonManager::CheckSkillRange(CSmBattleUnit* unit, CGLSkillD
   CSmBattleUnit* target = unit->GetTargetUnit();
   if (!target) return GetSkillTargetKind(skill) == 2 ? -998 : 1;
   range *= forced ? g_ActFormulaPara.m_fRangeFactor : 1.0f;
-  // The range reaches the target's edge, as the automatic fighters judge
-  // it: a monster that stops where its AI finds the target in reach can cast.
-  range += target->GetHalfBoundWidth();
   const gx::GxPoint from = unit->GetMapPos();
   const gx::GxPoint to = target->GetMapPos();
   const float dx = to.x - from.x;

@@ -82,10 +82,10 @@ void TakeBack(CSmRoleAttackData& role, SBattleUnitBuffer_SwordSoul& buffer) {
   buffer.m_AttrChanges.clear();
 }
 
-// A unit's HP change by a tick, shown as a number when it is a loss.
+// A unit's HP change by a tick, with the caster's attributes; no number
+// shows for it.
 void TickHp(BattleUnitSkillCommonManager& engine, CSmBattleUnit& unit, int amount, CSmBattleUnit* caster) {
-  const int asked = engine.ChangeHP(amount, &unit.GetRole(), 1, caster ? &caster->GetRole() : nullptr);
-  if (asked < 0) unit.ShowDamageTip(false, -asked, false, caster);
+  engine.ChangeHP(amount, &unit.GetRole(), 1, caster ? &caster->GetRole() : nullptr);
 }
 
 // Applies each attribute entry (the new value from the old one and the

@@ -138,7 +138,9 @@ int BattleUnitSkillCommonManager::EffectFunc_Damage(SSkillLgcPara& para, SSkillL
       break;
     }
   }
-  if (elementDamage != 0) elementDamage = -ChangeHP(-elementDamage, &hurt, 1, &source);
+  // The element damage goes through the HP change also when it is 0 (no
+  // proc): each hit is two HP changes, which the combo counts.
+  elementDamage = -ChangeHP(-elementDamage, &hurt, 1, &source);
   physical.m_AttackerID = attacker->GetCRID();
   SDamageDataInfo& element = *out.m_pElement;
   if (elementDamage == 0) {

@@ -102,14 +102,15 @@ void BattleUnitSkillCommonManager::StealLife(CSmBattleUnit* attacker, CSmRoleAtt
 void BattleUnitSkillCommonManager::ReflectDamage(CSmBattleUnit* target, CSmBattleUnit* attacker,
                                                  CSmRoleAttackData& data, CSmRoleAttackData* source, int delta) {
   // Reflection goes back to the attacker's data; without it nothing changes.
+  // The share of the change is shown and reported as it is, also when it
+  // is 0 or more than the attacker's HP (which never goes below 0).
   if (!source) return;
   const int back = static_cast<int>(static_cast<float>(delta) * BufferShare(*target, kReflectBuffer));
-  const int applied = Applicable(back, source->GetHP());
-  source->ChangePlayerHP(applied);
-  if (attacker) attacker->ShowDamageTip(false, -applied, false, nullptr);
+  source->ChangePlayerHP(back);
+  if (attacker) attacker->ShowDamageTip(false, -back, false, nullptr);
   CSmScene* scene = GetScene();
-  if (applied != 0 && scene && scene->IsNeedSyncBattleInfo() && target == scene->GetSelfPlayer()) {
-    ReportDamage(data.GetCRID(), source->GetCRID(), applied);
+  if (scene && scene->IsNeedSyncBattleInfo() && target == scene->GetSelfPlayer()) {
+    ReportDamage(data.GetCRID(), source->GetCRID(), back);
   }
 }
 

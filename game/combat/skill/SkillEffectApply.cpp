@@ -114,9 +114,8 @@ int BattleUnitSkillCommonManager::ApplySkillEffect(SSkillLgcPara& para, uint8_t 
 }
 
 int BattleUnitSkillCommonManager::EffectFunc_Summon(SSkillLgcPara& para, SSkillLgcEffect_Out& out) {
-  // Summons join only a battle mission, which makes them.
-  const CSmScene* scene = GetScene();
-  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !scene || !scene->IsBattleMission()) return -1;
+  // The mission scene makes the summon, on any map.
+  if (!IsSkillLgcParaComplete(para) || !out.IsParaAllValid() || !GetScene()) return -1;
   CSmBattleUnit* attacker = para.m_pAttacker;
   const SSkillEffectFuncParaInfo* kinds = para.m_pEffect->m_Funcs;
   CSmNpcSummon* summon = GetBattleUnitHooks().CreateSummon(kinds[1].m_nFuncID, attacker->GetLevel());

@@ -77,10 +77,13 @@ void ResetCoolingSkills(const CSlots& s) {
 }
 
 // 2000 and 2004: the slot after the first threshold (values 7, 5, 3, 1)
-// that the unit's share of HP lies below, else slot 0.
+// that the unit's share of HP lies below, else slot 0. The share is the
+// attribute record's player HP, which is 0, over the maximum: the highest
+// slot with a row and a threshold above 0 applies. A maximum of 0 (a share
+// that is not a number) fails every test.
 void ApplyByHealth(CSlots& s, const CSmBattleUnit& unit) {
   if (unit.GetMaxHP() != 0) {
-    const float share = static_cast<float>(unit.GetHP()) / static_cast<float>(unit.GetMaxHP());
+    const float share = static_cast<float>(unit.GetRole().GetPlayerHP()) / static_cast<float>(unit.GetMaxHP());
     for (int i : {7, 5, 3, 1}) {
       if (share < static_cast<float>(s.Value(i)) / 100 && s.Has(i + 1)) {
         s.Apply({i + 1});

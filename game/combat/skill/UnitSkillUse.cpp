@@ -41,18 +41,21 @@ bool RequestUseSkill(CSmBattleUnit& unit, uint32_t id) {
   }
   if (unit.IsHaveAttachStateFlag(kFlagHeld) || unit.IsHaveAttachStateFlag(kFlagFrozen)) return false;
   unit.SetCurSkill(id);
-  // A skill the manager holds always has its table row.
+  // A skill the unit lacks, or one the engine refuses, starts nothing but
+  // still answers true: the request was dealt with, and callers count it
+  // (combo, cool-down sweep, the AI's attack). A skill the manager holds
+  // always has its table row.
   CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(id);
   if (!skill) {
     unit.SetCurSkill(UINT32_MAX);
-    return false;
+    return true;
   }
   const int check = GetBattleUnitSkillCommonManager().CanUseSkill(&unit, id, skill, false, false);
   // A running cool-down does not hold the cast back.
-  if (check != 1 && check != -948 && check != -949) {
+  if (check != 1 && check != -948 && check != -949 && check != -899) {
     unit.OnUseSkillFaild(check);
     unit.SetCurSkill(UINT32_MAX);
-    return false;
+    return true;
   }
   StartSkill(unit, *skill);
   const CSmScene* scene = GetScene();
@@ -67,10 +70,13 @@ bool RequestUseSkill(CSmBattleUnit& unit, uint32_t id) {
 }
 
 void StartSyncedSkill(CSmBattleUnit& unit, const SNewSync_UseSkill& use) {
-  CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(use.m_SkillID);
-  if (!skill) return;
   unit.SetPersonDir(use.m_Dir);
   unit.SetCurSkill(use.m_SkillID);
+  CGLSkillData_SwardSoul* skill = unit.GetSkillDataMng()->GetSkillData(use.m_SkillID);
+  if (!skill) {
+    unit.SetCurSkill(UINT32_MAX);
+    return;
+  }
   StartSkill(unit, *skill);
 }
 

@@ -9,13 +9,13 @@ struct SNewSync_UseSkill;
 // position control, busy with two skills or, with one in progress, already
 // holding one in its queue; queued (true) behind a skill in progress;
 // otherwise checked by the skill engine and started (true). A skill the
-// unit lacks or the engine refuses starts nothing and answers false, so that
-// combos do not advance and no cool-down sweep runs for it. The own player's
-// start goes to the game server in new-sync mode.
+// unit lacks, or one the engine refuses (the unit's OnUseSkillFaild hears
+// why), starts nothing and still answers true. The own player's start goes
+// to the game server in new-sync mode.
 bool RequestUseSkill(CSmBattleUnit& unit, uint32_t skill);
 
-// Another figure's skill start the game server reports: the direction, the
-// presentation and the intonation; nothing for a skill the unit does not hold.
+// Another figure's skill start the game server reports: the direction, then
+// the presentation and the intonation of a skill the unit holds.
 void StartSyncedSkill(CSmBattleUnit& unit, const SNewSync_UseSkill& use);
 
 // An auto-fighting player whose attack ended with a cast-ready skill: the

@@ -40,53 +40,64 @@ TEST_F(AIControlTest, BuiltControlWaitsUntilResetAndStopGoesBackToIdle) {
   EXPECT_EQ(control.GetAIMachine()->GetCurStateID(), CAIControl::kIdleState);
 }
 
-// The range test: a range of -1 reaches 2 map units plus the target's half
-// width; the height band counts whole map units; diff is the whole units
-// by which the distance misses the range.
+// The range test: a range of -1 reaches 2 map units, for a player or a
+// summon plus the target's half width; the height band counts whole map
+// units; diff is the whole units by which the distance misses the range.
 TEST_F(AIControlTest, RangeTestCountsMinusOneAsTwoAndTheBandInWholeUnits) {
-  enginetest::CUnit* self = Fighter(1, PERSON_TYPE_MONSTER, 2, 1, {skilltest::kArea, skilltest::kFly});
+  enginetest::CUnit* monster = Fighter(1, PERSON_TYPE_MONSTER, 2, 1, {skilltest::kArea, skilltest::kFly});
+  enginetest::CUnit* player = Fighter(3, PERSON_TYPE_PLAYER, 2, 1, {skilltest::kArea});
+  enginetest::CUnit* summon = Fighter(4, PERSON_TYPE_NPC_SUMMON, 2, 1, {skilltest::kArea});
   enginetest::CUnit* target = Fighter(2, PERSON_TYPE_PLAYER, 3, 1);
   const float half = target->GetHalfBoundWidth();
+  ASSERT_GT(half, 0.1f);
   const struct {
+    enginetest::CUnit* self;
     uint32_t skill;
     float dx, dy;
     bool reaches;
     int diff;
   } cases[] = {
-      {skilltest::kArea, 2.0f + half - 0.01f, 0, true, static_cast<int>(half - 0.01f)},
-      {skilltest::kArea, 2.0f + half + 0.05f, 0, false, static_cast<int>(half + 0.05f)},
-      {skilltest::kArea, 0, 1.5f, true, 0},   // |(int)1.5| is within the band of 1
-      {skilltest::kArea, 0, 2.0f, false, 0},  // near enough, off the band
-      {skilltest::kArea, 5.0f, 0, false, 3},
-      {skilltest::kFly, 3.0f, 0.9f, true, 0},  // a flying skill's band of 0
-      {skilltest::kFly, 3.0f, 1.0f, false, 0},
-      {skilltest::kNoLogic, 0.5f, 0, false, -1},  // no logic row
+      {monster, skilltest::kArea, 2.0f, 0, true, 0},
+      {monster, skilltest::kArea, 2.01f, 0, false, 0},
+      {monster, skilltest::kArea, 2.0f + half - 0.01f, 0, false, static_cast<int>(half - 0.01f)},
+      {player, skilltest::kArea, 2.0f + half - 0.01f, 0, true, static_cast<int>(half - 0.01f)},
+      {summon, skilltest::kArea, 2.0f + half - 0.01f, 0, true, static_cast<int>(half - 0.01f)},
+      {player, skilltest::kArea, 2.0f + half + 0.05f, 0, false, static_cast<int>(half + 0.05f)},
+      {monster, skilltest::kArea, 0, 1.5f, true, 0},   // |(int)1.5| is within the band of 1
+      {monster, skilltest::kArea, 0, 2.0f, false, 0},  // near enough, off the band
+      {monster, skilltest::kArea, 5.0f, 0, false, 3},
+      {monster, skilltest::kFly, 3.0f, 0.9f, true, 0},  // a flying skill's band of 0
+      {monster, skilltest::kFly, 3.0f, 1.0f, false, 0},
+      {monster, skilltest::kNoLogic, 0.5f, 0, false, -1},  // no logic row
   };
   for (const auto& c : cases) {
     target->SetMapPos(gx::GxPoint(2 + c.dx, 1 + c.dy), false);
     int diff = -1;
-    EXPECT_EQ(Control(self)->IsSkillInRange(c.skill, target, diff), c.reaches) << c.skill << " " << c.dx << "," << c.dy;
+    EXPECT_EQ(Control(c.self)->IsSkillInRange(c.skill, target, diff), c.reaches)
+        << c.self->GetCRID() << " " << c.skill << " " << c.dx << "," << c.dy;
     if (c.diff >= 0) {
       EXPECT_EQ(diff, c.diff) << c.skill << " " << c.dx;
     }
   }
   int diff = 0;
-  EXPECT_FALSE(Control(self)->IsSkillInRange(skilltest::kArea, nullptr, diff));
+  EXPECT_FALSE(Control(monster)->IsSkillInRange(skilltest::kArea, nullptr, diff));
 }
 
-// A monster's cast reaches as far as its range test: to the target's edge.
-// Short of that a monster at an AI rate of 1 would stand in its attack
-// state before a target it finds in reach, every cast refused.
-TEST_F(AIControlTest, AMonsterCastsAtWhatItsRangeTestReaches) {
+// A monster's range test reaches as far as its cast: to the target's
+// position, however wide the target is. Farther a monster at an AI rate of 1
+// would stand in its attack state before a target it finds in reach, every
+// cast refused.
+TEST_F(AIControlTest, AMonstersRangeTestReachesAsFarAsItsCast) {
   enginetest::CUnit* self = Fighter(1, PERSON_TYPE_MONSTER, 2, 1, {skilltest::kArea});
   enginetest::CUnit* target = Fighter(2, PERSON_TYPE_PLAYER, 3, 1);
   self->SetTargetTag(2);
   const float half = target->GetHalfBoundWidth();
   ASSERT_GT(half, 0.1f);
-  for (const float dx : {2.0f + half - 0.01f, 2.0f + half + 0.05f}) {
+  for (const float dx : {2.0f, 2.01f, 2.0f + half - 0.01f}) {
     target->SetMapPos(gx::GxPoint(2 + dx, 1), false);
     int diff = 0;
     const bool reaches = Control(self)->IsSkillInRange(skilltest::kArea, target, diff);
+    EXPECT_EQ(reaches, dx <= 2.0f) << dx;
     EXPECT_EQ(Engine().CanUseSkill(self, skilltest::kArea, nullptr, false, false), reaches ? 1 : -800) << dx;
   }
 }

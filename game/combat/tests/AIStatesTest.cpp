@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using aitest::Draw;
 using aitest::kFrame;
 
@@ -217,21 +219,34 @@ TEST_F(AIStatesTest, PickUpEndsWhenThePackIsGone) {
   EXPECT_EQ(StateOf<CPickDropItem>(self, 11)->GetPackID(), UINT32_MAX);
 }
 
-// A target that leaves the map while the attack or the patrol uses it ends
-// that state on the next update; nothing keeps the figure.
-TEST_F(AIStatesTest, TargetLeavingTheMapEndsTheStateUsingIt) {
-  for (int state : {CAIControl::kAttackState, CAIControl::kPatrolState, 7}) {
-    enginetest::CUnit* monster = Hunter(1, 6);
+// A target that leaves the map ends the attack that uses it on the next
+// update; a patrol still walks to its point and idles once there. Nothing
+// keeps the figure.
+TEST_F(AIStatesTest, TargetLeavingTheMapEndsTheAttackAndThePatrolAtItsPoint) {
+  const struct {
+    int state;
+    int next;  // after the next two updates
+  } cases[] = {{CAIControl::kAttackState, CAIControl::kApproachState},
+               {CAIControl::kPatrolState, CAIControl::kPatrolState},
+               {7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    enginetest::CUnit* monster = Hunter(1, 6, 4);
     {
       CScriptedRandom draws({Draw(0.5)});
-      Machine(monster)->SetCurStateByID(state);
+      Machine(monster)->SetCurStateByID(c.state);
     }
     m_pTarget->removeFromParentAndCleanup(true);
     Frames(2);  // the figure is released
     Machine(monster)->Update(kFrame);
     Machine(monster)->Update(kFrame);
-    const int now = Machine(monster)->GetCurStateID();
-    EXPECT_TRUE(now == CAIControl::kIdleState || now == CAIControl::kApproachState) << state << " " << now;
+    EXPECT_EQ(Machine(monster)->GetCurStateID(), c.next);
+    if (c.state != CAIControl::kAttackState) {
+      const gx::GxPoint point = StateOf<CAIPatrolBase>(monster, c.state)->GetPoints().at(0);
+      for (int frame = 0; frame < 600 && Machine(monster)->GetCurStateID() == c.state; ++frame) Frames(1);
+      EXPECT_EQ(Machine(monster)->GetCurStateID(), CAIControl::kIdleState);
+      EXPECT_LE(std::hypot(monster->GetMapPos().x - point.x, monster->GetMapPos().y - point.y), 0.5f);
+    }
     monster->removeFromParentAndCleanup(true);
   }
 }

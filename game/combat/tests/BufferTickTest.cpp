@@ -1,4 +1,5 @@
 #include "game/combat/tests/BufferStage.h"
+#include "game/battle/playback/CSmBattleBloodTip.h"
 #include "game/scene/CSmScene.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,20 @@ class BufferTickTest : public BufferStage {
   }
 };
 
-// Applied, the poison takes 50 at once, then at each of its three ticks.
+// Applied, the poison takes 50 at once, then at each of its three ticks,
+// showing no number for any of them.
 TEST_F(BufferTickTest, HpOverTimeTicksThreeTimesOnItsOwnerThenGoes) {
   ASSERT_EQ(Add(m_pTarget, kPoison), 1);
   EXPECT_EQ(m_pTarget->GetHP(), 950);
   EXPECT_EQ(RunOut(m_pTarget), (std::vector<int>{900, 850, 800}));
   EXPECT_FALSE(m_pTarget->HasBuffer(kPoison));
+  const CSmBattleBloodTip& tip = *m_pMapScene->GetBattleBloodTip();
+  for (auto pool : {CSmBattleBloodTip::kSelfPool, CSmBattleBloodTip::kFirstStylePool,
+                    CSmBattleBloodTip::kSecondStylePool}) {
+    EXPECT_TRUE(tip.GetLabelPool(pool).empty()) << pool;
+  }
+  EXPECT_TRUE(tip.GetCritPool().empty());
+  EXPECT_TRUE(tip.GetDodgePool().empty());
 }
 
 TEST_F(BufferTickTest, ATickIsRefusedByTheOwnersImmunitiesOfItsTime) {

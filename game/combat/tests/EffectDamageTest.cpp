@@ -1,10 +1,12 @@
 #include "game/combat/tests/BufferStage.h"
+#include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/scene/figures/CSmNpcSummon.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace buffertest;
 
@@ -55,6 +57,32 @@ TEST_F(EffectDamageTest, PhysicalDamageIsDealtAndRecorded) {
   EXPECT_GT(m_Physical.m_nValue, 0);
   EXPECT_EQ(m_Physical.m_AttackerID, 1u);
   EXPECT_EQ(m_pTarget->GetHP(), 1000 - m_Physical.m_nValue);
+}
+
+// Every type-0 hit changes HP for its physical part and for its element
+// part, 0 without a proc: the own player's normal hit counts two combo
+// hits, a double strike three.
+TEST_F(EffectDamageTest, EachHitChangesHpForItsPhysicalAndItsElementPart) {
+  const gx::GxPoint at = m_pAttacker->GetMapPos();
+  m_pMapScene->AttachSelfPlayer(m_pAttacker, 0);
+  m_pAttacker->SetMapPos(at, false);
+  const struct {
+    const char* name;
+    int proc;  // a buffer on the attacker, or -1
+    size_t changes;
+  } cases[] = {{"no proc", -1, 2}, {"fire proc", kFireProc, 2}, {"double strike", kDoubleProc, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_pAttacker->RemoveAllBuffers();
+    if (c.proc != -1) ASSERT_EQ(Add(m_pAttacker, c.proc), 1);
+    m_pTarget->SetHp(1000);
+    m_SceneHooks.m_Hud.clear();
+    const int combo = m_pMapScene->GetBattleShowTip()->GetComboCount();
+    SSkillLgcEffect_Out out = Out();
+    EXPECT_EQ(Engine().EffectFunc_Damage(m_Para, out), 1);
+    EXPECT_EQ(m_SceneHooks.m_Hud, std::vector<std::string>(c.changes, "2<1"));
+    EXPECT_EQ(m_pMapScene->GetBattleShowTip()->GetComboCount() - combo, static_cast<int>(c.changes));
+  }
 }
 
 // A proc of kind 6 strikes twice: the number shows both.

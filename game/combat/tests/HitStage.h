@@ -16,6 +16,7 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmNpcSummon.h"
 
 #include <string>
 #include <vector>
@@ -34,8 +35,20 @@ class CRecordingUnitHooks : public CCombatUnitLink {
   }
   int GetMissionType() override { return m_nMissionType; }
   void OnWaveMonsterDead(uint32_t refreshId) override { m_Mission.push_back("wave " + std::to_string(refreshId)); }
+  // A summon as the mission scene makes one: a figure on the person layer.
+  CSmNpcSummon* CreateSummon(int monsterId, int level) override {
+    m_Mission.push_back("summon " + std::to_string(monsterId) + " at level " + std::to_string(level));
+    CSmScene* scene = GetScene();
+    if (!scene || !scene->GetPersonLayer()) return nullptr;
+    CSmNpcSummon* summon = CSmNpcSummon::create();
+    summon->SetPersonType(PERSON_TYPE_NPC_SUMMON);
+    scene->GetPersonLayer()->addChild(summon);
+    m_Summons.push_back(summon);
+    return summon;
+  }
   std::vector<std::string> m_Buffers;
   std::vector<std::string> m_Mission;
+  std::vector<CSmNpcSummon*> m_Summons;
   int m_nMissionType = 0;
 };
 

@@ -40,6 +40,7 @@ constexpr int kAreaHurt = 8012;        // type 1
 constexpr int kAttrAdd = 8013;         // type 100: removal has undo work
 constexpr int kTicking = 8014;         // type 102
 constexpr int kSlowIntonation = 8015;  // type 131: intonation share 50 %
+constexpr int kSummonCall = 8016;      // type 5: monster 77 using skill 9501
 
 // Logic rows 9000 + n and skills 9500 + n, each with a sure hit.
 constexpr uint32_t kSkill = 9500;
@@ -61,8 +62,8 @@ inline const std::vector<SLogicRow>& LogicRows() {
       {2, 2001, {kMark, kMark + 7, 2, 1, -1, -1, -1, -1, -1, -1}},
       {3, 2003, {kMark, kMark + 1, kMark + 7, 0, 2, kMark + 5, kMark + 6, 4, kMark + 8, kMark + 9}},
       {4, 2013, {kMark, kKill, kMark + 2, kMark + 3, kMark + 4, kMark + 5, -1, -1, -1, -1}},
-      {5, 2000, {kMark, 50, kMark + 2, 20, kMark + 4, -1, -1, -1, -1, -1}},
-      {6, 2004, {kMark, 50, kMark + 2, 20, kMark + 4, -1, -1, -1, -1, -1}},
+      {5, 2000, {kMark, 50, kMark + 2, 20, kMark + 4, 0, kMark + 6, 30, -1, -1}},
+      {6, 2004, {kMark, 50, kMark + 2, 20, kMark + 4, 0, kMark + 6, 30, -1, -1}},
       {7, 1000, {kHarmful, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
       {8, 1000, {kDispel, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
       {9, 1000, {kHurt, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 1, 100},
@@ -71,6 +72,7 @@ inline const std::vector<SLogicRow>& LogicRows() {
       {12, 1000, {kMark + 8, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
       {13, 1000, {kControl, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
       {14, 1000, {kHurt, -1, -1, -1, -1, -1, -1, -1, -1, -1}, 1},
+      {15, 1000, {kSummonCall, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
   };
   return rows;
 }
@@ -90,6 +92,7 @@ constexpr uint32_t kKillSkill = kSkill + 11;
 constexpr uint32_t kOtherMarkSkill = kSkill + 12;
 constexpr uint32_t kControlSkill = kSkill + 13;
 constexpr uint32_t kHurtAgainSkill = kSkill + 14;  // as kHurtSkill, without knock-down
+constexpr uint32_t kSummonSkill = kSkill + 15;
 
 // One parameter pair of an effect row.
 inline SSkillEffectFuncParaInfo Pair(int kind, float value) {
@@ -129,6 +132,7 @@ inline std::string EffectText() {
   text += EffectLine(kAreaHurt, 1, 600, 0, {{100, 0}});
   text += EffectLine(kAttrAdd, 100) + EffectLine(kTicking, 102);
   text += EffectLine(kSlowIntonation, 131, 1, 5, {{50, 0}});
+  text += EffectLine(kSummonCall, 5, 1, 0, {{4, 0}, {77, 0}, {9501, 0}, {8100, 0}});
   return text + buffertest::EffectText();
 }
 

@@ -128,8 +128,9 @@ TEST_F(HpChangeTest, LifeStealHealsTheAttacker) {
                                                                         {kDamageReport, Damage(1, 1, 60)}}));
 }
 
-// Reflection of 50 % sends half the damage back, limited by the attacker's
-// HP; without attacker data nothing is reflected.
+// Reflection of 50 % sends half the change back, as much as it is, however
+// little HP the attacker has left, and reports it also when it is 0;
+// without attacker data nothing is reflected.
 TEST_F(HpChangeTest, ReflectionHurtsTheAttacker) {
   BeOwnPlayer(m_pTarget);
   m_pMapScene->EnterSyncBattleMode();
@@ -138,10 +139,12 @@ TEST_F(HpChangeTest, ReflectionHurtsTheAttacker) {
   monster->SetHp(30);
   Hurt(-100, m_pTarget, monster);
   EXPECT_EQ(monster->GetHP(), 0);
+  Hurt(0, m_pTarget, monster);
   Hurt(-100, m_pTarget, nullptr);
   EXPECT_EQ(m_pTarget->GetHP(), 800);
-  EXPECT_EQ(Sent(2), (std::vector<std::pair<uint16_t, nettest::Bytes>>{{kDamageReport, Damage(4, 2, -100)},
-                                                                        {kDamageReport, Damage(2, 4, -30)}}));
+  EXPECT_EQ(Sent(3), (std::vector<std::pair<uint16_t, nettest::Bytes>>{{kDamageReport, Damage(4, 2, -100)},
+                                                                        {kDamageReport, Damage(2, 4, -50)},
+                                                                        {kDamageReport, Damage(2, 4, 0)}}));
 }
 
 // A bullet of the own player in new-sync mode: the damage goes out once.

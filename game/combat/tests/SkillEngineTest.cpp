@@ -55,10 +55,17 @@ TEST_F(SkillEngineStage, UseCheckGivesTheCodeOfTheFirstFailingStep) {
   EXPECT_EQ(Engine().CanUseSkill(player, skilltest::kWind, nullptr, false, false), -949);
 }
 
+// The distance to the target's position is measured, however wide the
+// target's figure is.
 TEST_F(SkillEngineStage, RangeOfMinusOneReachesTwoMapUnitsAndNeverHoldsPlayersOrSummonsBack) {
   enginetest::CUnit* monster = Unit(10, PERSON_TYPE_MONSTER, 2, 2, {skilltest::kArea});
   enginetest::CUnit* near = Unit(11, PERSON_TYPE_PLAYER, 4, 2);
   enginetest::CUnit* far = Unit(12, PERSON_TYPE_PLAYER, 4.01f, 2);
+  for (enginetest::CUnit* target : {near, far}) {
+    ASSERT_TRUE(target->BuildPerson());
+    target->SetMapPos(gx::GxPoint(target == near ? 4 : 4.01f, 2), false);
+  }
+  ASSERT_GT(far->GetHalfBoundWidth(), 0.01f);
   monster->SetTargetTag(11);
   EXPECT_EQ(Engine().CanUseSkill(monster, skilltest::kArea, nullptr, false, false), 1);
   monster->SetTargetTag(12);

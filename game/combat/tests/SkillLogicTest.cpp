@@ -1,4 +1,5 @@
 #include "game/combat/tests/HitStage.h"
+#include "game/scene/figures/CSmNpcSummon.h"
 #include "game/data/tests/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +54,21 @@ TEST_F(SkillLogicTest, StacksAreRemovedWhenTheRowSaysSo) {
   EXPECT_EQ(m_pTarget->CountBuffer(kMark + 7), 0);
 }
 
-// Thresholds 50 % (slot 2) and 20 % (slot 4) on the unit's real share of
-// HP; a maximum of 0 takes slot 0 without dividing.
-TEST_F(SkillLogicTest, HealthThresholdsReadTheRealHp) {
+// Thresholds 50 % (slot 2), 20 % (slot 4), 0 % (slot 6) and 30 % (slot 8,
+// which has no row). The share of HP is the attribute record's player HP,
+// which is always 0, over the maximum: the highest slot with a row and a
+// threshold above 0 applies whatever HP the unit has; a maximum of 0 takes
+// slot 0 without dividing.
+TEST_F(SkillLogicTest, HealthThresholdsReadTheRecordsPlayerHpOfZero) {
   struct Case {
     int hp;
     int max;
     int slot;
   };
-  const Case cases[] = {{1000, 1000, 0}, {400, 1000, 2}, {100, 1000, 4}, {0, 0, 0}};
+  const Case cases[] = {{1000, 1000, 4}, {400, 1000, 4}, {100, 1000, 4}, {0, 1000, 4}, {0, 0, 0}};
   for (const auto& [skill, unit] : {std::pair{kTargetHealth, m_pTarget}, std::pair{kOwnHealth, m_pAttacker}}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(skill) + " at " + std::to_string(c.hp));
+      SCOPED_TRACE(std::to_string(skill) + " at " + std::to_string(c.hp) + " of " + std::to_string(c.max));
       Applied().clear();
       unit->SetMaxHP(c.max);
       unit->SetHp(c.hp);
@@ -74,6 +78,24 @@ TEST_F(SkillLogicTest, HealthThresholdsReadTheRealHp) {
     unit->SetMaxHP(1000);
     unit->SetHp(1000);
   }
+}
+
+// A summon effect lands on any map, a battle mission or not: the mission
+// scene makes the monster at the attacker's level, and it flies in to the
+// attacker's side, of its camp, owned by it.
+TEST_F(SkillLogicTest, ASummonComesOnAnOrdinaryMap) {
+  ASSERT_FALSE(m_pMapScene->IsBattleMission());
+  m_pAttacker->SetGodCamp(2);
+  m_pAttacker->SetPersonDir(1);
+  Land(kSummonSkill, m_pAttacker, m_pTarget);
+  EXPECT_EQ(m_Units.m_Mission,
+            std::vector<std::string>{"summon 77 at level " + std::to_string(m_pAttacker->GetLevel())});
+  ASSERT_EQ(m_Units.m_Summons.size(), 1u);
+  const CSmNpcSummon* summon = m_Units.m_Summons[0];
+  EXPECT_EQ(summon->GetOwnerPlayerID(), 1);
+  EXPECT_EQ(summon->GetGodCamp(), 2);
+  EXPECT_EQ(summon->GetSummonState(), CSmNpcSummon::eFlyIn);
+  EXPECT_FLOAT_EQ(summon->GetSummonTarget().x, m_pAttacker->GetMapPos().x + 0.5f);
 }
 
 TEST_F(SkillLogicTest, ATargetDyingFromTheSkillGivesTheAttackerItsSlots) {

@@ -24,21 +24,39 @@ TEST_F(UnitSkillUseTest, ARequestQueuesBehindASkillInProgressOnce) {
   EXPECT_FALSE(RequestUseSkill(*unit, skilltest::kArea));
 }
 
-TEST_F(UnitSkillUseTest, RefusedRequestsStartNothingAndAnswerFalse) {
-  enginetest::CUnit* unit = Unit(1, PERSON_TYPE_PLAYER, 2, 2, {skilltest::kArea, skilltest::kQuick});
-  unit->SetRoleBigState(BIG_STATE_WIN);
-  unit->SetAttachStateFlag(48);
-  EXPECT_FALSE(RequestUseSkill(*unit, skilltest::kArea));
-  EXPECT_EQ(unit->GetRoleBigState(), BIG_STATE_NORMAL);  // the victory pose ends all the same
-  unit->DelAttachStateFlag(48);
-  unit->SetAttachStateFlag(52);
-  EXPECT_FALSE(RequestUseSkill(*unit, skilltest::kArea));
-  unit->DelAttachStateFlag(52);
-  EXPECT_FALSE(RequestUseSkill(*unit, skilltest::kUnknown));
-  EXPECT_FALSE(RequestUseSkill(*unit, skilltest::kQuick));  // passive
-  EXPECT_EQ(unit->m_Refusals, (std::vector<int>{-994}));
-  EXPECT_EQ(unit->GetCurSkill(), UINT32_MAX);
-  EXPECT_TRUE(unit->GetIntonatingSkills().empty());
+// A held unit's request is refused (false); a skill the unit lacks or the
+// engine refuses starts nothing but answers true, the refusal told to the
+// unit. None leaves a current skill; each but the silenced unit's (refused
+// first of all) leaves the victory pose.
+TEST_F(UnitSkillUseTest, RequestsThatStartNothingAnswerByWhyNot) {
+  struct Case {
+    const char* name;
+    int flag;  // an attach-state flag the unit carries, or -1
+    uint32_t skill;
+    bool answer;
+    std::vector<int> refusals;
+    uint8_t bigState;
+  };
+  const Case cases[] = {
+      {"silenced", 20, skilltest::kArea, false, {}, BIG_STATE_WIN},
+      {"held", 48, skilltest::kArea, false, {}, BIG_STATE_NORMAL},
+      {"frozen", 52, skilltest::kArea, false, {}, BIG_STATE_NORMAL},
+      {"lacking the skill", -1, skilltest::kUnknown, true, {}, BIG_STATE_NORMAL},
+      {"refused by the engine: passive", -1, skilltest::kQuick, true, {-994}, BIG_STATE_NORMAL},
+  };
+  int tag = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enginetest::CUnit* unit = Unit(tag++, PERSON_TYPE_PLAYER, 2, 2, {skilltest::kArea, skilltest::kQuick});
+    unit->SetRoleBigState(BIG_STATE_WIN);
+    if (c.flag >= 0) unit->SetAttachStateFlag(c.flag);
+    EXPECT_EQ(RequestUseSkill(*unit, c.skill), c.answer);
+    EXPECT_EQ(unit->GetRoleBigState(), c.bigState);
+    EXPECT_EQ(unit->m_Refusals, c.refusals);
+    EXPECT_EQ(unit->GetCurSkill(), UINT32_MAX);
+    EXPECT_TRUE(unit->GetIntonatingSkills().empty());
+    EXPECT_TRUE(unit->GetQueuedSkills().empty());
+  }
 }
 
 TEST_F(UnitSkillUseTest, EnemiesGoByPersonTypeAndBetweenPlayersByCamp) {
@@ -126,17 +144,20 @@ TEST_F(UnitSkillUseTest, OnlyTheOwnPlayersStartInFieldCombatIsSent) {
   EXPECT_EQ(sent[0].payload, nettest::CTagged().ULong(21).ULong(skilltest::kArea).UChar(0).Get());
 }
 
-// A start the server reports for another figure shows only for a skill the
-// figure holds.
-TEST_F(UnitSkillUseTest, ASyncedStartShowsOnlyASkillTheFigureHolds) {
+// A start the server reports for another figure turns it to the record's
+// direction; it shows only for a skill the figure holds.
+TEST_F(UnitSkillUseTest, ASyncedStartTurnsTheFigureAndShowsOnlyASkillItHolds) {
   enginetest::CUnit* unit = Unit(1, PERSON_TYPE_MONSTER, 2, 2, {skilltest::kSwing});
+  ASSERT_EQ(unit->GetPersonDir(), 1);
   SNewSync_UseSkill use;
   use.m_ObjID = 1;
   use.m_SkillID = skilltest::kArea;  // not held
   use.m_Dir = 0;
   StartSyncedSkill(*unit, use);
+  EXPECT_EQ(unit->GetPersonDir(), 0);
+  EXPECT_EQ(unit->GetCurSkill(), UINT32_MAX);
   EXPECT_TRUE(unit->GetIntonatingSkills().empty());
-  EXPECT_EQ(unit->GetPersonDir(), 1);
+  unit->SetPersonDir(1);
   use.m_SkillID = skilltest::kSwing;
   StartSyncedSkill(*unit, use);
   EXPECT_EQ(unit->GetPersonDir(), 0);

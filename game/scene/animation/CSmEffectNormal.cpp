@@ -23,13 +23,11 @@ void CSmEffectNormal::PlayEffect(const std::string& name, float factor) {
   m_pSprite = gx::GxSprite::createWithSpriteFrame(effect.m_pFirstFrame);
   m_pSprite->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
   addChild(m_pSprite);
-  // The cached animation is shared by every layer of the name: a layer that
-  // plays slower or faster gets an animation of its own over the same frames.
-  gx::GxAnimation* animation = effect.m_pAnimation;
-  if (factor > 0)
-    animation = gx::GxAnimation::create(animation->getFrames(), kFrameEffectDelay * factor, 1);
+  // The cached animation is shared by every layer of the name: its delay
+  // stays for later layers of the name until another factor sets it.
+  effect.m_pAnimation->setDelayPerUnit(factor > 0 ? kFrameEffectDelay * factor : kFrameEffectDelay);
   m_pSprite->setVisible(true);
-  CSmRepeatForever* repeat = CSmRepeatForever::create(gx::GxAnimate::create(animation));
+  CSmRepeatForever* repeat = CSmRepeatForever::create(gx::GxAnimate::create(effect.m_pAnimation));
   repeat->setTag(kAnimationTag);
   m_pSprite->runAction(repeat);
   setPosition(m_tPos);

@@ -50,34 +50,7 @@ int DisplayAttachPoint(const SSkillEffectShapeInfo& d, int slot) { return Displa
 int DisplayFlash(const SSkillEffectShapeInfo& d) { return DisplayColumn(d, 17); }
 int DisplayAction(const SSkillEffectShapeInfo& d) { return DisplayColumn(d, 21); }
 
-// The attach-state flag of a buffer's effect type, or -1.
-int FlagOf(const SBattleUnitBuffer_SwordSoul& buffer) {
-  return buffer.m_pEffectInfo ? CSmBattleUnit::AttachFlagOfBufferType(buffer.m_pEffectInfo->m_nEffectKind) : -1;
-}
-
-bool ShowsEffect(const SBattleUnitBuffer_SwordSoul& buffer, int effectId) {
-  const SSkillEffectShapeInfo* display = DisplayOf(buffer);
-  if (!display) return false;
-  for (int slot = 0; slot < kDisplaySlots; ++slot) {
-    if (DisplayEffect(*display, slot) == effectId) return true;
-  }
-  return false;
-}
-
-bool Flashes(const SBattleUnitBuffer_SwordSoul& buffer) {
-  const SSkillEffectShapeInfo* display = DisplayOf(buffer);
-  return display && DisplayFlash(*display) != -1;
-}
-
 }  // namespace
-
-template <class Match>
-bool CSmBattleUnit::AnyBuffer(Match match) const {
-  for (const SBattleUnitBuffer_SwordSoul& buffer : m_Buffers) {
-    if (match(buffer)) return true;
-  }
-  return false;
-}
 
 int CSmBattleUnit::AttachFlagOfBufferType(int type) {
   if (type >= 103 && type <= 106) return type - 79;  // 24-27
@@ -168,12 +141,10 @@ void CSmBattleUnit::RemoveBufferEffects(const SBattleUnitBuffer_SwordSoul& buffe
   CBattleUnitHooks& hooks = GetBattleUnitHooks();
   if (buffer.m_pEffectInfo) {
     const int type = buffer.m_pEffectInfo->m_nEffectKind;
-    // Flags 56 and 57 stay once set; any other stays while a buffer left in
-    // the list sets it.
+    // A flag is set or clear: the buffer clears it even when another buffer
+    // of its type remains. Flags 56 and 57 stay once set.
     const int flag = AttachFlagOfBufferType(type);
-    if (flag >= 0 && flag != 56 && flag != 57 && !AnyBuffer([flag](const auto& b) { return FlagOf(b) == flag; })) {
-      DelAttachStateFlag(flag);
-    }
+    if (flag >= 0 && flag != 56 && flag != 57) DelAttachStateFlag(flag);
     if (type == kClearsFlag32Type) DelAttachStateFlag(kFlag32);
     if (type == kBurstType) hooks.BurstBullets(*this, buffer);
   }
@@ -299,19 +270,17 @@ void CSmBattleUnit::ShowBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer)
 void CSmBattleUnit::HideBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer) {
   const SSkillEffectShapeInfo* display = DisplayOf(buffer);
   if (!display) return;
+  // The buffer takes its effects and its flash off, also those another
+  // buffer of the list shows.
   for (int slot = 0; slot < kDisplaySlots; ++slot) {
-    // An effect that another buffer of the list shows stays for it.
-    const int effectId = DisplayEffect(*display, slot);
-    const auto found = m_BufferEffects.find(effectId);
-    if (found == m_BufferEffects.end() || AnyBuffer([effectId](const auto& b) { return ShowsEffect(b, effectId); })) {
-      continue;
-    }
+    const auto found = m_BufferEffects.find(DisplayEffect(*display, slot));
+    if (found == m_BufferEffects.end()) continue;
     CAtEffectPlayer* effect = found->second;
     m_BufferEffects.erase(found);
     removeChild(effect, true);
     effect->release();
   }
-  if (DisplayFlash(*display) != -1 && m_pAttackPlayer && !AnyBuffer(Flashes)) {
+  if (DisplayFlash(*display) != -1 && m_pAttackPlayer) {
     m_pAttackPlayer->SetColorEffect(false, gx::_gxColor4B{0, 0, 0, 0}, 0.1f, 1.0f);
   }
 }

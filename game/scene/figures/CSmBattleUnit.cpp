@@ -1,6 +1,7 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 
 #include "game/data/CommonFunctions.h"
+#include "game/data/SActFormulaPara.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/SceneAccessors.h"
@@ -307,7 +308,9 @@ void CSmBattleUnit::SetSkillSubState(int subState) {
 }
 
 void CSmBattleUnit::OnEnterSkillSubState() {
-  if (m_nSkillSubState == 1) {
+  if (m_nSkillSubState == 4) {
+    m_nCurSkill = GetProfessionAttackSkill(GetProfession());
+  } else if (m_nSkillSubState == 1) {
     m_fSubStateFloat = -1.0f;
     m_nSubStateInt = 0;
   }

@@ -174,8 +174,9 @@ class CSmBattleUnit : public CSmPerson {
   void AddBufferByID(uint32_t id);
   void AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
   virtual bool ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer);
-  // Undoes a buffer the caller has taken out of the list: its flag unless a
-  // buffer left sets it, its hit-resolution work, its display.
+  // Undoes a buffer the caller has taken out of the list: its flag (also
+  // when another buffer of its type remains), its hit-resolution work, its
+  // display.
   void RemoveBufferEffects(const SBattleUnitBuffer_SwordSoul& buffer, int = 0);
   bool HasBuffer(uint32_t id) const;
   int CountBuffer(uint32_t id) const;
@@ -185,8 +186,8 @@ class CSmBattleUnit : public CSmPerson {
   void RemoveAllBuffers();
   void UpdateBuffers(float dt);
   void ShowBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
-  // Takes off the buffer's effects and colour flash, except what a buffer of
-  // the list still shows.
+  // Takes off the buffer's effects and colour flash, also those another
+  // buffer of the list shows.
   void HideBufferDisplay(const SBattleUnitBuffer_SwordSoul& buffer);
   const std::map<int, CAtEffectPlayer*>& GetBufferEffects() const { return m_BufferEffects; }
 
@@ -241,9 +242,6 @@ class CSmBattleUnit : public CSmPerson {
   CSmPerson* GetPosControlTarget() const;
   template <class Match>
   void RemoveBuffersWhere(Match match, int count);
-  // Whether a buffer of the list matches.
-  template <class Match>
-  bool AnyBuffer(Match match) const;
   // Takes every buffer effect off the figure.
   void DropBufferEffects();
   // Hands the list's records, as they are, to the records kept for the next

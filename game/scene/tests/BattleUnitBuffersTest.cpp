@@ -44,34 +44,34 @@ TEST_F(BattleUnitBuffersTest, ALongFrameTicksOnceAndALastingBufferStays) {
   EXPECT_FALSE(unit->HasBuffer(kTicking));
 }
 
-TEST_F(BattleUnitBuffersTest, TwoBuffersOfOneTypeShareTheirFlagAndTheirEffect) {
-  CTestUnit* unit = Unit();
-  unit->AddBufferByID(kTicking);
-  unit->AddBufferByID(kLasting);
-  EXPECT_TRUE(unit->IsHaveAttachStateFlag(20));
-  ASSERT_EQ(unit->GetBufferEffects().size(), 1u);  // effect 801 shown once
-  CAtEffectPlayer* aura = unit->GetBufferEffects().at(801);
-  EXPECT_EQ(Effects(unit).size(), 1u);
-  EXPECT_FLOAT_EQ(aura->getPositionY(), unit->GetAtAttackPlayer()->GetHeadPosition().y);
-  EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_WIN);  // the second display's action
-  // A stopped looping effect is started again by the frame step.
-  aura->Stop();
-  unit->UpdateBuffers(0.1f);
-  EXPECT_TRUE(aura->IsPlay());
+TEST_F(BattleUnitBuffersTest, TwoBuffersOfOneTypeShareTheirFlagAndTheirEffectUntilEitherGoes) {
+  // Either of the two going takes the shared flag and effect with it.
+  for (const uint32_t first : {static_cast<uint32_t>(kTicking), static_cast<uint32_t>(kLasting)}) {
+    SCOPED_TRACE(first);
+    CTestUnit* unit = Unit();
+    unit->AddBufferByID(kTicking);
+    unit->AddBufferByID(kLasting);
+    EXPECT_TRUE(unit->IsHaveAttachStateFlag(20));
+    ASSERT_EQ(unit->GetBufferEffects().size(), 1u);  // effect 801 shown once
+    CAtEffectPlayer* aura = unit->GetBufferEffects().at(801);
+    EXPECT_EQ(Effects(unit).size(), 1u);
+    EXPECT_FLOAT_EQ(aura->getPositionY(), unit->GetAtAttackPlayer()->GetHeadPosition().y);
+    EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_WIN);  // the second display's action
+    // A stopped looping effect is started again by the frame step.
+    aura->Stop();
+    unit->UpdateBuffers(0.1f);
+    EXPECT_TRUE(aura->IsPlay());
 
-  // The flag and the shared effect stay while one of the two remains.
-  unit->RemoveBufferByID(kTicking, 1);
-  EXPECT_TRUE(unit->IsHaveAttachStateFlag(20));
-  EXPECT_TRUE(unit->HasBuffer(kLasting));
-  ASSERT_EQ(unit->GetBufferEffects().size(), 1u);
-  EXPECT_EQ(unit->GetBufferEffects().at(801), aura);
-  EXPECT_EQ(Effects(unit).size(), 1u);
-
-  // They go with the last of them.
-  unit->RemoveBufferByID(kLasting, 1);
-  EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
-  EXPECT_TRUE(unit->GetBufferEffects().empty());
-  EXPECT_TRUE(Effects(unit).empty());
+    unit->RemoveBufferByID(first, 1);
+    EXPECT_EQ(unit->GetBufferList().size(), 1u);
+    EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
+    EXPECT_TRUE(unit->GetBufferEffects().empty());
+    EXPECT_TRUE(Effects(unit).empty());
+    // The other goes without anything left to take off.
+    unit->RemoveAllBuffers();
+    EXPECT_TRUE(unit->GetBufferList().empty());
+    EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));
+  }
 }
 
 TEST_F(BattleUnitBuffersTest, RemovalByIdTakesFromTheFront) {

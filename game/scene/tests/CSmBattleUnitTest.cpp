@@ -1,5 +1,6 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 
+#include "game/data/SActFormulaPara.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/protocol/PlayerInfo.h"
@@ -45,6 +46,30 @@ TEST_F(CSmBattleUnitTest, AKnockUpStartsFromItsHeight) {
     EXPECT_FLOAT_EQ(unit->GetStartHeight(), c.height);
     EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_DOWN);
   }
+}
+
+// Sub-state 4 takes the normal attack of the unit's profession (the general
+// one outside professions 1 to 5) as the current skill; sub-state 1 keeps it.
+TEST_F(CSmBattleUnitTest, SkillSubStateFourTakesTheProfessionsNormalAttack) {
+  const SActFormulaPara kept = g_ActFormulaPara;
+  g_ActFormulaPara.m_nDefaultAttackSkillID = 900;
+  g_ActFormulaPara.m_NormalAttackSkillIDs = {901, 902, 903, 904, 905};
+  const struct {
+    int profession;
+    uint32_t attack;
+  } cases[] = {{1, 901}, {3, 903}, {5, 905}, {0, 900}, {6, 900}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profession);
+    CTestUnit* unit = Unit();
+    unit->m_nProfession = c.profession;
+    unit->SetCurSkill(77);
+    unit->SetSkillSubState(1);
+    EXPECT_EQ(unit->GetCurSkill(), 77u);
+    unit->SetSkillSubState(4);
+    EXPECT_EQ(unit->GetSkillSubState(), 4);
+    EXPECT_EQ(unit->GetCurSkill(), c.attack);
+  }
+  g_ActFormulaPara = kept;
 }
 
 TEST_F(CSmBattleUnitTest, FightingKeepsASkillsActionWhileItIntonates) {

@@ -32,10 +32,14 @@ class EffectLayersTest : public EffectStage {
     m_pScene->addChild(layer);
     return layer;
   }
-  static gx::GxAnimation* AnimationOf(gx::GxSprite* sprite) {
+  static gx::GxAnimate* AnimateOf(gx::GxSprite* sprite) {
     auto* repeat = dynamic_cast<gx::GxRepeatForever*>(sprite->getActionByTag(-1));
     if (!repeat) repeat = dynamic_cast<gx::GxRepeatForever*>(sprite->getActionByTag(0));
-    return repeat ? static_cast<gx::GxAnimate*>(repeat->getInnerAction())->getAnimation() : nullptr;
+    return repeat ? static_cast<gx::GxAnimate*>(repeat->getInnerAction()) : nullptr;
+  }
+  static gx::GxAnimation* AnimationOf(gx::GxSprite* sprite) {
+    gx::GxAnimate* animate = AnimateOf(sprite);
+    return animate ? animate->getAnimation() : nullptr;
   }
 };
 
@@ -112,22 +116,26 @@ TEST_F(EffectLayersTest, ADelayedEffectWaitsWithoutASprite) {
   EXPECT_EQ(layer->getPosition().x, 7);
 }
 
-TEST_F(EffectLayersTest, ASpeedFactorSlowsOnlyItsOwnLayer) {
+// A factor sets the delay of the shared animation of the name: a later
+// looping layer of the name runs at it too, until a layer without a factor
+// sets the default again.
+TEST_F(EffectLayersTest, ASpeedFactorStaysWithTheSharedAnimation) {
   CSmEffectNormal* slow = Added(CSmEffectNormal::create());
   slow->PlayEffect("burst", 2);
-  gx::GxAnimation* slowAnimation = AnimationOf(slow->GetSprite());
-  ASSERT_NE(slowAnimation, nullptr);
-  EXPECT_FLOAT_EQ(slowAnimation->getDelayPerUnit(), 0.125f);
-  EXPECT_EQ(slowAnimation->getFrames()->count(), 10u);
+  gx::GxAnimation* shared = AnimationOf(slow->GetSprite());
+  ASSERT_NE(shared, nullptr);
+  EXPECT_FLOAT_EQ(shared->getDelayPerUnit(), 0.125f);
+  EXPECT_EQ(shared->getFrames()->count(), 10u);
 
   CSmEffectForever* forever = Added(CSmEffectForever::create());
   forever->PlayEffect("burst");
-  gx::GxAnimation* shared = AnimationOf(forever->GetCurSprite());
-  ASSERT_NE(shared, nullptr);
-  EXPECT_FLOAT_EQ(shared->getDelayPerUnit(), 0.0625f);
+  EXPECT_EQ(AnimationOf(forever->GetCurSprite()), shared);
+  EXPECT_FLOAT_EQ(AnimateOf(forever->GetCurSprite())->getDuration(), 10 * 0.125f);
+
   CSmEffectNormal* plain = Added(CSmEffectNormal::create());
   plain->PlayEffect("burst", 0);
   EXPECT_EQ(AnimationOf(plain->GetSprite()), shared);
+  EXPECT_FLOAT_EQ(shared->getDelayPerUnit(), 0.0625f);
 }
 
 TEST_F(EffectLayersTest, ChangeEffectSwapsTheAnimationOnlyAfterPlay) {

@@ -116,6 +116,8 @@ class CTestUnit : public CSmBattleUnit {
     return unit;
   }
   using CSmBattleUnit::UpdateBigState;
+  int GetProfession() const override { return m_nProfession; }
+  int m_nProfession = 1;
 };
 
 // The person stage with recording unit hooks installed and data tables
