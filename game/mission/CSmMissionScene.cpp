@@ -147,7 +147,6 @@ void CSmMissionScene::SendMissionResult(int rating) {
     result.m_MissionID = static_cast<uint32_t>(m_nMissionID);
     result.m_Sweep = rating == kAborted ? 0 : static_cast<uint8_t>(rating);
     SendMsgClientToGameServer(NMSG_C_GS_BattleMissionBegin, result, false);
-    if (rating == kAborted) GetSceneHooks().AwaitAbortAnswer();
   }
 }
 

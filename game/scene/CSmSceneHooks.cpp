@@ -15,7 +15,6 @@ class CNoGameLayerHooks final : public CSmSceneHooks {
   int GetMissionMode() override { return 0; }
   void LeaveMissionScene(int /*reason*/) override {}
   void RequestLeaveMission() override {}
-  void AwaitAbortAnswer() override {}
   void OnSceneBuilt() override {}
   void ClearAutoWalk() override {}
   void SetLoadingProgress(int /*percent*/, bool /*hide*/) override {}

@@ -38,9 +38,6 @@ class CSmSceneHooks {
   virtual int GetMissionMode() = 0;
   virtual void LeaveMissionScene(int reason) = 0;
   virtual void RequestLeaveMission() = 0;
-  // The running mission was given up and the server told: its answer takes
-  // the player out of the mission.
-  virtual void AwaitAbortAnswer() = 0;
   // The map is built and ready (a pending walk to an NPC resumes); the own
   // player stopped next to the person it walked to (the walk ends).
   virtual void OnSceneBuilt() = 0;

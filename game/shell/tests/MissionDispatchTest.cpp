@@ -28,7 +28,7 @@ struct MissionDispatch : GameLayerStage {
   void SetUp() override {
     GameLayerStage::SetUp();
     std::string text;
-    for (const char* id : {"0", "101", "3000"}) {
+    for (const char* id : {"0", "100", "101", "3000"}) {
       std::vector<std::string> cells(33);
       cells[0] = id;
       cells[25] = "7";
@@ -152,31 +152,18 @@ TEST_F(MissionDispatch, OtherOrdersOnlyHideTheWaitingBox) {
   }
 }
 
-// A given-up mission waits for the server's answer with the waiting box up;
-// without one the player leaves the mission for the map it came from once
-// the box's time is up.
-TEST_F(MissionDispatch, AGivenUpMissionIsLeftWhenNoAnswerComesInTheWaitingBoxsTime) {
+// A given-up mission sends its result and nothing more: no waiting box, and
+// the player stays until the server's answer leads on.
+TEST_F(MissionDispatch, AGivenUpMissionWaitsForTheServersAnswerAlone) {
   EnterAndGiveUp();
-  EXPECT_EQ(events, Events{"waiting shown"});
-  // A message shows; the built mission's loading screen has gone.
-  WatchMessageBox();
-  m_pGame->ShowMessage("given up");
   m_pGame->SetLoadingProgress(100, true);
-  events.clear();
-  // Frames of 0.1 s (the empty mission's end runs slowed at first).
-  m_pStage->frames(50, 0.1);
+  m_pStage->frames(100, 0.1);
+  EXPECT_EQ(Log(), Events{"loading hidden"});
   EXPECT_FALSE(m_pGame->IsMapLoading());
-  m_pStage->frames(50, 0.1);
-  EXPECT_TRUE(m_pGame->IsMapLoading());
-  EXPECT_EQ(Log(), (Events{"message box hidden", "loading 20"}));
-  // The map it came from is built again.
-  for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
-  }
-  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 7);
-  EXPECT_EQ(m_pGame->GetMissionID(), -1);
+  EXPECT_EQ(m_pGame->GetMissionID(), 101);
 }
 
-// A battle result in the box's time answers it: what it says leads on.
+// A battle result answers it: what it says leads on, the waiting box hidden.
 TEST_F(MissionDispatch, AGivenUpMissionsAnswerLeadsOn) {
   EnterAndGiveUp();
   SGodBattle_Result answer;
@@ -184,6 +171,7 @@ TEST_F(MissionDispatch, AGivenUpMissionsAnswerLeadsOn) {
   answer.m_Won = 1;
   answer.m_NoShow = 1;
   EXPECT_TRUE(Dispatch(35212, RecordBytes(answer)));
+  EXPECT_TRUE(Has("waiting hidden"));
   m_pStage->frames(100, 0.1);
   EXPECT_FALSE(m_pGame->IsMapLoading());
   EXPECT_EQ(m_pGame->GetMissionID(), 101);
@@ -268,6 +256,21 @@ TEST_F(MissionDispatch, AReadyMapHidesTheStageDialogsAndPausesOrResumesTheStory)
     m_pGame->ResetMissionDialogs(inBattle);
     for (CSmUIXMLBase* dialog : stages) EXPECT_FALSE(dialog->isVisible()) << inBattle;
     EXPECT_EQ(root.m_UIGutTalk.isVisible(), !inBattle);
+  }
+}
+
+// Leaving the guide's mission lets the item pop-ups that waited for its fight
+// go; leaving another mission leaves them waiting.
+TEST_F(MissionDispatch, OnlyLeavingTheGuidesMissionEndsTheItemPopUpsWait) {
+  CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
+  for (const auto& [mission, wait] : {std::pair{100, 0}, std::pair{101, 1}}) {
+    m_pGame->EnterMission(mission, 0, true);
+    Load();
+    ASSERT_EQ(m_pGame->GetMissionID(), mission);
+    itemShow.SetWaitFight(1);
+    m_pGame->LeaveMissionScene(1);
+    Load();
+    EXPECT_EQ(itemShow.GetWaitFight(), wait) << mission;
   }
 }
 
