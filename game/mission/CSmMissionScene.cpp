@@ -147,7 +147,6 @@ void CSmMissionScene::SendMissionResult(int rating) {
     result.m_MissionID = static_cast<uint32_t>(m_nMissionID);
     result.m_Sweep = rating == kAborted ? 0 : static_cast<uint8_t>(rating);
     SendMsgClientToGameServer(NMSG_C_GS_BattleMissionBegin, result, false);
-    if (rating == kAborted) GetSceneHooks().AwaitAbortAnswer();
   }
 }
 
@@ -245,12 +244,14 @@ void CSmMissionScene::OnSelfPlayerEnter() {
 void CSmMissionScene::OnBuildFinished() {
   // The story before a mission is the story dialogue's: without one the
   // scene is ready at once.
-  GetSceneHooks().SetLoadingProgress(100, true);
-  if (!GetSceneHooks().StartSceneStory(this, static_cast<gx::SEL_CALLFUNC>(&CSmMissionScene::OnSceneReady))) {
+  CSmSceneHooks& hooks = GetSceneHooks();
+  hooks.SetLoadingProgress(100, true);
+  if (!hooks.HasSceneStory()) {
     OnSceneReady();
-  } else {
-    m_BattleShowTip.ShowSceneColor(-1, 0.5f, 0.5f, 0, 0, 0, 0.35f);
+    return;
   }
+  m_BattleShowTip.ShowSceneColor(-1, 0.5f, 0.5f, 0, 0, 0, 0.35f);
+  hooks.StartSceneStory(this, static_cast<gx::SEL_CALLFUNC>(&CSmMissionScene::OnSceneReady));
 }
 
 void CSmMissionScene::OnSceneReady() {

@@ -73,7 +73,8 @@ void SerializeEquipPart(CSerializer& ar, SGLItemInfo& item) {
     SerializeFields(ar, item.m_StarByte, item.m_StarValue3, item.m_Identified);
     if (item.m_Identified != 0) {
       ar >> item.m_IdentifyByte;
-      SerializeFreshList<int>(ar, item.m_IdentifiedAttrs);
+      // Appended to what the record holds (Clear empties it).
+      SerializeList<int>(ar, item.m_IdentifiedAttrs);
       ar >> item.m_IdentifyScrollCount;
     }
   }

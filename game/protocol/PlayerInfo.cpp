@@ -126,23 +126,11 @@ void SActPlayerInfo::UpdateFrom(const SActPlayerInfo& received) {
         }
       }
       break;
-    case ePlayerInfo_Brief: {
-      // Only what the brief form carries; currencies, experience and vigor stay.
-      SActCharacterInfo& c = m_CharInfo;
-      const SActCharacterInfo& r = received.m_CharInfo;
-      c.m_GlobalID = r.m_GlobalID;
-      c.m_strName = r.m_strName;
-      c.m_Byte1 = r.m_Byte1;
-      c.m_Sex = r.m_Sex;
-      c.m_ZhiYe = r.m_ZhiYe;
-      c.m_Level = r.m_Level;
-      c.m_CreditBoard.m_Value4 = r.m_CreditBoard.m_Value4;
-      c.m_CreditBoard.m_Values5To8[0] = r.m_CreditBoard.m_Values5To8[0];
-      c.m_CreditBoard.m_Values5To8[1] = r.m_CreditBoard.m_Values5To8[1];
-      c.m_CreditBoard.m_Values5To8[3] = r.m_CreditBoard.m_Values5To8[3];
-      m_RoleAttrInfo.m_Blocks[0].m_Attr = received.m_RoleAttrInfo.m_Blocks[0].m_Attr;
+    case ePlayerInfo_Brief:
+      // The fields the brief form does not carry take a fresh record's values.
+      m_CharInfo = received.m_CharInfo;
+      m_RoleAttrInfo.m_Blocks = received.m_RoleAttrInfo.m_Blocks;
       break;
-    }
     default:
       break;
   }

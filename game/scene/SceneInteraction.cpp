@@ -35,12 +35,6 @@ constexpr int kHandInSignEffect = 34;
 // The NPC figure of a person, when it is one.
 CSmNpc* AsNpc(CSmPerson* person) { return dynamic_cast<CSmNpc*>(person); }
 
-// Whether a figure fights by itself (auto fight on).
-bool FightsByItself(CSmPerson* person) {
-  auto* unit = dynamic_cast<CSmBattleUnit*>(person);
-  return unit && unit->GetAIControl() && unit->GetAIControl()->IsPlay();
-}
-
 }  // namespace
 
 void CSmScene::OnPersonMoveEnd(CSmPerson* person) {
@@ -59,9 +53,6 @@ void CSmScene::OnPersonMoveEnd(CSmPerson* person) {
     m_uSelectPerson = kNoPerson;
     return;
   }
-  // A walk of the own player's automatic fight was aimed at no NPC: it
-  // opens no talk with one it happens to end beside.
-  if (FightsByItself(self)) return;
   if (CSmPerson* searched = GetSearchedNpc(); searched && IsNearNpc(searched->getPosition(), self->getPosition())) {
     SetTalkPerson(searched);
     TalkToNpc(searched);

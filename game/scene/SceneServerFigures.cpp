@@ -199,10 +199,10 @@ void CSmScene::AddNewMonster(const SRefreshNewNpcObj& record) {
     KeepPending(GetPendingNewNpcs(), record, "monster");
     return;
   }
+  // A monster the table lacks still stands, with a fresh row's values.
   SMonsterAttr row;
   if (!GetMonsterAttr(static_cast<int32_t>(record.m_MonsterID), row)) {
     gx::GxLog("AddNewMonster: unknown monster <%u>", static_cast<unsigned>(record.m_MonsterID));
-    return;
   }
   gx::GxNode* layer = GetPersonLayer();
   if (!layer) return;

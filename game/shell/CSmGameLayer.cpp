@@ -119,7 +119,6 @@ void CSmGameLayer::onExit() {
   gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateNet), this);
   scheduler->unscheduleSelector(gx::gxSelector(&CSmGameLayer::UpdateLoading), this);
-  StopAwaitingAbort();
   gx::GxLayer::onExit();
   gxaudio::AudioEngine::end();
 }
@@ -153,8 +152,12 @@ bool CSmGameLayer::StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received)
     m_PlayerInfo.UpdateFrom(received);
     return true;
   }
-  // A new record takes only what the received kind carries, like a held one.
-  m_OtherPlayerInfo[gid].UpdateFrom(received);
+  auto held = m_OtherPlayerInfo.find(gid);
+  if (held != m_OtherPlayerInfo.end()) {
+    held->second.UpdateFrom(received);
+  } else {
+    m_OtherPlayerInfo.emplace(gid, received);
+  }
   return true;
 }
 
@@ -168,6 +171,7 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
     return;
   }
   QueuePlayerNotices(before, received);
+  RefreshPlayerFieldDialogs(received);
   m_Screens.RefreshOwnPlayerDisplays();
   // A stamina change redraws the stage dialogs' stamina labels.
   if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
@@ -182,7 +186,20 @@ void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
   }
 }
 
+void CSmGameLayer::RefreshPlayerFieldDialogs(const SActPlayerInfo& received) {
+  if (received.m_UpdateType != ePlayerInfo_Fields) return;
+  const SPlayerInfoUpdateType& flags = received.m_UpdateFlags;
+  CSmUIRoleWnd& role = GetUIRoot().m_UIRoleWnd;
+  if (flags.IsHaveFlag(ePlayerField_State)) ShowWaiting(false);
+  if (flags.IsHaveFlag(ePlayerField_ZhanHun) && role.GetFosterPage().isVisible()) role.GetFosterPage().RefreshZhanHun();
+  if (flags.IsHaveFlag(ePlayerField_CreditBoard) && role.isVisible()) role.RefreshEquipPanel();
+}
+
 void CSmGameLayer::OnEnterGameServer() {
+  // The automatic re-login of the same character keeps what it had.
+  const uint32_t character = m_PlayerInfo.GetGID();
+  if (m_EnteredCharacter == character) return;
+  m_EnteredCharacter = character;
   m_OtherPlayerInfo.clear();
   g_GameData.m_sVipInfo = SPlayerVIPInfo();
   GetClientChatSystem()->Reset();
@@ -242,11 +259,6 @@ bool CSmGameLayer::IsWaitingBoxVisible() {
 
 void CSmGameLayer::AskQuestion(const std::string& text, gx::GxObject* target, gx::SEL_CALLFUNC onOk) {
   GetUIRoot().m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), true, target, onOk, nullptr, false);
-}
-
-void CSmGameLayer::ResetMissionDialogs(bool /*inBattle*/) {
-  GetUIRoot().m_BattleRandAwardDlg.setVisible(false);
-  GetUIRoot().m_FuBenJieShuDlg.setVisible(false);
 }
 
 int CSmGameLayer::GetSavedPreloadStep() {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/GameConnection.h"
@@ -93,9 +95,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // a new one; false (nothing stored) for GID -1.
   bool StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received);
   size_t GetOtherPlayerCount() const { return m_OtherPlayerInfo.size(); }
-  // A new game connection: the other players' records, the VIP counters and
-  // the chat of the last visit are dropped, and the activities with the
-  // progress in them.
+  // A new game connection for another character than the last one: the other
+  // players' records, the VIP counters, the chat, mail and team of the last
+  // character are dropped, and the activities with the progress in them.
   void OnEnterGameServer();
 
   float GetBirthX() override { return m_sEnterRoom.m_BirthX; }
@@ -140,10 +142,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // its kind the world boss's wait starts (4), the party's header shows (5),
   // or the boss's fight panel and the party's header hide (any other).
   void ApplySceneRule(const S_GS_C_DynamicSceneShowRule& rule);
-  // The given-up mission's answer, a battle result, leads the player out of
-  // it, the waiting box up meanwhile; without one within the box's time the
-  // player leaves the mission all the same.
-  void AwaitAbortAnswer() override;
   bool UpdateMapLoading() override;
   bool IsMapLoading() const override { return m_nPreloadTileset >= 0; }
   void BuildLoadedScene();
@@ -215,8 +213,24 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The centre notice and message bars shown or hidden.
   void ShowNoticeBars(bool show) override;
   void ShowBattleKnow() override { GetUIRoot().m_BattleKnow.setVisible(true); }
-  // A mission's new map takes the card flip and the dungeon-end dialog away.
+  // A map is ready: the dungeon-end, card-flip, stage, activity-stage,
+  // elite-stage and arena dialogs hide; in battle the story dialogue hides,
+  // outside it a paused story goes on; a shown big-hero dialog closes.
   void ResetMissionDialogs(bool inBattle) override;
+  // After a PVP fight: 0 equipment strengthening (first tab), 1 skill
+  // learning (first page), 2 soul-card summoning, 4 the arena; others none.
+  void OpenExitDialog(uint8_t kind) override;
+  void OpenArenaDlg() override;
+  void RefreshEquipPanel() override;
+  int GetGuideMissionID() override { return kNewHandMissionID; }
+  // The PVP challenge the battle screen holds: its opponent (all bits set
+  // without one) and the companions of the opponent's line-up.
+  uint32_t GetPvpOpponentID() override;
+  const std::vector<SActBuddyInfo>* GetPvpLineUp() override;
+  // The story before a mission: the first story dialogue the tutorial
+  // manager keeps, when it is of kind 1.
+  bool HasSceneStory() override;
+  void StartSceneStory(gx::GxObject* target, gx::SEL_CALLFUNC onDone) override;
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;
@@ -238,9 +252,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // screen hidden, when the map has no scene file or its tile map cannot be read.
   bool StartPreload(int mapId);
   void LeaveFieldCombat();
-  // The given-up mission's answer came, or the mission was left.
-  void StopAwaitingAbort();
-  void LeaveUnansweredMission(float);
   void RunFirstLoadingStep();
   void ReleasePreloadMap();
   // The cases the layer runs itself; the game state keeps the records of the
@@ -304,6 +315,10 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The notices of the own record's kind-4 update: gains, and a change of
   // combat power while the own figure is on the map.
   void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
+  // The dialogs that follow the own record's kind-4 fields: the state hides
+  // the waiting box, the ZhanHun redraws a shown foster page, the ranking
+  // values a shown role window's equipment page.
+  void RefreshPlayerFieldDialogs(const SActPlayerInfo& received);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;
@@ -322,6 +337,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   CGameConnection m_Connection;
   CNetPoll m_Poll;
   uint32_t m_nSeenConnection = 0;  // the game connection (by connect count) last entered
+  std::optional<uint32_t> m_EnteredCharacter;  // the global id that connection entered
   int m_nLoadingStep = 0;
   SActPlayerInfo m_PlayerInfo;
   std::map<uint32_t, SActPlayerInfo> m_OtherPlayerInfo;

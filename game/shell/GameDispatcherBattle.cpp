@@ -26,8 +26,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
     case NMSG_GS_C_GodBattle_Result: {
       SGodBattle_Result result;
       if (!Read(result, header, "g_GameData.m_LastBattleResult", __LINE__)) return true;
-      // A given-up mission's answer: the result leads on from here.
-      StopAwaitingAbort();
+      ShowWaiting(false);
       g_GameData.m_LastBattleResult = result;
       g_BattlePresentMng.OnBattleResult(result);
       return true;

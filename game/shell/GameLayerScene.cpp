@@ -5,7 +5,6 @@
 #include "game/combat/skill/UnitSkillUse.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/CSmFileUtils.h"
-#include "game/dialogs/main/CSmUIMessageWaiting.h"
 #include "game/dialogs/social/CClientTeam.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ReadMsg.h"
@@ -21,8 +20,6 @@
 #include "gx/maps/GxTMXMapInfo.h"
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/platform/GxLog.h"
-#include "gx/scene/GxDirector.h"
-#include "gx/scene/GxScheduler.h"
 
 namespace {
 
@@ -31,8 +28,6 @@ constexpr int kGoMapProgress = 10;
 constexpr int kBuiltProgress = 50;
 constexpr int kTilesetProgress = 2;
 constexpr int kTeamMissionMode = 5;
-// The leave reason of a given-up mission whose answer did not come.
-constexpr int kAbortLeaveReason = 11;
 const char kSceneFolder[] = "Images/god_res/Scene/";
 
 bool IsDeadWarKind(uint8_t kind) { return kind >= 3 && kind <= 5; }
@@ -60,11 +55,6 @@ void CSmGameLayer::ReleasePreloadMap() {
 }
 
 bool CSmGameLayer::StartPreload(int mapId) {
-  // A rule holds on the map it came for: another map starts without one
-  // (leaving the world boss's map or a mission's ends theirs).
-  if (mapId != m_pScene->GetMapID() && g_GameData.m_sCurSceneRule.m_RuleKind != 0) {
-    ApplySceneRule(S_GS_C_DynamicSceneShowRule());
-  }
   const std::string file = CSmScene::GetSceneFileName(mapId);
   if (file.empty()) {
     gx::GxLog("StartPreload: no scene file for map <%d>", mapId);
@@ -127,12 +117,10 @@ void CSmGameLayer::BuildLoadedScene() {
     SendSceneLoaded(m_sEnterRoom, 1);
   }
   ShowLoading(kBuiltProgress);
-  // A battle whose end never came must not hold the item pop-ups for ever.
-  GetUIRoot().m_UIItemGetShowDlg.SetWaitFight(0);
   if (m_nLeaveMissionID == kNewHandMissionID) {
     SendNewGutStepGoNext();
-    // The battle screen goes (the item-obtained display stopped waiting above).
     GetUIRoot().m_UIBattle.setVisible(false);
+    GetUIRoot().m_UIItemGetShowDlg.SetWaitFight(0);
   }
   m_nRunningMissionID = m_nEnterMissionID;
   m_nEnterMissionID = -1;
@@ -206,7 +194,6 @@ void CSmGameLayer::LeaveMissionScene(int code) {
   if (m_nSavedMapID == -1 || m_nLeaveMissionID == code) {
     return;
   }
-  StopAwaitingAbort();
   m_Screens.HideMessageBox();
   if (CSmMissionScene* scene = GetMissionScene(); scene != nullptr && scene->IsDeadWar()) {
     scene->ResetDeadWarWaves();
@@ -227,24 +214,6 @@ void CSmGameLayer::LeaveFieldCombat() {
   m_nLeaveMissionID = -1;
   ShowLoading(kEnterProgress);
   StartPreload(m_sEnterRoom.m_SceneID.m_MapID);
-}
-
-void CSmGameLayer::AwaitAbortAnswer() {
-  ShowWaiting(true);
-  gx::GxDirector::sharedDirector()->getScheduler()->scheduleSelector(
-      gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this, CSmUIMessageWaiting::kLongestWait, 0, 0, false);
-}
-
-void CSmGameLayer::StopAwaitingAbort() {
-  if (gx::GxDirector::hasSharedDirector()) {
-    gx::GxDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-        gx::gxSelector(&CSmGameLayer::LeaveUnansweredMission), this);
-  }
-}
-
-void CSmGameLayer::LeaveUnansweredMission(float) {
-  StopAwaitingAbort();
-  LeaveMissionScene(kAbortLeaveReason);
 }
 
 void CSmGameLayer::RequestLeaveMission() {

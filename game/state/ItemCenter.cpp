@@ -92,12 +92,7 @@ void CCItemCenter::OnUpdatePanelItem(const SGS2CC_UpdatePanelItem& msg) {
       RemoveItem(item.m_ItemID);
       AddItem(item);
     } else if (msg.m_Change == kItemChange_Add) {
-      // An item the client already moved here itself takes the server's record.
-      if (RemoveItem(item.m_ItemID)) {
-        AddItem(item);
-      } else if (AddItem(item) && item.m_Kind == kItemKind_Equip) {
-        CheckEquipGetTips(item);
-      }
+      if (AddItem(item) && item.m_Kind == kItemKind_Equip) CheckEquipGetTips(item);
       hooks.AddShowItemInfo(item);
     }
   } else if (msg.m_PanelInfo.m_Panel == kItemPanel_Equip) {
@@ -108,7 +103,6 @@ void CCItemCenter::OnUpdatePanelItem(const SGS2CC_UpdatePanelItem& msg) {
       RemoveEquipItem(item.m_ItemID, pos);
       AddEquipItem(item, pos);
     } else if (msg.m_Change == kItemChange_Add) {
-      RemoveEquipItem(item.m_ItemID, pos);
       AddEquipItem(item, pos);
     }
   }

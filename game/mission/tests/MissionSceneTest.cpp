@@ -179,15 +179,15 @@ TEST_F(MissionSceneTest, TheResultIsRatedByTheEngineClock) {
   EXPECT_EQ(Requests(want.size()), want);
 }
 
-// The game layer then waits for the server's answer, once.
-TEST_F(MissionSceneTest, AnAbortSendsResultZeroOnce) {
+// Nothing more happens: the server's answer leads on.
+TEST_F(MissionSceneTest, AnAbortSendsResultZeroOnceAndNothingMore) {
   Enter(101);
   m_Mission.m_Calls.clear();
   m_pMission->AbortMission();
   m_pMission->AbortMission();
   EXPECT_EQ(m_pMission->GetMissionState(), 7);
   EXPECT_EQ(Requests(1), (Sent{{kMissionResult, MissionResult(101, 0)}}));
-  EXPECT_EQ(m_Mission.m_Calls, std::vector<std::string>{"await abort answer"});
+  EXPECT_TRUE(m_Mission.m_Calls.empty());
 }
 
 // PVP: the opponent's figures come on the first tick only; an abort sends

@@ -55,7 +55,6 @@ class CMissionHooks : public combattest::CRecordingSceneHooks {
   void OpenExitDialog(uint8_t kind) override { m_Calls.push_back("exit " + std::to_string(kind)); }
   void ShowBattleControls(bool show) override { m_Calls.push_back(show ? "hud" : "no hud"); }
   void OnSceneBuilt() override { m_Calls.push_back("built"); }
-  void AwaitAbortAnswer() override { m_Calls.push_back("await abort answer"); }
   std::vector<SActBuddyInfo> m_LineUp;
   std::vector<std::string> m_Calls;
 };

@@ -197,7 +197,9 @@ TEST(ItemRecords, ReadingAttributesFillsSlotsFromTheFirstAndDropsSurplusEntries)
   EXPECT_EQ(many.m_CarveElement, 4);  // the surplus entries were read past
 }
 
-TEST(ItemRecords, ListsAreReadIntoEmptiedLists) {
+// The gems are read into an emptied list; the identified attributes are
+// appended to what the record holds.
+TEST(ItemRecords, GemsAreReadIntoAnEmptiedListIdentifiedAttributesAppended) {
   const Bytes lead = Cat({ItemHead(1, 0, 5, true), U8(0), U8(0), F32(1.0f), U8(4), U32(8), U8(0), U8(0),
                           U32(0xFFFFFFFF), U32(0)});
   const Bytes full = Cat({lead, U8(1), Gem(103), U8(0), U16(0), I32(0), I32(0), U8(0), U32(0), U8(1), U8(0), I32(1),
@@ -206,7 +208,17 @@ TEST(ItemRecords, ListsAreReadIntoEmptiedLists) {
   ASSERT_TRUE(Read(item, full));
   ASSERT_TRUE(Read(item, full));
   EXPECT_EQ(item.m_Gems.size(), 1u);
-  EXPECT_EQ(item.m_IdentifiedAttrs.size(), 1u);
+  EXPECT_EQ(item.m_IdentifiedAttrs.size(), 2u);
+  item.Clear();
+  EXPECT_TRUE(item.m_IdentifiedAttrs.empty());
+}
+
+TEST(ItemRecords, ANewItemHasNoIconALevelOneSoulAndExtraValueFive) {
+  const SGLItemInfo item;
+  EXPECT_EQ(item.m_Icon, 0xFFFFFFFFu);
+  EXPECT_EQ(item.m_SoulLevel, 1);
+  EXPECT_EQ(item.m_SoulMaxLevel, 1);
+  EXPECT_EQ(item.m_ExtraValue, 5u);
 }
 
 TEST(ItemRecords, TopGemLevel) {

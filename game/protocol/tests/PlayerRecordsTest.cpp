@@ -292,8 +292,9 @@ TEST(PlayerRecords, MergeRulesByKind) {
       {1, 900, "New", 1, 8, 33, 0},       {2, 900, "New", 1, 4, 33, 0},
       {3, 900, "Lin", 9000, 8, 33, 0},    {4, 900, "Lin", 9000, 4, 33, 0},
       {5, 501, "Lin", 9000, 4, 33, 0},    {7, 501, "Lin", 9000, 4, 33, 0},
-      // The brief form keeps everything it does not carry.
-      {6, 900, "New", 9000, 4, 33, 61},
+      // The brief form takes the whole character record (a fresh record's
+      // values where it carries none) and all thirteen attribute blocks.
+      {6, 900, "New", 1, 4, 0, 61},
   };
   for (const SExpect& e : cases) {
     SCOPED_TRACE(int(e.kind));
@@ -309,10 +310,11 @@ TEST(PlayerRecords, MergeRulesByKind) {
     EXPECT_EQ(stored.m_RoleAttrInfo.GetAttrBlock(3).GetAttr(0), e.block3);
     EXPECT_EQ(stored.m_RoleAttrInfo.GetAttrBlock(0).GetAttr(1), e.block0);
     if (e.kind == 6) {
+      const SActCharacterInfo fresh;
       EXPECT_EQ(stored.m_CharInfo.m_Level, 31);
-      EXPECT_EQ(stored.m_CharInfo.m_llExp, 400);
-      EXPECT_EQ(stored.m_CharInfo.m_Vigor, 80);
-      EXPECT_EQ(stored.m_CharInfo.m_MaxVigor, 120);
+      EXPECT_EQ(stored.m_CharInfo.m_llExp, fresh.m_llExp);
+      EXPECT_EQ(stored.m_CharInfo.m_Vigor, fresh.m_Vigor);
+      EXPECT_EQ(stored.m_CharInfo.m_MaxVigor, fresh.m_MaxVigor);
       EXPECT_EQ(stored.m_CharInfo.m_CreditBoard.m_Value4, 2000u);
     }
   }

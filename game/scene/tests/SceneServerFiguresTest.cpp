@@ -442,9 +442,9 @@ TEST_F(SceneServerNpcsTest, ANewMonsterStandsWithItsNameColourFighterDataAndSkil
   }
 }
 
-// A second monster under an id on the map, or a monster the table lacks,
-// makes nothing (with a log line).
-TEST_F(SceneServerNpcsTest, TakenIdsAndUnknownMonstersMakeNothing) {
+// A second monster under an id on the map makes nothing; a monster the table
+// lacks still stands (both with a log line).
+TEST_F(SceneServerNpcsTest, TakenIdsMakeNothingAndUnknownMonstersStandAllTheSame) {
   m_pMapScene->AddNewMonster(Monster(61));
   const struct {
     uint32_t id, monster;
@@ -457,7 +457,9 @@ TEST_F(SceneServerNpcsTest, TakenIdsAndUnknownMonstersMakeNothing) {
     m_pMapScene->AddNewMonster(Monster(c.id, c.monster));
     EXPECT_NE(testing::internal::GetCapturedStdout().find(c.log), std::string::npos) << c.log;
   }
-  EXPECT_EQ(m_pMapScene->GetPersonLayer()->getChildrenCount(), 1u);
+  EXPECT_EQ(m_pMapScene->GetPersonLayer()->getChildrenCount(), 2u);
+  ASSERT_NE(m_pMapScene->GetPersonByTag(62), nullptr);
+  EXPECT_EQ(m_pMapScene->GetPersonByTag(62)->GetPersonType(), PERSON_TYPE_MONSTER);
 }
 
 // The HP the server sets stays between 0 and the figure's maximum.

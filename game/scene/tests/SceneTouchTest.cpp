@@ -399,10 +399,9 @@ TEST_F(SceneTouchTest, AMoveEndWithoutASelectionTalksToTheSearchedAndTheNearestN
   EXPECT_EQ(Sent(3).size(), 2u);
 }
 
-// While the own player fights by itself its walks are the fight's: one that
-// ends beside NPCs opens no talk, neither the searched one's nor the
-// nearest one's; an NPC the player tapped still talks once reached.
-TEST_F(SceneTouchTest, AnAutoFightWalkOpensNoTalkWithTheNpcsItEndsBeside) {
+// Whatever the own player's AI does, a walk that ends beside NPCs talks to
+// the searched one and the nearest one; an NPC the player tapped talks alone.
+TEST_F(SceneTouchTest, AnAutoFightWalkTalksToTheNpcsItEndsBeside) {
   Connect();
   CSmPlayer* self = CSmPlayer::create();
   self->setTag(kSelf);
@@ -412,25 +411,22 @@ TEST_F(SceneTouchTest, AnAutoFightWalkOpensNoTalkWithTheNpcsItEndsBeside) {
   self->SetAIControl(std::make_unique<RecordingAI>(&calls));
   self->SetAutoFight(true);
   Npc(89, 2.2f, 1.0f);
-  m_pMapScene->SetSearchedNpc(Npc(90, 1.9f, 1.0f));
+  CSmNpc* searched = Npc(90, 1.9f, 1.0f);
+  m_pMapScene->SetSearchedNpc(searched);
   m_pMapScene->OnPersonMoveEnd(self);
-  EXPECT_EQ(m_pMapScene->GetTalkPerson(), nullptr);
-  EXPECT_TRUE(m_Touch.m_Events.empty());
-  EXPECT_TRUE(Sent(0).empty());
+  EXPECT_EQ(m_pMapScene->GetTalkPerson(), searched);
+  std::vector<nettest::SClientMsg> sent = Sent(2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(CommandBytes(sent[0])[5], 90);
   EXPECT_EQ(m_Touch.m_nWalksEnded, 1);
 
   CSmNpc* tapped = Npc(91, 2.1f, 1.0f);
   m_pMapScene->SetSelectPerson(tapped);
   m_pMapScene->OnPersonMoveEnd(self);
   EXPECT_EQ(m_pMapScene->GetTalkPerson(), tapped);
-  std::vector<nettest::SClientMsg> sent = Sent(1);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(CommandBytes(sent[0])[5], 91);
-
-  // Auto fight off: the same walk's end talks again.
-  self->SetAutoFight(false);
-  m_pMapScene->OnPersonMoveEnd(self);
-  EXPECT_EQ(Sent(3).size(), 3u);
+  sent = Sent(3);
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(CommandBytes(sent[2])[5], 91);
 }
 
 // Figures that were selected, talked to and searched leave the map; the

@@ -8,6 +8,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
+#include "game/ui/CSmLabel.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +72,29 @@ TEST_F(BattleResultRouting, TheCardFlipReplyReachesItsDialogOnlyWhenReadWhole) {
   award.m_Kind = 4;
   EXPECT_TRUE(Dispatch(35219, RecordBytes(award)));
   EXPECT_EQ(draw.GetTakenCards(), std::vector<uint32_t>{4});
+}
+
+// The own record's state hides the waiting box, as another player's record does.
+TEST_F(BattleResultRouting, TheOwnRecordsStateHidesTheWaitingBox) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  events.clear();
+  OwnUpdate(SActCharacterInfo(), {ePlayerField_Level});
+  EXPECT_FALSE(Has("waiting hidden"));
+  OwnUpdate(SActCharacterInfo(), {ePlayerField_State});
+  EXPECT_TRUE(Has("waiting hidden"));
+}
+
+// A shown foster page redraws the ZhanHun the own record's update brings.
+TEST_F(BattleResultRouting, TheOwnZhanHunRedrawsAShownFosterPage) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  BuildRoleWindows();
+  CUIRoleSubWndFoster& foster = m_pGame->GetUIRoot().m_UIRoleWnd.GetFosterPage();
+  ASSERT_NE(foster.GetHonourText(), nullptr);
+  foster.setVisible(true);
+  SActCharacterInfo fields;
+  fields.m_llZhanHun = 77;
+  OwnUpdate(fields, {ePlayerField_ZhanHun});
+  EXPECT_EQ(std::string(foster.GetHonourText()->getString()), "77");
 }
 
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {

@@ -2,6 +2,7 @@
 // game server that answers a talk with a scripted battle.
 #include <vector>
 
+#include "game/battle/playback/BattleResultRecords.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/battle/tests/BattleWireBytes.h"
 #include "game/net/tests/support/GameTestServer.h"
@@ -10,6 +11,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/shell/GameDispatchTable.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/GameData.h"
 
 namespace {
 
@@ -49,6 +51,20 @@ TEST_F(BattleRouting, TheBattleMessagesAreCasesOfTheirOwn) {
   for (uint16_t id : {35184, 35215, 35216}) {
     EXPECT_EQ(GetGameMessageRoute(id), EGameMessageRoute::eCase) << id;
   }
+}
+
+// The result hides the waiting box even while the course still plays.
+TEST_F(BattleRouting, TheResultHidesTheWaitingBoxWhileTheCoursePlays) {
+  EXPECT_TRUE(Dispatch(35215, BeginBytes()));
+  EXPECT_TRUE(Dispatch(35216, battlewire::InTotalBytes()));
+  ASSERT_TRUE(g_BattlePresentMng.IsPlaying());
+  events.clear();
+  SGodBattle_Result result;
+  result.m_Kind = eGodBattle_Stage;
+  EXPECT_TRUE(Dispatch(35212, RecordBytes(result)));
+  EXPECT_EQ(events, Events{"waiting hidden"});
+  EXPECT_TRUE(g_BattlePresentMng.IsPlaying());
+  g_GameData.m_LastBattleResult.Clear();
 }
 
 // The root's dead-war group dialog allows no quick fight: the battle screen's

@@ -92,13 +92,15 @@ TEST_F(GameLayer, PlayerRecordsMergeByKindIntoTheOwnOrAnotherRecord) {
   EXPECT_TRUE(m_pGame->StorePlayerInfo(7, Received(2, 7, "me", 10, 500)));
   EXPECT_EQ(m_pGame->GetPlayerInfo()->GetMoney(), 500);
 
-  // A brief record (kind 6) of a new player takes only what the brief form carries.
-  EXPECT_TRUE(m_pGame->StorePlayerInfo(9, Received(6, 9, "other", 30, 800)));
+  // The record of a new player is stored as received, whatever its kind
+  // carries (its kind bytes too).
+  EXPECT_TRUE(m_pGame->StorePlayerInfo(9, Received(4, 9, "other", 30, 800)));
   const SActPlayerInfo* other = m_pGame->GetPlayerInfoByGID(9);
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->m_CharInfo.m_strName, "other");
   EXPECT_EQ(other->m_CharInfo.m_Level, 30);
-  EXPECT_EQ(other->GetMoney(), 0);
+  EXPECT_EQ(other->GetMoney(), 800);
+  EXPECT_EQ(other->m_UpdateType, 4);
   // A later full character record of that player merges into the held one.
   EXPECT_TRUE(m_pGame->StorePlayerInfo(9, Received(2, 9, "other", 31, 900)));
   EXPECT_EQ(m_pGame->GetPlayerInfoByGID(9)->GetMoney(), 900);

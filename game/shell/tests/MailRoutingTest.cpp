@@ -35,4 +35,23 @@ TEST_F(MailRouting, MailReachesTheMailSystemAndANewConnectionEmptiesIt) {
   EXPECT_FALSE(mail.HasUnseenMail());
 }
 
+// A new connection of the same character (the automatic re-login after a
+// cut) keeps its mail; another character's entry empties it.
+TEST_F(MailRouting, OnlyAnotherCharactersEntryEmptiesTheMail) {
+  CClientMail& mail = GetClientMailSystem();
+  SActCharacterInfo character;
+  character.m_GlobalID = 41;
+  m_pGame->SetPlayerInfo(character);
+  m_pGame->OnEnterGameServer();
+  SRecvNewMail pushed;
+  static_cast<SMailDBData&>(pushed) = mailtest::Mail(5, "kept");
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_RecvNewMail, mailtest::BytesOf(pushed)));
+  m_pGame->OnEnterGameServer();
+  EXPECT_TRUE(mail.HasMail(5));
+  character.m_GlobalID = 42;
+  m_pGame->SetPlayerInfo(character);
+  m_pGame->OnEnterGameServer();
+  EXPECT_FALSE(mail.HasMail(5));
+}
+
 }  // namespace

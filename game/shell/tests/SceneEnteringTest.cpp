@@ -55,8 +55,8 @@ TEST_F(SceneEntering, RoomPreloadsEachTilesetInAFrameThenBuildsAndReports) {
   EXPECT_EQ(conn->Messages()[1].payload, (nettest::CTagged().UChar(0).UChar(1).ULong(1).Get()));
   EXPECT_EQ(Log(), (Events{"loading 20", "loading 22", "loading 24", "waiting hidden", "loading 50"}));
   EXPECT_FLOAT_EQ(m_pGame->GetBirthX(), 320);
-  // A battle whose end was missed holds the item pop-ups no longer.
-  EXPECT_EQ(itemShow.GetWaitFight(), 0);
+  // Only leaving the guide's mission lets the item pop-ups go.
+  EXPECT_EQ(itemShow.GetWaitFight(), 1);
 }
 
 TEST_F(SceneEntering, EnteringTheShownMapAgainRebuildsAndReportsAgain) {
@@ -145,10 +145,9 @@ TEST_F(SceneEntering, LeavingFieldCombatOnAMapBuildsTheMapAgain) {
   EXPECT_EQ(conn->Messages()[2].payload, (nettest::CTagged().ULong(1).UChar(0).Get()));
 }
 
-// The map's rule holds on its map: built again it stays, the world boss's
-// fight panel with it; a room on another map ends it as a rule of kind 0
-// would, so that the map after the boss's is no boss scene.
-TEST_F(SceneEntering, AnotherMapEndsTheRuleTheLastMapHad) {
+// The map's rule holds until the server sends another: a room on the same
+// map or on another keeps it and its dialogs as they are.
+TEST_F(SceneEntering, TheRuleHoldsUntilTheServerSendsAnother) {
   const S_GS_C_DynamicSceneShowRule saved = g_GameData.m_sCurSceneRule;
   Enter(1);
   PreloadFrames();
@@ -160,8 +159,8 @@ TEST_F(SceneEntering, AnotherMapEndsTheRuleTheLastMapHad) {
   } cases[] = {
       {4, 1, {}, 4},
       {5, 1, {}, 5},
-      {4, 2, {"boss inner hidden", "team header hidden"}, 0},
-      {5, 3, {"boss inner hidden", "team header hidden"}, 0},
+      {4, 2, {}, 4},
+      {5, 3, {}, 5},
       {0, 2, {}, 0},
   };
   for (const auto& c : cases) {

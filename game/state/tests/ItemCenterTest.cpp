@@ -186,22 +186,25 @@ TEST_F(ItemCenterTest, EquipmentGoesToTheListOfTheLineupPosition) {
   EXPECT_EQ(m_Store.FindItem(2, kItemPanel_Equip, 4), nullptr);
 }
 
-TEST_F(ItemCenterTest, TheServersAddReplacesWhatTheClientMovedAhead) {
+// An add for an id the store already holds is refused and changes nothing:
+// no cell or slot redrawn, no sound, the held record kept.
+TEST_F(ItemCenterTest, AnAddOfAHeldItemChangesNothing) {
   m_Store.SetBagSize(8);
-  // Taken off ahead of the server into cell 0; the server put it in cell 3.
-  SGLItemInfo ahead = MakeEquip(1, 3, 50, kItemPanel_Bag);
-  ahead.m_Pos = 0;
-  m_Store.AddItem(ahead);
-  const SGLItemInfo placed = MakeEquip(1, 3, 50, kItemPanel_Bag);
-  m_Store.OnUpdatePanelItem(Update(kItemChange_Add, kItemPanel_Bag, placed));
-  ASSERT_EQ(m_Store.GetItemList(kItemPanel_Bag, 0).size(), 1u);
-  EXPECT_EQ(m_Store.GetItemList(kItemPanel_Bag, 0)[0].m_Pos, 3);
-  // Put on ahead of the server; the server's record has another value.
+  SGLItemInfo held = MakeEquip(1, 3, 50, kItemPanel_Bag);
+  held.m_Pos = 0;
+  m_Store.AddItem(held);
   m_Hooks.m_Lineup.m_Count = 1;
   m_Store.AddEquipItem(MakeEquip(2, 3, 50), 0);
+  m_Hooks.m_Notes.clear();
+  EXPECT_FALSE(m_Store.AddItem(MakeEquip(1, 3, 50, kItemPanel_Bag)));
+  EXPECT_FALSE(m_Store.AddEquipItem(MakeEquip(2, 3, 60), 0));
   m_Store.OnUpdatePanelItem(Update(kItemChange_Add, kItemPanel_Equip, MakeEquip(2, 3, 60), 0));
+  EXPECT_TRUE(m_Hooks.m_Notes.empty());
   ASSERT_EQ(m_Store.GetItemList(kItemPanel_Equip, 0).size(), 1u);
-  EXPECT_EQ(m_Store.GetItemList(kItemPanel_Equip, 0)[0].m_AttrValue[0], 60);
+  EXPECT_EQ(m_Store.GetItemList(kItemPanel_Equip, 0)[0].m_AttrValue[0], 50);
+  m_Store.OnUpdatePanelItem(Update(kItemChange_Add, kItemPanel_Bag, MakeEquip(1, 3, 50, kItemPanel_Bag)));
+  ASSERT_EQ(m_Store.GetItemList(kItemPanel_Bag, 0).size(), 1u);
+  EXPECT_EQ(m_Store.GetItemList(kItemPanel_Bag, 0)[0].m_Pos, 0);
 }
 
 TEST_F(ItemCenterTest, WhichEquipmentIsAccepted) {

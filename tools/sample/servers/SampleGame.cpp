@@ -66,7 +66,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}, {"mall", AddSampleMall(script)},
+                                {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
                                 {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}});
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);

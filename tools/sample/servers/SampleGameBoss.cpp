@@ -18,6 +18,7 @@
 namespace {
 
 constexpr uint8_t kBossSceneRule = 4;
+constexpr uint8_t kNoSceneRule = 0;
 
 PlayerHitBossInfo Hitter(int rank, const char* name, long long damage, float share, int level, uint8_t profession) {
   PlayerHitBossInfo hit;
@@ -102,7 +103,11 @@ void AddSampleBoss(nettest::SGameScript& script) {
       return Messages();
     }
     inside->erase(current.character.globalID);
-    return Messages{Room(current, SCENE_ID(static_cast<uint16_t>(current.firstMap), 0))};
+    // The boss's rule ends with its scene.
+    S_GS_C_DynamicSceneShowRule none;
+    none.m_RuleKind = kNoSceneRule;
+    return Messages{{NMSG_GS_C_SCENE_DynamicSceneShowRule, ServerPayload(none)},
+                    Room(current, SCENE_ID(static_cast<uint16_t>(current.firstMap), 0))};
   };
   script.replies[NMSG_C_GS_BOSS_AskRanking] = [](nettest::SGameScript& current, const nettest::SClientMsg&) {
     SHitBossSortInfo sort;

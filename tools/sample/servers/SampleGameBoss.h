@@ -17,6 +17,7 @@ inline constexpr SCENE_ID kSampleBossScene{static_cast<uint16_t>(kSecondMap), 1}
 // on (37237); a go (32182) takes the player into the boss's scene (35158),
 // which once built (30159) brings its rule (4, 36024), the leading damage
 // list (37231) and the player's own entry (37233); the scene's leave
-// (30935) takes the player back to the first map. A ranking request
+// (30935) ends the rule (0, 36024) and takes the player back to the first
+// map. A ranking request
 // (32183) gets the ranking (37232).
 void AddSampleBoss(nettest::SGameScript& script);

@@ -5,6 +5,7 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/HelperRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -62,5 +63,20 @@ void AddSampleTutorial(nettest::SGameScript& script) {
 SampleGmCommand SampleFateGuideCommand() {
   return [](nettest::SGameScript&, const std::string&) -> std::vector<std::pair<uint16_t, nettest::Bytes>> {
     return {{NMSG_GS_C_NewHandHelp, TutorialType(kSampleFateTutorialType)}};
+  };
+}
+
+SampleGmCommand SampleStoryMissionCommand() {
+  return [](nettest::SGameScript&, const std::string&) -> std::vector<std::pair<uint16_t, nettest::Bytes>> {
+    SExcelGutTalkTableListInfo story;
+    story.m_Byte = kMissionStoryKind;
+    story.m_Lines = {Line(kMissionStoryLine, 2, 0, kStoryChiefHead, "村长", "山贼就在营地里，小心行事！")};
+    // The guide's step into its mission first: the story waits for that
+    // mission's map.
+    SSimpleComMsg step;
+    step.AddInt(kEnterGuideMissionStep);
+    step.AddInt(0);
+    step.AddInt(kGuideMissionStoryStep);
+    return {{NMSG_GS_C_COMMON_SimpleMsg, ServerPayload(step)}, {NMSG_GS_C_GutTalk, ServerPayload(story)}};
   };
 }

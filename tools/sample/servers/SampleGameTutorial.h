@@ -14,3 +14,18 @@ void AddSampleTutorial(nettest::SGameScript& script);
 
 // The GM command "fate": the fate tutorial's type (37111).
 SampleGmCommand SampleFateGuideCommand();
+
+namespace sample {
+// The story before a mission: its kind and its one line; the guide's story
+// step that enters the guide's mission (35004 kind 1), and the step it holds.
+inline constexpr uint8_t kMissionStoryKind = 1;
+inline constexpr uint32_t kMissionStoryLine = 7101;
+inline constexpr int kEnterGuideMissionStep = 1;
+inline constexpr int kGuideMissionStoryStep = 5;
+}  // namespace sample
+
+// The GM command "story": the guide's story step into the guide's mission
+// (35004 kind 1, which holds the client's queued stories) and a story of
+// kind 1 (35368: the village chief warns of the bandits), which the mission's
+// built map plays before the mission starts.
+SampleGmCommand SampleStoryMissionCommand();

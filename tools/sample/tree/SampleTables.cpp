@@ -390,7 +390,7 @@ void WriteWorld(CSampleWriter& out) {
                                                       {22, "1"},
                                                       {23, camp ? TablesN(kCampKills) : "2"},
                                                       {24, "60"},
-                                                      {25, camp ? TablesN(kMissionMap) : "0"},
+                                                      {25, TablesN(kMissionMap)},
                                                       {26, "0"},
                                                       {27, TablesN(kPlacementFile)},
                                                       {28, "0"},

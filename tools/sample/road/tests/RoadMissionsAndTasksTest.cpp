@@ -62,6 +62,39 @@ TEST(SampleRoad, StopMissionEntersTheCampFromItsGate) {
   EXPECT_TRUE(IsShadeOf(run.At(252, 430), {200, 60, 50}));
 }
 
+// The mean brightness (red, green and blue added) of the picture's top half,
+// the map above the story's windows.
+double TopBrightness(const SPicture& picture) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height / 2; y += 8) {
+    for (int x = 0; x < picture.width; x += 8) {
+      const std::vector<int> pixel = picture.At(x, y);
+      sum += pixel[0] + pixel[1] + pixel[2];
+      ++count;
+    }
+  }
+  return count > 0 ? sum / count : 0;
+}
+
+// Stop "story": the GM command brings the guide's step into its mission and
+// a story of kind 1; on the built mission map the story plays first,
+// over a black tint that darkens the map, with no start banner; the tap
+// through its line starts the mission with its banner and the tint fades.
+TEST(SampleRoad, StopStoryPlaysBeforeTheGuidesMissionOverATint) {
+  TempFolder pictures;
+  SRoadRun run("story", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(run.screens[run.screens.size() - 2].first, "story before the mission");
+  EXPECT_EQ(run.screens[run.screens.size() - 2].second, (Names{"main up", "story"}));
+  EXPECT_EQ(run.screens.back().first, "mission after the story");
+  const SPicture story = ReadPicture(run.folder + "story_before_the_mission.png");
+  ASSERT_FALSE(story.empty());
+  ASSERT_FALSE(run.last.empty());
+  EXPECT_LT(TopBrightness(story), 0.8 * TopBrightness(run.last));
+}
+
 // Stop "mission won": on through the camp's two stages, the attack held in
 // every area, the pad pushed out of a cleared area and to the stage's exit,
 // which starts the second stage, hides and plays the transfer's effect on

@@ -72,11 +72,17 @@ TEST_F(SampleGameBoss, TheGoEntersTheBossSceneWhoseBuildBringsItsRuleAndLists) {
   EXPECT_EQ(ReadPayload<PlayerHitBossInfo>(built[2].second).m_PlayerID, m_Script.character.globalID);
 }
 
-TEST_F(SampleGameBoss, TheLeaveTakesThePlayerOutOfTheBossSceneToTheFirstMap) {
+// The leave ends the boss's rule (kind 0) before the first map's room.
+TEST_F(SampleGameBoss, TheLeaveEndsTheRuleAndTakesThePlayerToTheFirstMap) {
   EXPECT_TRUE(Leave(sample::kSampleBossScene.m_MapID).empty()) << "not in the boss's scene";
   Go(sample::kSampleBossActivity);
   EXPECT_TRUE(Leave(sample::kFirstMap).empty()) << "another map's leave";
-  EXPECT_EQ(RoomOf(Leave(sample::kSampleBossScene.m_MapID)), SCENE_ID(sample::kFirstMap, 0));
+  Messages left = Leave(sample::kSampleBossScene.m_MapID);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].first, NMSG_GS_C_SCENE_DynamicSceneShowRule);
+  EXPECT_EQ(ReadPayload<S_GS_C_DynamicSceneShowRule>(left[0].second).m_RuleKind, 0);
+  left.erase(left.begin());
+  EXPECT_EQ(RoomOf(left), SCENE_ID(sample::kFirstMap, 0));
   EXPECT_TRUE(Built(sample::kSampleBossScene).empty()) << "out of it, no rule comes";
   EXPECT_TRUE(Leave(sample::kSampleBossScene.m_MapID).empty()) << "left once";
 }
