@@ -1,8 +1,8 @@
 // The role window while companion messages arrive: 100 messages and the
 // frame after them with the window shown, beside one refresh of its role
-// area. Each message asks for the role index to be taken again, which the
-// frame's update does once; the figures on the strip are kept while the
-// player's look stays, which the "figures" counter shows.
+// area. Each message takes the role index again at once; the figures on the
+// strip are kept while the player's look stays, which the "figures" counter
+// shows.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchStage.h"
@@ -40,7 +40,7 @@ class CShownWindow : public CSilentStateHooks {
   SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
   bool IsRoleWndVisible(bool inspecting) override { return !inspecting; }
   void RoleWndUpdateAttrIndex(bool inspecting) override {
-    if (!inspecting) m_pWnd->UpdateAttrIndexInFrame();
+    if (!inspecting) m_pWnd->UpdateAttrIndex();
   }
   CSmUIRoleWnd* m_pWnd = nullptr;
 };

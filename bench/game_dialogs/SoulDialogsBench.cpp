@@ -1,8 +1,8 @@
 // The fate, summon and devour dialogs shown together: a batch of soul
-// updates (35303, 10 and 100) followed by the frame that draws what they
-// marked, beside one full redraw of the three. The figures are the CPU time
-// of one round; their ratio is what a batch costs against the one redraw it
-// is folded into, and stays near 1 as the batch grows.
+// updates (35303, 10 and 100) followed by the frame that draws what the
+// summon and devour dialogs marked (the fate dialog redraws its bag at each
+// update), beside one full redraw of the three. The figures are the CPU time
+// of one round.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,7 +29,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 // The soul handlers' questions answered by the three dialogs on the stage.
 struct CSoulDialogsLink : CSilentStateHooks {
   bool IsMingGeDlgVisible() override { return true; }
-  void MingGeRefreshBagPage() override { fate->MarkBagDirty(); }
+  void MingGeRefreshBagPage() override { fate->RefreshBagPage(); }
   bool IsZhaoHunVisible() override { return true; }
   void ZhaoHunRefreshBagPage() override { summon->MarkBagDirty(); }
   bool IsHeChengVisible() override { return true; }

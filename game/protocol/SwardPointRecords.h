@@ -21,7 +21,7 @@ struct SSwardPointInfo {
 struct SActiveSwardPointInfo {
   void Serialize(CSerializer& ar);
 
-  unsigned short m_Value1 = 0;
+  unsigned short m_Value1 = 1;  // 1 in an empty record
   unsigned short m_nDrawCount = 0;
   unsigned short m_nBoardPos = 0;
   int m_nActivePoint = 0;

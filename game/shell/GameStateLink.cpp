@@ -73,11 +73,11 @@ bool CGameStateLink::IsMingGeDlgVisible() {
 }
 
 void CGameStateLink::MingGeRefreshBagPage() {
-  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.MarkBagDirty();
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.RefreshBagPage();
 }
 
 void CGameStateLink::MingGeRefreshEquipPanel() {
-  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.MarkEquipDirty();
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.RefreshEquipPanel();
 }
 
 void CGameStateLink::MingGeRefreshOpenSlots() {
@@ -107,7 +107,7 @@ void CGameStateLink::ShowLineup() {
 }
 
 void CGameStateLink::RoleWndUpdateAttrIndex(bool inspecting) {
-  if (CSmUIBase* ui = Root()) (inspecting ? ui->m_UICheckRoleWnd : ui->m_UIRoleWnd).UpdateAttrIndexInFrame();
+  if (CSmUIBase* ui = Root()) (inspecting ? ui->m_UICheckRoleWnd : ui->m_UIRoleWnd).UpdateAttrIndex();
 }
 
 void CGameStateLink::UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {

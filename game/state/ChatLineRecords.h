@@ -2,11 +2,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gx/base/GxColor.h"
 
 // Chat lines as the chat manager keeps them and the chat window lays them out,
 // and the item links the player inserts. Plain values, copied whole.
+
+// One run of a row's text: text, or an emoticon.
+struct SChatInfo {
+  bool m_bExpression = false;
+  std::string m_strText;
+  int m_nExpression = -1;  // emoticon number
+  uint32_t m_Value2 = 0;
+  uint32_t m_Value3 = 0xFFFFFFFF;
+};
 
 // One shown row of a chat list.
 struct SListChat {
@@ -16,15 +26,7 @@ struct SListChat {
   double m_dVoiceTime = 0;            // milliseconds; 0 for text
   uint32_t m_VoiceID = 0xFFFFFFFF;    // all bits set for a text row
   int m_nLineID = -1;                 // unique per row
-};
-
-// One run of a row's text: text, or an emoticon.
-struct SChatInfo {
-  bool m_bExpression = false;
-  std::string m_strText;
-  int m_nExpression = -1;  // emoticon number
-  uint32_t m_Value2 = 0;
-  uint32_t m_Value3 = 0xFFFFFFFF;
+  std::vector<SChatInfo> m_ChatInfos;  // the row's runs
 };
 
 // The touchable part of a drawn row.

@@ -70,8 +70,10 @@ void CSkill_passive_dlg::SetUnlearntMark(int slot) {
 void CSkill_passive_dlg::RefreshSelSkillInfo() {
   if (m_CurSkillID == -1) return;
   CClientSkillSystem& system = GetClientSkillSystem();
-  for (const auto& [slot, id] : m_SkillIDMap) {
-    if (!system.HasSkill(id) && !is_in_effect_list(static_cast<int>(slot))) SetShown(m_Slots[slot].m_pUnlearnt, true);
+  // A slot without a skill counts as one not learnt.
+  for (int slot = 0; slot < kSlotCount && static_cast<size_t>(slot) < m_Slots.size(); ++slot) {
+    if (system.HasSkill(SkillOf(slot)) || is_in_effect_list(slot)) continue;
+    SetShown(m_Slots[static_cast<size_t>(slot)].m_pUnlearnt, true);
   }
   if (m_CurSel >= 0 && m_CurSel < kSlotCount) {
     const SSkillSlot& selected = m_Slots[static_cast<size_t>(m_CurSel)];

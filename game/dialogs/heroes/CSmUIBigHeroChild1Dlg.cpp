@@ -64,10 +64,11 @@ bool CSmUIBigHeroChild1Dlg::BuildDlg() {
   m_pListPage = GetWindow("A1_zuo");
   m_pInfoPage = GetWindow("DaXiaA2_dlg");
   m_nSelHero = -1;
-  // The bar lies on the detail page, where the layout marks its place, so
-  // that it shows and hides with that page.
-  if (gx::GxNode* mark = m_pInfoPage != nullptr ? m_pInfoPage->FindWnd("pic_hvtu") : nullptr) {
-    m_pExpBar = CreateRoleBar(m_pInfoPage, kExpBarImage, mark->getPosition(), kExpBarZ);
+  // The bar lies on the dialog's root window, at the place the detail page
+  // marks for it.
+  gx::GxNode* mark = m_pInfoPage != nullptr ? m_pInfoPage->FindWnd("pic_hvtu") : nullptr;
+  if (mark != nullptr && GetRootWnd() != nullptr) {
+    m_pExpBar = CreateRoleBar(GetRootWnd(), kExpBarImage, mark->getPosition(), kExpBarZ);
   }
   return true;
 }

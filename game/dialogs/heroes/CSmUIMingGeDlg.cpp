@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <utility>
 
 #include "game/dialogs/heroes/SoulBagPage.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -163,22 +162,6 @@ void CSmUIMingGeDlg::SetBagPage(int page) {
 }
 
 void CSmUIMingGeDlg::RefreshBagPage() { DrawSoulBagPage(m_pBagCells, true); }
-
-void CSmUIMingGeDlg::MarkBagDirty() {
-  m_bBagDirty = true;
-  scheduleUpdate();
-}
-
-void CSmUIMingGeDlg::MarkEquipDirty() {
-  m_bEquipDirty = true;
-  scheduleUpdate();
-}
-
-void CSmUIMingGeDlg::update(float /*dt*/) {
-  unscheduleUpdate();
-  if (std::exchange(m_bBagDirty, false)) RefreshBagPage();
-  if (std::exchange(m_bEquipDirty, false)) RefreshEquipPanel();
-}
 
 void CSmUIMingGeDlg::RefreshEquipPanel() {
   const int place = GetRolePlace();

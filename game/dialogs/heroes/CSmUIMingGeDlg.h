@@ -49,11 +49,6 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   void SetBagPage(int page);
   void RefreshBagPage();
   void RefreshEquipPanel();
-  // A soul update marks what it changed; the next frame draws it once,
-  // however many updates arrived.
-  void MarkBagDirty();
-  void MarkEquipDirty();
-  void update(float dt) override;
   void RefreshRoleCard();
   // The card heads of the selected place and its neighbours on the three
   // pages of the role pictures; nothing while a page turns.
@@ -109,6 +104,4 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   gx::GxNode* m_pAttributes = nullptr;
   CSoulDragIcon m_DragIcon;
   int m_nPlace = 0;
-  bool m_bBagDirty = false;
-  bool m_bEquipDirty = false;
 };

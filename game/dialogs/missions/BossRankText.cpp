@@ -16,9 +16,3 @@ std::string BossRankingShareText(float share) {
 }
 
 std::string BossPanelShareText(float share) { return FormatToString("%.2f%%", static_cast<double>(share)); }
-
-bool IsSameBossRow(const PlayerHitBossInfo& a, const PlayerHitBossInfo& b) {
-  return a.m_PlayerID == b.m_PlayerID && a.m_strText1 == b.m_strText1 && a.m_llDamage == b.m_llDamage &&
-         a.m_Value1 == b.m_Value1 && a.m_Byte == b.m_Byte && a.m_fDamageShare == b.m_fDamageShare &&
-         a.m_strText2 == b.m_strText2 && a.m_Value2 == b.m_Value2 && a.m_Rank == b.m_Rank;
-}

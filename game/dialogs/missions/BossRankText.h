@@ -9,5 +9,3 @@ struct PlayerHitBossInfo;
 std::string BossDamageText(const PlayerHitBossInfo& entry);
 std::string BossRankingShareText(float share);
 std::string BossPanelShareText(float share);
-// The fields a ranking or panel row shows are the same in both entries.
-bool IsSameBossRow(const PlayerHitBossInfo& a, const PlayerHitBossInfo& b);

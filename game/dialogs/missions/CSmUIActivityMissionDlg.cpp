@@ -88,8 +88,8 @@ void CSmUIActivityMissionDlg::OnSaoDang() {
 }
 
 void CSmUIActivityMissionDlg::SweepIfThreeStars() {
-  const SGodMissionInfo* stage = SelectedStage();
-  if (stage != nullptr && !stage->IsCanFastDo()) {
+  // Any selected stage, locked too, needs three stars.
+  if (m_nSelSlot >= 0 && m_nSelSlot < kCells && !m_Slots[m_nSelSlot].IsCanFastDo()) {
     ShowMsgBox(UTF8ToGB18030("必须3星才能扫荡！"));
     return;
   }

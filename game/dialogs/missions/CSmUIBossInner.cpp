@@ -1,19 +1,13 @@
 #include "game/dialogs/missions/CSmUIBossInner.h"
 
-#include <initializer_list>
-
 #include "game/data/TextConvert.h"
 #include "game/dialogs/missions/BossRankText.h"
-#include "game/dialogs/role/ListCells.h"
-#include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/CSmLabel.h"
-#include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/actions/GxActionTransform.h"
 #include "gx/menus/GxMenuItem.h"
-#include "extensions/gui/GxTableViewCell.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
@@ -22,28 +16,6 @@ constexpr float kFoldMargin = 35.0f;
 constexpr float kUnfoldSeconds = 0.2f;
 
 }  // namespace
-
-bool CSmUIBossInner::IsCovered() {
-  CSmUIBase* ui = GetUI();
-  if (ui == nullptr || CSmUIBase::IsShown(ui->m_UIBoss) || CSmUIBase::IsShown(ui->m_UIBossResult)) return false;
-  for (const gx::GxNode* dialog :
-       std::initializer_list<const gx::GxNode*>{&ui->m_UICommonBgDlg, &ui->m_UICommonBgFullDlg, &ui->m_UICommonFullBgDlg,
-                                                &ui->m_UICommonBgFullNoneDlg, &ui->m_UIBattle, &ui->m_UIGymkhana,
-                                                &ui->m_UIDeadWar_BgDlg, &ui->m_UIMapDlg}) {
-    if (CSmUIBase::IsShown(*dialog)) return true;
-  }
-  return false;
-}
-
-void CSmUIBossInner::visit() {
-  // Covered, the panel's window is hidden, so that its buttons and list
-  // give their touches to what covers them.
-  const bool covered = IsCovered();
-  gx::GxNode* window = GetRootWnd();
-  if (window != nullptr && window->isVisible() == covered) window->setVisible(!covered);
-  if (covered) return;
-  CSmUIXMLBase::visit();
-}
 
 bool CSmUIBossInner::BuildDlg() {
   if (!BuildByXml("ui_BossNeiBu.layout")) {
@@ -78,24 +50,8 @@ void CSmUIBossInner::OnNiuClicked() {
 }
 
 void CSmUIBossInner::SetFrontList(const PlayerHitBossFrontList& list) {
-  PlayerHitBossFrontList old = std::move(m_FrontList);
   m_FrontList = list;
-  if (CSmUIXMLScrollBase* rows = GetScrollWindow("ScrollItems")) {
-    if (rows->GetCellCount() != static_cast<int>(kRows)) {
-      rows->RefreshTableView(kRows, true, true);
-    } else {
-      // Only the rows whose entry changed are drawn again.
-      for (unsigned i = 0; i < kRows; ++i) {
-        const bool had = i < old.m_List.size();
-        const bool has = i < m_FrontList.m_List.size();
-        if (had == has && (!has || IsSameBossRow(old.m_List[i], m_FrontList.m_List[i]))) continue;
-        CSmTableView* table = rows->GetTableView();
-        if (CSmUIXMLBase* row = ListRowWindowOf(table != nullptr ? table->cellAtIndex(i) : nullptr)) {
-          OnScrollWndScroll(row, i);
-        }
-      }
-    }
-  }
+  if (CSmUIXMLScrollBase* rows = GetScrollWindow("ScrollItems")) rows->RefreshTableView(kRows, true, true);
   CSmUIXMLBase::setVisible(true);
 }
 

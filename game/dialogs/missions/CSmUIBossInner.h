@@ -6,23 +6,17 @@
 // The world boss fight panel ("ui_BossNeiBu.layout"): the ten leading
 // damage entries and the player's own rank and damage, filled from the
 // server's lists during the fight. It folds aside to a strip (left by the
-// width of its background less 35 points) and unfolds with a short move. A
-// list whose rows did not change redraws none of them.
+// width of its background less 35 points) and unfolds with a short move.
 class CSmUIBossInner : public CSmUIXMLBase {
  public:
   static constexpr unsigned kRows = 10;
 
   bool BuildDlg();
-  // The leading list (37231): its rows redrawn where they changed, the
-  // panel shown.
+  // The leading list (37231): its ten rows reloaded, the panel shown.
   void SetFrontList(const PlayerHitBossFrontList& list);
   // The own entry (37233); the panel's visibility stays.
   void SetSelfInfo(const PlayerHitBossInfo& self);
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;
-  // While a full-screen dialog other than the world boss's own, or the
-  // world map, is up, the panel is neither drawn over it nor touched.
-  static bool IsCovered();
-  void visit() override;
 
   void OnZuoClicked();
   void OnNiuClicked();

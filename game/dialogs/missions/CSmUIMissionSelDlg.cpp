@@ -130,8 +130,9 @@ void CSmUIMissionSelDlg::OpenOver(const SGodTaskMissionStruct& task) {
 
 void CSmUIMissionSelDlg::ShowCurZhang() {
   FindPageOfCurZhang();
-  // A page that had to pick its chapter has requested it already.
-  if (ShowZhangPage(m_nCurPage)) return;
+  // A page that had to pick its chapter has requested it already: it is
+  // requested a second time.
+  ShowZhangPage(m_nCurPage);
   if (m_nCurZhangID != -1) {
     RefreshZhangButtons();
     RequestZhang();

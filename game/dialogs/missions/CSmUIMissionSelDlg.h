@@ -115,8 +115,8 @@ class CSmUIMissionSelDlg : public CSmUIXMLBase {
   void PickDefaultZhang();
   void FindPageOfCurZhang();
   int GetPageCount() const;
-  // Shows a page; true when it had to pick the chapter and requested it.
-  bool ShowZhangPage(int page);
+  // Shows a page; a page without the current chapter picks one and requests it.
+  void ShowZhangPage(int page);
   void RefreshZhangButtons();
   void RequestZhang();
   void HideCells();

@@ -65,7 +65,7 @@ int CSmUIMissionSelDlg::GetPageCount() const {
   return GetZhangTable().GetPageCount(static_cast<int>(m_TaskStruct.m_Chapters.size()));
 }
 
-bool CSmUIMissionSelDlg::ShowZhangPage(int page) {
+void CSmUIMissionSelDlg::ShowZhangPage(int page) {
   HideItemTips();
   const int count = GetPageCount();
   if (page >= count) page = count - 1;
@@ -111,11 +111,10 @@ bool CSmUIMissionSelDlg::ShowZhangPage(int page) {
       button->unselected();
     }
   }
-  if (found) return false;
+  if (found) return;
   m_nCurZhangID = forward || lastOpen < 0 ? m_ZhangIDs[0] : m_ZhangIDs[lastOpen];
   RefreshZhangButtons();
   RequestZhang();
-  return true;
 }
 
 void CSmUIMissionSelDlg::RefreshZhangButtons() {

@@ -44,9 +44,6 @@ void CSmUIMissionSelDlg::OnMissionList(const SGodMissionListStruct& list) {
     const SGodMissionInfo& stage = list.m_Missions[i];
     if (!stage.m_Drops.empty()) m_Drops[stage.m_MissionID] = stage.m_Drops;
   }
-  // A late list of a chapter left behind is kept, but the view shows the
-  // current chapter and its wait.
-  if (static_cast<int>(list.m_ChapterID) != m_nCurZhangID) return;
   ShowGameWaiting(false);
   const int count = list.m_Missions.size() < kCells ? static_cast<int>(list.m_Missions.size()) : kCells;
   int lastUnlocked = 0;

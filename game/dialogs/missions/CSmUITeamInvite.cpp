@@ -8,7 +8,6 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/social/TeamNotices.h"
-#include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/ItemCenter.h"
@@ -42,8 +41,6 @@ bool CSmUITeamInvite::BuildDlg() {
 void CSmUITeamInvite::CollectNearbyPlayers() {
   m_NearbyPlayers.clear();
   if (const CSmScene* scene = GetScene()) scene->CollectPlayerInfos(m_NearbyPlayers);
-  // The own figure stands on the map too; nobody invites himself.
-  if (const SActPlayerInfo* self = GetSceneHooks().GetPlayerInfo()) m_NearbyPlayers.erase(self->GetGID());
   std::erase_if(m_NearbyPlayers, [](const auto& entry) { return static_cast<uint16_t>(entry.second.m_nLevel) == 0; });
 }
 

@@ -34,9 +34,8 @@ class CTeamRoomChat : public gx::GxObject {
   static constexpr int kRowCount = 99;
   static constexpr int kRecordEffect = 177;
   static constexpr int kDownloadEffect = 204;
-  // Clips of up to a second are dropped; longer ones are cut to a minute.
+  // Clips of up to a second are dropped.
   static constexpr int32_t kMinVoiceMs = 1000;
-  static constexpr int32_t kMaxVoiceMs = 60000;
 
   CTeamRoomChat() = default;
   ~CTeamRoomChat() override;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/VoiceClipConversion.h"
 #include "game/dialogs/missions/TeamRoomChat.h"
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/ChatVoiceDevice.h"
@@ -16,18 +15,8 @@
 
 namespace {
 
-constexpr int kFrameMs = 20;
 const gx::GxPoint kRecordEffectAt(0, 0);
 const gx::GxPoint kDownloadEffectAt(10, 10);
-
-// The clip with at most that many frames after its "#!AMR\n".
-void CutToFrames(std::vector<uint8_t>& clip, int frames) {
-  size_t offset = kAmrMagicSize;
-  for (int frame = 0; frame < frames && offset < clip.size(); ++frame) {
-    offset += static_cast<size_t>(GetAmrFrameSize(clip[offset]));
-  }
-  if (offset < clip.size()) clip.resize(offset);
-}
 
 // Starts an effect made earlier again. One that left its parent when it
 // stopped (and so lost its parts) is built again at the position on node.
@@ -74,11 +63,6 @@ void CTeamRoomChat::SendRecording(int32_t length) {
   std::vector<uint8_t> clip;
   GetChatVoiceDevice().GetVoiceRecordAmr(clip);
   if (clip.empty()) return;
-  // A longer recording keeps its first minute.
-  if (length > kMaxVoiceMs) {
-    length = kMaxVoiceMs;
-    CutToFrames(clip, kMaxVoiceMs / kFrameMs);
-  }
   if (clip.size() > kMaxVoiceClipLength) {
     gx::GxLog("voice clip of %zu bytes not sent: more than a message carries", clip.size());
     return;

@@ -82,8 +82,7 @@ void CSmGemSelDlg::ShowDlg(bool show, int count, uint8_t mode) {
   CSmUIXMLScrollBase* list = GetScrollWindow("scroll_list");
   if (list != nullptr && show) {
     m_CurGemID = kNoGem;
-    // The list is filtered by the mode it is shown in, count or not.
-    m_Mode = mode;
+    // Without a pick count the list keeps the mode its owner set last.
     if (count > 0) SetPickCount(count, mode, true);
     m_Filter = 0;
     RefreshGemList();

@@ -64,8 +64,7 @@ bool CSmUIEquipAdornDlg::BuildDlg() {
 }
 
 void CSmUIEquipAdornDlg::ShowDlg(bool show) {
-  // The list is filtered as the inlay lists gems from its first showing.
-  m_GemSel.ShowDlg(show, 0, CSmGemSelDlg::kInlayMode);
+  m_GemSel.ShowDlg(show, 0, CSmGemSelDlg::kComposeMode);
   setVisible(show);
   m_Equip.Clear();
   if (!show) return;
@@ -78,7 +77,7 @@ void CSmUIEquipAdornDlg::ShowDlg(bool show) {
 
 void CSmUIEquipAdornDlg::ResetDlg() {
   ClearHoles();
-  m_GemSel.ShowDlg(true, 0, CSmGemSelDlg::kInlayMode);
+  m_GemSel.ShowDlg(true, 0, CSmGemSelDlg::kComposeMode);
   SetEquip(nullptr);
 }
 

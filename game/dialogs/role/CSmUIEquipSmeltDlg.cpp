@@ -4,6 +4,8 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIEquipAdornChildDlg.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -149,15 +151,23 @@ void CSmUIEquipSmeltDlg::OnRowClicked(gx::GxObject* sender) {
 void CSmUIEquipSmeltDlg::OnSelEquipClicked() {
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return;
-  ui->m_ItemTips.HideItemTips();
-  if (m_SelEquip.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_SelEquip, true, RightButton("bt_selequip"));
+  HideTips(*ui);
+  if (m_SelEquip.m_ItemID == kNoItemID) return;
+  ui->m_UIEquipTip.ShowItemTip(m_SelEquip, ITEM_TIP_VIEW);
+  ui->m_UIEquipTip.SetOpener(RightButton("bt_selequip"));
 }
 
 void CSmUIEquipSmeltDlg::OnGainClicked() {
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return;
-  ui->m_ItemTips.HideItemTips();
-  if (m_GainItem.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_GainItem, true, RightButton("bt_getstar"));
+  HideTips(*ui);
+  // Whatever its type, the item received is shown in the gem tip.
+  if (m_GainItem.m_ItemID != kNoItemID) ui->m_UIGemTip.ShowItemTip(m_GainItem, ITEM_TIP_VIEW);
+}
+
+void CSmUIEquipSmeltDlg::HideTips(CSmUIBase& ui) {
+  ui.m_UIEquipTip.setVisible(false);
+  ui.m_UIGemTip.setVisible(false);
 }
 
 void CSmUIEquipSmeltDlg::OnSmeltClicked() {

@@ -9,6 +9,7 @@ namespace gx {
 class GxMenuItem;
 }
 struct SGS2CC_EquipSmeltRt;
+class CSmUIBase;
 
 // The smelting page ("ui_ZhuangBeiFenJie.layout"), tab 6 of the
 // strengthening frame: the bag's equipment without gems, one row each; the
@@ -48,6 +49,8 @@ class CSmUIEquipSmeltDlg : public CSmUIXMLBase {
   void FillRow(CSmUIXMLBase* row, const SGLItemInfo& item);
   void ClearRightDisplay();
   gx::GxMenuItem* RightButton(const char* name);
+  // The equipment and gem tips hidden.
+  static void HideTips(CSmUIBase& ui);
 
   std::vector<SGLItemInfo> m_EquipList;
   SGLItemInfo m_SelEquip;

@@ -1,5 +1,6 @@
 // The strengthening frame's gem pages: their tabs, and the routing of the
-// gem list's picks and of the server's replies to them.
+// gem list's picks and of the server's replies to them (a reply reaches its
+// page also after the player closed the frame).
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/protocol/ItemRequestRecords.h"
 
@@ -53,21 +54,21 @@ void CSmUIEquipStrongDlg::OnGemUnselected(unsigned long long id, uint8_t pageTyp
 }
 
 void CSmUIEquipStrongDlg::OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) {
-  if (isVisible()) m_EquipAdornDlg.OnEquipBeSetRt(reply);
+  m_EquipAdornDlg.OnEquipBeSetRt(reply);
 }
 
 void CSmUIEquipStrongDlg::OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) {
-  if (isVisible()) m_EquipAdornDlg.OnGemTakeOffRt(reply);
+  m_EquipAdornDlg.OnGemTakeOffRt(reply);
 }
 
 void CSmUIEquipStrongDlg::OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) {
-  if (isVisible()) m_GemCarveDlg.OnGemCarveRt(reply);
+  m_GemCarveDlg.OnGemCarveRt(reply);
 }
 
 void CSmUIEquipStrongDlg::OnGemComposeRt(const SGS2CC_GemCompseInfoRt& reply) {
-  if (isVisible()) m_GemComposeDlg.OnGemComposeRt(reply);
+  m_GemComposeDlg.OnGemComposeRt(reply);
 }
 
 void CSmUIEquipStrongDlg::OnGemComposeItemInfo(const SGS2CAskItemListRt& reply) {
-  if (isVisible() && !reply.m_Items.empty()) m_GemComposeDlg.ShowComposePreview(reply.m_Items.front());
+  if (!reply.m_Items.empty()) m_GemComposeDlg.ShowComposePreview(reply.m_Items.front());
 }

@@ -1,8 +1,10 @@
 // The star-up page's buttons and the game server's answer.
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
+#include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/CSmUIRefineDlg.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -50,8 +52,9 @@ void CSmUIEquipUpStarDlg::OnUpStarClicked() {
 void CSmUIEquipUpStarDlg::OnEquipSlotClicked() {
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return;
-  ui->m_ItemTips.HideItemTips();
-  if (m_Equip.m_ItemID != kNoItemID) ui->m_ItemTips.ShowItemTipAt(m_Equip, false, m_pEquipButton);
+  CSmUIRefineDlg& refine = *ui->m_UIEquipStrongDlg.GetEquipRefineDlg();
+  refine.HideItemTips();
+  if (m_Equip.m_ItemID != kNoItemID) refine.ShowItemTips(m_Equip, m_pEquipButton);
 }
 
 void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {

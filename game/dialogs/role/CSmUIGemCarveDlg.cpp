@@ -107,12 +107,9 @@ void CSmUIGemCarveDlg::OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply) {
     }
     CSmUIRoleWnd* role = GetOwnRoleWnd();
     SGLItemInfo* gem = role != nullptr ? role->GetItemByID_ItemPanel(m_SelGemID) : nullptr;
-    if (gem != nullptr && element >= 1 && element <= kElements) {
+    if (gem != nullptr) {
       gem->m_CarveElement = element;
       role->RefreshItemPage();
-    } else if (gem != nullptr) {
-      // A gem keeps no element outside 1 … 5.
-      gx::GxLog("gem carve: element %u ignored", element);
     }
   }
   ResetDlg();

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "game/data/CommonFunctions.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
@@ -174,5 +177,9 @@ bool CSmUIRefineDlg::HasOtherRefinableEquip() {
 void CSmUIRefineDlg::HideItemTips() { if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips(); }
 
 void CSmUIRefineDlg::ShowItemTips(const SGLItemInfo& item, gx::GxNode* opener) {
-  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.ShowItemTipAt(item, false, opener);
+  // View only: the tip of a worn item stands right of the page, any other left.
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_ItemTips.ShowItemTipBelow(item, ITEM_TIP_VIEW, opener,
+                                    IsEquipPanel(item.m_Panel) ? g_TipPosRightTop : g_TipPosLeftTop);
+  }
 }

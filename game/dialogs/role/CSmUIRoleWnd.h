@@ -64,9 +64,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   // the role index.
   void RefreshEquipPanel();
   void UpdateAttrIndex() { SetAttrIndex(m_nAttrIndex); }
-  // The same in the next frame's update, once however many companion
-  // messages ask for it before then.
-  void UpdateAttrIndexInFrame();
   // Clamps the index to the line-up, stores it and redraws.
   void SetAttrIndex(int index);
   int GetRoleAttrIndex() const { return m_nAttrIndex; }
@@ -159,9 +156,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
     bool operator==(const SFigureLook&) const = default;
   };
 
-  // The frame's update while the role index is due.
-  void update(float dt) override;
-
   // A page built, added beside the role area and hidden; false (with the
   // log line) when its layout fails.
   template <class Page>
@@ -193,7 +187,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   gx::GxNode* m_p3DRole = nullptr;
   CSmUIThreeScrollWnd m_cRolePicWnd;
   int m_nAttrIndex = 0;
-  bool m_bAttrIndexDue = false;
   gx::GxTimeValue m_tEquipTapTime;
   gx::GxNode* m_pEquipTapNode = nullptr;
   gx::GxMenuItem* m_pEquipGrid[kSlotCount] = {};

@@ -73,9 +73,9 @@ void CSmUIRoleWnd::MarkIfBetter(SGLItemInfo& item) {
   if (item.m_Kind != kItemKind_Equip || !HasRole()) return;
   for (const SGLItemInfo& worn : GetItemCenter()->GetItemList(kOwnPanel, m_nAttrIndex)) {
     if (worn.m_EquipSlot != item.m_EquipSlot || worn.m_Profession != item.m_Profession) continue;
-    // Only the first attribute the worn item has is compared; its level 0
-    // adds no strengthening, as in the store's better-equipment check.
-    const long long levels = worn.m_StrengthenLevel == 0 ? 0 : worn.m_StrengthenLevel - 1;
+    // Only the first attribute the worn item has is compared, with one
+    // growth less than its strengthen level (at level 0, one growth against).
+    const long long levels = static_cast<long long>(worn.m_StrengthenLevel) - 1;
     for (int i = 0; i < kItemAttrSlots; ++i) {
       if (worn.m_AttrID[i] == kEmptyAttrID) continue;
       if (worn.m_AttrValue[i] < static_cast<long long>(item.m_AttrValue[i]) + levels * worn.m_AttrGrow[i]) {

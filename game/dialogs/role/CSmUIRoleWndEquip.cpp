@@ -47,18 +47,6 @@ void CSmUIRoleWnd::SetAttrIndex(int index) {
   RefreshEquipPanel();
 }
 
-void CSmUIRoleWnd::UpdateAttrIndexInFrame() {
-  if (m_bAttrIndexDue) return;
-  m_bAttrIndexDue = true;
-  scheduleUpdate();
-}
-
-void CSmUIRoleWnd::update(float) {
-  unscheduleUpdate();
-  m_bAttrIndexDue = false;
-  UpdateAttrIndex();
-}
-
 void CSmUIRoleWnd::RefreshEquipPanel() {
   CSmBuddyMng* buddies = GetCurBuddyMng();
   if (buddies == nullptr || buddies->GetMaxLineupNum() <= 0 || !HasRole()) return;

@@ -8,6 +8,7 @@ class CSmUIGemTip;
 
 namespace gx {
 class GxNode;
+class GxPoint;
 }
 
 // The three tips the role window and the other dialogs open, chosen by the
@@ -25,6 +26,9 @@ class CItemTips {
   // opener (null: none); tips of bag items that are not equipment stand
   // beside the bag.
   void ShowItemTipAt(const SGLItemInfo& item, bool viewOnly, gx::GxNode* opener);
+  // The tip of the item's type in the display mode, opened by the opener,
+  // its top at top (its bottom its height lower).
+  void ShowItemTipBelow(const SGLItemInfo& item, int mode, gx::GxNode* opener, const gx::GxPoint& top);
   // The equipment tip takes a worn item off.
   void TakeOffEquip(const SGLItemInfo& item);
   // A bag item's action at once: equipment put on, usable items used.
@@ -33,6 +37,9 @@ class CItemTips {
   CSmUIItemTip& TipFor(uint8_t type);
 
  private:
+  // The tip of the item's type filled in the mode and shown.
+  CSmUIItemTip& Open(const SGLItemInfo& item, int mode, gx::GxNode* opener);
+
   CSmUIItemTip& m_ItemTip;
   CSmUIEquipTip& m_EquipTip;
   CSmUIGemTip& m_GemTip;

@@ -109,6 +109,7 @@
 #include "game/dialogs/shops/CSmUIPackage_Vip.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUISettings.h"
+#include "game/dialogs/shops/CSmUISysSet.h"
 #include "game/dialogs/shops/CSmUIVipDesc.h"
 #include "game/dialogs/shops/CSmUIVipShop.h"
 #include "game/dialogs/shops/CSmUIWishSeedSelectDlg.h"
@@ -329,14 +330,19 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIKeepingDlg m_UIKeepingDlg;
   CSmUIDoKeepingDlg m_UIDoKeepingDlg;
   CSmUIPackage_FirstPay m_UIPackage_FirstPay;
+  // Two like home reward viewers: the dispatcher fills the first; nothing
+  // uses the second after its build step.
   CSmUIHomeRewardViewer m_UIHomeRewardViewer;
+  CSmUIHomeRewardViewer m_UIHomeRewardViewer2;
   CSmUIWishTreeDlg m_UIWishTreeDlg;
   CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
   // The mall and its purchase dialog, above it.
   CSmUIMallDlg m_UIMallDlg;
   CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
-  // The settings dialog, which the main screen's system button opens.
+  // The settings dialog, which the main screen's system button opens, and a
+  // second one that nothing builds or shows.
   CSmUISettings m_UISettings;
+  CSmUISysSet m_UISysSet;
   // The server's dynamic activities, opened by the main screen's button.
   CSmDynamicActivityDlg m_DynamicActivityDlg;
   // The activity detail panel, which nothing opens.

@@ -39,7 +39,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 3:
       BuildCommonDialogs();
-      AddBuilt(m_UIGiftDuiHuan, 2);
+      AddBuilt(m_UIGiftDuiHuan, 15);
       break;
     case 4:
       AddBuilt(m_UILoading, 100);
@@ -121,13 +121,13 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 35:
       AddBuilt(m_UIDeadWar_BoardDlg, 6);
-      AddBuilt(m_UIDeadWar_ViewDlg, 4);
-      AddBuilt(m_UIDeadWar_BgDlg, 2);
-      AddBuilt(m_UIDeadWar_SelGroupDlg, 4);
-      AddBuilt(m_UIDeadWar_ResultDlg, 6);
-      AddBuilt(m_UIDeadWar_RandAward, 4);
-      AddBuilt(m_UIDeadWar_WinAttrAddDlg, 4);
       AddBuilt(m_UIDeadWar_LastAttrAddDlg, 4);
+      AddBuilt(m_UIDeadWar_ResultDlg, 6);
+      AddBuilt(m_UIDeadWar_SelGroupDlg, 4);
+      AddBuilt(m_UIDeadWar_ViewDlg, 4);
+      AddBuilt(m_UIDeadWar_WinAttrAddDlg, 4);
+      AddBuilt(m_UIDeadWar_RandAward, 4);
+      AddBuilt(m_UIDeadWar_BgDlg, 2);
       break;
     case 30:
       AddBuilt(m_UIZhaoCaiShenFuDlg, 500);
@@ -228,6 +228,7 @@ void CSmUIBase::BuildStep(int step) {
       break;
     case 60:
       AddBuilt(m_UIHomeRewardViewer, 50);
+      AddBuilt(m_UIHomeRewardViewer2, 50);
       break;
     case 61:
       AddBuilt(m_UIMallDlg, 2);

@@ -157,6 +157,19 @@ TEST(PlayerRecords, SwardPointCountIsOneByte) {
   EXPECT_EQ(read.m_Points.size(), 255u);
 }
 
+// An empty record carries 1 in its first value and 0 in every other.
+TEST(PlayerRecords, AnEmptySwardPointRecordStartsWithOne) {
+  SActiveSwardPointInfo empty;
+  EXPECT_EQ(empty.m_Value1, 1);
+  EXPECT_EQ(empty.m_nDrawCount, 0);
+  EXPECT_EQ(empty.m_nBoardPos, 0);
+  EXPECT_EQ(empty.m_nActivePoint, 0);
+  SActiveSwardPointInfo read;
+  read.m_Value1 = 0;
+  ASSERT_TRUE(Read(Write(empty), read));
+  EXPECT_EQ(read.m_Value1, 1);
+}
+
 TEST(PlayerRecords, AttrBlocksOutOfRange) {
   SActRoleAttrInfo info;
   info.GetAttrBlock(2).m_Attr[25] = 4;

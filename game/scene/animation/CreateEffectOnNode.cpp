@@ -4,11 +4,13 @@
 
 namespace {
 
-// A built player at the position, or null.
+// A player built for the effect (an effect that cannot be built leaves it
+// empty) at the position; null for effect id -1 or no parent.
 CAtEffectPlayer* BuildAt(const gx::GxPoint& position, int effectId, gx::GxNode* parent) {
   if (effectId == -1 || !parent) return nullptr;
   CAtEffectPlayer* player = CAtEffectPlayer::create();
-  if (!player || !player->Build(effectId)) return nullptr;
+  if (!player) return nullptr;
+  player->Build(effectId);
   player->setPosition(position);
   return player;
 }

@@ -213,8 +213,16 @@ TEST_F(CAtEffectPlayerTest, CreateEffectOnNodeBuildsPlacesPlaysAndAttaches) {
   Load({Part(kFireSheet, 0, -1)});
   EXPECT_EQ(CreateEffectOnNode(gx::GxPoint(1, 2), 0, -1, m_pScene), nullptr);
   EXPECT_EQ(CreateEffectOnNode(gx::GxPoint(1, 2), 0, 10, nullptr), nullptr);
-  EXPECT_EQ(CreateEffectOnNodeAttachFirst(gx::GxPoint(1, 2), 0, 11, m_pScene), nullptr);
   EXPECT_EQ(m_pScene->getChildrenCount(), 0u);
+  // An effect that cannot be built still gives an (empty) player, attached.
+  for (bool attachFirst : {false, true}) {
+    CAtEffectPlayer* empty = attachFirst ? CreateEffectOnNodeAttachFirst(gx::GxPoint(1, 2), 0, 11, m_pScene)
+                                         : CreateEffectOnNode(gx::GxPoint(1, 2), 0, 11, m_pScene);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getParent(), m_pScene);
+    EXPECT_FALSE(empty->IsBuild());
+    empty->removeFromParentAndCleanup(true);
+  }
   for (bool attachFirst : {false, true}) {
     CAtEffectPlayer* player = attachFirst ? CreateEffectOnNodeAttachFirst(gx::GxPoint(1, 2), 4, 10, m_pScene)
                                           : CreateEffectOnNode(gx::GxPoint(1, 2), 4, 10, m_pScene);

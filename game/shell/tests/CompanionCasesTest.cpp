@@ -188,17 +188,12 @@ TEST_P(RoleWindowRefresh, ACompanionMessageRefreshesOnlyTheShownRoleWindows) {
   CSmUIBase& root = m_pGame->GetUIRoot();
   root.m_UIRoleWnd.setVisible(own);
   root.m_UICheckRoleWnd.setVisible(inspect);
+  for (CSmUIRoleWnd* wnd : {&root.m_UIRoleWnd, &root.m_UICheckRoleWnd}) ASSERT_EQ(wnd->GetRoleAttrIndex(), 0);
   events.clear();
+  // A shown window takes its role index again at once: without a line-up,
+  // no role (-1).
   Dispatch(NMSG_GS_C_Buddy1, CTagged().UChar(0).UChar(1).UChar(0).UChar(4).ULong(10));
   EXPECT_TRUE(events.empty());
-  // A shown window takes its role index again in the next frame's update:
-  // without a line-up, no role (-1).
-  gx::GxScheduler* scheduler = gx::GxDirector::sharedDirector()->getScheduler();
-  for (CSmUIRoleWnd* wnd : {&root.m_UIRoleWnd, &root.m_UICheckRoleWnd}) {
-    ASSERT_EQ(wnd->GetRoleAttrIndex(), 0);
-    scheduler->resumeTarget(wnd);
-  }
-  scheduler->update(1.0f / 60);
   EXPECT_EQ(root.m_UIRoleWnd.GetRoleAttrIndex(), own ? -1 : 0);
   EXPECT_EQ(root.m_UICheckRoleWnd.GetRoleAttrIndex(), inspect ? -1 : 0);
 }

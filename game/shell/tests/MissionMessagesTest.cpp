@@ -127,9 +127,8 @@ TEST_F(MissionMessages, EveryMissionAndBattleMessageIsACaseOfItsOwn) {
 }
 
 // In order: the stages, the elite stages, the activity stages (their dialog
-// or the activity window), the team expedition, the big-hero chapters. The
-// expedition's list hides the waiting box after it; the big-hero chapters
-// hide it themselves.
+// or the activity window), the team expedition, the big-hero chapters. Each
+// hides the waiting box, whichever chapter the list is of.
 TEST_F(MissionMessages, AStageListGoesToTheFirstStageDialogShownOnly) {
   CSmUIBase& root = m_pGame->GetUIRoot();
   CSmUIXMLBase* const stages = &root.m_UIMissionSelDlg;
@@ -143,10 +142,10 @@ TEST_F(MissionMessages, AStageListGoesToTheFirstStageDialogShownOnly) {
     const char* receivers;
     Events expected;
   } cases[] = {
-      {{stages, elite}, "stages", {}},
-      {{elite, bigHero}, "elite", {}},
-      {{activity}, "activity", {}},
-      {{activityWindow, expedition}, "activity", {}},
+      {{stages, elite}, "stages", {"waiting hidden"}},
+      {{elite, bigHero}, "elite", {"waiting hidden"}},
+      {{activity}, "activity", {"waiting hidden"}},
+      {{activityWindow, expedition}, "activity", {"waiting hidden"}},
       {{expedition, bigHero}, "expedition", {"waiting hidden"}},
       {{bigHero}, "big heroes", {"waiting hidden"}},
       {{}, "", {}},

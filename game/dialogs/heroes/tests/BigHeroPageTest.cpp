@@ -132,6 +132,8 @@ TEST_F(BigHeroPageTest, TheDetailShowsLevelExperienceBarAndTheAttributesAtLevelT
   EXPECT_EQ(Detail("lab_jingyan"), "50/200");
   ASSERT_NE(m_pPage->GetExpBar(), nullptr);
   EXPECT_FLOAT_EQ(m_pPage->GetExpBar()->getPercentage(), 25);
+  EXPECT_EQ(m_pPage->GetExpBar()->getParent(), m_pPage->GetRootWnd()) << "the bar lies on the root window";
+  EXPECT_EQ(m_pPage->GetExpBar()->getZOrder(), 10);
   EXPECT_EQ(Detail("lab_wnben1"), "闯过ch501可结识");
   EXPECT_EQ(Detail("lab_wenben2"), "learn") << "the markup is read";
   // Base k + whole part of 9 × bonus k, for k = 2, 4, 1: 20 + 22, 40 + 40, 10 + 13.

@@ -71,6 +71,18 @@ TEST_F(PassivePageTest, PressesBeyondTheTwelveSlotsChangeNothing) {
   }
 }
 
+// A slot without a skill counts as one not learnt, so the selection refresh
+// marks it.
+TEST_F(PassivePageTest, SlotsWithoutASkillShowTheNotLearntMark) {
+  m_Players.m_Own.m_CharInfo.m_ZhiYe = 2;  // one passive skill, in slot 0
+  m_pPage->RefreshDlg();
+  ASSERT_EQ(m_pPage->GetSkillIDMap().size(), 1u);
+  ASSERT_EQ(m_pPage->GetCurSel(), 0);
+  for (int slot = 1; slot < CSkill_passive_dlg::kSlotCount; ++slot) {
+    EXPECT_TRUE(m_pPage->GetSlot(slot).m_pUnlearnt->isVisible()) << slot;
+  }
+}
+
 TEST_F(PassivePageTest, EveryRefreshReadsTheProfession) {
   m_pPage->RefreshDlg();
   EXPECT_EQ(m_pPage->GetSkillIDMap().size(), 12u);

@@ -346,17 +346,21 @@ TEST_F(ZhaoHunDlgTest, TheSummonedSoulPlaysTheEffectOfItsQualityOrTheCrystals) {
   ASSERT_TRUE(effects.Load());
   const struct {
     uint8_t quality;
-    int effect;  // -1: none (the store has no effect for it)
-  } cases[] = {{4, 21}, {100, Z::kCrystalEffect}, {7, -1}};
+    int effect;
+    bool built;  // false: the store has no such effect, the player stays empty
+  } cases[] = {{4, 21, true}, {100, Z::kCrystalEffect, true}, {7, 24, false}};
   gx::GxNode* picture = m_pDlg->GetSummonedSoulImage();
   for (const auto& c : cases) {
     picture->removeAllChildrenWithCleanup(true);
     m_pDlg->ShowSummonedSoul(SummonSoul(40, 3, c.quality));
     std::vector<int> played;
     for (gx::GxObject* child : *picture->getChildren()) {
-      if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) played.push_back(effect->GetEffectID());
+      if (auto* effect = dynamic_cast<CAtEffectPlayer*>(child)) {
+        played.push_back(effect->GetEffectID());
+        EXPECT_EQ(effect->IsBuild(), c.built) << int(c.quality);
+      }
     }
-    EXPECT_EQ(played, c.effect < 0 ? std::vector<int>{} : std::vector<int>{c.effect}) << int(c.quality);
+    EXPECT_EQ(played, std::vector<int>{c.effect}) << int(c.quality);
   }
 }
 

@@ -86,6 +86,13 @@ TEST_F(ActivityMissionDlgTest, ASweepNeedsThreeStarsAlsoAfterTheBagWarning) {
   Open(10005, 3);
   PressOn(m_pActivity, "bt_saodang");
   EXPECT_EQ(SentMsgs(), (Requests{{30211, SweepBytes(20001)}}));
+  // A selected locked stage lacks three stars too.
+  m_pActivity->OnMissionList(List(10005, {Stage(20003, 255)}));
+  ASSERT_EQ(m_pActivity->GetSelectedSlot(), 0);
+  ClearLog();
+  PressOn(m_pActivity, "bt_saodang");
+  EXPECT_EQ(Lines(m_Log, "message"), Log{"message 必须3星才能扫荡！"});
+  EXPECT_TRUE(SentMsgs().empty());
 }
 
 TEST_F(ActivityMissionDlgTest, ARefreshRenewsAndRequestsWithoutShowing) {

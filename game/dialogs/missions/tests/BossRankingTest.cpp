@@ -1,15 +1,12 @@
 // The world boss fight panel and ranking: rows of the leading list and of
 // the ranking, the share formats, the single rows, the empty ranking, the
-// fold and unfold, whole 64-bit damage, and rows left alone when unchanged.
+// fold and unfold, whole 64-bit damage, and the ten rows every list reloads.
 #include "game/dialogs/missions/CSmUIBossInner.h"
 #include "game/dialogs/missions/CSmUIBossResult.h"
 #include "game/dialogs/missions/tests/BossFixture.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/ui/ScreenFitting.h"
 #include "gx/menus/GxMenuItem.h"
-#include "gx/platform/linux/GxEGLView.h"
-#include "gx/scene/GxDirector.h"
 
 #include <cstdint>
 
@@ -47,19 +44,6 @@ class BossRankingTest : public BossTest {
             LabelOf(window, "lab_txt4")};
   }
   CSmUIXMLScrollBase* ResultList() { return m_pResult->GetScrollWindow("ScrollItems"); }
-  // A finger down and up on the node's middle, through the view as a
-  // player's touch comes.
-  static void TapMiddle(gx::GxNode* node) {
-    const gx::GxSize size = node->getContentSize();
-    const gx::GxPoint world = node->convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
-    gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
-    float x = world.x * view->getScaleX() + view->getViewPortRect().origin.x;
-    float y = (gx::GxDirector::sharedDirector()->getWinSize().height - world.y) * view->getScaleY() +
-              view->getViewPortRect().origin.y;
-    const std::int64_t finger = 1;
-    view->handleTouchesBegin(1, &finger, &x, &y);
-    view->handleTouchesEnd(1, &finger, &x, &y);
-  }
 
   CSmUIBossInner* m_pInner = nullptr;
   CSmUIBossResult* m_pResult = nullptr;
@@ -97,20 +81,15 @@ TEST_F(BossRankingTest, RowsPastTenAreNeverShown) {
   EXPECT_EQ(LabelOf(window, "lab_wenben2"), "");
 }
 
-TEST_F(BossRankingTest, AnUnchangedListRedrawsNoRowAndAChangedOneOnlyItsRow) {
+// Every leading list reloads the ten rows, changed or not.
+TEST_F(BossRankingTest, EveryListReloadsTheTenRows) {
   m_pInner->SetFrontList(Front(Hits(3)));
   for (unsigned row : {0u, 1u, 5u}) SetLabelText(Row(m_pInner, row)->GetLabel("lab_txt2"), "%s", "mark");
   m_pInner->SetFrontList(Front(Hits(3)));
-  EXPECT_EQ(LabelOf(Row(m_pInner, 0), "lab_txt2"), "mark");
-  EXPECT_EQ(LabelOf(Row(m_pInner, 5), "lab_txt2"), "mark");
-  std::vector<PlayerHitBossInfo> changed = Hits(3);
-  changed[1].m_llDamage = 5;
-  m_pInner->SetFrontList(Front(changed));
-  EXPECT_EQ(LabelOf(Row(m_pInner, 0), "lab_txt2"), "mark");
-  EXPECT_EQ(PanelRow(1)[2], "5");
-  EXPECT_EQ(LabelOf(Row(m_pInner, 5), "lab_txt2"), "mark");
-  m_pInner->SetFrontList(Front(Hits(2)));
-  EXPECT_EQ(PanelRow(2), (std::vector<std::string>{"", "", "", ""})) << "an entry gone is a changed row";
+  EXPECT_EQ(m_pInner->GetScrollWindow("ScrollItems")->GetCellCount(), 10);
+  EXPECT_NE(LabelOf(Row(m_pInner, 0), "lab_txt2"), "mark");
+  EXPECT_NE(LabelOf(Row(m_pInner, 1), "lab_txt2"), "mark");
+  EXPECT_EQ(LabelOf(Row(m_pInner, 5), "lab_txt2"), "");
 }
 
 TEST_F(BossRankingTest, TheOwnEntryPrintsRankDamageWholeAndShare) {
@@ -147,72 +126,6 @@ TEST_F(BossRankingTest, FoldingMovesAtOnceAndUnfoldingMovesBackStoppedByAFold) {
   m_pInner->menuCallback(m_pInner->GetMenuItem("bt_niu"));
   m_Stage.Stepper().Step(0.1f, 3);
   EXPECT_EQ(static_cast<int>(m_pInner->getPosition().x), m_pInner->GetOpenX());
-}
-
-// The fight panel is not drawn over a full-screen dialog (its background
-// up) or the world map; over the world boss's own list and ranking it is.
-TEST_F(BossRankingTest, ThePanelIsNotDrawnOverAFullScreenDialogOrTheWorldMap) {
-  dialogkit::CBackdropRoot root(m_Stage);
-  struct CDrawCount : gx::GxNode {
-    int m_nDraws = 0;
-    void draw() override { ++m_nDraws; }
-  };
-  auto* probe = new CDrawCount();
-  m_pInner->addChild(probe);
-  probe->release();
-  m_pInner->SetFrontList(Front({Hit(1, "甲", 100, 1.0f)}));
-  CSmUIBase& ui = *root;
-  const struct {
-    const char* what;
-    std::vector<gx::GxNode*> shown;
-    bool drawn;
-  } cases[] = {
-      {"nothing over it", {}, true},
-      {"a full-screen dialog's background", {&ui.m_UICommonBgDlg}, false},
-      {"the world map", {&ui.m_UIMapDlg}, false},
-      {"the world boss list over its background", {&ui.m_UICommonFullBgDlg, &ui.m_UIBoss}, true},
-      {"the ranking over a background", {&ui.m_UICommonBgDlg, &ui.m_UIBossResult}, true},
-  };
-  for (const auto& c : cases) {
-    for (gx::GxNode* dialog : c.shown) {
-      if (dialog->getParent() == nullptr) ui.addChild(dialog);
-      dialog->setVisible(true);
-    }
-    probe->m_nDraws = 0;
-    m_Stage.Stage().frame();
-    EXPECT_EQ(probe->m_nDraws > 0, c.drawn) << c.what;
-    for (gx::GxNode* dialog : c.shown) dialog->setVisible(false);
-  }
-}
-
-// Where the panel is not drawn its buttons take no tap: a tap on the fold
-// button under the world map or a full-screen dialog's background leaves
-// the panel open; uncovered, the same tap folds it.
-TEST_F(BossRankingTest, TheCoveredPanelsButtonsTakeNoTap) {
-  dialogkit::CBackdropRoot root(m_Stage);
-  m_pInner->SetFrontList(Front({Hit(1, "甲", 100, 1.0f)}));
-  CSmUIBase& ui = *root;
-  const struct {
-    const char* what;
-    gx::GxNode* cover;
-    bool folds;
-  } cases[] = {
-      {"the world map", &ui.m_UIMapDlg, false},
-      {"a full-screen dialog's background", &ui.m_UICommonBgDlg, false},
-      {"nothing over it", nullptr, true},
-  };
-  for (const auto& c : cases) {
-    m_pInner->OnNiuClicked();
-    m_Stage.Stepper().Step(0.1f, 3);
-    if (c.cover != nullptr) {
-      if (c.cover->getParent() == nullptr) ui.addChild(c.cover);
-      c.cover->setVisible(true);
-    }
-    m_Stage.Stage().frame();
-    TapMiddle(m_pInner->GetMenuItem("bt_zuo"));
-    EXPECT_EQ(static_cast<int>(m_pInner->getPosition().x) == m_pInner->GetFoldedX(), c.folds) << c.what;
-    if (c.cover != nullptr) c.cover->setVisible(false);
-  }
 }
 
 TEST_F(BossRankingTest, RankingSharesTakeTwoDecimalsUpToTenAndOneAbove) {

@@ -1,8 +1,8 @@
 // The stage selection dialog: the chapter an opening picks, the pages of
 // chapter buttons, the chapter requests, the selection after a stage list,
 // the cells' stars, locks and runs, the drops with their tips, the
-// achievement prompt's texts, and a list that arrives for a chapter already
-// left.
+// achievement prompt's texts, and a list of a chapter the dialog did not ask
+// for last.
 #include "game/data/CExcelNewHandTable.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
@@ -21,12 +21,15 @@ using Requests = std::vector<std::pair<uint16_t, wire::Bytes>>;
 
 Requests ZhangRequest(uint32_t chapter, bool first) { return {{30214, MissionSelTest::ZhangBytes(chapter, first)}}; }
 
-TEST_F(MissionSelTest, AnOpeningPicksTheLastChapterOfTheHighestStateAndRequestsItOnce) {
+// The opening requests the chosen chapter once; when the page had to pick it
+// (no default chapter), the page and the opening each request it.
+TEST_F(MissionSelTest, AnOpeningPicksTheLastChapterOfTheHighestStateAndRequestsIt) {
   WriteChapterCount(3);
   const struct {
     const char* name;
     std::vector<std::pair<uint32_t, uint8_t>> chapters;
     int chosen;
+    bool twice = false;
   } cases[] = {
       {"states 2, 1, 0", {{1, 2}, {2, 1}, {3, 0}}, 1},
       {"two of state 1", {{1, 1}, {2, 1}, {3, 0}}, 2},
@@ -34,7 +37,7 @@ TEST_F(MissionSelTest, AnOpeningPicksTheLastChapterOfTheHighestStateAndRequestsI
       {"a chapter missing from the table", {{2, 1}, {9, 2}}, 2},
       {"the task's third chapter missing", {{1, 0}, {2, 0}, {4, 1}}, 2},
       // No default: the page makes its first row current.
-      {"no chapters", {}, 1},
+      {"no chapters", {}, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,8 +47,14 @@ TEST_F(MissionSelTest, AnOpeningPicksTheLastChapterOfTheHighestStateAndRequestsI
     m_Log.clear();
     dlg->ShowDlg(Task(c.chapters));
     EXPECT_EQ(dlg->GetCurZhangID(), c.chosen);
-    EXPECT_EQ(SentMsgs(), ZhangRequest(static_cast<uint32_t>(c.chosen), true));
-    EXPECT_EQ(Lines(m_Log, "waiting"), (Log{"waiting hidden", "waiting shown"}));
+    Requests requests = ZhangRequest(static_cast<uint32_t>(c.chosen), true);
+    Log waits = {"waiting hidden", "waiting shown"};
+    if (c.twice) {
+      requests.push_back(requests.front());
+      waits.push_back("waiting shown");
+    }
+    EXPECT_EQ(SentMsgs(), requests);
+    EXPECT_EQ(Lines(m_Log, "waiting"), waits);
     dlg->OnClose();
     dlg->removeFromParentAndCleanup(true);
   }
@@ -160,16 +169,18 @@ TEST_F(MissionSelTest, CellsShowStarsLocksAndRunsAndTheThreeStarCountOfThisChapt
   EXPECT_EQ(m_pDlg->GetSlot(1).m_MissionID, CSmUIMissionSelDlg::kNoID);
 }
 
-TEST_F(MissionSelTest, ALateListOfAnotherChapterIsKeptButLeavesTheViewAlone) {
+// Any stage list ends the wait and fills the cells, whichever chapter the
+// dialog asked for last.
+TEST_F(MissionSelTest, AListOfAnotherChapterEndsTheWaitAndFillsTheCells) {
   WriteChapterCount(2);
   m_pDlg->ShowDlg(Task({{1, 1}, {2, 1}}));
   Press("bt_guan_0");
   Sent();
   m_Log.clear();
   m_pDlg->OnMissionList(List(2, {Stage(201, 3, 0, 3, {Drop(5, 2)})}));
-  EXPECT_FALSE(Item("mission_0")->isVisible());
-  EXPECT_EQ(m_pDlg->GetSelectedSlot(), -1);
-  EXPECT_TRUE(Lines(m_Log, "waiting").empty()) << "the wait is for chapter 1";
+  EXPECT_TRUE(Item("mission_0")->isVisible());
+  EXPECT_EQ(m_pDlg->GetSelectedSlot(), 0);
+  EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting hidden"});
   EXPECT_EQ(m_pDlg->GetDrops().count(201), 1u);
   Press("bt_guan_1");
   EXPECT_EQ(SentMsgs(), ZhangRequest(2, false));

@@ -1,5 +1,5 @@
 // The team invitation: the nearby players of the scene in the order of their
-// global ids without the own figure and those of level 0, the selection
+// global ids, the own figure too, without those of level 0, the selection
 // frame, the invitation handed to the team system, a selection left behind
 // by a shorter list, the empty friend and guild tabs and the build's checks.
 #include "game/dialogs/missions/CSmUITeamInvite.h"
@@ -55,10 +55,9 @@ class TeamInviteTest : public roletest::HeroDialogTest {
   void Stand(uint32_t gid, const std::string& name, int profession, uint16_t level) {
     StandPlayer(*m_pScene, static_cast<int>(gid + 1000), gid, name, profession, level);
   }
-  // The own figure, one of level 0 and three others, in no order of ids.
-  void StandFive() {
+  // One of level 0 and three others, in no order of ids.
+  void StandFour() {
     Stand(900, "丙", 3, 42);
-    Stand(kOwnGID, "我", 1, 30);
     Stand(120, "甲", 1, 12);
     Stand(333, "无级", 2, 0);
     Stand(455, "乙", 2, 5);
@@ -109,18 +108,21 @@ class TeamInviteTest : public roletest::HeroDialogTest {
   CSmUITeamInvite* m_pDlg = nullptr;
 };
 
-TEST_F(TeamInviteTest, ListsTheOtherPlayersByGlobalIdLeavingOutTheOwnFigureAndLevelZero) {
-  StandFive();
+// Every player figure of the scene is listed, the own one too; only those of
+// level 0 are left out.
+TEST_F(TeamInviteTest, ListsThePlayerFiguresByGlobalIdLeavingOutLevelZero) {
+  StandFour();
+  Stand(kOwnGID, "我", 1, 30);
   Open();
-  EXPECT_EQ(List()->GetCellCount(), 3);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"甲 战士 12 *", "乙 刺客 5", "丙 法师 42"}));
-  ASSERT_NE(m_pDlg->GetPlayerInfo(2), nullptr);
-  EXPECT_EQ(m_pDlg->GetPlayerInfo(2)->m_nGID, 900u);
-  EXPECT_EQ(m_pDlg->GetPlayerInfo(3), nullptr);
+  EXPECT_EQ(List()->GetCellCount(), 4);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"我 战士 30 *", "甲 战士 12", "乙 刺客 5", "丙 法师 42"}));
+  ASSERT_NE(m_pDlg->GetPlayerInfo(3), nullptr);
+  EXPECT_EQ(m_pDlg->GetPlayerInfo(3)->m_nGID, 900u);
+  EXPECT_EQ(m_pDlg->GetPlayerInfo(4), nullptr);
 }
 
 TEST_F(TeamInviteTest, ATouchedRowIsSelectedAndInvitedByIdThroughTheTeamSystem) {
-  StandFive();
+  StandFour();
   Open();
   Sent();
   Touch(2);
@@ -138,7 +140,7 @@ TEST_F(TeamInviteTest, ATouchedRowIsSelectedAndInvitedByIdThroughTheTeamSystem) 
 }
 
 TEST_F(TeamInviteTest, ASelectionPastAShorterListInvitesNobodyUntilARowIsTouched) {
-  StandFive();
+  StandFour();
   Open();
   Touch(2);
   m_pDlg->setVisible(false);
@@ -155,8 +157,7 @@ TEST_F(TeamInviteTest, ASelectionPastAShorterListInvitesNobodyUntilARowIsTouched
   EXPECT_EQ(Invitations(), std::vector<uint32_t>{455});
 }
 
-TEST_F(TeamInviteTest, WithoutOtherPlayersTheListIsEmptyAndInvitingDoesNothing) {
-  Stand(kOwnGID, "我", 1, 30);
+TEST_F(TeamInviteTest, WithoutPlayerFiguresTheListIsEmptyAndInvitingDoesNothing) {
   Open();
   EXPECT_EQ(List()->GetCellCount(), 0);
   Sent();
@@ -171,7 +172,7 @@ TEST_F(TeamInviteTest, TheFriendAndGuildTabsAreDisabledAndListNobody) {
   EXPECT_TRUE(m_pDlg->GetMenuItem("bt_wanjjia")->isEnabled());
   EXPECT_FALSE(m_pDlg->GetMenuItem("bt_haoyou")->isEnabled());
   EXPECT_FALSE(m_pDlg->GetMenuItem("bt_banghui")->isEnabled());
-  StandFive();
+  StandFour();
   Open();
   Touch(1);
   Sent();

@@ -159,20 +159,19 @@ TEST_F(TeamRoomChatTest, EmptyAndOverlongClips) {
   Chat().OnRecordBegin(nullptr);
   Chat().OnRecordEnd(nullptr);
   EXPECT_TRUE(Sent().empty());
-  // 61 s: the first minute (3000 frames) goes, as 60000 ms.
+  // 61 s: no length is too long; the whole clip goes with its length.
   const Bytes oneSecond = VoiceConverter::pcmToAmr(TonePcm(1), 1, 16);
   ASSERT_EQ(CountAmrFrames(oneSecond), 50);
   const Bytes frames(oneSecond.begin() + 6, oneSecond.end());
-  Bytes minute(oneSecond.begin(), oneSecond.begin() + 6);
-  for (int second = 0; second < 60; ++second) minute.insert(minute.end(), frames.begin(), frames.end());
-  m_Device.m_LongClip = minute;
-  m_Device.m_LongClip.insert(m_Device.m_LongClip.end(), frames.begin(), frames.end());
+  Bytes clip(oneSecond.begin(), oneSecond.begin() + 6);
+  for (int second = 0; second < 61; ++second) clip.insert(clip.end(), frames.begin(), frames.end());
+  m_Device.m_LongClip = clip;
   m_Device.m_nLength = 61000;
   Chat().OnRecordBegin(nullptr);
   Chat().OnRecordEnd(nullptr);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].m_Payload, ChatBytes("voice", true, 60000, minute));
+  EXPECT_EQ(sent[0].m_Payload, ChatBytes("voice", true, 61000, clip));
 }
 
 TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {

@@ -95,6 +95,8 @@ TEST_F(BagGridTest, StacksShowTheirCountFromTwoAndTheBagRedrawsWhatTheStoreChang
   EXPECT_EQ(TextOf(m_pWnd->GetPackCount(1)), "5");
 }
 
+// W's value < B's value + W's growth x (W's level - 1): a worn item at level
+// 0 counts one growth against the bag item.
 TEST_F(BagGridTest, BagEquipmentBetterThanTheWornOneIsMarked) {
   SGLItemInfo worn = Equip(50, 0, 3, "W");
   worn.m_Profession = 1;
@@ -108,7 +110,7 @@ TEST_F(BagGridTest, BagEquipmentBetterThanTheWornOneIsMarked) {
     uint32_t profession;
     bool marked;
   } cases[] = {{3, 85, 1, true},  {3, 80, 1, false}, {3, 85, 2, false},
-               {0, 101, 1, true}, {0, 100, 1, false}, {1, 101, 1, true}};
+               {0, 111, 1, true}, {0, 110, 1, false}, {0, 101, 1, false}, {1, 101, 1, true}};
   for (const auto& c : cases) {
     worn.m_StrengthenLevel = c.level;
     GetItemCenter()->GetItemList(kItemPanel_Equip, 0) = {worn};

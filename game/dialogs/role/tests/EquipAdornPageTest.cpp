@@ -51,6 +51,23 @@ class EquipAdornPageTest : public GemTest {
   std::string Text(const char* name) { return Inlay()->GetLabel(name)->getString(); }
 };
 
+// The inlay shows its list without a pick count, so the list keeps the mode
+// it had: at first the composition's (top-level gems left out), after a
+// chosen hole the inlay's own (every gem).
+TEST_F(EquipAdornPageTest, TheListKeepsTheModeItHadWhenShown) {
+  Gem(50, 105, CSmGemSelDlg::kTopLevel);
+  Gem(51, 105, 2);
+  OpenOn(2);
+  EXPECT_EQ(Inlay()->GetGemSel().GetMode(), CSmGemSelDlg::kComposeMode);
+  EXPECT_EQ(Shown(Inlay()->GetGemSel()), (std::vector<unsigned long long>{51}));
+  Inlay()->SetEquip(&WearSword());
+  Inlay()->OnHole0Clicked();
+  ASSERT_EQ(Inlay()->GetGemSel().GetMode(), CSmGemSelDlg::kInlayMode);
+  Inlay()->ResetDlg();
+  EXPECT_EQ(Inlay()->GetGemSel().GetMode(), CSmGemSelDlg::kInlayMode);
+  EXPECT_EQ(Shown(Inlay()->GetGemSel()).size(), 2u);
+}
+
 TEST_F(EquipAdornPageTest, EmptyHolesGlowAndTheChooserGlowsWithoutEquipment) {
   OpenOn(2);
   gx::GxMenuItem* choose = Inlay()->GetMenuItem("Bt_AdornEquip");
@@ -210,11 +227,6 @@ TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForHeldEquipmentWhileOpenChangeI
   takeOff.m_Hole = 1;
   takeOff.m_Result = 1;
   takeOff.m_Gems = {Hole(0, 2, 105, 0), Hole(1, 1), Hole(2, 1)};
-  m_pFrame->ShowDlg(false);
-  m_pFrame->OnGemTakeOffRt(takeOff);
-  EXPECT_TRUE(m_pRole->GetEquipPanel_ItemList()[0].m_Gems[1].m_Byte2 == 2) << "a late reply is dropped";
-  OpenOn(2);
-  Inlay()->SetEquip(&m_pRole->GetEquipPanel_ItemList()[0]);
   m_pFrame->OnGemTakeOffRt(takeOff);
   EXPECT_FALSE(Inlay()->IsHoleInlaid(1));
   EXPECT_EQ(EffectOn(Inlay()->GetHoleButton(1)), CSmUIEquipAdornDlg::kHoleHintEffect);

@@ -180,5 +180,23 @@ TEST_F(EquipSmeltPageTest, AFailedAnswerKeepsTheChoiceAndTheList) {
   EXPECT_EQ(Smelt()->GetGainItem().m_ItemID, kNoItemID);
 }
 
+// The item received shows in the gem tip, view only, whatever its type;
+// the chosen item's button hides that tip.
+TEST_F(EquipSmeltPageTest, TheItemReceivedShowsInTheGemTip) {
+  m_pFrame->ShowDlg(true);
+  SGS2CC_EquipSmeltRt jade;
+  jade.m_Item = BagItem(90, 30, kItemKind_Goods);
+  jade.m_Result = 1;
+  Smelt()->OnEquipSmeltRt(jade);
+  m_pItemTip->setVisible(false);
+  PressRight("bt_getstar");
+  ASSERT_TRUE(m_pGemTip->isVisible());
+  EXPECT_FALSE(m_pItemTip->isVisible());
+  EXPECT_EQ(m_pGemTip->GetGemInfo().m_ItemID, 90u);
+  EXPECT_FALSE(IsShownNode(m_pGemTip->GetMenuItem("bt_diuqi"))) << "view only";
+  PressRight("bt_selequip");
+  EXPECT_FALSE(m_pGemTip->isVisible());
+}
+
 }  // namespace
 }  // namespace roletest

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/dialogs/role/tests/GemFixture.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "gx/menus/GxMenuItem.h"
 
 namespace roletest {
@@ -57,6 +60,72 @@ TEST_F(EquipStrongGemRoutingTest, GemPagesResetWhenChosenOrDraggedToAndClearOnCl
     EXPECT_EQ(m_pFrame->GetCurPage(), tab);
     EXPECT_FALSE(m_pFrame->GetTabButton(tab)->isEnabled());
     EXPECT_TRUE(m_pFrame->GetTabButton(0)->isEnabled()) << "a gem page's tab is chosen";
+  }
+}
+
+// The gem pages' replies reach their pages whether or not the frame still
+// shows: a reply that comes after the player closed it changes what it names.
+TEST_F(EquipStrongGemRoutingTest, RepliesReachTheirPagesAfterTheFrameClosed) {
+  constexpr unsigned long long kSword = 40;
+  SGLItemInfo& sword = Wear(kSword, 0);
+  sword.m_Gems = {Hole(0, 1), Hole(1, 1), Hole(2, 1)};
+  const auto holes = [](uint8_t state) { return std::vector<SGLEquipGemInfo>{Hole(0, state, 105), Hole(1, 1), Hole(2, 1)}; };
+  const struct {
+    const char* message;
+    std::function<void()> answer;
+    std::function<bool()> changed;
+  } cases[] = {
+      {"36012",
+       [&] {
+         SGS2CC_EquipBeSetInfoRt reply;
+         reply.m_ItemID = kSword;
+         reply.m_Result = 1;
+         reply.m_Gems = holes(2);
+         m_pFrame->OnEquipBeSetRt(reply);
+       },
+       [&] { return sword.m_Gems[0].m_Byte2 == 2; }},
+      {"36013",
+       [&] {
+         SCC2GS_GemTakeOffInfoRt reply;
+         reply.m_ItemID = kSword;
+         reply.m_Result = 1;
+         reply.m_Gems = holes(1);
+         m_pFrame->OnGemTakeOffRt(reply);
+       },
+       [&] { return sword.m_Gems[0].m_Byte2 == 1; }},
+      {"36014",
+       [&] {
+         SGS2CC_GemCarveInfoRt reply;
+         reply.m_Result = 1;
+         reply.m_CarveElement = 3;
+         m_pFrame->OnGemCarveRt(reply);
+       },
+       [&] { return EffectOn(Carve()->GetElementImage(3)) == CSmUIGemCarveDlg::kCarvedEffect; }},
+      {"36015",
+       [&] {
+         SGS2CC_GemCompseInfoRt reply;
+         reply.m_Result = 1;
+         m_pFrame->OnGemComposeRt(reply);
+       },
+       [&] { return EffectOn(Compose()->GetResultSlot()) == CSmUIGemComposeDlg::kDoneEffect; }},
+      {"35331 of kind 2",
+       [&] {
+         SGS2CAskItemListRt reply;
+         reply.m_Purpose = 2;
+         SGLItemInfo next;
+         next.m_FiveValues[1] = 45;
+         reply.m_Items = {next};
+         m_pFrame->OnGemComposeItemInfo(reply);
+       },
+       [&] { return Compose()->GetPreview().m_FiveValues[1] == 45; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    OpenOn(2);
+    m_pFrame->ShowDlg(false);
+    ASSERT_FALSE(m_pFrame->isVisible());
+    c.answer();
+    EXPECT_TRUE(c.changed());
   }
 }
 

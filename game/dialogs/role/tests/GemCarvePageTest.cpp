@@ -51,6 +51,7 @@ TEST_F(GemCarvePageTest, TheCarveIsSentWhenSilverCoversTheFee) {
   EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(31).Get());
 }
 
+// A success stores any element in the gem; only 1 to 5 mark an image.
 TEST_F(GemCarvePageTest, ASuccessMarksAndStoresTheElementAFailureOnlyResets) {
   Gem(31, 105, 2);
   Gem(32, 105, 2);
@@ -64,10 +65,13 @@ TEST_F(GemCarvePageTest, ASuccessMarksAndStoresTheElementAFailureOnlyResets) {
   } cases[] = {
       {"failure", 0, 3, {0, 0, 0, 0, 0}, 0},
       {"element 0", 1, 0, {0, 0, 0, 0, 0}, 0},
-      {"element 6", 1, 6, {0, 0, 0, 0, 0}, 0},
+      {"element 6", 1, 6, {0, 0, 0, 0, 0}, 6},
       {"element 3", 1, 3, {0, 0, 66, 0, 0}, 3},
   };
   for (const auto& c : cases) {
+    // The gem uncarved again, so that the list offers it.
+    m_pRole->GetItemByID_ItemPanel(31)->m_CarveElement = 0;
+    Carve()->ResetDlg();
     TouchRow(Carve()->GetGemSel(), 0);
     ASSERT_EQ(Carve()->GetSelGemID(), 31u) << c.name;
     SGS2CC_GemCarveInfoRt reply;

@@ -60,7 +60,11 @@ TEST_F(GemSelListTest, EachModeListsTheBagsGemsOfSubKindZeroByLevelGradeAndId) {
   EXPECT_FALSE(row->FindWnd("pic_gemicon1")->isVisible()) << "uncarved";
   EXPECT_TRUE(ComposeList().RowWindow(4)->FindWnd("pic_gemicon1")->isVisible()) << "carved";
   m_pFrame->SelectTab(2);
-  EXPECT_EQ(Shown(Inlay()->GetGemSel()), (Ids{15, 13, 14, 11, 12, 18})) << "inlay: every gem from the first showing";
+  EXPECT_EQ(Shown(Inlay()->GetGemSel()), (Ids{13, 14, 11, 12, 18})) << "inlay: shown in the mode it had";
+  SGLItemInfo sword = Sword();
+  Inlay()->SetEquip(&sword);
+  Inlay()->GetGemSel().RefreshGemList();
+  EXPECT_EQ(Shown(Inlay()->GetGemSel()), (Ids{15, 13, 14, 11, 12, 18})) << "inlay mode: every gem";
 }
 
 TEST_F(GemSelListTest, FiltersListOneClassAndGemsWithoutAClassOnlyUnderAll) {
@@ -133,7 +137,11 @@ TEST_F(GemSelListTest, InlayPicksNeedAnEquipmentWithAFreeHole) {
   OpenOn(2);
   CSmGemSelDlg& list = Inlay()->GetGemSel();
   TouchRow(list, 0);
-  EXPECT_EQ(Messages(), Log{"message 请先选择装备，再进行操作！"});
+  EXPECT_TRUE(Messages().empty()) << "shown without a pick count: the rows take no touch";
+  EXPECT_TRUE(list.GetSelectedIDs().empty());
+  SGLItemInfo some = Sword(70);
+  some.m_Gems = {Hole(0, 1), Hole(1, 1), Hole(2, 1)};
+  Inlay()->SetEquip(&some);  // the inlay's own mode from now on
   SGLItemInfo full = Sword();
   full.m_Gems = {Hole(0, 2, 5), Hole(1, 2, 5), Hole(2, 2, 5)};
   Inlay()->SetEquip(&full);
@@ -141,6 +149,10 @@ TEST_F(GemSelListTest, InlayPicksNeedAnEquipmentWithAFreeHole) {
   TouchRow(list, 0);
   EXPECT_EQ(Messages(), Log{"message 该装备已经镶嵌满宝石了，不能继续镶嵌了！"});
   EXPECT_TRUE(list.GetSelectedIDs().empty());
+  Inlay()->SetEquip(nullptr);
+  ClearLog();
+  TouchRow(list, 0);
+  EXPECT_EQ(Messages(), Log{"message 请先选择装备，再进行操作！"});
 
   SGLItemInfo open = Sword(71);
   open.m_Gems = {Hole(0, 1), Hole(1, 1), Hole(2, 1)};

@@ -1,17 +1,21 @@
 // The strengthen page: its cost, its level and silver rules, the attribute
 // line, the two requests and the answer.
 #include <cmath>
+#include <functional>
 
 #include "game/dialogs/role/CSmUIRefineDlg.h"
 
 #include <gtest/gtest.h>
 
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/RefineRules.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace roletest {
 namespace {
@@ -193,6 +197,36 @@ TEST_F(RefinePageTest, TheAnswerShowsTheItemItNamesAndPlaysItsEffectAndSound) {
   Refine()->OnRefineEquipRt(reply);
   EXPECT_FALSE(sounds.PlayEffect(CSmUIRefineDlg::kRefineSound, 0.1f));
   EXPECT_EQ(m_Scene.m_Effects, (std::vector<int>{96, 97}));
+}
+
+// The strengthen page's and the star-up page's item buttons open the item's
+// tip view only (no take-off), its top at 558: right of the page (x 480)
+// for a worn item, left (x 90) for any other.
+TEST_F(RefinePageTest, TheChosenItemsTipIsViewOnlyAndStandsByItsPanel) {
+  SGLItemInfo& sword = Wear(5, 0);
+  Refine()->SetRefineItem(&sword, 0);
+  UpStar()->SetEquip(&sword, 0);
+  SGLItemInfo spare = Equip(6, 0, 3, "Spare");
+  spare.m_Panel = kItemPanel_Bag;
+  const struct {
+    const char* opener;
+    std::function<void()> open;
+    float x;
+  } cases[] = {
+      {"bt_selequip", [&] { Press(Refine(), Refine()->GetMenuItem("bt_selequip")); }, 480},
+      {"gol2", [&] { Press(UpStar(), UpStar()->GetMenuItem("gol2")); }, 480},
+      {"a bag item", [&] { Refine()->ShowItemTips(spare, nullptr); }, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opener);
+    m_pEquipTip->setVisible(false);
+    c.open();
+    ASSERT_TRUE(m_pEquipTip->isVisible());
+    EXPECT_FALSE(IsShownNode(m_pEquipTip->GetMenuItem("bt_unequip"))) << "view only";
+    EXPECT_FALSE(IsShownNode(m_pEquipTip->GetMenuItem("bt_equip")));
+    EXPECT_EQ(m_pEquipTip->getPosition().x, c.x);
+    EXPECT_EQ(m_pEquipTip->getPosition().y, 558 - m_pEquipTip->getContentSize().height);
+  }
 }
 
 }  // namespace

@@ -135,24 +135,6 @@ TEST_F(RoleWndTest, TheRoleIndexIsClampedToTheLineupAndAnEmptyLineupIsNoRole) {
   EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "x");
 }
 
-// Requests to take the role index again within a frame (one a companion
-// message) are answered once, in the frame's update.
-TEST_F(RoleWndTest, IndexRequestsWithinAFrameAreTakenOnceInItsUpdate) {
-  LineupOfThree();
-  m_pWnd->SetAttrIndex(1);
-  CSmLabel* name = m_pWnd->GetLabel("lab_ren_mingche");
-  for (int round = 0; round < 2; ++round) {
-    SetLabelText(name, "%s", "kept");
-    for (int i = 0; i < 3; ++i) m_pWnd->UpdateAttrIndexInFrame();
-    EXPECT_EQ(TextOf(name), "kept") << round;
-    m_Stage.Stepper().Step(1.0f / 60);
-    EXPECT_EQ(TextOf(name), "Bo") << round;
-    SetLabelText(name, "%s", "kept");
-    m_Stage.Stepper().Step(1.0f / 60, 2);
-    EXPECT_EQ(TextOf(name), "kept") << round << ": taken once";
-  }
-}
-
 TEST_F(RoleWndTest, SlotsShowTheWornItemsInTheirQualityColoursAndMarkTheEmptyOnes) {
   LineupOfThree();
   std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);

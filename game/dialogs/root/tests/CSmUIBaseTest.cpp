@@ -101,7 +101,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
        {{&ui.m_UIMessageTip, 21},
         {&ui.m_UIGongGaoDlg, 8},
         {&ui.m_UIMessageWaiting, 30},
-        {&ui.m_UIGiftDuiHuan, 2}}},
+        {&ui.m_UIGiftDuiHuan, 15}}},
       {4, {{&ui.m_UILoading, 100}}},
       {5, {{&ui.m_UIPlayerCreate, 2}}},
       {7, {{&ui.m_UIMain, 0}}},
@@ -166,15 +166,15 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {55, {{&ui.m_DynamicActivityDlg, 14}}},
       {58, {{&ui.m_UIActivityDetailDlg, 8}}},
       {59, {{&ui.m_UIHome, 8}}},
-      {60, {{&ui.m_UIHomeRewardViewer, 50}}},
+      {60, {{&ui.m_UIHomeRewardViewer, 50}, {&ui.m_UIHomeRewardViewer2, 50}}},
       {61, {{&ui.m_UIMallDlg, 2}, {&ui.m_UIMallBuyItemDlg, 5000}, {&ui.m_BattleControlDlg, 6}, {&ui.m_BattleKnow, 12}, {&ui.m_BattleControlDlg_2, 6}, {&ui.m_InnerWnd, 10}}},
       {66, {{&ui.m_UIDayTaskDlg, 10}, {&ui.m_SceneNotifyTips, 10000}}},
       {64, {{&ui.m_UIEquipComposeDlg, 2}}},
       {67, {{&ui.m_UIEquipStrongDlg, 2}, {&ui.m_UIEquipAdornChildDlg, 500}}},
-      {35, {{&ui.m_UIDeadWar_BoardDlg, 6}, {&ui.m_UIDeadWar_ViewDlg, 4}, {&ui.m_UIDeadWar_BgDlg, 2},
-            {&ui.m_UIDeadWar_SelGroupDlg, 4}, {&ui.m_UIDeadWar_ResultDlg, 6},
-            {&ui.m_UIDeadWar_RandAward, 4}, {&ui.m_UIDeadWar_WinAttrAddDlg, 4},
-            {&ui.m_UIDeadWar_LastAttrAddDlg, 4}}},
+      {35, {{&ui.m_UIDeadWar_BoardDlg, 6}, {&ui.m_UIDeadWar_LastAttrAddDlg, 4}, {&ui.m_UIDeadWar_ResultDlg, 6},
+            {&ui.m_UIDeadWar_SelGroupDlg, 4}, {&ui.m_UIDeadWar_ViewDlg, 4},
+            {&ui.m_UIDeadWar_WinAttrAddDlg, 4}, {&ui.m_UIDeadWar_RandAward, 4},
+            {&ui.m_UIDeadWar_BgDlg, 2}}},
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {69, {{&ui.m_ActivityRewardDlg, 10}, {&ui.m_ActivityGetRewardDlg, 15}}},
@@ -269,11 +269,20 @@ TEST_F(UIRootTest, StepsRunInOrderAcrossLoadingTicksWithTheirProgressFigures) {
   }
 }
 
+// Each step adds its dialogs in the listed order, at their z-orders.
 TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     SCOPED_TRACE(step);
     for (const auto& [dialog, zOrder] : dialogs) EXPECT_EQ(dialog->getParent(), nullptr);
+    const unsigned before = m_pUI->getChildrenCount();
     m_pUI->BuildStep(step);
+    std::vector<gx::GxNode*> added;
+    for (unsigned i = before; i < m_pUI->getChildrenCount(); ++i) {
+      added.push_back(static_cast<gx::GxNode*>(m_pUI->getChildren()->objectAtIndex(i)));
+    }
+    std::vector<gx::GxNode*> listed;
+    for (const auto& [dialog, zOrder] : dialogs) listed.push_back(dialog);
+    if (step == 35) EXPECT_EQ(added, listed) << "in the order added";
     for (const auto& [dialog, zOrder] : dialogs) {
       EXPECT_EQ(dialog->getParent(), m_pUI.get());
       EXPECT_EQ(dialog->getZOrder(), zOrder);

@@ -70,7 +70,7 @@ bool OnBossMap() {
 bool PanelOpenOnTheMap() {
   CSmUIBossInner& panel = GetUI()->m_UIBossInner;
   gx::GxNode* window = panel.GetRootWnd();
-  return road::Shows(panel) && !CSmUIBossInner::IsCovered() && window != nullptr && window->isVisible() &&
+  return road::Shows(panel) && window != nullptr && window->isVisible() &&
          static_cast<int>(panel.getPosition().x) == panel.GetOpenX() && panel.getPosition().y == 0 &&
          road::AtRest(panel.GetMenuItem("bt_zuo")) != nullptr;
 }

@@ -6,7 +6,14 @@
 // takes the three like attack gems into its slots, each asking for the next
 // level's record, whose bonus the page previews, and composes them: the
 // slots empty and the new gem joins the bag.
+//
+// Stop "gem inlaid closed": the same pick; then, in one frame, the player
+// taps the inlay and the top bar's toggle, so the frame closes before the
+// server answers. The answer still reaches the inlay page: the sword it
+// holds has the gem in its hole.
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/scene/SceneAccessors.h"
@@ -18,6 +25,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -71,11 +79,13 @@ bool SlotsFilled() {
   return true;
 }
 
-std::vector<SRoadStep> GemsSteps() {
+// From the first map to the blue gem picked for the sword's hole; then the
+// player acts as given.
+std::vector<SRoadStep> GemPickedSteps(std::function<void(CRoadPlayer&)> inlay) {
   std::vector<SRoadStep> steps = TopBarMenuSteps(&GemsArrived, [](CRoadPlayer& player) {
     player.QueueTap([] { return GetUI()->m_UIMainUp.GetMenuButton(2); });
   });
-  const std::vector<SRoadStep> gems = {
+  const std::vector<SRoadStep> picked = {
       {"strengthening", [] { return GemTabShows(0); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GemFrame().GetTabButton(2); }); }},
       {"inlay", [] { return GemTabShows(2) && !InlayPage().IsHaveAdornEquip(); }, [] { return true; },
@@ -104,8 +114,16 @@ std::vector<SRoadStep> GemsSteps() {
          player.QueueTap([] { return GemRow(InlayPage().GetGemSel(), sample::kBlueGemID); });
        }},
       {"gem in the hole", [] { return GemTabShows(2) && InlayPage().GetSelGemID() == sample::kBlueGemID; },
-       [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return InlayPage().GetMenuItem("bt_shengpin"); }); }},
+       [] { return true; }, std::move(inlay)},
+  };
+  steps.insert(steps.end(), picked.begin(), picked.end());
+  return steps;
+}
+
+std::vector<SRoadStep> GemsSteps() {
+  std::vector<SRoadStep> steps = GemPickedSteps(
+      [](CRoadPlayer& player) { player.QueueTap([] { return InlayPage().GetMenuItem("bt_shengpin"); }); });
+  const std::vector<SRoadStep> gems = {
       {"inlaid", [] { return GemTabShows(2) && SwordHoleInlaid() && InlayPage().IsHoleInlaid(kInlayHole); },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GemFrame().GetTabButton(3); }); }},
@@ -132,5 +150,42 @@ std::vector<SRoadStep> GemsSteps() {
 const bool kGemsRegistered = RegisterRoadStop(
     {"gems", "inlays a gem into the worn sword's hole and composes three like gems in the strengthening frame",
      &GemsSteps});
+
+// The inlay was tapped, and the frame closed in the same frame.
+bool g_bInlayClosed = false;
+
+std::vector<SRoadStep> GemInlaidClosedSteps() {
+  g_bInlayClosed = false;
+  std::vector<SRoadStep> steps = GemPickedSteps([](CRoadPlayer& player) {
+    // One frame: the request goes, the top bar's toggle closes the frame;
+    // the answer can only come after.
+    player.Queue([] {
+      gx::GxNode* inlay = InlayPage().GetMenuItem("bt_shengpin");
+      gx::GxNode* close = GetUI()->m_UIMainUp.GetMainMenuBtn();
+      if (inlay == nullptr || close == nullptr) return false;
+      road::TouchDown(inlay);
+      road::TouchUp(inlay);
+      road::TouchDown(close);
+      road::TouchUp(close);
+      g_bInlayClosed = true;
+      return true;
+    });
+  });
+  // The closed frame's inlay page took the answer: the sword it holds has
+  // the gem in its hole, as the store's sword has.
+  steps.push_back({"inlaid behind the closed frame",
+                   [] {
+                     return g_bInlayClosed && road::MapShows() && !road::Shows(GemFrame()) && SwordHoleInlaid() &&
+                            InlayPage().GetEquip().m_ItemID == sample::kWornSwordID &&
+                            InlayPage().IsHoleInlaid(kInlayHole);
+                   },
+                   [] { return true; }, nullptr});
+  return steps;
+}
+
+const bool kGemInlaidClosedRegistered = RegisterRoadStop(
+    {"gem inlaid closed",
+     "picks a gem for the worn sword's hole, inlays it and closes the strengthening frame before the answer",
+     &GemInlaidClosedSteps});
 
 }  // namespace

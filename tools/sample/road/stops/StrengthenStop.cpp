@@ -2,12 +2,14 @@
 // and taps bt_qianghua, which opens the strengthening frame on its
 // strengthen page with the worn sword chosen. The player taps the sword in
 // the role equipment panel and strengthens it: the server raises it to level
-// 1, the page shows the new level over the success effect. Tab 5 turns to
+// 1, the page shows the new level over the success effect. bt_selequip
+// shows the sword's equipment tip, view only, right of the page. Tab 5 turns to
 // the star-up page, where the sword's three stones come from two stacks of
 // the bag; the star-up raises its star level from 13 (a half star) to 14,
 // the first level of the second grade. A tap on the stone's slot shows the
 // item tip with the stone's name and description.
 #include "game/data/TextConvert.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIEquipUpStarDlg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/scene/SceneAccessors.h"
@@ -62,6 +64,12 @@ bool SwordStarredTo(unsigned short level) {
   return sword != nullptr && sword->m_StarLevel == level && UpStarPage().GetEquip().m_StarLevel == level;
 }
 
+// The equipment tip shows the worn sword.
+bool SwordTipShows() {
+  const CSmUIEquipTip& tip = GetUI()->m_UIEquipTip;
+  return road::Shows(tip) && tip.GetItemInfo().m_ItemID == sample::kWornSwordID;
+}
+
 // The item tip describes the star stone the sword's next level needs.
 bool StoneTipShows() {
   const CSmUIItemTip& tip = GetUI()->m_UIItemTip;
@@ -80,8 +88,14 @@ std::vector<SRoadStep> StrengthenSteps() {
          player.QueueTap([] { return RefinePage().GetMenuItem("bt_refine"); });
        }},
       {"strengthened", [] { return StrengthenTabShows(0) && SwordStrengthenedTo(1); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return StrengthenFrame().GetTabButton(5); }); },
+       [](CRoadPlayer& player) { player.QueueTap([] { return RefinePage().GetMenuItem("bt_selequip"); }); },
        kStrengthenEffectFrames},
+      // The tip takes the first tap; the second turns the page (or, when the
+      // first already did, meets the chosen tab's disabled button).
+      {"sword tip", [] { return StrengthenTabShows(0) && SwordTipShows(); }, [] { return true; },
+       [](CRoadPlayer& player) {
+         for (int tap = 0; tap < 2; ++tap) player.QueueTap([] { return StrengthenFrame().GetTabButton(5); });
+       }},
       {"star-up", [] { return StrengthenTabShows(5) && SwordStarredTo(sample::kSwordStarLevel); }, [] { return true; },
        [](CRoadPlayer& player) {
          player.QueueTap([] { return UpStarPage().GetWindow("xia")->GetMenuItem("bt_shengpin"); });

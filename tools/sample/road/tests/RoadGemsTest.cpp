@@ -1,4 +1,6 @@
-// Stop "gems": the inlay and composition pages of the strengthening frame.
+// Stops "gems" and "gem taken off closed": the inlay and composition pages
+// of the strengthening frame, and an answer that comes after the frame
+// closed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,22 +19,41 @@ namespace {
 // whose reply shows the gem in the hole. Tab 3 takes the three like gems
 // into the composition slots (three 30332 of purpose 2, the next level's
 // item-table id) and bt_shengpin sends one 30915 of the three.
-TEST(SampleRoad, Gems) {
-  TempFolder pictures;
-  SRoadRun run("gems", pictures.path());
-  ASSERT_TRUE(ReachedTheStop(run));
-  const Names frame = {"background", "strengthening"};
-  const Names chooser = {"background", "strengthening", "equipment chooser"};
-  Screens stop = {{"main menu", {}},     {"menu retracted", {}},  {"menu", {}},
-                  {"strengthening", frame}, {"inlay", frame},       {"equipment chooser", chooser},
-                  {"sword chosen", frame},  {"gem in the hole", frame}, {"inlaid", frame},
-                  {"composition", frame},   {"gems in the slots", frame}, {"composed", frame}};
-  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
+const Names kGemFrame = {"background", "strengthening"};
+
+// The screens from the first map to the blue gem picked for the sword's
+// hole, then those given.
+Screens ThroughTheGemPickAnd(const Screens& more) {
+  Screens stop = {{"main menu", {}},
+                  {"menu retracted", {}},
+                  {"menu", {}},
+                  {"strengthening", kGemFrame},
+                  {"inlay", kGemFrame},
+                  {"equipment chooser", {"background", "strengthening", "equipment chooser"}},
+                  {"sword chosen", kGemFrame},
+                  {"gem in the hole", kGemFrame}};
+  stop.insert(stop.end(), more.begin(), more.end());
+  return ToTheFirstMapAnd(stop);
+}
+
+// The one inlay the game server heard: the blue gem into the sword's second hole.
+void ExpectTheBlueGemInlay(const SRoadRun& run) {
   SCC2GS_EquipBeSetInfo inlay;
   inlay.m_ItemID = sample::kWornSwordID;
   inlay.m_GemItemID = sample::kBlueGemID;
   inlay.m_Hole = 1;
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EquipBeSetInfo), std::vector<nettest::Bytes>{BytesOf(inlay)});
+}
+
+TEST(SampleRoad, Gems) {
+  TempFolder pictures;
+  SRoadRun run("gems", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ThroughTheGemPickAnd({{"inlaid", kGemFrame},
+                                               {"composition", kGemFrame},
+                                               {"gems in the slots", kGemFrame},
+                                               {"composed", kGemFrame}}));
+  ExpectTheBlueGemInlay(run);
   SGLAskItemInfo ask;
   ask.m_Purpose = 2;
   ask.m_ExcelIDs = {sample::kLikeGemExcelID + 1};
@@ -52,6 +73,17 @@ TEST(SampleRoad, Gems) {
                       {697, 285, red, "the first slot's gem in the result slot"}});
   ExpectScreenPixels(run.folder + "composed.png", {{80, 265, red, "the composed gem listed after the life gem"},
                                                    {80, 418, blue, "the defence gem fourth"}});
+}
+
+// The pick as in "gems"; the inlay (30912) and the top bar's toggle in one
+// frame: the frame closes first, and its inlay page, hidden, still takes
+// the answer (36012) and holds the sword with the gem in its hole.
+TEST(SampleRoad, GemInlaidClosed) {
+  TempFolder pictures;
+  SRoadRun run("gem inlaid closed", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  EXPECT_EQ(run.screens, ThroughTheGemPickAnd({{"inlaid behind the closed frame", {}}}));
+  ExpectTheBlueGemInlay(run);
 }
 
 }  // namespace

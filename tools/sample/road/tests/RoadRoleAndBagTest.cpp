@@ -348,7 +348,9 @@ TEST(SampleRoad, Fashion) {
 // it, and the server's answer shows level 1 over the success effect. Tab 5
 // turns to the star-up page: the sword's half star (level 13) of the first
 // grade and its three stones from two stacks; bt_shengpin sends one 30334
-// and the answer shows level 14, the second grade without a star. A tap on
+// and the answer shows level 14, the second grade without a star (before
+// the tab, bt_selequip shows the sword's equipment tip view only, its top
+// left at (480, 558)). A tap on
 // the stone's slot opens the item tip (not the equipment tip) with the
 // primary stone's name and description.
 TEST(SampleRoad, Strengthen) {
@@ -358,6 +360,7 @@ TEST(SampleRoad, Strengthen) {
   const Names frame = {"background", "strengthening"};
   EXPECT_EQ(run.screens, ThroughTheMenuAnd({{"strengthening", frame},
                                             {"strengthened", frame},
+                                            {"sword tip", {"background", "equipment tip", "strengthening"}},
                                             {"star-up", frame},
                                             {"starred up", frame},
                                             {"stone tip", {"background", "item tip", "strengthening"}}}));
@@ -387,6 +390,15 @@ TEST(SampleRoad, Strengthen) {
                       {702, 180, sword, "the sword on the page's item icon"},
                       {522, 350, {240, 150, 40}, "the attack icon of the attribute line"}});
   ExpectScreenPixels(run.folder + "strengthened.png", {{480, 230, successRing, "the success ring over the page"}});
+  // bt_selequip: the sword's equipment tip, view only (no 卸下), its top
+  // left at (480, 558), 82 points below the screen's top.
+  const std::vector<int> tipFrame = {200, 170, 100};
+  ExpectScreenPixels(run.folder + "sword_tip.png",
+                     {{481, 300, tipFrame, "the tip's left edge at x 480"}, {700, 82, tipFrame, "its top at 558"}});
+  const SPicture tip = ReadPicture(run.folder + "sword_tip.png");
+  EXPECT_FALSE(IsShadeOf(tip.At(478, 300), tipFrame)) << "nothing of the tip left of 480";
+  EXPECT_FALSE(IsShadeOf(tip.At(700, 80), tipFrame)) << "nothing of the tip above 558";
+  for (const std::string& text : texts) EXPECT_EQ(text.find("卸下"), std::string::npos) << text;
   ExpectScreenPixels(run.folder + "star-up.png",
                      {{678, 70, chosenTab, "the star-up tab's gold plate"},
                       {48, 70, otherTab, "the strengthen tab's dark plate"},
