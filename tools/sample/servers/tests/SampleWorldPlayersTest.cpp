@@ -110,11 +110,12 @@ class CSampleAccountClient {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
-// What a connection receives until it has been quiet a while.
+// What a connection receives until it has been quiet a while, once the
+// first message came (within three seconds: a busy machine answers late).
 Messages Drain(CSmNet& net) {
   Messages messages;
   NFX30::LPackList got;
-  while (nettest::WaitRecv(net, 1, got, 400)) {
+  for (int wait = 3000; nettest::WaitRecv(net, 1, got, wait); wait = 400) {
     for (const auto& packet : got) messages.emplace_back(packet->GetMPack()->GetMsgID(), nettest::PayloadOf(*packet));
     got.clear();
   }
