@@ -15,10 +15,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash tools/setup.sh
 export CCACHE_BASEDIR="$root"
-# clang, as CI builds and tests the tree with clang.
+# clang, as CI builds and tests the tree with clang. The build runs
+# CMAKE_BUILD_PARALLEL_LEVEL jobs where it is set (CMake's own convention),
+# one a core otherwise.
 cmake -S . -B build/client -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORLYX_TESTS=OFF -DORLYX_BENCH=OFF >/dev/null
-cmake --build build/client -j "$(nproc)" --target orlyx orlyx_sample_tree orlyx_local_servers orlyx_sample_road
+cmake --build build/client -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target orlyx orlyx_sample_tree orlyx_local_servers orlyx_sample_road
 
 writable=yes
 for arg in "$@"; do

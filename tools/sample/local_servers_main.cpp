@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     script.issuedToken = [service = kit.get()](const std::string& name) { return service->TokenOf(name); };
     // Before the game script reads the account's characters.
     if (!data.empty()) KeepSampleAccounts(script, data);
-    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script, SampleKitPaySite(*kit)), static_cast<uint16_t>(gamePort));
+    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script, SampleKitPaySite(*kit), data),
+                                                          static_cast<uint16_t>(gamePort));
     login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "local servers: %s\n", error.what());

@@ -1,6 +1,7 @@
 #include "tools/sample/servers/SampleGame.h"
 
 #include "tools/sample/servers/SampleGameBattle.h"
+#include "tools/sample/servers/SampleCharacters.h"
 
 #include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameActivityWindow.h"
@@ -41,11 +42,22 @@
 #include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid) {
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid, const std::string& data) {
   nettest::SGameScript script;
+  auto characters = std::make_shared<CSampleCharacters>(data);
+  // A new character's purse and level: the sample's silver, the login
+  // server's ingots and level.
+  characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {
+    character.m_Silver = kSampleSilver;
+    character.m_Ingots = entered.character.ingots;
+    character.m_Level = entered.character.level;
+  });
+  script.silver = kSampleSilver;
   if (!login.accounts.empty() && !login.accounts.front().characters.empty()) {
     script.character = login.accounts.front().characters.front();
   }
@@ -59,9 +71,9 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   script.birthY = height / 4;
   // Once the map is built the own figure stands in its middle, and the
   // account's other character (if any) a little to the right.
-  const auto& characters = login.accounts.empty() ? std::vector<nettest::SLoginCharacter>()
-                                                  : login.accounts.front().characters;
-  StandSampleFigures(script, characters.size() > 1 ? &characters[1] : nullptr);
+  const auto& listed = login.accounts.empty() ? std::vector<nettest::SLoginCharacter>()
+                                              : login.accounts.front().characters;
+  StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);
   ShareEnteringCharacter(login, script);
   // The team server's and the notices' GM commands run in the chat's GM table.
   AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
@@ -73,7 +85,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The ring's talk is answered with the scripted battle.
   const uint32_t ring = sample::kMapFigureObject + static_cast<uint32_t>(sample::kRingFigure.m_nRefreshID);
   const uint32_t envoy = sample::kMapFigureObject + static_cast<uint32_t>(sample::kTrialEnvoyFigure.m_nRefreshID);
-  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script)},
+  AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script, characters)},
                                {ring, [](const nettest::SGameScript&) { return SampleBattleMessages(); }},
                                {envoy, AddSampleStages(script)}});
   // After the stage map: hero chapters are answered before its chapters.
@@ -82,22 +94,24 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  const auto worn = AddSampleRoleWorld(script);
+  const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
-  const SampleBagGain gain = AddSampleBag(script, worn);
+  AddSampleStamina(script);
+  const SampleBagGain gain = AddSampleBag(script, characters);
+  AddSampleFightPowerUpdates(script, fightPower);
   AddSampleAwardGains(script, gain);
   AddSampleMallGains(script, gain);
   AddSampleMainScreen(script);
-  AddSampleTasks(script);
+  AddSampleTasks(script, characters);
   AddSampleHud(script);
-  AddSampleMail(script);
+  AddSampleMail(script, characters);
   AddSampleArena(script);
   AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
-  AddSamplePay(script, std::move(paid));
+  AddSamplePay(script, std::move(paid), characters);
   AddSampleKeeping(script);
   AddSampleActivities(script);
   AddSampleLottery(script);
@@ -106,11 +120,12 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleVip(script);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
-  AddSampleTutorial(script);
+  AddSampleTutorial(script, characters);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
                          {sample::kEncounterObject, sample::kBanditHp},
                          {sample::kEncounterObject + 1, sample::kBanditHp}});
+  KeepSampleCharacters(script, characters);
   return script;
 }

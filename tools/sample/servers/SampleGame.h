@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
 #include "tools/sample/servers/SampleGameBattle.h"
@@ -17,4 +19,7 @@ inline constexpr uint32_t kSampleSelfObject = 1001;
 // the character that entered through the login server with `login` (linked
 // to the game script here), or the login script's first character before any
 // has. Recharges are credited from the payments made on the site (none without one).
-nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid = {});
+// Each character is kept apart from the others (SampleCharacters.h): given a
+// data folder, in a file of its own there across runs.
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid = {},
+                                      const std::string& data = "");

@@ -153,7 +153,7 @@ void AddSampleAwardGains(nettest::SGameScript& script, SampleBagGain gain) {
     }
     current.silver += kStageWinCoins;
     answer.push_back(SampleSilverUpdate(current, current.silver));
-    for (auto& given : gain(WonItems())) answer.push_back(std::move(given));
+    for (auto& given : gain(current, WonItems())) answer.push_back(std::move(given));
     return answer;
   };
   script.replies[NMSG_C_GS_BattleRandAward] = [draw = script.replies[NMSG_C_GS_BattleRandAward], gain, drawn](
@@ -167,7 +167,7 @@ void AddSampleAwardGains(nettest::SGameScript& script, SampleBagGain gain) {
     if (request.m_Kind == 1) *drawn = request.m_Step == kPaidKind ? kPaidDrawCard : kFreeDrawCard;
     const std::vector<SGLItemInfo> set = AwardSetItems();
     if (request.m_Kind == 2 && *drawn < set.size()) {
-      for (auto& given : gain({set[*drawn]})) answer.push_back(std::move(given));
+      for (auto& given : gain(current, {set[*drawn]})) answer.push_back(std::move(given));
     }
     return answer;
   };

@@ -1,6 +1,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,8 +35,8 @@ constexpr uint8_t kJudgeDone = 1;
 // The bag, what the hero wears (the role world's record) and the souls, as
 // the server keeps them.
 struct SBagWorld {
-  std::vector<SGLItemInfo> m_Bag;
-  std::shared_ptr<std::vector<SGLItemInfo>> m_Worn;
+  std::vector<SGLItemInfo>& m_Bag;   // kept with the character
+  std::vector<SGLItemInfo>& m_Worn;  // kept with the character
   SSampleSouls m_Souls;
   uint32_t m_Profession = 0;
   int32_t m_DressID = 0;
@@ -213,21 +214,43 @@ void Put(std::vector<SGLItemInfo>& list, SGLItemInfo item, uint8_t panel, uint16
 }
 
 // The entering character's bag and souls as it enters.
-void StartBag(const nettest::SGameScript& script, SBagWorld& world) {
+// The bag a character first enters with.
+std::vector<SGLItemInfo> StartingBag(const nettest::SGameScript& script) {
   const uint32_t profession = script.character.profession;
-  world.m_Bag = {Broadsword(profession),
+  std::vector<SGLItemInfo> bag = {Broadsword(profession),
                  Ring(profession),
                  BagGem(kRedGemID, "红宝石", kRedGemIcon, 7, 1, 1, "攻击 +10", kRedGemStack),
                  BagGem(kBlueGemID, "蓝宝石", kBlueGemIcon, 20, 0, 2, "生命 +50", 1),
                  Potion(),
                  Amulet(profession),
                  Chest()};
-  for (const SGLItemInfo& stones : SampleStarStones()) world.m_Bag.push_back(stones);
-  world.m_Bag.push_back(SampleSpareWeapon(profession));
-  for (const SGLItemInfo& gem : SampleGemStock()) world.m_Bag.push_back(gem);
-  world.m_Profession = profession;
-  StartSampleSouls(world.m_Souls);
+  for (const SGLItemInfo& stones : SampleStarStones()) bag.push_back(stones);
+  bag.push_back(SampleSpareWeapon(profession));
+  for (const SGLItemInfo& gem : SampleGemStock()) bag.push_back(gem);
+  return bag;
 }
+
+// The bag worlds by character (global id): each one's bag and worn items are
+// the character's as kept, its souls start when it first plays.
+struct SBagWorlds {
+  SampleCharacters m_Characters;
+  std::map<uint32_t, SBagWorld> m_Worlds;
+
+  SBagWorld& Of(const nettest::SGameScript& script) {
+    const auto found = m_Worlds.find(script.character.globalID);
+    if (found != m_Worlds.end()) return found->second;
+    SSampleCharacter& character = m_Characters->Of(script);
+    SBagWorld& world =
+        m_Worlds.emplace(script.character.globalID, SBagWorld{character.m_Bag, character.m_Worn, SSampleSouls()}).first->second;
+    world.m_Profession = script.character.profession;
+    StartSampleSouls(world.m_Souls);
+    // Rewards get ids above every id the character holds.
+    for (const std::vector<SGLItemInfo>* items : {&character.m_Bag, &character.m_Worn}) {
+      for (const SGLItemInfo& item : *items) world.m_NextRewardID = std::max(world.m_NextRewardID, item.m_ItemID + 1);
+    }
+    return world;
+  }
+};
 
 // What a built map brings of the bag as it stands: the VIP bag sizes, the
 // bag and the souls.
@@ -254,8 +277,8 @@ Messages OnMove(SBagWorld& world, const nettest::SClientMsg& msg) {
   const uint8_t role = move.m_RoleGridIndex;
   const bool equip = move.m_SrcPanel == kBagPanel && move.m_DstPanel == kEquipPanel;
   const bool unequip = move.m_SrcPanel == kEquipPanel && move.m_DstPanel == kBagPanel;
-  std::vector<SGLItemInfo>& from = equip ? world.m_Bag : *world.m_Worn;
-  std::vector<SGLItemInfo>& to = equip ? *world.m_Worn : world.m_Bag;
+  std::vector<SGLItemInfo>& from = equip ? world.m_Bag : world.m_Worn;
+  std::vector<SGLItemInfo>& to = equip ? world.m_Worn : world.m_Bag;
   SGLItemInfo item;
   if (!(equip || unequip) || !Take(from, move.m_ItemID, item)) return {};
   Messages replies = {ServerItemChange(kItemChange_Remove, role, item)};
@@ -275,12 +298,12 @@ Messages OnSwap(SBagWorld& world, const nettest::SClientMsg& msg) {
   if (swap.m_Panel1 != kBagPanel || swap.m_Panel2 != kEquipPanel || !Take(world.m_Bag, swap.m_ItemID1, fromBag)) {
     return {};
   }
-  if (!Take(*world.m_Worn, swap.m_ItemID2, worn)) {
+  if (!Take(world.m_Worn, swap.m_ItemID2, worn)) {
     world.m_Bag.push_back(fromBag);
     return {};
   }
   Messages replies = {ServerItemChange(kItemChange_Remove, 0, fromBag), ServerItemChange(kItemChange_Remove, role, worn)};
-  Put(*world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies, kItemChange_Update);
+  Put(world.m_Worn, fromBag, kEquipPanel, swap.m_Pos2, role, replies, kItemChange_Update);
   Put(world.m_Bag, worn, kBagPanel, swap.m_Pos1, 0, replies, kItemChange_Update);
   return replies;
 }
@@ -390,18 +413,15 @@ Messages OnUse(SBagWorld& world, const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-SampleBagGain AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn) {
-  auto world = std::make_shared<SBagWorld>();
-  world->m_Worn = std::move(worn);
-  StartBag(script, *world);
-  // The character that enters may be another than the first.
-  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
-    if (previous) previous(entered);
-    StartBag(entered, *world);
-  };
-  script.onSceneBuilt = [previous = script.onSceneBuilt, world](nettest::SGameScript& built, Messages& messages) {
+SampleBagGain AddSampleBag(nettest::SGameScript& script, const SampleCharacters& characters) {
+  auto worlds = std::make_shared<SBagWorlds>();
+  worlds->m_Characters = characters;
+  characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {
+    character.m_Bag = StartingBag(entered);
+  });
+  script.onSceneBuilt = [previous = script.onSceneBuilt, worlds](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
-    WriteBag(*world, messages);
+    WriteBag(worlds->Of(built), messages);
   };
   const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
@@ -410,41 +430,48 @@ SampleBagGain AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::ve
       {NMSG_C_GS_MINGGE_LightLevel4, &OnSoulRequest}, {NMSG_C_GS_MINGGE_Devour, &OnSoulRequest},
   };
   for (const auto& [id, reply] : handlers) {
-    script.replies[id] = [world, handler = reply](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-      return handler(*world, msg);
+    script.replies[id] = [worlds, handler = reply](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      return handler(worlds->Of(current), msg);
     };
   }
-  const auto refine = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleRefine({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
+  const auto refine = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SBagWorld& world = worlds->Of(current);
+    return OnSampleRefine({current.silver, world.m_Worn, world.m_Bag}, current, msg);
   };
   script.replies[NMSG_C_GS_RefineEquip] = refine;
   script.replies[NMSG_C_GS_RefineAllEquip] = refine;
-  script.replies[NMSG_C_GS_EquipUpStar] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleUpStar({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
+  script.replies[NMSG_C_GS_EquipUpStar] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SBagWorld& world = worlds->Of(current);
+    return OnSampleUpStar({current.silver, world.m_Worn, world.m_Bag}, current, msg);
   };
   for (uint16_t id : {NMSG_C_GS_EquipBeSetInfo, NMSG_C_GS_GemTakeOffInfo, NMSG_C_GS_GemCarveInfo, NMSG_C_GS_GemCompose}) {
-    script.replies[id] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-      return OnSampleGemRequest({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
+    script.replies[id] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      SBagWorld& world = worlds->Of(current);
+      return OnSampleGemRequest({current.silver, world.m_Worn, world.m_Bag}, current, msg);
     };
   }
   // The linked items of an inherit (purpose 0), else a gem composition's preview.
-  script.replies[NMSG_C_GS_AskItemInfo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    Messages answer = OnSampleAskItems({current.silver, *world->m_Worn, world->m_Bag}, msg);
-    return answer.empty() ? OnSampleGemRequest({current.silver, *world->m_Worn, world->m_Bag}, current, msg) : answer;
+  script.replies[NMSG_C_GS_AskItemInfo] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SBagWorld& world = worlds->Of(current);
+    Messages answer = OnSampleAskItems({current.silver, world.m_Worn, world.m_Bag}, msg);
+    return answer.empty() ? OnSampleGemRequest({current.silver, world.m_Worn, world.m_Bag}, current, msg) : answer;
   };
-  script.replies[NMSG_C_GS_EquipCompose] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleCompose({current.silver, *world->m_Worn, world->m_Bag}, msg);
+  script.replies[NMSG_C_GS_EquipCompose] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SBagWorld& world = worlds->Of(current);
+    return OnSampleCompose({current.silver, world.m_Worn, world.m_Bag}, msg);
   };
-  script.replies[NMSG_C_GS_EquipSmelt] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return OnSampleSmelt({current.silver, *world->m_Worn, world->m_Bag}, current, msg);
+  script.replies[NMSG_C_GS_EquipSmelt] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SBagWorld& world = worlds->Of(current);
+    return OnSampleSmelt({current.silver, world.m_Worn, world.m_Bag}, current, msg);
   };
-  script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    world->m_DressID = OnSampleChangeDress(msg);
+  script.replies[NMSG_C_GS_Item_ChangeFashionDress] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    worlds->Of(current).m_DressID = OnSampleChangeDress(msg);
     return Messages{};
   };
-  return [world](const std::vector<SGLItemInfo>& items) {
+  return [worlds](const nettest::SGameScript& current, const std::vector<SGLItemInfo>& items) {
     Messages replies;
-    for (const SGLItemInfo& item : items) GainReward(*world, item, replies);
+    SBagWorld& world = worlds->Of(current);
+    for (const SGLItemInfo& item : items) GainReward(world, item, replies);
     return replies;
   };
 }

@@ -8,10 +8,11 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/ItemRecords.h"
+#include "tools/sample/servers/SampleCharacters.h"
 
-// The bag of the sample world, as the sample game server keeps it. Every built
-// map brings the VIP table of bag sizes (37015) and the character's bag as it
-// stands (35302, panel 0); a character enters with a broadsword better than the
+// The bag of the sample world, as the sample game server keeps it for each
+// character. Every built map brings the VIP table of bag sizes (37015) and the
+// character's bag as it stands (35302, panel 0); a character first enters with a broadsword better than the
 // worn sword (identified, three gems, stars, strengthened), an unidentified
 // ring, two gems (one a stack), a stack of potions, an amulet of the highest
 // star grade and a stack of chests. It answers the bag's requests and keeps
@@ -50,10 +51,13 @@ inline constexpr unsigned kVipBagSizes[3] = {24, 32, 40};
 inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};
 }  // namespace sample
 
-// Rewards into the bag as the server keeps it: each item a new one (an id of
-// its own) in the first free cell, its addition (35303) announced as gained;
-// what finds no free cell is not given. Runs within a reply.
-using SampleBagGain =
-    std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(const std::vector<SGLItemInfo>& items)>;
+// Rewards into the playing character's bag as the server keeps it: each item
+// a new one (an id of its own) in the first free cell, its addition (35303)
+// announced as gained; what finds no free cell is not given. Runs within a
+// reply.
+using SampleBagGain = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(
+    const nettest::SGameScript& script, const std::vector<SGLItemInfo>& items)>;
 
-SampleBagGain AddSampleBag(nettest::SGameScript& script, std::shared_ptr<std::vector<SGLItemInfo>> worn);
+// Each character's bag and worn items are kept with it (a new character
+// starts with the bag above); its souls start when it first plays.
+SampleBagGain AddSampleBag(nettest::SGameScript& script, const SampleCharacters& characters);

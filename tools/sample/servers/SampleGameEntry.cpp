@@ -1,7 +1,9 @@
 #include "tools/sample/servers/SampleGameEntry.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "game/net/RecordBytes.h"
@@ -40,64 +42,42 @@ bool IsSampleFigure(const std::pair<uint16_t, nettest::Bytes>& message) {
          (record.m_ObjID == kSampleSelfObject || record.m_ObjID == kSampleSelfObject + 1);
 }
 
-// The two figures of a built map stood for the character that plays it: the
-// figures stood at the last entry are the last entering character's, so the
-// session of the character beside it (a second player of the world) stands
-// the two the other way round.
-void StandFiguresFor(const nettest::SLoginCharacter& playing,
-                     std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
-  auto self = messages.end();
-  auto beside = messages.end();
-  SGS2CC_GSActiveObj records[2];
-  for (auto it = messages.begin(); it != messages.end(); ++it) {
-    if (!IsSampleFigure(*it)) continue;
-    SGS2CC_GSActiveObj record;
-    ReadFromSerializeBufferEx(record, it->second.data(), it->second.size(), "figure", __FILE__, __LINE__);
-    const bool isSelf = record.m_ObjID == kSampleSelfObject;
-    (isSelf ? self : beside) = it;
-    records[isSelf ? 0 : 1] = std::move(record);
-  }
-  const SGSCreateInfoSoldier* stood = records[0].GetInfoSoldier();
-  const SGSCreateInfoSoldier* other = records[1].GetInfoSoldier();
-  if (self == messages.end() || beside == messages.end() || stood == nullptr || other == nullptr ||
-      other->m_GID != playing.globalID)
-    return;
-  // The places stay: only who stands on each changes.
-  const auto character = [](const SGSCreateInfoSoldier& soldier) {
-    nettest::SLoginCharacter c;
-    c.globalID = soldier.m_GID;
-    c.name = soldier.m_strName;
-    c.profession = soldier.m_Profession;
-    c.sex = soldier.m_Sex;
-    return c;
-  };
-  self->second = ActivePlayer(kSampleSelfObject, character(*other), stood->m_PosX, stood->m_PosY);
-  beside->second = ActivePlayer(kSampleSelfObject + 1, character(*stood), other->m_PosX, other->m_PosY);
-}
-
-// The character that entered last, shared by the two servers' threads.
+// The character that entered last through the login server, which the game
+// server's next entry plays, and the character beside each that entered.
 struct SEntering {
   std::mutex mutex;
   bool known = false;
   nettest::SLoginCharacter character;
-  bool hasBeside = false;
-  nettest::SLoginCharacter beside;
+  std::map<uint32_t, std::optional<nettest::SLoginCharacter>> beside;  // by global id
 };
 
-}  // namespace
-
-void StandSampleFigures(nettest::SGameScript& script, const nettest::SLoginCharacter* beside) {
+// The two figures of a built map: the playing character in the map's
+// middle, the one beside it (if any) a little to the right.
+std::vector<std::pair<uint16_t, nettest::Bytes>> Figures(const nettest::SLoginCharacter& self,
+                                                         const nettest::SLoginCharacter* beside) {
   const float width = sample::kMapWidth * sample::kTileSize;
   const float height = sample::kMapHeight * sample::kTileSize;
-  std::erase_if(script.sceneMessages, IsSampleFigure);
   std::vector<std::pair<uint16_t, nettest::Bytes>> figures;
-  figures.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivePlayer(kSampleSelfObject, script.character,
-                                                             width / 2 / kMapUnit, height / 4 / kMapUnit)});
+  figures.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivePlayer(kSampleSelfObject, self, width / 2 / kMapUnit,
+                                                             height / 4 / kMapUnit)});
   if (beside != nullptr) {
     figures.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivePlayer(kSampleSelfObject + 1, *beside,
                                                                width * 0.75f / kMapUnit, height * 0.3f / kMapUnit)});
   }
-  script.sceneMessages.insert(script.sceneMessages.begin(), figures.begin(), figures.end());
+  return figures;
+}
+
+void ReplaceFigures(std::vector<std::pair<uint16_t, nettest::Bytes>>& messages, const nettest::SLoginCharacter& self,
+                    const nettest::SLoginCharacter* beside) {
+  std::erase_if(messages, IsSampleFigure);
+  const auto figures = Figures(self, beside);
+  messages.insert(messages.begin(), figures.begin(), figures.end());
+}
+
+}  // namespace
+
+void StandSampleFigures(nettest::SGameScript& script, const nettest::SLoginCharacter* beside) {
+  ReplaceFigures(script.sceneMessages, script.character, beside);
 }
 
 void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game) {
@@ -110,18 +90,23 @@ void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& 
     // the first when the second is the one entering.
     const auto& all = account.characters;
     const size_t beside = all.size() > 1 && all[1].slot != character.slot ? 1 : 0;
-    entering->hasBeside = beside < all.size() && all[beside].slot != character.slot;
-    if (entering->hasBeside) entering->beside = all[beside];
+    std::optional<nettest::SLoginCharacter>& besideIt = entering->beside[character.globalID];
+    besideIt.reset();
+    if (beside < all.size() && all[beside].slot != character.slot) besideIt = all[beside];
   };
-  game.onSceneBuilt = [previous = game.onSceneBuilt](nettest::SGameScript& script,
-                                                     std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
+  // Each session's map stands its own character in the middle.
+  game.onSceneBuilt = [previous = game.onSceneBuilt, entering](
+                          nettest::SGameScript& script, std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
     if (previous) previous(script, messages);
-    StandFiguresFor(script.character, messages);
+    std::lock_guard lock(entering->mutex);
+    const auto beside = entering->beside.find(script.character.globalID);
+    // A character that never entered through the login server plays the
+    // figures the script stands.
+    if (beside == entering->beside.end()) return;
+    ReplaceFigures(messages, script.character, beside->second ? &*beside->second : nullptr);
   };
   game.onEnter = [entering](nettest::SGameScript& script) {
     std::lock_guard lock(entering->mutex);
-    if (!entering->known) return;
-    script.character = entering->character;
-    StandSampleFigures(script, entering->hasBeside ? &entering->beside : nullptr);
+    if (entering->known) script.character = entering->character;
   };
 }

@@ -10,6 +10,7 @@ void StandSampleFigures(nettest::SGameScript& script, const nettest::SLoginChara
 
 // Links the sample login and game servers: the character that enters through
 // the login server, whether it was there from the start or created while the
-// servers run, is the one the game server enters into the first map, with
-// another character of its account (if any) beside it.
+// servers run, is the one the game server's next entry plays. Each session's
+// built map stands its own character in the middle, with another character of
+// its account (if any) beside it, whoever entered since.
 void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game);

@@ -6,6 +6,7 @@
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LineupRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGameArena.h"
@@ -64,7 +65,22 @@ Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& m
 
   nettest::CTagged record;
   record.UChar(kFullCharacterRecord).UChar(0).Add(nettest::ServerCharacter(viewed));
+  // Then its honour and the fight power its arena entry shows, with the
+  // parts that follow from its companions and gear.
+  SActPlayerInfo standing;
+  standing.m_UpdateType = ePlayerInfo_Fields;
+  standing.m_CharInfo.m_GlobalID = viewed.globalID;
+  standing.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+  standing.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
+  standing.m_CharInfo.m_XiuZhen = sample::kSampleHonour;
+  const SSampleFightPower parts =
+      SampleFightPower(viewed.level, sample::kHeroFoster, {viewed.level, viewed.level}, worn.m_Items);
+  SCreditBoardInfo& board = standing.m_CharInfo.m_CreditBoard;
+  board = opponent.m_Board;
+  board.m_Values5To8[1] = parts.m_Companions;
+  board.m_Values5To8[2] = parts.m_Gear;
   return {{kViewedPlayerInfo, record.Get()},
+          {kViewedPlayerInfo, ServerPayload(standing)},
           {NMSG_GS_C_Buddy1, ServerPayload(buddies)},
           {NMSG_GS_C_GodLineup, ServerPayload(lineup)},
           {kViewedPanel, ServerPayload(worn)}};

@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameMail.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -50,12 +51,60 @@ std::shared_ptr<mailtest::SMailbox> SampleMailbox() {
   return box;
 }
 
+// The mailbox as a character left it: the sample's mails without those it
+// deleted, those it read marked, those it took the attachments of empty.
+mailtest::SMailbox MailboxOf(const SSampleCharacter& character) {
+  mailtest::SMailbox box = *SampleMailbox();
+  std::erase_if(box.m_Mails, [&character](const SMailDBData& mail) {
+    return character.m_DeletedMails.count(mail.m_MailID) != 0;
+  });
+  for (SMailDBData& mail : box.m_Mails) {
+    if (character.m_ReadMails.count(mail.m_MailID) != 0) mail.m_IsRead = 1;
+    if (character.m_TakenMails.count(mail.m_MailID) == 0) continue;
+    mail.m_Items.clear();
+    mail.m_HasItems = 0;
+    mail.m_Money = SCurrency();
+    mail.m_HasAttachment = 0;
+  }
+  return box;
+}
+
+// Keeps what a mailbox shows of the character's doings.
+void KeepMailbox(const mailtest::SMailbox& box, SSampleCharacter& character) {
+  const std::shared_ptr<mailtest::SMailbox> original = SampleMailbox();
+  for (const SMailDBData& sent : original->m_Mails) {
+    const auto held = std::find_if(box.m_Mails.begin(), box.m_Mails.end(),
+                                   [&sent](const SMailDBData& mail) { return mail.m_MailID == sent.m_MailID; });
+    if (held == box.m_Mails.end()) {
+      character.m_DeletedMails.insert(sent.m_MailID);
+      continue;
+    }
+    if (held->m_IsRead != 0) character.m_ReadMails.insert(sent.m_MailID);
+    if (sent.m_HasAttachment != 0 && held->m_HasAttachment == 0) character.m_TakenMails.insert(sent.m_MailID);
+  }
+}
+
 }  // namespace
 
-void AddSampleMail(nettest::SGameScript& script) {
+void AddSampleMail(nettest::SGameScript& script, const SampleCharacters& characters) {
+  // The mailbox's replies play on the character's mailbox as it left it,
+  // and the character keeps what they changed.
   const std::shared_ptr<mailtest::SMailbox> box = SampleMailbox();
   mailtest::AddMailboxReplies(script, box);
-  // The counts as the mailbox stands when the script is made: the map's
-  // messages are fixed bytes.
-  script.sceneMessages.emplace_back(NMSG_GS_C_MailNum, mailtest::MailCounts(*box));
+  for (const uint16_t id : {NMSG_C_GS_OnePageMail, NMSG_C_GS_ReadMail, NMSG_C_GS_DeleteMail, NMSG_C_GS_RecvAttachment}) {
+    script.replies[id] = [reply = script.replies[id], box, characters](nettest::SGameScript& current,
+                                                                       const nettest::SClientMsg& msg) {
+      SSampleCharacter& character = characters->Of(current);
+      *box = MailboxOf(character);
+      auto answer = reply(current, msg);
+      KeepMailbox(*box, character);
+      return answer;
+    };
+  }
+  // Every built map brings the counts of the character's mailbox.
+  script.onSceneBuilt = [previous = script.onSceneBuilt, characters](
+                            nettest::SGameScript& built, std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
+    if (previous) previous(built, messages);
+    messages.emplace_back(NMSG_GS_C_MailNum, mailtest::MailCounts(MailboxOf(characters->Of(built))));
+  };
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleCharacters.h"
 
-// The sample world's mailbox: eight mails, the newest (kSampleItemMailID)
+// The sample world's mailbox, each character's own (what it read, deleted
+// and took the attachments of kept with it, SampleCharacters.h): eight mails, the newest (kSampleItemMailID)
 // with three items and silver attached, the fourth (kSampleReadMailID)
 // already read. The server
 // answers the page, read, delete and take requests (30102-30105) and, once
@@ -15,4 +17,4 @@ inline constexpr int kSampleMailCount = 8;
 inline constexpr long long kSampleMailSilver = 5000;
 }  // namespace sample
 
-void AddSampleMail(nettest::SGameScript& script);
+void AddSampleMail(nettest::SGameScript& script, const SampleCharacters& characters);

@@ -142,7 +142,7 @@ void AddSampleMallGains(nettest::SGameScript& script, SampleBagGain gain) {
       bought.m_Quality = 2;
       bought.m_StackCount = static_cast<uint8_t>(std::min(request.m_SecondInt, 255));
       bought.m_strName = goods.m_Name;
-      for (auto& given : gain({bought})) answer.push_back(std::move(given));
+      for (auto& given : gain(current, {bought})) answer.push_back(std::move(given));
     }
     return answer;
   };

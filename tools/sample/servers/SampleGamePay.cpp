@@ -59,7 +59,14 @@ std::vector<SExcelPayTable> SamplePriceList() {
   return rows;
 }
 
-void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters) {
+  // A VIP stays one: every built map brings the character's VIP level.
+  script.onSceneBuilt = [previous = script.onSceneBuilt, characters](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    SPlayerVIPInfo vip;
+    vip.m_VipLevel = characters->Of(built).m_Vip;
+    if (vip.m_VipLevel != 0) messages.emplace_back(NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip));
+  };
   script.replies[NMSG_C_GS_PayRequest] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
     SGS2CC_Pay_RequestRt list;
     list.m_Rows = SamplePriceList();
@@ -68,7 +75,8 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
   // The visits already looked at.
   auto seen = std::make_shared<size_t>(0);
   const auto query = static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint);
-  script.replies[query] = [paid = std::move(paid), seen](nettest::SGameScript& script, const nettest::SClientMsg&) {
+  script.replies[query] = [paid = std::move(paid), seen, characters](nettest::SGameScript& script,
+                                                                const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
     result.m_Result = 0;
     Messages answer;
@@ -96,7 +104,9 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid) {
       answer.push_back(sample::SampleSilverUpdate(script, script.silver));
       // A credited recharge makes the player a VIP of the first level.
       SPlayerVIPInfo vip;
-      vip.m_VipLevel = kSampleVipAfterRecharge;
+      uint8_t& level = characters->Of(script).m_Vip;
+      level = std::max(level, kSampleVipAfterRecharge);
+      vip.m_VipLevel = level;
       answer.push_back({NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip)});
     }
     answer.push_back({NMSG_GS_C_QueryGetPoint, ServerPayload(result)});

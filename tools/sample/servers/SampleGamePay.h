@@ -6,6 +6,7 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/PayRecords.h"
+#include "tools/sample/servers/SampleCharacters.h"
 
 // The payment site's page addresses visited so far, in order; each visit is a
 // payment made, its remark "<global id>_<product id>". Called on the game
@@ -27,6 +28,7 @@ inline constexpr uint8_t kSampleVipAfterRecharge = 1;
 // a product of the price list is one credit of its price and its ingots with
 // the bonus (37027), after the payment's order number (45030), the ingots
 // added to the player's record (35153) and the player raised to VIP 1
-// (37013).
+// (37013). The VIP level is kept with the character (SampleCharacters.h) and
+// every built map of a VIP brings it (37013).
 std::vector<SExcelPayTable> SamplePriceList();
-void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid);
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,8 +31,8 @@ constexpr uint8_t kRoleEquipPanel = 5;
 constexpr uint16_t kPlayerInfo = 35153;
 constexpr uint16_t kApplyPanel = 35302;
 
-// The role world of the entering character as the server keeps it: the
-// hero (first) and its companions, the line-up, what the hero wears, the
+// The role world of a character as the server keeps it: the hero (first)
+// and its companions, the line-up, the
 // hero's foster values as saved and the last result offered, the ZhanHun and
 // the fight power.
 using RoleReplies = std::vector<std::pair<uint16_t, nettest::Bytes>>;
@@ -39,11 +40,9 @@ constexpr uint8_t kRefineCompanion = 2;
 struct SRoleWorld {
   std::vector<SActBuddyInfo> m_Buddies;
   SGodLineupSInfo m_Lineup;
-  std::shared_ptr<std::vector<SGLItemInfo>> m_Worn = std::make_shared<std::vector<SGLItemInfo>>();
   int m_Values[5] = {kHeroFoster[0], kHeroFoster[1], kHeroFoster[2], kHeroFoster[3], kHeroFoster[4]};
   int m_Pending[3] = {};
   long long m_ZhanHun = kSampleZhanHun;
-  uint32_t m_FightPower = kSampleFightPower;
 };
 
 SActBuddyInfo Companion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life) {
@@ -78,14 +77,19 @@ SActPlayerInfo PlayerZhanHun(uint32_t gid, long long zhanHun) {
   return update;
 }
 
+// The fight power and its parts in the player's record.
+void SetFightPower(SActPlayerInfo& update, const SSampleFightPower& power) {
+  update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
+  update.m_CharInfo.m_CreditBoard.m_Value4 = power.Total();
+  update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, power.m_Companions, power.m_Gear, 0};
+}
+
 // The player's honour, ZhanHun and fight power with its parts.
-nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun, uint32_t fightPower) {
+nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun, const SSampleFightPower& power) {
   SActPlayerInfo update = PlayerZhanHun(gid, zhanHun);
   update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
-  update.m_UpdateFlags.SetFlag(ePlayerField_CreditBoard);
   update.m_CharInfo.m_XiuZhen = kSampleHonour;
-  update.m_CharInfo.m_CreditBoard.m_Value4 = fightPower;
-  update.m_CharInfo.m_CreditBoard.m_Values5To8 = {0, 900, 700, 0};
+  SetFightPower(update, power);
   return ServerPayload(update);
 }
 
@@ -152,6 +156,26 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script) {
   return {sword, helmet, coat};
 }
 
+SSampleFightPower SampleFightPower(uint16_t level, const int (&foster)[5], const std::vector<unsigned short>& companions,
+                                   const std::vector<SGLItemInfo>& worn) {
+  SSampleFightPower power;
+  power.m_Hero = kHeroPowerPerLevel * level;
+  for (const int value : foster) power.m_Hero += kPowerPerFoster * static_cast<uint32_t>(std::max(value, 0));
+  for (const unsigned short companion : companions) power.m_Companions += kPowerPerCompanionLevel * companion;
+  for (const SGLItemInfo& item : worn) {
+    for (int slot = 0; slot < kItemAttrSlots; ++slot) {
+      if (item.m_AttrID[slot] != kEmptyAttrID) {
+        power.m_Gear += kPowerPerGearPoint * static_cast<uint32_t>(std::max(item.m_AttrValue[slot], 0));
+      }
+    }
+  }
+  return power;
+}
+
+uint16_t SampleShownLevel(const nettest::SGameScript& script) {
+  return script.character.level == 0 ? 1 : script.character.level;
+}
+
 uint32_t SampleHeroID(const nettest::SGameScript& script) {
   const uint8_t type = script.character.profession;
   return type >= 2 && type <= 4 ? 999u + type : 1000u;
@@ -159,11 +183,11 @@ uint32_t SampleHeroID(const nettest::SGameScript& script) {
 
 namespace {
 
-// The entering character's role world as it enters: its hero, the four
-// companions, the line-up and what the hero wears.
+// A character's role world as it first enters: its hero at the level the
+// character list shows, the four companions and the line-up.
 void StartRoleWorld(const nettest::SGameScript& script, SRoleWorld& world) {
   const uint32_t heroID = SampleHeroID(script);
-  SActBuddyInfo hero = Companion(heroID, "", script.character.level, kHeroLife);
+  SActBuddyInfo hero = Companion(heroID, "", SampleShownLevel(script), kHeroLife);
   hero.m_strTexts[1] = script.character.name;
   world.m_Buddies = {hero, Companion(kFirstCompanion, "青衣", 12, 900), Companion(kSecondCompanion, "铁牛", 9, 1200),
                      Companion(kThirdCompanion, "白羽", 8, 800), Companion(kFourthCompanion, "赤霞", 7, 700)};
@@ -174,8 +198,18 @@ void StartRoleWorld(const nettest::SGameScript& script, SRoleWorld& world) {
   lineup.m_IDs[0] = heroID;
   lineup.m_IDs[1] = kFirstCompanion;
   lineup.m_IDs[2] = kSecondCompanion;
-  *world.m_Worn = SampleWornItems(script);
 }
+
+// The role worlds by character (global id), each started when it first plays.
+struct SRoleWorlds {
+  std::map<uint32_t, SRoleWorld> m_Worlds;
+
+  SRoleWorld& Of(const nettest::SGameScript& script) {
+    const auto [world, added] = m_Worlds.try_emplace(script.character.globalID);
+    if (added) StartRoleWorld(script, world->second);
+    return world->second;
+  }
+};
 
 // The grid index of the hero's place in the line-up.
 uint8_t HeroGrid(const SRoleWorld& world) {
@@ -185,10 +219,23 @@ uint8_t HeroGrid(const SRoleWorld& world) {
   return world.m_Lineup.m_Pos[0];
 }
 
+// The fight power of the character's role world and what its hero wears.
+SSampleFightPower FightPower(const nettest::SGameScript& script, const SRoleWorld& world,
+                             const std::vector<SGLItemInfo>& wornItems) {
+  std::vector<unsigned short> companions;
+  for (int p = 0; p < world.m_Lineup.m_Count && p < SGodLineupSInfo::kSlotCount; ++p) {
+    for (size_t i = 1; i < world.m_Buddies.size(); ++i) {
+      if (world.m_Buddies[i].m_ExcelID == world.m_Lineup.m_IDs[p]) companions.push_back(world.m_Buddies[i].m_Level);
+    }
+  }
+  return SampleFightPower(SampleShownLevel(script), world.m_Values, companions, wornItems);
+}
+
 // What a built map brings of the role world as it stands: the standing, the
 // hero with its foster values and the companions, the line-up, what the hero
 // wears and the foster costs.
-void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world, RoleReplies& messages) {
+void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
+                    const std::vector<SGLItemInfo>& wornItems, RoleReplies& messages) {
   S_GS_C_Buddy all;
   all.m_Operation = eBuddyOp_All;
   all.m_Buddies = world.m_Buddies;
@@ -197,13 +244,13 @@ void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
   worn.m_PanelInfo.m_Panel = kRoleEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
   worn.m_PanelInfo.m_SubIndex = HeroGrid(world);
-  worn.m_Items = *world.m_Worn;
+  worn.m_Items = wornItems;
   S_GS_C_RequestFosterConsume costs;
   costs.m_Costs[0] = 10;
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
   messages.insert(messages.end(),
-                  {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun, world.m_FightPower)},
+                  {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun, FightPower(script, world, wornItems))},
                    {NMSG_GS_C_Buddy1, ServerPayload(all)},
                    {NMSG_GS_C_GodLineup, ServerPayload(world.m_Lineup)},
                    {kApplyPanel, ServerPayload(worn)},
@@ -250,28 +297,27 @@ SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned
 }
 
 SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
-  SActBuddyInfo hero = Companion(SampleHeroID(script), "", static_cast<unsigned short>(script.character.level + 1),
+  SActBuddyInfo hero = Companion(SampleHeroID(script), "", static_cast<unsigned short>(SampleShownLevel(script) + 1),
                                  kHeroLife);
   hero.m_UpdateType = eBuddyInfo_Level;
   return hero;
 }
 
-std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScript& script) {
-  auto world = std::make_shared<SRoleWorld>();
-  StartRoleWorld(script, *world);
-  // The character that enters may be another than the first.
-  script.onEnter = [previous = script.onEnter, world](nettest::SGameScript& entered) {
-    if (previous) previous(entered);
-    StartRoleWorld(entered, *world);
-  };
-  script.onSceneBuilt = [previous = script.onSceneBuilt, world](nettest::SGameScript& built, RoleReplies& messages) {
+SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters) {
+  auto worlds = std::make_shared<SRoleWorlds>();
+  characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {
+    character.m_Worn = SampleWornItems(entered);
+  });
+  script.onSceneBuilt = [previous = script.onSceneBuilt, worlds, characters](nettest::SGameScript& built,
+                                                                              RoleReplies& messages) {
     if (previous) previous(built, messages);
-    WriteRoleWorld(built, *world, messages);
+    WriteRoleWorld(built, worlds->Of(built), characters->Of(built).m_Worn, messages);
   };
   script.fosterParams = kFosterParams;
   // Table id 0 is the role window's fashion refining, which offers a result
   // to save; any other is the foster dialog's foster of that role.
-  script.replies[NMSG_C_GS_RoleFoster] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_RoleFoster] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SRoleWorld* world = &worlds->Of(current);
     SCC2GS_RoleFosterAttr request;
     if (!ReadFosterRequest(msg, request)) return RoleReplies();
     if (request.m_BuddyTableID != 0) return FosterHero(current, *world, request.m_BuddyTableID, 1);
@@ -281,12 +327,13 @@ std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScrip
     result.m_BuddyTableID = world->m_Buddies.front().m_ExcelID;
     return RoleReplies{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
   };
-  script.replies[NMSG_C_GS_RoleFosterOneGo] = [world](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_RoleFosterOneGo] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     SCC2GS_RoleFosterAttr request;
     if (!ReadFosterRequest(msg, request)) return RoleReplies();
-    return FosterHero(current, *world, request.m_BuddyTableID, std::numeric_limits<long long>::max());
+    return FosterHero(current, worlds->Of(current), request.m_BuddyTableID, std::numeric_limits<long long>::max());
   };
-  script.replies[NMSG_C_GS_GodLineupChange] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_GodLineupChange] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SRoleWorld* world = &worlds->Of(current);
     S_C_GS_GodLineupChange change;
     RoleReplies answer;
     if (!ReadFromSerializeBufferEx(change, msg.payload.data(), msg.payload.size(), "sample line-up", __FILE__,
@@ -296,7 +343,8 @@ std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScrip
     if (ApplyLineupChange(world->m_Lineup, change)) answer.emplace_back(NMSG_GS_C_GodLineup, ServerPayload(world->m_Lineup));
     return answer;
   };
-  script.replies[NMSG_C_GS_Buddy] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_Buddy] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SRoleWorld* world = &worlds->Of(current);
     S_C_GS_Buddy request;
     RoleReplies answer;
     const bool read =
@@ -316,12 +364,36 @@ std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScrip
     answer.emplace_back(NMSG_GS_C_GodLineup, ServerPayload(world->m_Lineup));
     return answer;
   };
-  script.replies[NMSG_C_GS_RoleFosterSave] = [world](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_RoleFosterSave] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    SRoleWorld* world = &worlds->Of(current);
     for (int i = 0; i < 3; ++i) {
       world->m_Values[i] = std::clamp(world->m_Values[i] + world->m_Pending[i], 0, kHeroFosterMax[i]);
       world->m_Pending[i] = 0;
     }
     return RoleReplies{{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(*world))}};
   };
-  return world->m_Worn;
+  return [worlds, characters](const nettest::SGameScript& current) {
+    return FightPower(current, worlds->Of(current), characters->Of(current).m_Worn);
+  };
+}
+
+void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf) {
+  for (const uint16_t id : {NMSG_C_GS_Item_MovePos, NMSG_C_GS_Item_ChangePos, NMSG_C_GS_RefineEquip,
+                            NMSG_C_GS_RefineAllEquip, NMSG_C_GS_EquipUpStar}) {
+    const auto reply = script.replies.find(id);
+    if (reply == script.replies.end()) continue;
+    reply->second = [answer = reply->second, powerOf](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      const uint32_t before = powerOf(current).Total();
+      RoleReplies replies = answer(current, msg);
+      const SSampleFightPower after = powerOf(current);
+      if (after.Total() != before) {
+        SActPlayerInfo update;
+        update.m_UpdateType = ePlayerInfo_Fields;
+        update.m_CharInfo.m_GlobalID = current.character.globalID;
+        SetFightPower(update, after);
+        replies.emplace_back(kPlayerInfo, ServerPayload(update));
+      }
+      return replies;
+    };
+  }
 }

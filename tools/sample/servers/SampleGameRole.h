@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,11 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/BuddyInfo.h"
 #include "game/protocol/ItemRecords.h"
+#include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 
 // The role window's part of the sample world, as the sample game server keeps
-// it. A character enters with its hero and four companions, a line-up of the
+// it for each character. A character first enters with its hero and four companions, a line-up of the
 // hero and two of them in four open places and what the hero wears; every built
 // map brings its honour, ZhanHun and fight power, its hero and companions, the
 // line-up and what the hero wears as they stand then, and the foster costs. The
@@ -32,7 +34,13 @@ inline constexpr uint32_t kFourthCompanion = kSampleCompanionIDs[3];
 // places 0 to 2, place 3 is open and empty.
 inline constexpr uint8_t kSampleOpenPlaces = 4;
 inline constexpr int kSampleHonour = 37;
-inline constexpr uint32_t kSampleFightPower = 2760;
+// The fight power's parts: the hero's (a level's worth and each foster
+// value's), the line-up's companions' (a level's worth each) and what the
+// hero wears (each attribute value's worth).
+inline constexpr uint32_t kHeroPowerPerLevel = 100;
+inline constexpr uint32_t kPowerPerFoster = 5;
+inline constexpr uint32_t kPowerPerCompanionLevel = 50;
+inline constexpr uint32_t kPowerPerGearPoint = 3;
 // The hero's foster values and their maxima, and the result of a refining
 // (of the first three).
 inline constexpr int kHeroFoster[5] = {12, 8, 5, 20, 16};
@@ -59,14 +67,40 @@ inline constexpr int kWornHelmetDefence = 30;
 inline constexpr int kWornCoatLife = 120;
 }  // namespace sample
 
+// The fight power and the two parts the role page shows apart (the third and
+// fourth values of the record's group).
+struct SSampleFightPower {
+  uint32_t Total() const { return m_Hero + m_Companions + m_Gear; }
+  uint32_t m_Hero = 0;
+  uint32_t m_Companions = 0;
+  uint32_t m_Gear = 0;
+};
+
+// The fight power as it follows from a character: its hero's (shown) level
+// and foster values, the levels of the companions in its line-up and the
+// attribute values of what the hero wears.
+SSampleFightPower SampleFightPower(uint16_t level, const int (&foster)[5], const std::vector<unsigned short>& companions,
+                                   const std::vector<SGLItemInfo>& worn);
+
 // The hero's table id, which the formula parameters give the character's profession.
 uint32_t SampleHeroID(const nettest::SGameScript& script);
 // What the hero wears, in its slots (panel 5): a sword, a helmet and a coat
 // for the entering character's profession.
 std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
-// Gives what the hero wears as the server keeps it, which the bag's and the
-// strengthening frame's requests change.
-std::shared_ptr<std::vector<SGLItemInfo>> AddSampleRoleWorld(nettest::SGameScript& script);
+// The level the character list shows of the playing character: a new
+// character's level 0 shows as 1.
+uint16_t SampleShownLevel(const nettest::SGameScript& script);
+// The playing character's fight power as it stands.
+using SampleFightPowerOf = std::function<SSampleFightPower(const nettest::SGameScript& script)>;
+// Keeps each character's role world apart; a character starts wearing
+// SampleWornItems, kept with the character (which the bag's and the
+// strengthening frame's requests change).
+SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters);
+// After the bag's and the strengthening's replies: a reply that changes the
+// fight power by what the hero wears (an item worn or taken off,
+// strengthened) brings the new fight power with its parts (35153); the role
+// world's changes show it on the next built map.
+void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf);
 // A companion's full record: its card head, name, level and life.
 SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life);
 // The hero's level record (kind 6) one level above the entering character's.

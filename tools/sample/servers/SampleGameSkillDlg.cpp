@@ -91,13 +91,7 @@ void AddSampleSkillLearning(nettest::SGameScript& script) {
   auto world = std::make_shared<SSkillWorld>();
   for (int id : sample::kSkills) world->m_Levels[static_cast<uint32_t>(id)] = 1;
   world->m_Slots[0] = static_cast<uint32_t>(sample::kSkills[0]);
-  // Each character enters with the sample's silver; every built map brings
-  // the silver and the ingots it holds then.
-  script.silver = kSampleSilver;
-  script.onEnter = [previous = script.onEnter](nettest::SGameScript& entered) {
-    if (previous) previous(entered);
-    entered.silver = kSampleSilver;
-  };
+  // Every built map brings the silver and the ingots the character holds then.
   script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
     messages.push_back(sample::SampleSilverUpdate(built, built.silver));

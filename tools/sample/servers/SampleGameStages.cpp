@@ -116,10 +116,14 @@ nettest::Bytes Stamina(uint32_t gid) {
   return ServerPayload(update);
 }
 
+// The whole table: each kind's stamina cost and its runs a day, none taken
+// yet (kind 0 counts the runs left).
 nettest::Bytes StaminaCosts() {
   VigorConsumeInfo costs;
   costs.m_Selector = VigorConsumeInfo::kWholeTable;
   for (uint16_t& cost : costs.m_C) cost = kStageCost;
+  for (uint16_t& runs : costs.m_E) runs = kDailyRuns;
+  costs.m_D[0] = kDailyRuns;
   return ServerPayload(costs);
 }
 
@@ -131,6 +135,14 @@ nettest::Bytes Pair(uint32_t first, uint32_t second) {
 }
 
 }  // namespace
+
+void AddSampleStamina(nettest::SGameScript& script) {
+  script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    messages.emplace_back(NMSG_GS_C_PlayerInfo, Stamina(built.character.globalID));
+    messages.emplace_back(NMSG_GS_C_VigorConsumeInfo, StaminaCosts());
+  };
+}
 
 SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_BattleMissionZhang] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {

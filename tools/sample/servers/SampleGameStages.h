@@ -6,9 +6,10 @@
 #include "game/protocol/MissionChapterRecords.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 
-// The stage map on the sample game server. The trial envoy's talk gives the
-// player stamina (35153), the stamina costs (37110, whole) and the envoy's
-// stage offer (35358 of kind 4: chapters 1 to 3 in states 2, 1 and 0). A
+// The stage map on the sample game server. Every built map and the trial
+// envoy's talk give the player's stamina (35153: kSampleStamina of as many)
+// and the stamina table (37110, whole: each kind's cost and kDailyRuns runs a
+// day, none taken); the talk also the envoy's stage offer (35358 of kind 4: chapters 1 to 3 in states 2, 1 and 0). A
 // chapter request (30214) is answered with its five stages (35217, chapter
 // 1's numbered 101 to 105, chapter 2's 201 to 205, elite chapter 10's 1001 to
 // 1005, activity 10006's 10061 to 10065): the first won with three stars, the
@@ -21,10 +22,14 @@ namespace sample {
 inline constexpr uint32_t kFirstStage = 101;
 inline constexpr int kSampleStamina = 30;
 inline constexpr uint16_t kStageCost = 5;
+inline constexpr uint16_t kDailyRuns = 5;
 inline constexpr uint32_t kExtraRunPrice = 20;
 }  // namespace sample
 
 SampleTalkAnswer AddSampleStages(nettest::SGameScript& script);
+// Every built map brings the character's stamina, as the main screen shows
+// it, and the stamina table with the runs a day the activities show.
+void AddSampleStamina(nettest::SGameScript& script);
 
 // A chapter's mission list (35217) as the server sends it, its rewards in the
 // full item form.

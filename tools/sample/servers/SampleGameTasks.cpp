@@ -10,6 +10,9 @@
 #include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleItemDialogs.h"
+#include "tools/sample/tree/SampleItemTips.h"
+#include "tools/sample/tree/SampleStrengthenDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 
 using namespace sample;
@@ -59,81 +62,152 @@ SNpcTakeInfo HandInOffer() {
   return Offer(kMainTaskID, 5, lines);
 }
 
-using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
-
-}  // namespace
-
-SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script) {
-  auto handedIn = std::make_shared<bool>(false);
-  script.replies[NMSG_C_GS_HandInTask] = [handedIn](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    SCC2GS_BaseTaskInfo request;
-    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "hand in", __FILE__, __LINE__) ||
-        request.m_TaskID != kMainTaskID) {
-      return Messages();
-    }
-    *handedIn = true;
-    SGS2CC_BaseTaskInfo removed;
-    removed.m_Form = 1;
-    removed.m_Task.m_TaskID = kMainTaskID;
-    return Messages{{NMSG_GS_C_RemoveTask, ServerPayload(removed)}};
-  };
-  script.replies[NMSG_C_GS_AcceptTask] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    SCC2GS_BaseTaskInfo request;
-    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "accept", __FILE__, __LINE__)) {
-      return Messages();
-    }
-    SGS2CC_UpdateTaskInfo update;
-    update.m_TaskID = request.m_TaskID;
-    update.m_State = 2;
-    update.m_GoalKind = 1;
-    return Messages{{NMSG_GS_C_UpdateTaskInfo, ServerPayload(update)}};
-  };
-  constexpr uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
-  return [handedIn](const nettest::SGameScript&) {
-    SGS2CCNpcInfo info;
-    info.m_NpcObjectID = chief;
-    if (!*handedIn) info.m_Offers.push_back(HandInOffer());
-    info.m_Offers.push_back(ShopOffer());
-    return Messages{{NMSG_GS_C_NpcInfo, ServerPayload(info)}};
-  };
-}
-
-void AddSampleTasks(nettest::SGameScript& script) {
-  // The main task: the player has met the chief's errand and hands it in to him.
+// The main task: the player has met the chief's errand and hands it in to him.
+SGS2CC_BaseTaskInfo MainTask() {
   SGS2CC_BaseTaskInfo main;
   main.m_Form = 0;
   main.m_Task.m_TaskID = kMainTaskID;
   main.m_Task.m_State = 5;
   main.m_Task.m_GoalKind = 1;
   main.m_Task.m_Desc = Row("拜见村长", "去见见村长吧。", 200, 100, kVillageChief, 1);
-  SGS2CCBaseTaskInfoList list;
-  list.m_Tasks = {main};
-  script.sceneMessages.emplace_back(NMSG_GS_C_BaseTaskInfoList, ServerPayload(list));
-  SGS2CCanAcceptTask offers;
-  offers.m_Offers = {Offer(kSideTaskID, 1, Row("猎户的请求", "帮猎户赶走山贼。", 300, 150, kHunter, 1))};
-  script.sceneMessages.emplace_back(NMSG_GS_C_CanAcceptTask, ServerPayload(offers));
+  return main;
+}
 
-  // The daily task's state as the server keeps it: offered (1) until the
-  // player accepts it (30352), under way (2) from then on.
-  auto dailyState = std::make_shared<uint8_t>(1);
-  script.replies[NMSG_C_GS_AcceptTask] = [accept = script.replies[NMSG_C_GS_AcceptTask], dailyState](
-                                             nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+SExeclBaseTaskInfo_ToC SideTaskRow() { return Row("猎户的请求", "帮猎户赶走山贼。", 300, 150, kHunter, 1); }
+
+SExeclBaseTaskInfo_ToC DailyRow() {
+  return Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp, kDailyTaskSilver,
+             kVillageChief, 21);
+}
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+// One of the daily task's rewards, as the reward boxes show it.
+SGLItemInfo DailyReward(uint32_t excelID, const char* name, int icon, uint8_t count) {
+  SGLItemInfo item;
+  item.m_ExcelID = excelID;
+  item.m_Kind = kItemKind_Goods;
+  item.m_Panel = kItemPanel_NoItemID;
+  item.m_Icon = static_cast<uint32_t>(icon);
+  item.m_Quality = 2;
+  item.m_StackCount = count;
+  item.m_strName = UTF8ToGB18030(name);
+  return item;
+}
+
+// The daily task's five rewards (35331 of purpose 1).
+std::pair<uint16_t, nettest::Bytes> DailyRewards() {
+  SServerAskedItems rewards;
+  rewards.m_Purpose = kDailyRewardPurpose;
+  rewards.m_Items = {DailyReward(30105, "回春丹", kPotionIcon, 2), DailyReward(30109, "灵石", kSpiritStoneIcon, 5),
+                     DailyReward(30110, "草药", kHerbIcon, 3), DailyReward(30107, "宝箱", kChestIcon, 1),
+                     DailyReward(30220, "初级升星石", kPrimaryStoneIcon, 2)};
+  return {NMSG_GS_C_AskItemListRt, ServerPayload(std::move(rewards))};
+}
+
+// A task under way, as the task list holds it once accepted: a talk (goal
+// 1), or a count of driven off bandits (a counted goal).
+SGS2CC_BaseTaskInfo UnderWay(uint32_t id, const SExeclBaseTaskInfo_ToC& row, uint8_t required) {
+  SGS2CC_BaseTaskInfo task;
+  task.m_Form = 0;
+  task.m_Task.m_TaskID = id;
+  task.m_Task.m_State = 2;
+  task.m_Task.m_GoalKind = required == 0 ? 1 : kFirstCountedGoal;
+  task.m_Task.m_Goal.m_RequiredCount = required;
+  task.m_Task.m_Desc = row;
+  return task;
+}
+
+// The accepted tasks under way.
+std::vector<SGS2CC_BaseTaskInfo> AcceptedTasks(const SSampleCharacter& character) {
+  std::vector<SGS2CC_BaseTaskInfo> tasks;
+  if (character.m_TasksAccepted.count(kSideTaskID) != 0) tasks.push_back(UnderWay(kSideTaskID, SideTaskRow(), 0));
+  if (character.m_TasksAccepted.count(kDailyTaskID) != 0) {
+    tasks.push_back(UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills));
+  }
+  return tasks;
+}
+
+}  // namespace
+
+SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script, const SampleCharacters& characters) {
+  script.replies[NMSG_C_GS_HandInTask] = [characters](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     SCC2GS_BaseTaskInfo request;
-    if (ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "accept", __FILE__, __LINE__) &&
-        request.m_TaskID == kDailyTaskID) {
-      *dailyState = 2;
+    SSampleCharacter& character = characters->Of(current);
+    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "hand in", __FILE__, __LINE__) ||
+        request.m_TaskID != kMainTaskID || character.m_TasksDone.count(kMainTaskID) != 0) {
+      return Messages();
     }
-    return accept ? accept(current, msg) : Messages();
+    character.m_TasksDone.insert(kMainTaskID);
+    SGS2CC_BaseTaskInfo removed;
+    removed.m_Form = 1;
+    removed.m_Task.m_TaskID = kMainTaskID;
+    return Messages{{NMSG_GS_C_RemoveTask, ServerPayload(removed)}};
   };
-  script.replies[NMSG_C_GS_DayTaskList] = [dailyState](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_AcceptTask] = [characters](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SCC2GS_BaseTaskInfo request;
+    if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "accept", __FILE__, __LINE__)) {
+      return Messages();
+    }
+    Messages answer;
+    // The tasks the sample offers are kept as accepted and join the task list.
+    if (request.m_TaskID == kSideTaskID || request.m_TaskID == kDailyTaskID) {
+      SSampleCharacter& character = characters->Of(current);
+      character.m_TasksAccepted.insert(request.m_TaskID);
+      SGS2CCBaseTaskInfoList list;
+      for (const SGS2CC_BaseTaskInfo& task : AcceptedTasks(character)) {
+        if (task.m_Task.m_TaskID == request.m_TaskID) list.m_Tasks.push_back(task);
+      }
+      answer.emplace_back(NMSG_GS_C_BaseTaskInfoList, ServerPayload(list));
+    }
+    SGS2CC_UpdateTaskInfo update;
+    update.m_TaskID = request.m_TaskID;
+    update.m_State = 2;
+    update.m_GoalKind = 1;
+    if (request.m_TaskID == kDailyTaskID) {
+      update.m_GoalKind = kFirstCountedGoal;
+      update.m_RequiredCount = kDailyTaskKills;
+    }
+    answer.emplace_back(NMSG_GS_C_UpdateTaskInfo, ServerPayload(update));
+    return answer;
+  };
+  constexpr uint32_t chief = kMapFigureObject + static_cast<uint32_t>(kVillageChiefFigure.m_nRefreshID);
+  return [characters](const nettest::SGameScript& current) {
+    SGS2CCNpcInfo info;
+    info.m_NpcObjectID = chief;
+    if (characters->Of(current).m_TasksDone.count(kMainTaskID) == 0) info.m_Offers.push_back(HandInOffer());
+    info.m_Offers.push_back(ShopOffer());
+    return Messages{{NMSG_GS_C_NpcInfo, ServerPayload(info)}};
+  };
+}
+
+void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters) {
+  script.finishTaskIngots = {kFinishDailyTaskIngots, kFinishAllDailyTasksIngots};
+  // Every built map brings the task list as it stands: the main task until
+  // it is handed in, the hunter's task once accepted; and the hunter's task
+  // offered until then.
+  script.onSceneBuilt = [previous = script.onSceneBuilt, characters](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    const SSampleCharacter& character = characters->Of(built);
+    SGS2CCBaseTaskInfoList list;
+    if (character.m_TasksDone.count(kMainTaskID) == 0) list.m_Tasks.push_back(MainTask());
+    for (const SGS2CC_BaseTaskInfo& task : AcceptedTasks(character)) list.m_Tasks.push_back(task);
+    messages.emplace_back(NMSG_GS_C_BaseTaskInfoList, ServerPayload(list));
+    SGS2CCanAcceptTask offers;
+    if (character.m_TasksAccepted.count(kSideTaskID) == 0) offers.m_Offers = {Offer(kSideTaskID, 1, SideTaskRow())};
+    messages.emplace_back(NMSG_GS_C_CanAcceptTask, ServerPayload(offers));
+  };
+  // The daily task is offered (1) until the player accepts it, under way (2)
+  // from then on.
+  script.replies[NMSG_C_GS_DayTaskList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    const uint8_t state = characters->Of(current).m_TasksAccepted.count(kDailyTaskID) != 0 ? 2 : 1;
     SGS2CCanAcceptTask daily;
-    daily.m_Offers = {Offer(kDailyTaskID, *dailyState,
-                            Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp,
-                                kDailyTaskSilver, kVillageChief, 21))};
+    daily.m_Offers = {Offer(kDailyTaskID, state, DailyRow())};
     SGS2CCDayTaskCount count;
     count.m_DoneToday = kDailyTasksDone;
     count.m_DailyTotal = kDailyTasksTotal;
-    return std::vector<std::pair<uint16_t, nettest::Bytes>>{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
-                                                            {NMSG_GS_C_DayTaskCount, ServerPayload(count)}};
+    return Messages{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
+                    {NMSG_GS_C_DayTaskCount, ServerPayload(count)},
+                    DailyRewards()};
   };
 }

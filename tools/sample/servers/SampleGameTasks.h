@@ -3,21 +3,26 @@
 #include <cstdint>
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 
-// The player's tasks on the sample game server. Once a map is built the
-// server sends the task list (35352: the main task, ready to be handed in at
-// the village chief) and the offers that can be accepted (35367: a side task
-// at the hunter), so the chief's and the hunter's signs show. It answers the
-// question for the current daily task (30369) with the daily task (35371,
-// with its rewards: offered until the player accepts it, 30352, then under
-// way) and the day's count (35372). The chief's talk comes first: its accept
-// reply is the one the daily task's acceptance goes on to.
+// The player's tasks on the sample game server, kept with each character
+// (SampleCharacters.h). Once a map is built the server sends the task list
+// as it stands (35352: the main task, ready to be handed in at the village
+// chief, until it is; the hunter's side task once accepted) and the offers
+// that can be accepted (35367: the side task at the hunter until accepted),
+// so the chief's and the hunter's signs show. It answers the question for
+// the current daily task (30369) with the daily task (35371, with its
+// rewards: offered until the player accepts it, 30352, then under way), the
+// day's count (35372) and its five reward items (35331). An accepted daily
+// task is in the task list from then on, its goal counted (0 of three).
 //
 // The village chief's talk offers the main task, ready to be handed in, and
 // his shop (35358); once the task is handed in (30353, answered with its
-// removal, 35354) only the shop. Accepting a task (30352) is answered with
-// its update to "under way" (35353).
+// removal, 35354) only the shop. Accepting the side or the daily task
+// (30352) is answered with the task in the list (35352) and its update to
+// "under way" (35353). The formula parameters price finishing the daily task
+// at once and all of the day's.
 namespace sample {
 inline constexpr uint32_t kMainTaskID = 1001;
 inline constexpr uint32_t kSideTaskID = 1002;
@@ -26,9 +31,16 @@ inline constexpr int kDailyTaskExp = 800;
 inline constexpr int kDailyTaskSilver = 300;
 inline constexpr int kDailyTasksDone = 1;
 inline constexpr int kDailyTasksTotal = 5;
+// Bandits the daily task asks to drive off; its five rewards go with the
+// daily task (35331 of this purpose).
+inline constexpr uint8_t kDailyTaskKills = 3;
+inline constexpr uint8_t kDailyRewardPurpose = 1;
+// Ingots of finishing the daily task at once and all of the day's (35154).
+inline constexpr int kFinishDailyTaskIngots = 10;
+inline constexpr int kFinishAllDailyTasksIngots = 50;
 }  // namespace sample
 
-void AddSampleTasks(nettest::SGameScript& script);
+void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters);
 // The chief's answer to a talk, with the hand-in and accept replies it
 // depends on.
-SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script);
+SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script, const SampleCharacters& characters);

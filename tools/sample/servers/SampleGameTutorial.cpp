@@ -35,28 +35,47 @@ nettest::Bytes TutorialType(uint8_t type) {
   return ServerPayload(help);
 }
 
-void AddSampleTutorial(nettest::SGameScript& script) {
+void AddSampleTutorial(nettest::SGameScript& script, const SampleCharacters& characters) {
+  // A new character (level 0) has seen nothing; one that was there from the
+  // start has seen it all.
+  characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {
+    if (entered.character.level == 0) return;
+    character.m_StoryTold = true;
+    character.m_GuidesDone = {kSampleTutorialType, kSampleLineupTutorialType};
+  });
   SExcelGutTalkTableListInfo talk;
   talk.m_Lines = {Line(kStoryFirstLine, 2, 0, kStoryChiefHead, "村长", "年轻人，你终于来了！村子正需要你的帮助。"),
                   Line(kStoryFirstLine + 1, 1, 1, "", "", "村长放心，我这就出发。")};
-  const std::vector<std::pair<uint16_t, nettest::Bytes>> messages = {
-      {NMSG_GS_C_GutTalk, ServerPayload(talk)}, {NMSG_GS_C_NewHandHelp, TutorialType(kSampleTutorialType)}};
-  // The first type done, the line-up's follows.
-  script.replies[NMSG_C_GS_SNewHandHelp] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  const nettest::Bytes story = ServerPayload(talk);
+  // A guide finished is kept; the first one's end brings the line-up's.
+  script.replies[NMSG_C_GS_SNewHandHelp] = [characters](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     S_C_GS_SNewHandHelp done;
     std::vector<std::pair<uint16_t, nettest::Bytes>> answer;
-    if (ReadFromSerializeBufferEx(done, msg.payload.data(), msg.payload.size(), "sample tutorial", __FILE__,
-                                  __LINE__) &&
-        done.m_HelpType == kSampleTutorialType) {
+    if (!ReadFromSerializeBufferEx(done, msg.payload.data(), msg.payload.size(), "sample tutorial", __FILE__,
+                                   __LINE__)) {
+      return answer;
+    }
+    SSampleCharacter& character = characters->Of(current);
+    character.m_GuidesDone.insert(done.m_HelpType);
+    if (done.m_HelpType == kSampleTutorialType && character.m_GuidesDone.count(kSampleLineupTutorialType) == 0) {
       answer.emplace_back(NMSG_GS_C_NewHandHelp, TutorialType(kSampleLineupTutorialType));
     }
     return answer;
   };
-  // Last on every built map of a new character (level 0), whichever entered.
-  script.onSceneBuilt = [previous = std::move(script.onSceneBuilt), messages](
+  // Last on a built map: the story once, then the first guide not finished.
+  script.onSceneBuilt = [previous = std::move(script.onSceneBuilt), story, characters](
                             nettest::SGameScript& built, std::vector<std::pair<uint16_t, nettest::Bytes>>& sent) {
     if (previous) previous(built, sent);
-    if (built.character.level == 0) sent.insert(sent.end(), messages.begin(), messages.end());
+    SSampleCharacter& character = characters->Of(built);
+    if (!character.m_StoryTold) {
+      sent.emplace_back(NMSG_GS_C_GutTalk, story);
+      character.m_StoryTold = true;
+    }
+    for (const uint8_t type : {kSampleTutorialType, kSampleLineupTutorialType}) {
+      if (character.m_GuidesDone.count(type) != 0) continue;
+      sent.emplace_back(NMSG_GS_C_NewHandHelp, TutorialType(type));
+      break;
+    }
   };
 }
 

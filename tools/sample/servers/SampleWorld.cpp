@@ -13,7 +13,7 @@ CSampleWorld::CSampleWorld(const std::string& data) {
   nettest::SLoginScript login = SampleLoginScript(0);
   if (!data.empty()) KeepSampleAccounts(login, data);
   m_pKit = SampleKitService(0);
-  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit)));
+  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit), data));
   login.gamePort = m_pGame->Port();
   login.issuedToken = [kit = m_pKit.get()](const std::string& name) { return kit->TokenOf(name); };
   m_pLogin = std::make_unique<nettest::CLoginTestServer>(login);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,19 @@ struct SBagServer {
   nettest::SGameScript script;
 };
 
-// (change, panel, item id, position) of each item update of an answer.
+// The fight power an answer brings last (35153); -1 for none.
+long long FightPowerOf(const Messages& answer) {
+  if (answer.empty() || answer.back().first != NMSG_GS_C_PlayerInfo) return -1;
+  const auto record = ReadPayload<SActPlayerInfo>(answer.back().second);
+  return record.m_UpdateFlags.IsHaveFlag(ePlayerField_CreditBoard) ? record.m_CharInfo.m_CreditBoard.m_Value4 : -1;
+}
+
+// (change, panel, item id, position) of each item update of an answer; the
+// fight power that follows a change of what the hero wears is read apart.
 std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
   std::vector<std::vector<unsigned long long>> updates;
   for (const auto& [id, payload] : answer) {
+    if (id == NMSG_GS_C_PlayerInfo) continue;
     EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
     const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
@@ -114,12 +124,14 @@ TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
   SBagServer server;
   // The broadsword leaves cell 0 for the weapon slot; the sword takes the
   // cell. Moved items arrive as changes, not additions, which the client
-  // would announce as gained.
-  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)))),
-            (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
-                                                          {kItemChange_Remove, 5, kWornSwordID, 0},
-                                                          {kItemChange_Update, 5, kBroadswordID, 0},
-                                                          {kItemChange_Update, 0, kWornSwordID, 0}}));
+  // would announce as gained; the better sword raises the fight power.
+  const Messages swapped = server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)));
+  EXPECT_EQ(Updates(swapped), (std::vector<std::vector<unsigned long long>>{{kItemChange_Remove, 0, kBroadswordID, 0},
+                                                                            {kItemChange_Remove, 5, kWornSwordID, 0},
+                                                                            {kItemChange_Update, 5, kBroadswordID, 0},
+                                                                            {kItemChange_Update, 0, kWornSwordID, 0}}));
+  const long long raised = FightPowerOf(swapped);
+  EXPECT_GT(raised, 0);
   // The broadsword is no longer in the bag: the same swap changes nothing.
   EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID))).empty());
   // Taken off into cell 10; a second take-off finds nothing worn.
@@ -127,7 +139,10 @@ TEST(SampleGameBag, ASwapMovesBothItemsAndTheServerKeepsWhereTheyAre) {
   off.m_Info = {kBroadswordID, 5, 0, 0, 10, 0};
   const std::vector<std::vector<unsigned long long>> offUpdates = {{kItemChange_Remove, 5, kBroadswordID, 0},
                                                                    {kItemChange_Update, 0, kBroadswordID, 10}};
-  EXPECT_EQ(Updates(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off))), offUpdates);
+  const Messages takenOff = server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off));
+  EXPECT_EQ(Updates(takenOff), offUpdates);
+  // Nothing in the weapon slot: the sword's part of the fight power is gone.
+  EXPECT_LT(FightPowerOf(takenOff), raised);
   EXPECT_TRUE(server.Answer(ClientRequest(NMSG_C_GS_Item_MovePos, off)).empty());
 }
 
@@ -215,7 +230,9 @@ std::vector<std::vector<long long>> Carried(const Messages& answer) {
       carried.push_back({id, update.m_Change, static_cast<long long>(item.m_ItemID), item.m_StrengthenLevel,
                          item.m_StarLevel, item.m_StackCount});
     } else if (id == NMSG_GS_C_PlayerInfo) {
-      carried.push_back({id, ReadPayload<SActPlayerInfo>(payload).GetMoney()});
+      // The purse; the fight power that follows a strengthening is read apart.
+      const auto record = ReadPayload<SActPlayerInfo>(payload);
+      if (record.m_UpdateFlags.IsHaveFlag(ePlayerField_Currency)) carried.push_back({id, record.GetMoney()});
     } else if (id == NMSG_GS_C_RefineEquipRt) {
       carried.push_back({id, ReadPayload<S_GS_C_RefineEquipRt>(payload).m_Result});
     } else {
@@ -377,9 +394,13 @@ SSimpleComMsg BuiltMapSoulRequest(int level) {
 // after (as after a fight or a mission, whose end builds the map again).
 TEST(SampleGameBag, ABuiltMapBringsTheBagTheWornItemsAndThePurseAsPlayLeftThem) {
   const uint32_t hero = SampleHeroID(SBagServer().script);
+  // The first character's fight power: level 12, its foster values, two
+  // companions of levels 12 and 9 in the line-up, the three worn items.
+  const long long wornGear = SampleFightPower(12, kHeroFoster, {}, SampleWornItems(SBagServer().script)).m_Gear;
+  const long long power = SampleFightPower(12, kHeroFoster, {12, 9}, SampleWornItems(SBagServer().script)).Total();
   const long long none = 0xFFFFFFFF;
   using Play = std::vector<nettest::SClientMsg> (*)(const nettest::SGameScript&);
-  using Read = std::vector<long long> (*)(const Messages&);
+  using Read = std::function<std::vector<long long>(const Messages&)>;
   const Play equip = [](const nettest::SGameScript&) { return PlayOne(NMSG_C_GS_Item_ChangePos, Swap(kBroadswordID, kWornSwordID)); };
   const Read purse = [](const Messages& built) {
     const SActPlayerInfo record = BuiltPlayerField(built, ePlayerField_Currency);
@@ -401,6 +422,14 @@ TEST(SampleGameBag, ABuiltMapBringsTheBagTheWornItemsAndThePurseAsPlayLeftThem) 
        {kBroadswordID, 16}, {kWornSwordID, 16}},
       {"the worn items after an equip", equip, [](const Messages& built) { return BuiltItemIDs(built, 5); },
        {1, 2, 3}, {101, 2, 3}},
+      // The better broadsword worn raises the fight power by its gear part
+      // alone: (the rest, whether the gear part rose).
+      {"the fight power after an equip", equip,
+       [wornGear](const Messages& built) {
+         const auto& board = BuiltPlayerField(built, ePlayerField_CreditBoard).m_CharInfo.m_CreditBoard;
+         return std::vector<long long>{board.m_Value4 - board.m_Values5To8[2], board.m_Values5To8[2] > wornGear};
+       },
+       {power - wornGear, 0}, {power - wornGear, 1}},
       {"the bag after a chest is opened",
        [](const nettest::SGameScript&) {
          SCC2GS_Item_UseItem use;
@@ -452,7 +481,8 @@ TEST(SampleGameBag, ABuiltMapBringsTheBagTheWornItemsAndThePurseAsPlayLeftThem) 
          return std::vector<long long>{standing.m_CharInfo.m_CreditBoard.m_Value4, standing.GetZhanHun(),
                                        buddies.m_Buddies.empty() ? -1 : buddies.m_Buddies[0].m_Foster.m_First[0]};
        },
-       {kSampleFightPower, kSampleZhanHun, kHeroFoster[0]}, {kSampleFightPower, kSampleZhanHun - 7 * 50, kHeroFoster[0] + 7 * 3}},
+       {power, kSampleZhanHun, kHeroFoster[0]},
+       {power + 7 * kPowerPerFoster * (3 + 2 + 2 + 1 + 1), kSampleZhanHun - 7 * 50, kHeroFoster[0] + 7 * 3}},
       {"the line-up after a change",
        [](const nettest::SGameScript&) {
          S_C_GS_GodLineupChange change;

@@ -12,6 +12,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -33,21 +34,33 @@ TEST(SampleGameInspect, AnArenaOpponentIsAnsweredWithWhatTheInspectWindowReads) 
   const auto answer = ViewPlayer(script, gid);
   std::vector<uint16_t> ids;
   for (const auto& [id, payload] : answer) ids.push_back(id);
-  ASSERT_EQ(ids, (std::vector<uint16_t>{35153, NMSG_GS_C_Buddy1, NMSG_GS_C_GodLineup, 35302}));
+  ASSERT_EQ(ids, (std::vector<uint16_t>{35153, 35153, NMSG_GS_C_Buddy1, NMSG_GS_C_GodLineup, 35302}));
 
   const auto player = ReadPayload<SActPlayerInfo>(answer[0].second);
   EXPECT_EQ(player.GetGID(), gid);
   EXPECT_EQ(GB18030ToUTF8(player.m_CharInfo.m_strName), "赤霄");
   EXPECT_EQ(player.m_CharInfo.m_Level, 22);
-  const auto buddies = ReadPayload<S_GS_C_Buddy>(answer[1].second);
+  // Its honour and fight power: the power its arena entry shows, with the
+  // parts of its two companions (its level each) and its three worn items.
+  SCreditBoardRoleInfo entry;
+  ASSERT_TRUE(SampleArenaOpponent(gid, entry));
+  const auto standing = ReadPayload<SActPlayerInfo>(answer[1].second);
+  EXPECT_EQ(standing.GetGID(), gid);
+  EXPECT_EQ(standing.m_CharInfo.m_XiuZhen, sample::kSampleHonour);
+  const SCreditBoardInfo& board = standing.m_CharInfo.m_CreditBoard;
+  EXPECT_EQ(board.m_Value4, entry.m_Board.m_Value4);
+  EXPECT_GT(board.m_Value4, 0u);
+  EXPECT_EQ(board.m_Values5To8[1], sample::kPowerPerCompanionLevel * 22 * 2);
+  EXPECT_GT(board.m_Values5To8[2], 0u);
+  const auto buddies = ReadPayload<S_GS_C_Buddy>(answer[2].second);
   EXPECT_EQ(buddies.m_OtherPlayer, 1);
   ASSERT_EQ(buddies.m_Buddies.size(), 3u);
   EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[0].m_strTexts[1]), "赤霄");
-  const auto lineup = ReadPayload<SGodLineupSInfo>(answer[2].second);
+  const auto lineup = ReadPayload<SGodLineupSInfo>(answer[3].second);
   EXPECT_EQ(lineup.m_OtherPlayer, 1);
   EXPECT_EQ(lineup.m_Count, 3);
   EXPECT_EQ(lineup.m_IDs[0], buddies.m_Buddies[0].m_ExcelID);
-  const auto worn = ReadPayload<SGS2CC_ApplyPanelItemReturn>(answer[3].second);
+  const auto worn = ReadPayload<SGS2CC_ApplyPanelItemReturn>(answer[4].second);
   EXPECT_EQ(worn.m_PanelInfo.m_Panel, 25);
   EXPECT_EQ(worn.m_Items.size(), 3u);
 

@@ -91,4 +91,21 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty()) << "credited once";
 }
 
+// A VIP stays one: every later built map brings the VIP level; before the
+// credit none does.
+TEST_F(SampleGamePay, EveryMapBuiltAfterACreditBringsTheVipLevel) {
+  const auto vipLevels = [this] {
+    std::vector<int> levels;
+    for (const auto& [id, payload] : nettest::BuiltMapMessages(m_Script)) {
+      if (id == NMSG_GS_C_PlayerVIPInfo) levels.push_back(ReadPayload<SPlayerVIPInfo>(payload).m_VipLevel);
+    }
+    return levels;
+  };
+  EXPECT_EQ(vipLevels(), std::vector<int>());
+  *m_pVisits = {Page(std::to_string(m_Script.character.globalID) + "_1")};
+  Query();
+  EXPECT_EQ(vipLevels(), (std::vector<int>{kSampleVipAfterRecharge}));
+  EXPECT_EQ(vipLevels(), (std::vector<int>{kSampleVipAfterRecharge}));
+}
+
 }  // namespace

@@ -59,7 +59,16 @@ TEST(SampleGameRole, TheBuiltMapBringsTheHeroFourCompanionsTheLineupAndWhatTheHe
   ASSERT_FALSE(SceneMessage(script, 35153).empty());
   const auto standing = ReadRoleReply<SActPlayerInfo>(SceneMessage(script, 35153));
   EXPECT_EQ(standing.m_CharInfo.m_XiuZhen, sample::kSampleHonour);
-  EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Value4, sample::kSampleFightPower);
+  // The fight power follows from the character: its level, foster values,
+  // the line-up's companions (levels 12 and 9) and what the hero wears.
+  const uint32_t gear = SampleFightPower(1, sample::kHeroFoster, {}, SampleWornItems(script)).m_Gear;
+  EXPECT_GT(gear, 0u);
+  uint32_t foster = 0;
+  for (const int value : sample::kHeroFoster) foster += sample::kPowerPerFoster * static_cast<uint32_t>(value);
+  EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Value4,
+            sample::kHeroPowerPerLevel * script.character.level + foster + sample::kPowerPerCompanionLevel * (12 + 9) + gear);
+  EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Values5To8[1], sample::kPowerPerCompanionLevel * (12 + 9));
+  EXPECT_EQ(standing.m_CharInfo.m_CreditBoard.m_Values5To8[2], gear);
 
   ASSERT_FALSE(SceneMessage(script, NMSG_GS_C_Buddy1).empty());
   const auto buddies = ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1));

@@ -20,16 +20,18 @@ constexpr uint8_t kCharacterRecord = 2;
 constexpr size_t kMaxPlainPayload = 439;
 
 // The formula parameters with the client's own defaults, but for the
-// revive's factor, the foster parameters and the world boss's wait.
-Bytes FormulaPara(int reliveFactor, const std::array<uint16_t, 3>& fosterParams, int bossWait) {
+// revive's factor, the foster parameters, the world boss's wait and the
+// ingots of finishing daily tasks.
+Bytes FormulaPara(const SGameScript& script) {
   CTagged t;
   for (int i = 0; i < 4; ++i) t.ULong(1000 + i);  // own hero ids by profession
-  for (uint16_t param : fosterParams) t.UShort(param);
+  for (uint16_t param : script.fosterParams) t.UShort(param);
   t.UChar(0);
   for (int i = 0; i < 3; ++i) t.UShort(0xFFFF);
-  t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF).Int(-1).Int(-1);
-  t.Int(reliveFactor).ULong(0).ULong(0);
-  t.Int(0).Int(0).Int(bossWait);
+  t.Float(1.0f).ULong(0).ULong(15).UChar(255).ULong(0xFFFFFFFF).ULong(0xFFFFFFFF);
+  t.Int(script.finishTaskIngots[0]).Int(script.finishTaskIngots[1]);
+  t.Int(script.reliveFactor).ULong(0).ULong(0);
+  t.Int(0).Int(0).Int(script.bossWait);
   t.ULong(20).Float(1.5f).Float(1.0f).Float(0.05f);
   return t.Get();
 }
@@ -43,10 +45,17 @@ std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script) {
 }
 
 Bytes CGameConversation::Answer(const SClientMsg& msg) {
-  if (m_bEntered) m_Script.character = m_Character;
+  if (m_bEntered) {
+    m_Script.character = m_Character;
+    m_Script.silver = m_Silver;
+  }
   Bytes answer = AnswerMessage(msg);
   // What the reply changed (the ingots a purchase took) stays the session's.
-  if (m_bEntered) m_Character = m_Script.character;
+  if (m_bEntered) {
+    m_Character = m_Script.character;
+    m_Silver = m_Script.silver;
+    if (m_Script.onAnswered) m_Script.onAnswered(m_Script);
+  }
   return answer;
 }
 
@@ -136,11 +145,12 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   End();  // a second entry in one session plays the character that enters now
   m_bEntered = true;
   m_Character = m_Script.character;
+  m_Silver = m_Script.silver;
   ++m_Script.playing[m_Character.globalID];
   CTagged player;
   player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
   return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
-                 LPack({MPack(kFormulaPara, FormulaPara(m_Script.reliveFactor, m_Script.fosterParams, m_Script.bossWait))}),
+                 LPack({MPack(kFormulaPara, FormulaPara(m_Script))}),
                  EnterRoom(m_Script.firstMap)});
 }
 

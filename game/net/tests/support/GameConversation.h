@@ -15,9 +15,9 @@
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
-// Once a session has entered, its character is the script's whenever it
-// answers: two sessions over one script each play their own character, and
-// what the script pushes for a character reaches its session.
+// Once a session has entered, its character and silver are the script's
+// whenever it answers: two sessions over one script each play their own
+// character, and what the script pushes for a character reaches its session.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +48,9 @@ struct SGameScript {
   std::array<uint16_t, 3> fosterParams{};
   // Seconds of the world boss's re-entry wait (35154).
   int bossWait = 0;
+  // Ingots of finishing the current daily task at once and of finishing all
+  // of the day's (35154); -1: none given.
+  std::array<int, 2> finishTaskIngots{-1, -1};
   // The character's silver as the server keeps it: the replies that pay or
   // earn silver change it, as they change the character's ingots.
   long long silver = 0;
@@ -72,6 +75,10 @@ struct SGameScript {
   // before the answer is written: it may change the script (which character
   // enters, what stands on the map).
   std::function<void(SGameScript& script)> onEnter;
+  // Run on the server's thread after each answer of a session that has
+  // entered (its character and silver in the script), before the answer is
+  // written: it may keep what the answer changed.
+  std::function<void(SGameScript& script)> onAnswered;
   // The characters (global ids) that sessions play now, with their count of
   // sessions, and the messages waiting for a character's session: it writes
   // them once its map is built, so that what one player does reaches another
@@ -108,6 +115,7 @@ class CGameConversation {
   bool m_bSceneBuilt = false;
   bool m_bEntered = false;
   SLoginCharacter m_Character;  // the one that entered in this session
+  long long m_Silver = 0;       // its silver
 };
 
 }  // namespace nettest

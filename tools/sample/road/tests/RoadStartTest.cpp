@@ -19,7 +19,11 @@
 #include "game/protocol/SceneObjectRecords.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameChat.h"
+#include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameStages.h"
+#include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tree/SampleMainScreen.h"
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -49,8 +53,16 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   // stick.
   EXPECT_EQ(OverlapsPictured(run.output, {"first map"}), std::vector<std::string>{});
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
-  for (const char* text : {"label_level 12", "text_yuanbao 100", "text_money 500", "text_tili 0/0", "lab_number 2760",
-                           "lab_tishi 提交任务"}) {
+  // The stamina and the fight power of the first character (level 12, its
+  // hero's fosters, two companions of levels 12 and 9, three worn items).
+  nettest::SLoginScript accounts = SampleLoginScript(0);
+  const uint32_t power =
+      SampleFightPower(12, sample::kHeroFoster, {12, 9}, SampleWornItems(SampleGameScript(accounts))).Total();
+  const std::string stamina = "text_tili " + std::to_string(sample::kSampleStamina) + "/" +
+                              std::to_string(sample::kSampleStamina);
+  const std::string fightPower = "lab_number " + std::to_string(power);
+  for (const std::string& text : {std::string("label_level 12"), std::string("text_yuanbao 100"),
+                                  std::string("text_money 500"), stamina, fightPower, std::string("lab_tishi 提交任务")}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
   // The question names the network of this host.

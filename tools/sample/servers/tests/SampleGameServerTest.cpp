@@ -26,6 +26,7 @@
 #include "game/protocol/SkillPutonSystem.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameRelive.h"
+#include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
@@ -34,20 +35,6 @@
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
-
-// The enter-game request with the key the sample login server hands out.
-S_C_GS_EnterGame EnterWithKey(const nettest::SLoginScript& login) {
-  S_C_GS_EnterGame enter;
-  // The login reply's two values, crossed over as the client sends them.
-  enter.m_ValueA = login.keyB;
-  enter.m_ValueB = login.keyA;
-  const auto& k = login.gameKey;
-  enter.m_Guid.m_Part1 = static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24;
-  enter.m_Guid.m_Part2 = static_cast<uint16_t>(k[4] | k[5] << 8);
-  enter.m_Guid.m_Part3 = static_cast<uint16_t>(k[6] | k[7] << 8);
-  std::copy(k.begin() + 8, k.end(), enter.m_Guid.m_Part4.begin());
-  return enter;
-}
 
 TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
@@ -68,7 +55,11 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   EXPECT_EQ(player.GetGID(), login.accounts.front().characters.front().globalID);
   // It holds the sample's ingots; the formula parameters price its revives.
   EXPECT_EQ(player.GetPoint(), sample::kSampleIngots);
-  EXPECT_EQ(ReadReply<SFormulaPara_Orlyx>(**std::next(got.begin())).m_ReliveFactor, sample::kReliveFactor);
+  const auto formula = ReadReply<SFormulaPara_Orlyx>(**std::next(got.begin()));
+  EXPECT_EQ(formula.m_ReliveFactor, sample::kReliveFactor);
+  // Finishing the daily task at once, and all of the day's, has its price.
+  EXPECT_EQ(formula.m_Int1, sample::kFinishDailyTaskIngots);
+  EXPECT_EQ(formula.m_Int2, sample::kFinishAllDailyTasksIngots);
   const auto room = ReadReply<SGS2CC_EnterRoom>(*got.back());
   EXPECT_EQ(room.m_SceneID.m_MapID, sample::kFirstMap);
 

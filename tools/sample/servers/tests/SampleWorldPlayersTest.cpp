@@ -1,6 +1,7 @@
 // The sample world across runs and players: the login server keeps its
-// accounts and characters in the world's data folder, and two clients play
-// the one world at once, each its own character.
+// accounts and characters in the world's data folder, the game server what
+// each character owns, and two clients play the one world at once, each its
+// own character.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,34 @@
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/MailRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/StoryRecords.h"
+#include "game/protocol/TaskRecords.h"
+#include "game/protocol/VigorRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/servers/SampleAccounts.h"
+#include "tools/sample/servers/SampleCharacters.h"
+#include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameMail.h"
+#include "tools/sample/servers/SampleGameRelive.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameStages.h"
+#include "tools/sample/servers/SampleGameTasks.h"
+#include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
 
@@ -85,6 +107,114 @@ class CSampleAccountClient {
   CSmNet m_Net;
 };
 
+
+using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
+
+// What a connection receives until it has been quiet a while, once the
+// first message came (within three seconds: a busy machine answers late).
+Messages Drain(CSmNet& net) {
+  Messages messages;
+  NFX30::LPackList got;
+  for (int wait = 3000; nettest::WaitRecv(net, 1, got, wait); wait = 400) {
+    for (const auto& packet : got) messages.emplace_back(packet->GetMPack()->GetMsgID(), nettest::PayloadOf(*packet));
+    got.clear();
+  }
+  return messages;
+}
+
+// The records of that id among the messages, in order.
+template <class T>
+std::vector<T> All(const Messages& messages, uint16_t id) {
+  std::vector<T> records;
+  for (const auto& [messageId, payload] : messages) {
+    if (messageId == id) records.push_back(ReadPayload<T>(payload));
+  }
+  return records;
+}
+
+// A player of the world: enters a character of the sample account through
+// the login and game servers and plays it.
+class CSamplePlayer {
+ public:
+  CSamplePlayer(CSampleWorld& world, uint8_t slot) {
+    CSampleAccountClient login(world.Login().Port());
+    EXPECT_EQ(login.Enter(slot), 1);
+    EXPECT_TRUE(m_Net.Connect("127.0.0.1", world.Game().Port()));
+    const auto entered = Ask(NMSG_C_GS_EnterGame, EnterWithKey(world.Login().Script()));
+    const auto players = All<SActPlayerInfo>(entered, NMSG_GS_C_PlayerInfo);
+    if (!players.empty()) m_Name = GB18030ToUTF8(players.front().m_CharInfo.m_strName);
+  }
+
+  template <class T>
+  Messages Ask(uint16_t id, T record) {
+    EXPECT_TRUE(SendRecord(m_Net, id, record));
+    return Drain(m_Net);
+  }
+  // Goes to the first map (again) and reports it built: what the built map brings.
+  Messages ChangeMap() {
+    S_C_GS_GoMap go;
+    go.m_SceneID.m_MapID = sample::kFirstMap;
+    Ask(NMSG_C_GS_SCENE_GoMap, go);
+    S_C_GS_ClientSceneLoadOK loaded;
+    loaded.m_SceneID.m_MapID = sample::kFirstMap;
+    return Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded);
+  }
+  const std::string& Name() const { return m_Name; }
+
+ private:
+  CSmNet m_Net;
+  std::string m_Name;
+};
+
+// What a built map shows of the playing character: the own figure's name,
+// the hero's name and level, the bag's item ids, the silver and ingots.
+struct SShown {
+  std::string figure;
+  std::string hero;
+  int heroLevel = -1;
+  std::vector<unsigned long long> bag;
+  long long silver = -1;
+  long long ingots = -1;
+};
+
+SShown Shown(const Messages& built) {
+  SShown shown;
+  for (const auto& active : All<SGS2CC_GSActiveObj>(built, NMSG_GS_C_SCENE_ActiveObj)) {
+    if (active.m_ObjID == kSampleSelfObject && active.GetInfoSoldier() != nullptr) {
+      shown.figure = GB18030ToUTF8(active.GetInfoSoldier()->m_strName);
+    }
+  }
+  for (const auto& buddies : All<S_GS_C_Buddy>(built, NMSG_GS_C_Buddy1)) {
+    if (buddies.m_Operation != eBuddyOp_All || buddies.m_Buddies.empty()) continue;
+    shown.hero = GB18030ToUTF8(buddies.m_Buddies.front().m_strTexts[1]);
+    shown.heroLevel = buddies.m_Buddies.front().m_Level;
+  }
+  for (const auto& panel : All<SGS2CC_ApplyPanelItemReturn>(built, 35302)) {
+    if (panel.m_PanelInfo.m_Panel != 0) continue;
+    for (const SGLItemInfo& item : panel.m_Items) shown.bag.push_back(item.m_ItemID);
+  }
+  for (const auto& player : All<SActPlayerInfo>(built, NMSG_GS_C_PlayerInfo)) {
+    if (!player.m_UpdateFlags.IsHaveFlag(ePlayerField_Currency)) continue;
+    shown.silver = player.m_CharInfo.m_Currency.m_llMoney;
+    shown.ingots = player.m_CharInfo.m_Currency.m_llPoint;
+  }
+  return shown;
+}
+
+bool Holds(const SShown& shown, unsigned long long id) {
+  return std::find(shown.bag.begin(), shown.bag.end(), id) != shown.bag.end();
+}
+
+// Discards the bag's potions and pays a revive (ingots for silver).
+void DiscardPotionsAndRevive(CSamplePlayer& player) {
+  SCC2GS_Item_Destroy discard;
+  discard.m_Info.m_ItemID = sample::kPotionID;
+  discard.m_Info.m_Panel = 0;
+  discard.m_Info.m_Pos = static_cast<unsigned short>(sample::kPotionID - sample::kBroadswordID);
+  EXPECT_FALSE(player.Ask(NMSG_C_GS_Item_Destroy, discard).empty());
+  EXPECT_FALSE(player.Ask(NMSG_C_GS_RELIVE_TxpReLive, SCC2GS_TxpReLive()).empty());
+}
+
 TEST(SampleWorldAccounts, ACreatedCharacterIsListedInTheNextRunUntilDeleted) {
   TempFolder data;
   {
@@ -136,38 +266,271 @@ TEST(SampleWorldAccounts, TheFileKeepsAnyNameAndRefusesWhatItDidNotWrite) {
 TEST(SampleWorldPlayers, TwoClientsPlayTheirOwnCharactersAtOnce) {
   CSampleWorld world;
   ASSERT_TRUE(world.Ready());
-  CSmNet first;
-  CSmNet second;
-  const auto enter = [&world](CSmNet& game, uint8_t slot) {
-    CSampleAccountClient login(world.Login().Port());
-    EXPECT_EQ(login.Enter(slot), 1);
-    EXPECT_TRUE(game.Connect("127.0.0.1", world.Game().Port()));
-    const nettest::SLoginScript& script = world.Login().Script();
-    S_C_GS_EnterGame request;
-    // The login reply's two values, crossed over as the client sends them.
-    request.m_ValueA = script.keyB;
-    request.m_ValueB = script.keyA;
-    const auto& k = script.gameKey;
-    request.m_Guid.m_Part1 = static_cast<uint32_t>(k[0] | k[1] << 8 | k[2] << 16) | static_cast<uint32_t>(k[3]) << 24;
-    request.m_Guid.m_Part2 = static_cast<uint16_t>(k[4] | k[5] << 8);
-    request.m_Guid.m_Part3 = static_cast<uint16_t>(k[6] | k[7] << 8);
-    std::copy(k.begin() + 8, k.end(), request.m_Guid.m_Part4.begin());
-    EXPECT_TRUE(SendRecord(game, NMSG_C_GS_EnterGame, request));
-    NFX30::LPackList got;
-    EXPECT_TRUE(nettest::WaitRecv(game, 3, got));
-    return got.empty() ? std::string() : GB18030ToUTF8(ReadReply<SActPlayerInfo>(*got.front()).m_CharInfo.m_strName);
-  };
-  EXPECT_EQ(enter(first, 0), "云中鹤");
-  EXPECT_EQ(enter(second, 1), "花间月");
+  CSamplePlayer first(world, 0);
+  CSamplePlayer second(world, 1);
+  EXPECT_EQ(first.Name(), "云中鹤");
+  EXPECT_EQ(second.Name(), "花间月");
   // The first still plays its own: a built map stands it in the middle.
-  S_C_GS_ClientSceneLoadOK loaded;
-  loaded.m_SceneID.m_MapID = 1;
-  ASSERT_TRUE(SendRecord(first, NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded));
-  NFX30::LPackList got;
-  ASSERT_TRUE(nettest::WaitRecv(first, 1, got));
-  const auto self = ReadReply<SGS2CC_GSActiveObj>(*got.front());
-  ASSERT_NE(self.GetInfoSoldier(), nullptr);
-  EXPECT_EQ(GB18030ToUTF8(self.GetInfoSoldier()->m_strName), "云中鹤");
+  EXPECT_EQ(Shown(first.ChangeMap()).figure, "云中鹤");
+}
+
+// Two players on the account's two characters: what one does stays its
+// own through the other's entry and both one's map changes.
+TEST(SampleWorldPlayers, EachOfTwoCharactersKeepsItsOwnThingsThroughMapChanges) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer first(world, 0);
+  first.ChangeMap();
+  DiscardPotionsAndRevive(first);
+  CSamplePlayer second(world, 1);
+  second.ChangeMap();
+  for (int change = 0; change < 2; ++change) {
+    const SShown mine = Shown(first.ChangeMap());
+    EXPECT_EQ(mine.figure, "云中鹤");
+    EXPECT_EQ(mine.hero, "云中鹤");
+    EXPECT_FALSE(Holds(mine, sample::kPotionID));
+    EXPECT_TRUE(Holds(mine, sample::kBroadswordID));
+    EXPECT_EQ(mine.silver, kSampleSilver + sample::kReliveCoins);
+    EXPECT_EQ(mine.ingots, sample::kSampleIngots - sample::kReliveFactor);
+    const SShown theirs = Shown(second.ChangeMap());
+    EXPECT_EQ(theirs.figure, "花间月");
+    EXPECT_EQ(theirs.hero, "花间月");
+    EXPECT_TRUE(Holds(theirs, sample::kPotionID));
+    EXPECT_EQ(theirs.silver, kSampleSilver);
+    EXPECT_EQ(theirs.ingots, sample::kSampleIngots);
+  }
+}
+
+// The task ids a built map lists, and those it offers.
+std::vector<uint32_t> Listed(const Messages& built) {
+  std::vector<uint32_t> ids;
+  for (const auto& list : All<SGS2CCBaseTaskInfoList>(built, NMSG_GS_C_BaseTaskInfoList)) {
+    for (const auto& task : list.m_Tasks) ids.push_back(task.m_Task.m_TaskID);
+  }
+  return ids;
+}
+std::vector<uint32_t> Offered(const Messages& built) {
+  std::vector<uint32_t> ids;
+  for (const auto& offers : All<SGS2CCanAcceptTask>(built, NMSG_GS_C_CanAcceptTask)) {
+    for (const auto& offer : offers.m_Offers) ids.push_back(offer.m_Values[0]);
+  }
+  return ids;
+}
+
+SCC2GS_BaseTaskInfo TaskRequest(uint32_t id) {
+  SCC2GS_BaseTaskInfo request;
+  request.m_TaskID = id;
+  return request;
+}
+
+// The chief's task handed in is gone from every later map; the hunter's is
+// offered until accepted, then listed under way.
+TEST(SampleWorldPlayers, ATaskHandedInOrAcceptedStaysSoOnEveryLaterMap) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const Messages first = player.ChangeMap();
+  EXPECT_EQ(Listed(first), (std::vector<uint32_t>{sample::kMainTaskID}));
+  EXPECT_EQ(Offered(first), (std::vector<uint32_t>{sample::kSideTaskID}));
+  EXPECT_EQ(All<SGS2CC_BaseTaskInfo>(player.Ask(NMSG_C_GS_HandInTask, TaskRequest(sample::kMainTaskID)),
+                                     NMSG_GS_C_RemoveTask)
+                .size(),
+            1u);
+  for (int change = 0; change < 2; ++change) {
+    const Messages built = player.ChangeMap();
+    EXPECT_EQ(Listed(built), std::vector<uint32_t>());
+    EXPECT_EQ(Offered(built), (std::vector<uint32_t>{sample::kSideTaskID}));
+  }
+  // Handed in once only.
+  EXPECT_TRUE(player.Ask(NMSG_C_GS_HandInTask, TaskRequest(sample::kMainTaskID)).empty());
+  player.Ask(NMSG_C_GS_AcceptTask, TaskRequest(sample::kSideTaskID));
+  const Messages accepted = player.ChangeMap();
+  EXPECT_EQ(Listed(accepted), (std::vector<uint32_t>{sample::kSideTaskID}));
+  EXPECT_EQ(Offered(accepted), std::vector<uint32_t>());
+}
+
+std::vector<int> Guides(const Messages& messages) {
+  std::vector<int> types;
+  for (const auto& help : All<S_GS_C_NewHandHelp>(messages, NMSG_GS_C_NewHandHelp)) types.push_back(help.m_HelpType);
+  return types;
+}
+
+Messages FinishGuide(CSamplePlayer& player, uint8_t type) {
+  S_C_GS_SNewHandHelp done;
+  done.m_HelpType = type;
+  return player.Ask(NMSG_C_GS_SNewHandHelp, done);
+}
+
+// A new character's story comes once, each guide until it is finished, and
+// its hero has the level the character list shows.
+TEST(SampleWorldPlayers, ANewCharactersStoryComesOnceAndEachGuideUntilFinished) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  EXPECT_EQ(CSampleAccountClient(world.Login().Port()).Create("新来者"), 1);
+  CSamplePlayer player(world, 2);
+  const Messages first = player.ChangeMap();
+  EXPECT_EQ(All<SExcelGutTalkTableListInfo>(first, NMSG_GS_C_GutTalk).size(), 1u);
+  EXPECT_EQ(Guides(first), (std::vector<int>{sample::kSampleTutorialType}));
+  EXPECT_EQ(Shown(first).heroLevel, 1);
+  const Messages again = player.ChangeMap();
+  EXPECT_TRUE(All<SExcelGutTalkTableListInfo>(again, NMSG_GS_C_GutTalk).empty());
+  EXPECT_EQ(Guides(again), (std::vector<int>{sample::kSampleTutorialType}));
+  EXPECT_EQ(Guides(FinishGuide(player, sample::kSampleTutorialType)),
+            (std::vector<int>{sample::kSampleLineupTutorialType}));
+  EXPECT_EQ(Guides(player.ChangeMap()), (std::vector<int>{sample::kSampleLineupTutorialType}));
+  EXPECT_TRUE(FinishGuide(player, sample::kSampleLineupTutorialType).empty());
+  for (int change = 0; change < 2; ++change) {
+    const Messages later = player.ChangeMap();
+    EXPECT_TRUE(Guides(later).empty());
+    EXPECT_TRUE(All<SExcelGutTalkTableListInfo>(later, NMSG_GS_C_GutTalk).empty());
+  }
+  // The account's characters from the start see neither.
+  CSamplePlayer old(world, 0);
+  const Messages built = old.ChangeMap();
+  EXPECT_TRUE(Guides(built).empty());
+  EXPECT_TRUE(All<SExcelGutTalkTableListInfo>(built, NMSG_GS_C_GutTalk).empty());
+}
+
+// What a character owns is in the world's data folder once answered: the
+// next run of the servers gives it back.
+TEST(SampleWorldPlayers, ACharacterKeepsWhatItOwnsAcrossARestartOfTheServers) {
+  TempFolder data;
+  SAttachmentRecvRequest take;
+  take.m_Type = kMailAttachItems;
+  take.m_MailID = sample::kSampleItemMailID;
+  SReadMailRequest read;
+  read.m_MailID = sample::kSampleItemMailID;
+  uint16_t unread = 0;
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    unread = All<SMail_MailNum>(player.ChangeMap(), NMSG_GS_C_MailNum).at(0).m_UnreadNum;
+    DiscardPotionsAndRevive(player);
+    player.Ask(NMSG_C_GS_ReadMail, read);
+    const auto taken = All<SAttachmentRecvReturn>(player.Ask(NMSG_C_GS_RecvAttachment, take), NMSG_GS_C_RecvAttachmentRet);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].m_Items.size(), 3u);
+    player.Ask(NMSG_C_GS_HandInTask, TaskRequest(sample::kMainTaskID));
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const Messages built = player.ChangeMap();
+  const SShown shown = Shown(built);
+  EXPECT_FALSE(Holds(shown, sample::kPotionID));
+  EXPECT_TRUE(Holds(shown, sample::kBroadswordID));
+  EXPECT_EQ(shown.silver, kSampleSilver + sample::kReliveCoins);
+  EXPECT_EQ(shown.ingots, sample::kSampleIngots - sample::kReliveFactor);
+  EXPECT_EQ(Listed(built), std::vector<uint32_t>());
+  EXPECT_EQ(All<SMail_MailNum>(built, NMSG_GS_C_MailNum).at(0).m_UnreadNum, unread - 1);
+  const auto again = All<SAttachmentRecvReturn>(player.Ask(NMSG_C_GS_RecvAttachment, take), NMSG_GS_C_RecvAttachmentRet);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_TRUE(again[0].m_Items.empty());
+  // The other character is untouched.
+  CSamplePlayer other(world, 1);
+  EXPECT_TRUE(Holds(Shown(other.ChangeMap()), sample::kPotionID));
+}
+
+TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite) {
+  SSampleCharacter character;
+  character.m_Silver = -3;
+  character.m_Ingots = 1LL << 40;
+  character.m_Level = 65535;
+  character.m_Vip = 2;
+  character.m_StoryTold = true;
+  character.m_GuidesDone = {3, 255};
+  character.m_ReadMails = {1, 18446744073709551615ULL};
+  character.m_TakenMails = {208};
+  character.m_DeletedMails = {7};
+  character.m_TasksAccepted = {1002};
+  character.m_TasksDone = {1001};
+  SGLItemInfo sword;
+  sword.m_ItemID = 101;
+  sword.m_Kind = 1;
+  sword.m_Panel = 0;
+  sword.m_strName = "\xb4\xf3\xb5\xb6 x\n";
+  sword.m_AttrID[0] = 1;
+  sword.m_AttrValue[0] = 130;
+  character.m_Bag = {sword};
+  character.m_Worn = {sword, sword};
+  const std::string text = SampleCharacterText(character);
+  const auto read = ReadSampleCharacter(text);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(SampleCharacterText(*read), text);
+  ASSERT_EQ(read->m_Bag.size(), 1u);
+  EXPECT_EQ(read->m_Bag[0].m_strName, sword.m_strName);
+  EXPECT_EQ(read->m_Bag[0].m_AttrValue[0], 130);
+  EXPECT_EQ(read->m_Worn.size(), 2u);
+  EXPECT_EQ(read->m_Vip, 2);
+  EXPECT_EQ(read->m_Ingots, 1LL << 40);
+  for (const char* bad : {"silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
+                          "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
+    EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
+  }
+  // An item with a byte more than it holds is refused.
+  const std::string line = text.substr(text.find("bag "), text.find('\n', text.find("bag ")) - text.find("bag "));
+  EXPECT_FALSE(ReadSampleCharacter(line + "00\n").has_value());
+}
+
+// A file the server cannot read is left alone: its character plays from its
+// start and is not kept.
+TEST(SampleCharacterFile, AFileThatCannotBeReadIsLeftAsItIs) {
+  TempFolder data;
+  nettest::SLoginScript login = SampleLoginScript(0);
+  nettest::SGameScript script = SampleGameScript(login);
+  CSampleCharacters characters(data.path());
+  characters.AddStart([](const nettest::SGameScript&, SSampleCharacter& character) { character.m_Silver = 500; });
+  const std::string name = characters.FileOf(script.character.globalID).substr(data.path().size() + 1);
+  data.write(name, "silver many\n");
+  EXPECT_EQ(characters.Of(script).m_Silver, 500);
+  characters.Of(script).m_Silver = 7;
+  characters.Keep(script);
+  EXPECT_EQ(data.read(name), "silver many\n");
+  // A character with a good file gets it back, and its changes are written.
+  script.character.globalID += 100;
+  characters.Of(script).m_Silver = 9;
+  characters.Keep(script);
+  CSampleCharacters next(data.path());
+  EXPECT_EQ(next.Of(script).m_Silver, 9);
+}
+
+// What a built map and the daily task's question bring: the stamina and the
+// runs a day of the activities, and the daily task under way once accepted,
+// in the task list with its goal counted, with its five rewards.
+TEST(SampleWorldPlayers, TheStaminaTheRunsADayAndTheDailyTaskAreThereOnEveryMap) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const Messages built = player.ChangeMap();
+  long long stamina = -1;
+  long long most = -1;
+  for (const auto& record : All<SActPlayerInfo>(built, NMSG_GS_C_PlayerInfo)) {
+    if (!record.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) continue;
+    stamina = record.m_CharInfo.m_Vigor;
+    most = record.m_CharInfo.m_MaxVigor;
+  }
+  EXPECT_EQ(stamina, sample::kSampleStamina);
+  EXPECT_EQ(most, sample::kSampleStamina);
+  const auto table = All<VigorConsumeInfo>(built, NMSG_GS_C_VigorConsumeInfo);
+  ASSERT_EQ(table.size(), 1u);
+  for (const uint16_t runs : table[0].m_E) EXPECT_EQ(runs, sample::kDailyRuns);
+
+  const Messages asked = player.Ask(NMSG_C_GS_DayTaskList, SCC2GS_BaseTaskInfo());
+  const auto rewards = All<SGS2CAskItemListRt>(asked, NMSG_GS_C_AskItemListRt);
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].m_Purpose, sample::kDailyRewardPurpose);
+  EXPECT_EQ(rewards[0].m_Items.size(), 5u);
+  const Messages accepted = player.Ask(NMSG_C_GS_AcceptTask, TaskRequest(sample::kDailyTaskID));
+  for (const Messages& messages : {accepted, player.ChangeMap()}) {
+    const auto lists = All<SGS2CCBaseTaskInfoList>(messages, NMSG_GS_C_BaseTaskInfoList);
+    ASSERT_EQ(lists.size(), 1u);
+    const auto daily = std::find_if(lists[0].m_Tasks.begin(), lists[0].m_Tasks.end(),
+                                    [](const SGS2CC_BaseTaskInfo& task) { return task.m_Task.m_TaskID == sample::kDailyTaskID; });
+    ASSERT_NE(daily, lists[0].m_Tasks.end());
+    EXPECT_EQ(daily->m_Task.m_State, 2);
+    EXPECT_EQ(daily->m_Task.m_Goal.m_RequiredCount, sample::kDailyTaskKills);
+  }
 }
 
 }  // namespace

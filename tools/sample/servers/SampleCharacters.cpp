@@ -1,0 +1,161 @@
+#include "tools/sample/servers/SampleCharacters.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <utility>
+
+#include "game/net/MemoryBuffer.h"
+#include "game/net/RecordBytes.h"
+#include "gx/testing/FileBytes.h"
+#include "tools/sample/servers/SampleFileWords.h"
+#include "tools/sample/servers/SampleItemForm.h"
+
+namespace {
+
+// One item in the form the server sends it.
+struct SKeptItem {
+  void Serialize(CSerializer& ar) {
+    if (ar.IsStoring()) {
+      WriteServerItem(ar, m_Item);
+    } else {
+      m_Item.Serialize(ar);
+    }
+  }
+  SGLItemInfo m_Item;
+};
+
+std::string ItemWord(const SGLItemInfo& item) {
+  SKeptItem kept{item};
+  const CMemoryBuffer bytes = WriteRecord(kept);
+  return HexWord(std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()));
+}
+
+bool ReadItem(std::istringstream& in, std::vector<SGLItemInfo>& items) {
+  std::string bytes;
+  if (!ReadHexWord(in, bytes)) return false;
+  SKeptItem kept;
+  CMemoryBuffer buffer(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  CSerializer reader;
+  reader.BeginReading(buffer, true);
+  kept.Serialize(reader);
+  // The whole word is one item, no byte left over.
+  if (reader.IsFailed() || buffer.GetRemain() != 0) return false;
+  items.push_back(std::move(kept.m_Item));
+  return true;
+}
+
+template <class T>
+bool ReadInto(std::istringstream& in, std::set<T>& values) {
+  T value{};
+  if (!ReadNumber(in, value)) return false;
+  values.insert(value);
+  return true;
+}
+
+bool ReadFlag(std::istringstream& in, bool& flag) {
+  uint8_t value = 0;
+  if (!ReadNumber(in, value) || value > 1) return false;
+  flag = value == 1;
+  return true;
+}
+
+bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter& c) {
+  if (kind == "silver") return ReadNumber(in, c.m_Silver);
+  if (kind == "ingots") return ReadNumber(in, c.m_Ingots);
+  if (kind == "level") return ReadNumber(in, c.m_Level);
+  if (kind == "bag") return ReadItem(in, c.m_Bag);
+  if (kind == "worn") return ReadItem(in, c.m_Worn);
+  if (kind == "mail-read") return ReadInto(in, c.m_ReadMails);
+  if (kind == "mail-taken") return ReadInto(in, c.m_TakenMails);
+  if (kind == "mail-deleted") return ReadInto(in, c.m_DeletedMails);
+  if (kind == "vip") return ReadNumber(in, c.m_Vip);
+  if (kind == "story") return ReadFlag(in, c.m_StoryTold);
+  if (kind == "guide-done") return ReadInto(in, c.m_GuidesDone);
+  if (kind == "task-accepted") return ReadInto(in, c.m_TasksAccepted);
+  if (kind == "task-done") return ReadInto(in, c.m_TasksDone);
+  return false;
+}
+
+}  // namespace
+
+std::string SampleCharacterText(const SSampleCharacter& c) {
+  std::ostringstream out;
+  out << "silver " << c.m_Silver << "\ningots " << c.m_Ingots << "\nlevel " << c.m_Level << '\n';
+  for (const SGLItemInfo& item : c.m_Bag) out << "bag " << ItemWord(item) << '\n';
+  for (const SGLItemInfo& item : c.m_Worn) out << "worn " << ItemWord(item) << '\n';
+  for (unsigned long long id : c.m_ReadMails) out << "mail-read " << id << '\n';
+  for (unsigned long long id : c.m_TakenMails) out << "mail-taken " << id << '\n';
+  for (unsigned long long id : c.m_DeletedMails) out << "mail-deleted " << id << '\n';
+  out << "vip " << int(c.m_Vip) << "\nstory " << int(c.m_StoryTold) << '\n';
+  for (uint8_t type : c.m_GuidesDone) out << "guide-done " << int(type) << '\n';
+  for (uint32_t id : c.m_TasksAccepted) out << "task-accepted " << id << '\n';
+  for (uint32_t id : c.m_TasksDone) out << "task-done " << id << '\n';
+  return out.str();
+}
+
+std::optional<SSampleCharacter> ReadSampleCharacter(const std::string& text) {
+  SSampleCharacter character;
+  const bool read = ReadEachLine(
+      text, [&character](const std::string& kind, std::istringstream& in) { return ReadLine(kind, in, character); });
+  if (!read) return std::nullopt;
+  return character;
+}
+
+std::string CSampleCharacters::FileOf(uint32_t globalID) const {
+  return m_Folder + "/sample-character-" + std::to_string(globalID) + ".txt";
+}
+
+SSampleCharacter& CSampleCharacters::Of(const nettest::SGameScript& script) {
+  const uint32_t id = script.character.globalID;
+  const auto kept = m_Characters.find(id);
+  if (kept != m_Characters.end()) return kept->second;
+  SSampleCharacter& character = m_Characters[id];
+  const std::string path = m_Folder.empty() ? std::string() : FileOf(id);
+  if (!path.empty() && std::filesystem::exists(path)) {
+    const std::string text = FileBytes(path);
+    if (std::optional<SSampleCharacter> read = ReadSampleCharacter(text)) {
+      character = std::move(*read);
+      m_Written[id] = text;
+      return character;
+    }
+    // The file is left as it is: the character plays from its start, unkept.
+    std::fprintf(stderr, "local servers: %s cannot be read; the character is not kept\n", path.c_str());
+    m_Refused.insert(id);
+  }
+  for (const Start& start : m_Starts) start(script, character);
+  return character;
+}
+
+void CSampleCharacters::Keep(const nettest::SGameScript& script) {
+  const uint32_t id = script.character.globalID;
+  if (m_Folder.empty() || m_Refused.count(id) != 0) return;
+  const auto kept = m_Characters.find(id);
+  if (kept == m_Characters.end()) return;
+  std::string text = SampleCharacterText(kept->second);
+  std::string& written = m_Written[id];
+  if (text == written) return;
+  if (!WriteWholeFile(FileOf(id), text)) {
+    std::fprintf(stderr, "local servers: %s cannot be written\n", FileOf(id).c_str());
+    return;
+  }
+  written = std::move(text);
+}
+
+void KeepSampleCharacters(nettest::SGameScript& script, const SampleCharacters& characters) {
+  script.onEnter = [previous = script.onEnter, characters](nettest::SGameScript& entered) {
+    if (previous) previous(entered);
+    const SSampleCharacter& character = characters->Of(entered);
+    entered.silver = character.m_Silver;
+    entered.character.ingots = character.m_Ingots;
+    entered.character.level = character.m_Level;
+  };
+  script.onAnswered = [previous = script.onAnswered, characters](nettest::SGameScript& answered) {
+    if (previous) previous(answered);
+    SSampleCharacter& character = characters->Of(answered);
+    character.m_Silver = answered.silver;
+    character.m_Ingots = answered.character.ingots;
+    character.m_Level = answered.character.level;
+    characters->Keep(answered);
+  };
+}

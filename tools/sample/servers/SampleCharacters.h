@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/net/tests/support/GameConversation.h"
+#include "game/protocol/ItemRecords.h"
+
+// What the sample game server keeps of each character apart from the
+// others: its purse and level, its bag and what its hero wears, what it did
+// with its mails, its VIP level and how far its guides and tasks have come.
+struct SSampleCharacter {
+  long long m_Silver = 0;
+  long long m_Ingots = 0;
+  uint16_t m_Level = 0;
+  std::vector<SGLItemInfo> m_Bag;
+  std::vector<SGLItemInfo> m_Worn;
+  std::set<unsigned long long> m_ReadMails;
+  std::set<unsigned long long> m_TakenMails;  // their attachments claimed
+  std::set<unsigned long long> m_DeletedMails;
+  uint8_t m_Vip = 0;
+  bool m_StoryTold = false;
+  std::set<uint8_t> m_GuidesDone;  // the guide (tutorial) types finished
+  std::set<uint32_t> m_TasksAccepted;
+  std::set<uint32_t> m_TasksDone;  // handed in
+};
+
+// A character as a text file of one line a value; items in the form the
+// server sends them, in hexadecimal.
+std::string SampleCharacterText(const SSampleCharacter& character);
+// The character a text holds; nothing for a text that is not one of
+// SampleCharacterText's (an unknown line, a value out of its range, an item
+// cut short).
+std::optional<SSampleCharacter> ReadSampleCharacter(const std::string& text);
+
+// The characters of the sample game server, each started the first time it
+// plays and, given a data folder, kept there in a file of its own
+// ("sample-character-<global id>.txt"), read when it plays first in a run. A
+// file that cannot be read is left alone: its character plays from its start
+// and is not kept.
+class CSampleCharacters {
+ public:
+  // Gives a new character its starting values (the server's parts add one each).
+  using Start = std::function<void(const nettest::SGameScript& script, SSampleCharacter& character)>;
+
+  explicit CSampleCharacters(std::string folder = "") : m_Folder(std::move(folder)) {}
+
+  void AddStart(Start start) { m_Starts.push_back(std::move(start)); }
+  // The character the script plays now: kept, read from its file or started.
+  SSampleCharacter& Of(const nettest::SGameScript& script);
+  // Writes the character's file when it changed since it was last written:
+  // a whole new file, renamed over the old, so that a killed server keeps
+  // every answer given before.
+  void Keep(const nettest::SGameScript& script);
+  // The character's file in the data folder.
+  std::string FileOf(uint32_t globalID) const;
+
+ private:
+  std::string m_Folder;
+  std::vector<Start> m_Starts;
+  std::map<uint32_t, SSampleCharacter> m_Characters;
+  std::map<uint32_t, std::string> m_Written;  // the text each file holds
+  std::set<uint32_t> m_Refused;               // their files cannot be read
+};
+
+// The characters as the server's parts share them.
+using SampleCharacters = std::shared_ptr<CSampleCharacters>;
+
+// Plays each session's character as kept: on entering, the script takes its
+// purse and level; after every answer the character keeps what the answer
+// changed of them, and is written out (CSampleCharacters::Keep). Added after
+// every other entry hook, as the last one.
+void KeepSampleCharacters(nettest::SGameScript& script, const SampleCharacters& characters);
