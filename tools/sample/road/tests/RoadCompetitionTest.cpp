@@ -84,7 +84,8 @@ TEST(SampleRoad, Boards) {
 // overview enters it (30222); the first gate's groups show their gate kinds
 // and the first is chosen (30228); the scripted battle is won with two stars
 // and touching the result goes on (30222); the offer's attack bonus is
-// taken (30226) and the next gate's groups drop in.
+// taken (30226) and the next gate's groups drop in; their close leaves the
+// run for the map, where the own figure stands on the undimmed map.
 TEST(SampleRoad, DeadWar) {
   TempFolder pictures;
   SRoadRun run("dead war", pictures.path());
@@ -97,7 +98,8 @@ TEST(SampleRoad, DeadWar) {
                                            {"third bout", {"battle screen"}},
                                            {"won", {"battle screen", "dead-war result"}},
                                            {"bonus", {"dead-war bonus"}},
-                                           {"next gate", {"dead-war groups"}}}));
+                                           {"next gate", {"dead-war groups"}},
+                                           {"map after the dead war", {}}}));
   ExpectScreenPixels(run.folder + "dead_war_overview.png", {{820, 570, {170, 40, 30}, "the enter button"}}, false);
   // Each group's picture turned to its gate kind: breaking through, slaying, traps.
   ExpectScreenPixels(run.folder + "dead_war_groups.png",
@@ -114,6 +116,7 @@ TEST(SampleRoad, DeadWar) {
   ExpectScreenPixels(run.folder + "dead_war_bonus.png",
                      {{260, 380, {170, 40, 30}, "the life offer"}, {470, 380, {170, 40, 30}, "the attack offer"}},
                      false);
+  ExpectOwnFigureOnABrightMap(run.folder + "map_after_the_dead_war.png");
   const std::vector<nettest::Bytes> bare = {nettest::Bytes{}};
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarOpenDlg), bare);
   EXPECT_EQ(RequestsOf(run.game, 30222), (std::vector<nettest::Bytes>{{}, {}}));
