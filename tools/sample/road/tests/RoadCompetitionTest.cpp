@@ -107,8 +107,14 @@ TEST(SampleRoad, DeadWar) {
                       {480, 380, {170, 40, 50}, "the middle group's gate"},
                       {780, 380, {60, 140, 90}, "the hard group's gate"}},
                      false);
+  // Each gate picture carries its kind's name (破关, 击杀, 机关) in dark ink.
+  const SPicture groups = ReadPicture(run.folder + "dead_war_groups.png");
+  for (int left : {60, 360, 660}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
+  // The result's boards carry their words (本关, 胜利, 本关得星 and the rows').
+  const SPicture won = ReadPicture(run.folder + "dead_war_won.png");
+  for (int top : {120, 220, 330, 390, 450}) EXPECT_GT(CountShades(won, 220, top, 480, top + 40, {255, 255, 255}), 40) << top;
   ExpectScreenPixels(run.folder + "dead_war_won.png",
-                     {{570, 150, {28, 36, 56}, "the won mark"},
+                     {{628, 178, {28, 36, 56}, "the won mark"},
                       {420, 290, {28, 36, 56}, "the first lit star"},
                       {470, 290, {28, 36, 56}, "the second lit star"}},
                      false);
