@@ -112,6 +112,9 @@ void CSmUIDeadWar_SelGroupDlg::OnGroupClicked(gx::GxObject* sender) {
 void CSmUIDeadWar_SelGroupDlg::OnCloseClicked() {
   setVisible(false);
   ShowDeadWarBackdrop(false, false);
+  // Leaving the run lifts the dimming a won gate's result left, as a chosen
+  // group does: no map rebuild may follow to clear it.
+  if (CSmBattleShowTip* tip = GetSceneBattleTip()) tip->HideSceneColor(kDeadWarTintFade);
   if (CSmUIBase* ui = GetUI()) ui->m_UIDeadWar_ViewDlg.setVisible(false);
   CGameLayerOps* game = GetGameLayerOps();
   if (!game || !game->IsDeadWarMission()) return;

@@ -33,6 +33,7 @@
 #include "tools/sample/servers/SampleGameVip.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameSettings.h"
 #include "tools/sample/servers/SampleGameShop.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/servers/SampleGameSkills.h"
@@ -91,7 +92,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // After the stage map: hero chapters are answered before its chapters.
   AddSampleBigHeroes(script);
   AddSampleExpedition(script);
-  AddSampleShop(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
   const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
@@ -103,10 +103,11 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleFightPowerUpdates(script, fightPower);
   AddSampleAwardGains(script, gain);
   AddSampleMallGains(script, gain);
+  AddSampleShop(script, gain);
   AddSampleMainScreen(script);
   AddSampleTasks(script, characters);
   AddSampleHud(script);
-  AddSampleMail(script, characters);
+  AddSampleMail(script, characters, gain);
   AddSampleArena(script);
   AddSampleInspect(script);
   AddSampleDeadWar(script);
@@ -121,6 +122,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);
+  // After every hook that stands figures: it takes the other player's off.
+  AddSampleHidePlayers(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
@@ -86,11 +89,38 @@ void KeepMailbox(const mailtest::SMailbox& box, SSampleCharacter& character) {
 
 }  // namespace
 
-void AddSampleMail(nettest::SGameScript& script, const SampleCharacters& characters) {
-  // The mailbox's replies play on the character's mailbox as it left it,
-  // and the character keeps what they changed.
+void AddSampleMail(nettest::SGameScript& script, const SampleCharacters& characters, SampleBagGain gain) {
   const std::shared_ptr<mailtest::SMailbox> box = SampleMailbox();
   mailtest::AddMailboxReplies(script, box);
+  // A take of a mail's items also gives its silver: the items go into the
+  // bag and the silver into the purse.
+  script.replies[NMSG_C_GS_RecvAttachment] = [take = script.replies[NMSG_C_GS_RecvAttachment], box,
+                                              gain = std::move(gain)](nettest::SGameScript& current,
+                                                                      const nettest::SClientMsg& msg) {
+    SAttachmentRecvRequest request;
+    const SMailDBData* mail = nullptr;
+    if (!mailtest::ReadRequest(request, msg) || request.m_Type != kMailAttachItems || box->m_TakeResult != 1 ||
+        (mail = box->Find(request.m_MailID)) == nullptr) {
+      return take(current, msg);
+    }
+    const long long silver = mail->m_Money.m_llMoney;
+    const std::vector<SGLItemInfo> items = mail->m_Items;
+    mailtest::Messages answer = take(current, msg);
+    for (auto& given : gain(items)) answer.push_back(std::move(given));
+    if (silver > 0) {
+      mailtest::SServerTakeReply money;
+      money.m_Reply.m_Result = 1;
+      money.m_Reply.m_Type = kMailAttachMoney;
+      money.m_Reply.m_MailID = request.m_MailID;
+      money.m_Reply.m_Money.m_llMoney = silver;
+      answer.emplace_back(NMSG_GS_C_RecvAttachmentRet, mailtest::BytesOf(money));
+      current.silver += silver;
+      answer.push_back(sample::SampleSilverUpdate(current, current.silver));
+    }
+    return answer;
+  };
+  // The mailbox's replies play on the character's mailbox as it left it,
+  // and the character keeps what they changed.
   for (const uint16_t id : {NMSG_C_GS_OnePageMail, NMSG_C_GS_ReadMail, NMSG_C_GS_DeleteMail, NMSG_C_GS_RecvAttachment}) {
     script.replies[id] = [reply = script.replies[id], box, characters](nettest::SGameScript& current,
                                                                        const nettest::SClientMsg& msg) {

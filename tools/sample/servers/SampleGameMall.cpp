@@ -8,7 +8,6 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
-#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleItemTips.h"
@@ -110,9 +109,6 @@ SampleGmCommand AddSampleMall(nettest::SGameScript& script) {
     std::lock_guard<std::mutex> lock(mall->m_Mutex);
     if (request.m_Command == SMallGoodsInfoCmd::kGoodsList) return List(*mall, request.m_FirstInt);
     if (request.m_Command == SMallGoodsInfoCmd::kPurchase) return Buy(*mall, current, request.m_FirstInt, request.m_SecondInt);
-    return Messages{};
-  };
-  script.replies[NMSG_C_GS_SETTING_HideOtherPlayers] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
     return Messages{};
   };
   return [mall](nettest::SGameScript&, const std::string& argument) {

@@ -15,7 +15,7 @@
 // refused when the limit would be passed (3) or the ingots do not pay (2),
 // taking nothing. The returned GM
 // command ("mall 2" or "mall 3") has the next purchase refused with that
-// result. The hide-players setting (30167) is taken without an answer.
+// result.
 inline constexpr int kSampleLimitedGoods = 5;
 // The limited goods' price in ingots a piece.
 inline constexpr int kSampleLimitedGoodsPrice = 10;

@@ -44,8 +44,8 @@ TEST_F(SampleEffectsTest, FiguresNameSheetsWithFramesAndStoredEffects) {
     EXPECT_EQ(attack->m_nArmatureID, -1);
     EXPECT_EQ(attack->m_nWidth, 48);
     EXPECT_EQ(attack->m_nHeight, 64);
-    ASSERT_EQ(attack->m_Actions.size(), 4u);
-    for (OBJ_ACTION_TYPE_ENUM type : {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT, OBJ_ACTION_BEHIT}) {
+    ASSERT_EQ(attack->m_Actions.size(), 5u);
+    for (OBJ_ACTION_TYPE_ENUM type : {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT, OBJ_ACTION_BEHIT, OBJ_ACTION_WIN}) {
       const SAtActionInfo* action = attack->GetActionInfo(type);
       ASSERT_NE(action, nullptr);
       const SIndexInfo* sheet = attacks.GetActionPlistIndexMng()->GetIndexInfo(action->m_nPlistID);

@@ -1,11 +1,9 @@
 // The sample game server's mall: the list on three pages, purchases within
-// and beyond their limits, the refusals its GM command asks for, and the
-// hide-players setting taken.
+// and beyond their limits and the refusals its GM command asks for.
 #include <gtest/gtest.h>
 
 #include "game/protocol/MallRecords.h"
 #include "game/protocol/PlayerInfo.h"
-#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGameMall.h"
 #include "tools/sample/tests/SampleReplies.h"
 
@@ -65,11 +63,6 @@ TEST_F(SampleGameMall, PurchasesCountUpToTheLimitAndTheGmCommandRefusesTheNext) 
     EXPECT_EQ(list.m_Goods.back().m_BoughtCount, c.bought);
   }
   EXPECT_EQ(m_Script.character.ingots, 100 - 2 * 10);
-  SSimpleComMsg hide;
-  hide.AddInt(1);
-  EXPECT_TRUE(m_Script.replies.at(NMSG_C_GS_SETTING_HideOtherPlayers)(
-                                   m_Script, ClientRequest(NMSG_C_GS_SETTING_HideOtherPlayers, hide))
-                  .empty());
 }
 
 // A purchase takes its price in ingots a piece and says how many are left; one

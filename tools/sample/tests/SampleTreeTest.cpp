@@ -223,6 +223,19 @@ TEST_F(SampleTreeTest, MonstersMissionsAndActivitiesResolve) {
   }
 }
 
+// The world map's places beyond the village each lead to a field of their own.
+TEST_F(SampleTreeTest, TheWorldMapsPlacesAreMapsTheTmxReaderLoads) {
+  gx::GxDictionary* scenes = LoadDictionaryFromFile((std::string(kSceneFolder) + "scene_cfg.xml").c_str());
+  for (int map : {kSecondMap, kForestMap, kOldRoadMap, kFerryMap}) {
+    SCOPED_TRACE(map);
+    const std::string file = Text(scenes, std::to_string(map).c_str());
+    ASSERT_FALSE(file.empty());
+    gx::GxTMXMapInfo* info = gx::GxTMXMapInfo::formatWithTMXFile(Resource(std::string(kSceneFolder) + file).c_str());
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->getMapSize().equals(gx::GxSize(kSecondMapWidth, kSecondMapHeight)));
+  }
+}
+
 TEST_F(SampleTreeTest, TheSceneTableNamesAMapTheTmxReaderLoads) {
   gx::GxDictionary* scenes = LoadDictionaryFromFile((std::string(kSceneFolder) + "scene_cfg.xml").c_str());
   ASSERT_EQ(Text(scenes, std::to_string(kFirstMap).c_str()), kMapFile);

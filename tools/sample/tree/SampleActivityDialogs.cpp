@@ -33,6 +33,8 @@ constexpr SAtlasImage kActivityAtlas[] = {
     {"icon_frame", 0, 176, 40, 40, SAtlasImage::kPanel, {40, 30, 24, 255}, {236, 196, 96, 255}},
     {"pic_zhe", 48, 176, 24, 24, SAtlasImage::kEllipse, {220, 60, 40, 255}, {220, 60, 40, 255}},
     {"pic_bei", 80, 176, 24, 24, SAtlasImage::kEllipse, {60, 160, 60, 255}, {60, 160, 60, 255}},
+    // The silver for ingots' money tree: a heap of gold.
+    {"money_tree", 112, 192, 56, 56, SAtlasImage::kEllipse, {236, 190, 60, 255}, {170, 120, 20, 255}},
 };
 
 SWindow ActivityButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {

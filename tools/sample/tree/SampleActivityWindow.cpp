@@ -88,7 +88,8 @@ std::string ActivityLayout() {
 }
 
 std::string DungeonEndLayout() {
-  std::vector<SWindow> children = {Label("txt_1", 20, 30, 460, 80, ""),
+  std::vector<SWindow> children = {kActivityWindowSet.Picture("pic_frame", 0, 0, 480, 250, "tip_frame"),
+                                   Label("txt_1", 20, 30, 460, 80, ""),
                                    ActivityWindowButton("bt_anniu0", 40, 120, 220, 176, "继续"),
                                    ActivityWindowButton("bt_anniu1", 260, 120, 440, 176, "离开"),
                                    ActivityWindowButton("bt_anniu2", 150, 190, 330, 236, "")};

@@ -36,7 +36,7 @@ std::string SettlementLayout() {
       kAfterBattleStages.Picture("pic_xing_2", 400, 130, 472, 192, "settle_star"),
       kAfterBattleStages.Picture("pic_xing_3", 500, 140, 572, 202, "settle_star"),
       kAfterBattleStages.Picture("pic_jingyan", 560, 240, 600, 280, "finish"),
-      kAfterBattleStages.Picture("pic_xiuzhen", 560, 290, 600, 330, "name_bg"),
+      kAfterBattleStages.Picture("pic_xiuzhen", 560, 290, 600, 330, "cultivation"),
       kAfterBattleStages.Picture("pic_jinbi", 560, 340, 600, 380, "arrow"),
       Label("lab_zi1", 620, 240, 820, 280, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi2", 620, 290, 820, 330, "", "3_Mid", "HorzLeftAligned"),

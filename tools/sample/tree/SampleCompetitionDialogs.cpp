@@ -277,15 +277,22 @@ std::string DeadWarSelGroupLayout() {
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }
 
+// A board picture carrying its word, as the game's art paints it in.
+SWindow WordBoard(const std::string& name, int l, int t, int r, int b, const std::string& word) {
+  SWindow board = CompetitionPicture(name, l, t, r, b, "board");
+  board.m_Children.push_back(Label(name + "_word", 0, 0, r - l, b - t, word));
+  return board;
+}
+
 // A dead-war gate's result: the won and lost marks, the reward rows with
 // their stars, the stars gained and the gate number's anchor.
 std::string DeadWarResultLayout() {
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 180, 100, 780, 540, "frame"),
-                                  CompetitionPicture("pic_BenGuan", 300, 120, 480, 180, "board"),
-                                  CompetitionPicture("pic_sheng", 500, 110, 640, 190, "board"),
-                                  CompetitionPicture("pic_shibai", 300, 120, 480, 180, "board"),
-                                  CompetitionPicture("pic_bai", 500, 110, 640, 190, "board"),
-                                  CompetitionPicture("pic_benguan", 220, 220, 380, 260, "board"),
+                                  WordBoard("pic_BenGuan", 300, 120, 480, 180, "本关"),
+                                  WordBoard("pic_sheng", 500, 110, 640, 190, "胜利"),
+                                  WordBoard("pic_shibai", 300, 120, 480, 180, "本关"),
+                                  WordBoard("pic_bai", 500, 110, 640, 190, "失败"),
+                                  WordBoard("pic_benguan", 220, 220, 380, 260, "本关得星"),
                                   CompetitionLeft("lbl_dexiing", 600, 220, 740, 260),
                                   CompetitionLeft("lab_guanshu", 400, 220, 460, 260)};
   for (int i = 0; i < 3; ++i) {
@@ -293,9 +300,10 @@ std::string DeadWarResultLayout() {
     windows.push_back(CompetitionPicture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
   }
   const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
+  const char* words[] = {"累计星数", "金钱", "修为"};
   for (int i = 0; i < 3; ++i) {
     const int top = 330 + 60 * i;
-    windows.push_back(CompetitionPicture(rows[i], 220, top, 380, top + 40, "board"));
+    windows.push_back(WordBoard(rows[i], 220, top, 380, top + 40, words[i]));
     windows.push_back(CompetitionLeft("lab_" + std::to_string(i + 1), 400, top, 600, top + 40));
   }
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
@@ -403,6 +411,16 @@ constexpr SAtlasImage kGateKinds[] = {
     {"pic_jiguan", 144, 0, kGateSize, kGateSize, SAtlasImage::kPanel, kGateKindColours[2], {240, 220, 160, 255}},
 };
 
+// The gate kinds' names on their pictures, beside the activities' names.
+std::vector<SAtlasCaption> GuanQiaCaptions() {
+  std::vector<SAtlasCaption> captions = SampleActivityIconNames();
+  const SColour ink{60, 30, 10, 255};
+  captions.push_back({"pic_pota", "破关", 22, ink});
+  captions.push_back({"pic_jisha", "击杀", 22, ink});
+  captions.push_back({"pic_jiguan", "机关", 22, ink});
+  return captions;
+}
+
 }  // namespace
 
 void WriteSampleCompetitionDialogs(CSampleWriter& out) {
@@ -413,7 +431,7 @@ void WriteSampleCompetitionDialogs(CSampleWriter& out) {
   for (const SAtlasImage& icon : SampleActivityIcons()) guanQia.push_back(icon);
   out.Write(imagesets + kGuanQiaImagesetFile, ImagesetText("GuanQia", "GuanQia.png", guanQia.data(), guanQia.size()));
   out.WritePicture(imagesets + "GuanQia.png", kGuanQiaAtlasWidth, kGuanQiaAtlasHeight,
-                   CaptionedPixels(kGuanQiaAtlasWidth, kGuanQiaAtlasHeight, guanQia, SampleActivityIconNames()));
+                   CaptionedPixels(kGuanQiaAtlasWidth, kGuanQiaAtlasHeight, guanQia, GuanQiaCaptions()));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "DouFa.layout", ArenaLayout());
   out.Write(layouts + "ui_Jingji_1.layout", OpponentLayout());

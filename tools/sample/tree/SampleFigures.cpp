@@ -4,6 +4,7 @@
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleSheets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -101,15 +102,20 @@ constexpr SColour kFigureColours[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, 
                                       {230, 140, 40, 255}};
 static_assert(std::size(kFigureColours) == std::size(kFrameFigures));
 constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT,
-                                                   OBJ_ACTION_BEHIT};
+                                                   OBJ_ACTION_BEHIT, OBJ_ACTION_WIN};
 
 // A figure: a head over a body; running bobs it, hitting swings a blade out,
-// being hit jolts its head back and lets it return.
+// being hit jolts its head back and lets it return, the victory pose raises
+// the blade overhead.
 SColour PaintFigure(SColour body, OBJ_ACTION_TYPE_ENUM action, int frame, int x, int y) {
   const int bob = action == OBJ_ACTION_RUN ? (frame % 2) * 3 : (action == OBJ_ACTION_IDLE ? frame / 2 : 0);
   if (action == OBJ_ACTION_HIT) {
     const int reach = 28 + 5 * frame;
     if (y >= 30 && y < 33 && x >= 28 && x < reach && x < kFigureWidth) return {230, 230, 240, 255};
+  }
+  if (action == OBJ_ACTION_WIN) {
+    const int top = 20 - 4 * frame;
+    if (x >= 29 && x < 32 && y >= std::max(top, 0) && y < 34) return {230, 230, 240, 255};
   }
   const int jolt = action == OBJ_ACTION_BEHIT ? 4 - frame : 0;
   if (InEllipse(x, y, 20 - jolt, 14 + bob, 8, 8)) return {240, 200, 160, 255};

@@ -23,7 +23,7 @@ SWindow OnScreen(SWindow window) { return SWindow{"DefaultWindow", "Root", {0, 0
 std::string SilverLayout() {
   return LayoutText(OnScreen(kFortuneSet.Window(
       "find_money_dlg", 240, 170, 720, 470,
-      {kFortuneSet.Picture("pic_tree", 20, 40, 200, 280, "left_light"),
+      {kFortuneSet.Picture("pic_tree", 20, 40, 200, 280, "money_tree"),
        Label("fond_money_text_1", 220, 70, 470, 170, "", "3_Mid", "LeftAligned"),
        FortuneButton("shiyong_bt", 260, 210, 420, 260, "招财"),
        ImageButton(kFortuneImageset, "close_bt", 432, 8, 472, 48, "", "close", "close")},

@@ -101,6 +101,8 @@ std::string LoginDaysLayout() {
     windows.push_back(kRewardSet.Picture("bt_h_baoxiang" + n, x, 60, x + 50, 100, "chest_grey"));
     windows.push_back(kRewardSet.Picture("bt_k_baoxiang" + n, x, 60, x + 50, 100, "chest_open"));
     windows.push_back(kRewardSet.Picture("pic_sanjiao" + n, x + 17, 130, x + 33, 146, "mark"));
+    // The chest's day, as the game's art paints it on.
+    windows.push_back(Label("lab_day" + n, x, 60, x + 50, 100, std::to_string(c + 1) + "天", "5_Smallest"));
   }
   return LayoutText(DialogRoot("denglu_haoli", 960, 640, std::move(windows)));
 }

@@ -127,17 +127,50 @@ std::string MapHead(int width, int height) {
 
 // The second map: darker grass with a road down its middle, the village's
 // tileset, and the walking area over the whole map.
-std::string SecondMapText() {
+// A field of the second map's size, its ground tile by tile.
+template <class Tile>
+std::string FieldMapText(Tile tile) {
   std::vector<uint32_t> ground(kSecondMapWidth * kSecondMapHeight);
   for (int y = 0; y < kSecondMapHeight; ++y) {
-    for (int x = 0; x < kSecondMapWidth; ++x) {
-      const bool road = x == kSecondMapWidth / 2 || x == kSecondMapWidth / 2 + 1;
-      ground[y * kSecondMapWidth + x] = road ? 3 : (x * 5 + y * 7) % 6 == 0 ? 1 : 2;
-    }
+    for (int x = 0; x < kSecondMapWidth; ++x) ground[y * kSecondMapWidth + x] = tile(x, y);
   }
   return MapHead(kSecondMapWidth, kSecondMapHeight) + Layer("ground", ground, kSecondMapWidth, kSecondMapHeight) +
          PersonGroup(std::to_string(kSecondMapWidth * kTileSize), std::to_string(kSecondMapHeight * kTileSize), "") +
          "</map>\n";
+}
+
+// Grass with flowers, a road down the middle.
+std::string SecondMapText() {
+  return FieldMapText([](int x, int y) -> uint32_t {
+    const bool road = x == kSecondMapWidth / 2 || x == kSecondMapWidth / 2 + 1;
+    return road ? 3 : (x * 5 + y * 7) % 6 == 0 ? 1 : 2;
+  });
+}
+
+// The forest: dark grass strewn with rocks, a path winding through.
+std::string ForestMapText() {
+  return FieldMapText([](int x, int y) -> uint32_t {
+    if (x == kSecondMapWidth / 3 + (y / 5) % 2) return 3;
+    return (x * 7 + y * 11) % 9 == 0 ? 5 : 2;
+  });
+}
+
+// The old road: sand, a stone road from corner to corner.
+std::string OldRoadMapText() {
+  return FieldMapText([](int x, int y) -> uint32_t {
+    const int d = x - y * kSecondMapWidth / kSecondMapHeight;
+    return d >= -1 && d <= 1 ? 5 : (x * 3 + y * 5) % 7 == 0 ? 1 : 7;
+  });
+}
+
+// The ferry: grass on both banks of a river, sand along it and a landing.
+std::string FerryMapText() {
+  return FieldMapText([](int x, int y) -> uint32_t {
+    const int river = kSecondMapHeight / 2;
+    if (y >= river - 2 && y <= river + 1) return x >= 16 && x <= 19 && y == river - 2 ? 8 : 4;
+    if (y == river - 3 || y == river + 2) return 7;
+    return (x * 5 + y * 3) % 8 == 0 ? 6 : 1;
+  });
 }
 
 // A figure's object: x at its tile's left edge (the scene stands it in the
@@ -231,9 +264,14 @@ static_assert(kMissionMap == 3, "the scene table's key of the mission map");
 
 void WriteSampleScene(CSampleWriter& out) {
   const std::string folder = kSceneFolder;
-  out.Write(folder + "scene_cfg.xml", PropertyList({{"1", kMapFile}, {"2", kSecondMapFile}, {"3", kMissionMapFile}}));
+  out.Write(folder + "scene_cfg.xml",
+            PropertyList({{"1", kMapFile}, {"2", kSecondMapFile}, {"3", kMissionMapFile}, {"4", kForestMapFile},
+                          {"5", kOldRoadMapFile}, {"6", kFerryMapFile}}));
   out.Write(folder + kMapFile, MapText());
   out.Write(folder + kSecondMapFile, SecondMapText());
+  out.Write(folder + kForestMapFile, ForestMapText());
+  out.Write(folder + kOldRoadMapFile, OldRoadMapText());
+  out.Write(folder + kFerryMapFile, FerryMapText());
   out.Write(folder + kMissionMapFile, MissionMapText());
   out.WritePicture(folder + kTilesetImage, kTilesPerRow * kTileSize, kTileRows * kTileSize, TilesetPixels());
   out.WritePicture(folder + kHillsImage, kHillsWidth, kHillsHeight, HillsPixels());

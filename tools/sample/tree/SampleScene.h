@@ -26,6 +26,14 @@ inline constexpr int kSecondMap = 2;
 inline constexpr char kSecondMapFile[] = "map_2.tmx";
 inline constexpr int kSecondMapWidth = 36;
 inline constexpr int kSecondMapHeight = 20;
+// The world map's other places, fields of the second map's size: the forest
+// 山林, the old road 古道 and the ferry 渡口.
+inline constexpr int kForestMap = 4;
+inline constexpr char kForestMapFile[] = "map_4.tmx";
+inline constexpr int kOldRoadMap = 5;
+inline constexpr char kOldRoadMapFile[] = "map_5.tmx";
+inline constexpr int kFerryMap = 6;
+inline constexpr char kFerryMapFile[] = "map_6.tmx";
 // The mission map, the bandit camp of the mission 山贼营地: 100 tiles (25 map
 // units) wide, a palisade over its top rows and the walking area below it,
 // the exit of a cleared stage (a transfer point of kind 3, drawn with the

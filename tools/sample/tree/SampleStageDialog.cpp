@@ -30,6 +30,8 @@ constexpr SAtlasImage kStagePictures[] = {
     {"name_bg", 0, kTop + 40, 32, 16, SAtlasImage::kPanel, {40, 28, 20, 255}, {40, 28, 20, 255}},
     {"finish", 40, kTop + 40, 32, 16, SAtlasImage::kPanel, {60, 150, 70, 255}, {30, 90, 40, 255}},
     {"drops", 80, kTop + 40, 32, 16, SAtlasImage::kPanel, {50, 40, 32, 255}, {120, 100, 70, 255}},
+    // The settlement's cultivation: a blue orb beside its blue digits.
+    {"cultivation", 200, kTop, 32, 32, SAtlasImage::kEllipse, {80, 130, 230, 255}, {30, 60, 150, 255}},
     // The settlement's star fills its window of 72 × 62: a star small enough
     // that the three, gathered as the settlement places them, stand apart, in
     // the middle of a clear picture.

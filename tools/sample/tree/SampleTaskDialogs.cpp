@@ -102,16 +102,11 @@ std::string ShopLayout() {
   return LayoutText(TaskRoot({TaskWindow("shop", 0, 0, 960, 600, std::move(parts), "panel")}));
 }
 
-// A map button; a map id of 0 gives it no sign.
+// A map button, its map id on its sign.
 SWindow MapButton(int index, int x, int y, const std::string& name, int mapId) {
   SWindow button = TaskButton("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
-  if (mapId != 0) {
-    button.m_Children.push_back({"WindowsLook/Titlebar",
-                                 "map_id_" + std::to_string(index),
-                                 {0, 0, 1, 1},
-                                 {{"Text", std::to_string(mapId)}},
-                                 {}});
-  }
+  button.m_Children.push_back(
+      {"WindowsLook/Titlebar", "map_id_" + std::to_string(index), {0, 0, 1, 1}, {{"Text", std::to_string(mapId)}}, {}});
   return button;
 }
 
@@ -119,8 +114,8 @@ std::string MapLayout() {
   return LayoutText(TaskRoot({TaskWindow("main_dlg", 100, 60, 860, 580,
                                  {PictureWindow(kTaskImageset, "pic_map", 20, 20, 740, 500, "backdrop"),
                                   MapButton(0, 120, 380, "村庄", kFirstMap), MapButton(1, 500, 160, "野外", kSecondMap),
-                                  MapButton(2, 80, 120, "山林", 0), MapButton(3, 320, 260, "古道", 0),
-                                  MapButton(4, 560, 400, "渡口", 0),
+                                  MapButton(2, 80, 120, "山林", kForestMap), MapButton(3, 320, 260, "古道", kOldRoadMap),
+                                  MapButton(4, 560, 400, "渡口", kFerryMap),
                                   TaskButton("close_bt", 700, 8, 748, 56, "", "close", "close")},
                                  "panel")}));
 }

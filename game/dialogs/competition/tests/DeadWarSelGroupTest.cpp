@@ -1,4 +1,6 @@
 // The dead war's group selection.
+#include "game/battle/playback/CSmBattleShowTip.h"
+#include "game/battle/playback/CSmBattleShowTipSceneColor.h"
 #include "game/data/Random.h"
 #include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
@@ -8,6 +10,8 @@
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/MissionGame.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/SilentSceneHooks.h"
 #include "game/scene/tests/TestMapScene.h"
@@ -162,9 +166,9 @@ TEST_F(DeadWarSelGroupTest, AGroupSendsItsIndexBehindTheWaitingBox) {
   EXPECT_EQ(sent[0].m_Payload, CTagged().UChar(2).Get());
 }
 
-// The close takes the backdrop and the overview down; inside the run's scene
-// it hides the other dead-war dialogs too, and leaves the scene unless the
-// selection came from the overview.
+// The close takes the backdrop, the overview and the won result's dimming
+// down; inside the run's scene it hides the other dead-war dialogs too, and
+// leaves the scene unless the selection came from the overview.
 TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
   const struct {
     bool deadWar, needBg;
@@ -184,8 +188,14 @@ TEST_F(DeadWarSelGroupTest, CloseLeavesTheRunsSceneOnlyAfterAWonGate) {
     m_pBackdrop->ShowDlg(true, false);
     m_pView->setVisible(true);
     m_pWinBonus->setVisible(true);
+    // The won result's dimming, which the selection took over.
+    CSmBattleShowTip* tip = GetScene()->GetBattleShowTip();
+    tip->ShowSceneColor(-1, 0.5f, 0.5f, 0, 0, 0, 0.35f);
+    tip->Update(1.0f);
     m_Log.clear();
     Press(m_pGroups, m_pGroups->GetMenuItem("bt_close"));
+    tip->Update(0.6f);
+    EXPECT_FALSE(tip->GetSceneColor()->m_bShowing) << "the map no longer dimmed";
     EXPECT_FALSE(m_pGroups->isVisible());
     EXPECT_FALSE(m_pBackdrop->isVisible()) << "hidden at once";
     EXPECT_FALSE(m_pView->isVisible());

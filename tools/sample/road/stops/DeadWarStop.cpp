@@ -4,8 +4,10 @@
 // groups, each picture turned to its gate kind. The player picks the first
 // group, watches the scripted battle to its won result and touches the
 // result away, which goes on with the run: the bonus offer drops in. The
-// player takes the attack bonus, and the next gate's selection drops in.
+// player takes the attack bonus, and the next gate's selection drops in; its
+// close leaves the run for the map.
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/competition/CSmUIDeadWar_BgDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ResultDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_SelGroupDlg.h"
 #include "game/dialogs/competition/CSmUIDeadWar_ViewDlg.h"
@@ -19,6 +21,9 @@
 #include "tools/sample/road/RoadView.h"
 
 namespace {
+
+// The player has closed the next gate's selection, leaving the run.
+bool g_bDeadWarClosed = false;
 
 CSmUIDeadWar_ViewDlg& Overview() { return GetUI()->m_UIDeadWar_ViewDlg; }
 CSmUIDeadWar_SelGroupDlg& DeadWarSelection() { return GetUI()->m_UIDeadWar_SelGroupDlg; }
@@ -99,12 +104,24 @@ std::vector<SRoadStep> DeadWarSteps() {
          player.QueueTap([] { return Bonus().GetMenuItem("bt_pos1_1"); });
        }},
       {"next gate", [] { return SelectionAtRest() && GatesPassed() == 1 && !road::Shows(Bonus()); },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         g_bDeadWarClosed = true;
+         player.QueueTap([] { return DeadWarSelection().GetMenuItem("bt_close"); });
+       }},
+      // Out of the run: the map as it was, its own figure standing.
+      {"map after the dead war",
+       [] {
+         return g_bDeadWarClosed && road::OnMap() && !road::Shows(DeadWarSelection()) &&
+                !road::Shows(GetUI()->m_UIDeadWar_BgDlg);
+       },
        [] { return true; }, nullptr},
   };
 }
 
 const bool kDeadWarRegistered = RegisterRoadStop(
-    {"dead war", "opens the dead war from the top bar, enters, wins the first group's gate and takes a bonus",
+    {"dead war",
+     "opens the dead war from the top bar, enters, wins the first group's gate, takes a bonus and leaves the run",
      &DeadWarSteps});
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // ring's master, the big skill slides the hero's head and its caption in
 // before the blast, the third bout opens with the versus intro between the
 // own first fighter and the ring's master, the playback runs to its end and
-// the result takes the player back to the map.
+// the result takes the player back to the map, where the own figure stands.
 TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
   TempFolder pictures;
   SRoadRun run("battle", pictures.path());
@@ -62,8 +62,10 @@ TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
                      false);
   const SPicture intro = ReadPicture(run.folder + "versus_intro.png");
   EXPECT_GT(CountShades(intro, 400, 280, 560, 360, {255, 255, 255}), 800) << "the ball of light in the middle";
-  // Back on the map the top bar the playback hid is up again.
+  // Back on the map the top bar the playback hid is up again, and the own
+  // figure stands in its victory pose on the bright map.
   ExpectScreenPixels(run.folder + "back_on_the_map.png", {{892, 246, {70, 90, 160}, "the top bar's arena button"}});
+  ExpectOwnFigureOnABrightMap(run.folder + "back_on_the_map.png");
 }
 
 }  // namespace

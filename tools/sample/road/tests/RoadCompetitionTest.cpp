@@ -85,7 +85,8 @@ TEST(SampleRoad, Boards) {
 // overview enters it (30222); the first gate's groups show their gate kinds
 // and the first is chosen (30228); the scripted battle is won with two stars
 // and touching the result goes on (30222); the offer's attack bonus is
-// taken (30226) and the next gate's groups drop in.
+// taken (30226) and the next gate's groups drop in; their close leaves the
+// run for the map, where the own figure stands on the undimmed map.
 TEST(SampleRoad, DeadWar) {
   TempFolder pictures;
   SRoadRun run("dead war", pictures.path());
@@ -98,7 +99,8 @@ TEST(SampleRoad, DeadWar) {
                                            {"third bout", {"battle screen"}},
                                            {"won", {"battle screen", "dead-war result"}},
                                            {"bonus", {"dead-war bonus"}},
-                                           {"next gate", {"dead-war groups"}}}));
+                                           {"next gate", {"dead-war groups"}},
+                                           {"map after the dead war", {}}}));
   ExpectScreenPixels(run.folder + "dead_war_overview.png", {{820, 570, {170, 40, 30}, "the enter button"}}, false);
   // Each group's picture turned to its gate kind: breaking through, slaying, traps.
   ExpectScreenPixels(run.folder + "dead_war_groups.png",
@@ -106,8 +108,14 @@ TEST(SampleRoad, DeadWar) {
                       {480, 380, {170, 40, 50}, "the middle group's gate"},
                       {780, 380, {60, 140, 90}, "the hard group's gate"}},
                      false);
+  // Each gate picture carries its kind's name (破关, 击杀, 机关) in dark ink.
+  const SPicture groups = ReadPicture(run.folder + "dead_war_groups.png");
+  for (int left : {60, 360, 660}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
+  // The result's boards carry their words (本关, 胜利, 本关得星 and the rows').
+  const SPicture won = ReadPicture(run.folder + "dead_war_won.png");
+  for (int top : {120, 220, 330, 390, 450}) EXPECT_GT(CountShades(won, 220, top, 480, top + 40, {255, 255, 255}), 40) << top;
   ExpectScreenPixels(run.folder + "dead_war_won.png",
-                     {{570, 150, {28, 36, 56}, "the won mark"},
+                     {{628, 178, {28, 36, 56}, "the won mark"},
                       {420, 290, {28, 36, 56}, "the first lit star"},
                       {470, 290, {28, 36, 56}, "the second lit star"}},
                      false);
@@ -115,6 +123,7 @@ TEST(SampleRoad, DeadWar) {
   ExpectScreenPixels(run.folder + "dead_war_bonus.png",
                      {{260, 380, {170, 40, 30}, "the life offer"}, {470, 380, {170, 40, 30}, "the attack offer"}},
                      false);
+  ExpectOwnFigureOnABrightMap(run.folder + "map_after_the_dead_war.png");
   const std::vector<nettest::Bytes> bare = {nettest::Bytes{}};
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarOpenDlg), bare);
   EXPECT_EQ(RequestsOf(run.game, 30222), (std::vector<nettest::Bytes>{{}, {}}));

@@ -30,7 +30,7 @@ TEST(SampleRoad, SilverForIngotsMakesOneFreeExchange) {
   EXPECT_EQ(uses[0].m_Type, 0);
   // The dialog's frame, its tree and its use button.
   ExpectScreenPixels(run.folder + "silver_exchanged.png", {{246, 300, {200, 160, 80}, "the frame's rim"},
-                                                           {340, 320, {150, 100, 40}, "the tree"},
+                                                           {350, 330, {236, 190, 60}, "the money tree's gold"},
                                                            {580, 405, {170, 40, 30}, "the use button"}},
                      false);
 }

@@ -199,8 +199,8 @@ TEST(SampleRoad, TaskWalksToTheTaskNpcWhoseSignShows) {
 
 // Stop "shop": the player taps the village chief and through his talk,
 // which hands the main task in (30353); the chief then offers only his shop:
-// the tap on his line opens it (30752), the server's list shows twenty goods
-// and "next" turns to the second page.
+// the tap on his line opens it (30752), the server's list shows its goods,
+// "next" turns to the second page and the herbs are bought there (30754).
 TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
   TempFolder pictures;
   SRoadRun run("shop", pictures.path());
@@ -213,7 +213,8 @@ TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
                                  // The talk ended at once for the shop; the main
                                  // screen lies under it.
                                  {"shop", {"main", "main up", "npc shop"}},
-                                 {"shop second page", {"main", "main up", "npc shop"}}});
+                                 {"shop second page", {"main", "main up", "npc shop"}},
+                                 {"bought", {"main", "main up", "npc shop"}}});
   EXPECT_EQ(run.screens, screens);
   const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_HandInTask),
@@ -222,18 +223,24 @@ TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_NormalShopOpen),
             (std::vector<nettest::Bytes>{
                 nettest::CTagged().ULong(chief).Int(sample::kChiefShopID).UChar(0).UChar(0).Int(0)}));
-  // The second page (the sample's item icons): goods 10 (the sword) in the
-  // first slot, 11 (the helmet) in the second and 15 (the red gem) in the
-  // sixth, over the shop's frame where the sky was.
+  // The herbs bought: goods 13 for its 6 ingots.
+  const auto bought = RecordsHeard<SCC2GS_NormalShopTrade>(run.game.Requests(), NMSG_C_GS_NormalShopBuy);
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].m_GoodsID, sample::kFirstGoodsID + 13);
+  EXPECT_EQ(bought[0].m_ShopID, sample::kChiefShopID);
+  // The second page (the sample's item pictures): goods 10 (the chest) in the
+  // first slot, 11 (the dragon blade) in the second, 12 (the spirit stone) in
+  // the third and 13 (the herbs) in the fourth, over the shop's frame.
   ASSERT_FALSE(run.last.empty());
   const struct {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {20, 300, {210, 170, 90}},   // the shop's frame
-      {78, 100, {210, 215, 230}},  // the sword's blade
-      {380, 110, {180, 140, 60}},  // the helmet
-      {686, 275, {220, 40, 50}},   // the red gem
+      {20, 300, {210, 170, 90}},  // the shop's frame
+      {78, 120, {170, 100, 40}},  // the chest
+      {383, 120, {120, 230, 250}},  // the blade
+      {688, 120, {150, 240, 140}},  // the spirit stone
+      {78, 275, {60, 170, 60}},   // the herbs
   };
   for (const auto& p : pixels) {
     const std::vector<int> at = run.At(p.x, p.y);

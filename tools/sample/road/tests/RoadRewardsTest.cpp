@@ -56,6 +56,14 @@ TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
   EXPECT_GT(CountShades(before, 765, 200, 875, 230, {40, 140, 60}), 1200);
   EXPECT_GT(CountShades(after, 765, 200, 875, 230, {90, 90, 96}), 1200);
   EXPECT_GT(CountShades(after, 765, 380, 875, 410, {110, 110, 110}), 1200);
+  // The welfare's chests name their days in white (counted on the grey
+  // chests of the days still to come).
+  const SPicture welfare = ReadPicture(run.folder + "welfare.png");
+  ASSERT_FALSE(welfare.empty());
+  for (int c = 2; c < 8; ++c) {
+    const int x = 135 + 95 * c;
+    EXPECT_GT(CountShades(welfare, x, 60, x + 50, 100, {255, 255, 255}), 20) << "day " << c + 1;
+  }
 }
 
 }  // namespace

@@ -247,6 +247,27 @@ int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const s
   return points;
 }
 
+void ExpectOwnFigureOnABrightMap(const std::string& png) {
+  const SPicture frame = ReadPicture(png);
+  ASSERT_FALSE(frame.empty()) << png;
+  const std::vector<int> body = {200, 60, 50};
+  int bodyPoints = 0;
+  double grey = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::vector<int> at = frame.At(x, y);
+      grey += (at[0] + at[1] + at[2]) / (3 * 255.0);
+      // The HUD's portrait at the lower left is of the body's colour too.
+      const bool hud = x < 300 && y > 400;
+      bodyPoints += !hud && std::abs(at[0] - body[0]) <= 3 && std::abs(at[1] - body[1]) <= 3 &&
+                    std::abs(at[2] - body[2]) <= 3;
+    }
+  }
+  grey /= static_cast<double>(frame.width) * frame.height;
+  EXPECT_GT(bodyPoints, 300) << png << ": the own figure's body";
+  EXPECT_GT(grey, 0.45) << png << ": the map's mean grey";
+}
+
 void ExpectScreenPixels(const std::string& png, const std::vector<SScreenPixel>& expected, bool shaded) {
   const SPicture frame = ReadPicture(png);
   ASSERT_FALSE(frame.empty()) << png;

@@ -90,6 +90,11 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour);
 // Points of the colour, or a shade of it, in the box [x0, x1) × [y0, y1) of a picture.
 int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour);
 
+// The map after a battle: the own figure (the first character's red body)
+// stands on it whole and the map is not dimmed (its mean grey that of the
+// first map).
+void ExpectOwnFigureOnABrightMap(const std::string& png);
+
 // A pixel that the player's picture of a screen shows, and what it is.
 struct SScreenPixel {
   int x, y;

@@ -56,6 +56,10 @@ TEST(SampleRoad, Settlement) {
   for (const auto& [x, y] : {std::pair{402, 166}, std::pair{383, 193}, std::pair{414, 187}}) {
     EXPECT_FALSE(IsShadeOf(settled.At(x, y), star)) << "between two stars at " << x << "," << y;
   }
+  // The cultivation row's blue orb beside its blue digits.
+  ExpectScreenPixels(run.folder + "settlement.png", {{580, 310, {80, 130, 230}, "the cultivation's orb"}}, false);
+  // The dungeon end's question and buttons stand on its frame.
+  ExpectScreenPixels(run.folder + "dungeon_end.png", {{30, 600, {31, 34, 43}, "the dungeon end's frame"}}, false);
   ExpectScreenPixels(run.folder + "card_drawn.png", {{346, 150, mark, "the marked card's frame"}}, false);
   const SPicture drawn = ReadPicture(run.folder + "card_drawn.png");
   const SPicture before = ReadPicture(run.folder + "card_flip.png");

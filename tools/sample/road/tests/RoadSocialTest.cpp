@@ -106,8 +106,8 @@ TEST(SampleRoad, Mail) {
                                     {NMSG_C_GS_DeleteMail, notice},
                                     {NMSG_C_GS_ReadMail, notice - 1}}));
   // The last frame (the sample's colours): the fourth row, now the next
-  // mail, is the selected one; the gift's row is dark and keeps its
-  // attachment mark for the silver; its item slots are empty.
+  // mail, is the selected one; the gift's row is dark and without its
+  // attachment mark, the items and the silver taken; its item slots are empty.
   ASSERT_FALSE(run.last.empty());
   const struct {
     int x, y;
@@ -115,7 +115,7 @@ TEST(SampleRoad, Mail) {
   } pixels[] = {
       {300, 350, {150, 110, 40}},  // the selected row's bright bar
       {300, 135, {46, 52, 70}},    // the gift's row, dark
-      {376, 135, {240, 200, 50}},  // its attachment mark
+      {376, 135, {46, 52, 70}},    // no attachment mark
       {300, 565, {46, 52, 70}},    // the seventh row, filled
       {503, 463, {60, 50, 40}},    // the first item slot, empty
   };
