@@ -209,9 +209,8 @@ void CClientMail::OnMessage(uint16_t id, const uint8_t* payload, uint32_t length
       SMailResult ack;
       SendMsgClientToCenterServer(ENUM_NMSG_C_CS_TYPE{NMSG_C_CS_MailCountAck}, ack, false);
       SendMsgClientToCenterServer(ENUM_NMSG_C_CS_TYPE{NMSG_C_CS_MailCountAck2}, ack, false);
+      // The mark follows the counts the next time the main screen is shown.
       if (m_pDlg != nullptr) m_pDlg->RefreshMailList(false);
-      // The counts may bring unread mail: the mark follows them at once.
-      if (m_pMain != nullptr) m_pMain->UpdateMailMark();
       return;
     }
     case NMSG_GS_C_MailResult:

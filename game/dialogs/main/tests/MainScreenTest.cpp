@@ -75,6 +75,24 @@ TEST_F(MainScreenTest, ShowingTheScreenMarksFirstRechargeAndDynamicActivitiesAnd
   for (int index : {0, 2, 4}) EXPECT_EQ(m_pMain->GetTipMark(index), nullptr) << index;
 }
 
+// The mail counts alone leave the mark as it is; the screen's next showing
+// brings it up.
+TEST_F(MainScreenTest, MailCountsLeaveTheMailMarkUntilTheScreenIsShownAgain) {
+  CClientMail& mail = GetClientMailSystem();
+  mail.Reset();
+  mail.SetDialogs(nullptr, m_pMain);
+  m_pMain->setVisible(true);
+  ASSERT_EQ(m_pMain->GetTipMark(4), nullptr);
+  dialogkit::ReceiveUnreadMails(mail, 2);
+  EXPECT_EQ(m_pMain->GetTipMark(4), nullptr) << "the counts arrived";
+  m_pMain->setVisible(true);
+  EXPECT_NE(m_pMain->GetTipMark(4), nullptr) << "shown again";
+  dialogkit::ReceiveUnreadMails(mail, 0);
+  EXPECT_NE(m_pMain->GetTipMark(4), nullptr) << "no unread mail left, the screen not shown again";
+  mail.SetDialogs(nullptr, nullptr);
+  mail.Reset();
+}
+
 TEST_F(MainScreenTest, TheOnlineRewardCountsDownShowingEachValueThenMarksItsButton) {
   SGodOnlineRewardAtrr& reward = g_GameData.m_FuLiData.m_OnlineReward;
   reward.m_Button = 1;

@@ -1,5 +1,6 @@
-// Stop "mail": on the first map the main screen's mail button shows its mark
-// once the server has sent the mail counts. The player taps it; the mail
+// Stop "mail": on the first map the server has sent the mail counts, unread
+// mail among them (the mail button's mark waits for the main screen to be
+// shown again). The player taps the mail button; the mail
 // dialog lists the server's eight mails with the newest, the gift with three
 // items and silver, selected and read. The player takes its attachments,
 // then taps the row of a mail read before and deletes it.
@@ -57,7 +58,7 @@ std::vector<SRoadStep> MailSteps() {
       {"mail mark",
        [] {
          return road::MapShows() && !road::NoticeShows() && !MailDlgShows() &&
-                GetUI()->m_UIMain.GetTipMark(4) != nullptr;
+                GetClientMailSystem().GetUnreadNum() > 0;
        },
        [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_UIMain.Find("bt_youjian"); }); }},
