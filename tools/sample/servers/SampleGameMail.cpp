@@ -106,7 +106,7 @@ void AddSampleMail(nettest::SGameScript& script, const SampleCharacters& charact
     const long long silver = mail->m_Money.m_llMoney;
     const std::vector<SGLItemInfo> items = mail->m_Items;
     mailtest::Messages answer = take(current, msg);
-    for (auto& given : gain(items)) answer.push_back(std::move(given));
+    for (auto& given : gain(current, items)) answer.push_back(std::move(given));
     if (silver > 0) {
       mailtest::SServerTakeReply money;
       money.m_Reply.m_Result = 1;

@@ -101,7 +101,7 @@ Messages ShopBuy(nettest::SGameScript& script, const SampleBagGain& gain, const 
   Messages answer;
   const long long price = kGoods[n - 1].m_Price;
   if (script.character.ingots >= price) {
-    Messages given = gain({Bought(n)});
+    Messages given = gain(script, {Bought(n)});
     // A full bag takes nothing and costs nothing.
     if (!given.empty()) {
       script.character.ingots -= price;

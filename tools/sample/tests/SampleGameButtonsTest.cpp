@@ -3,6 +3,7 @@
 // setting and the activity window's way into the dead war and the wish tree.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,7 @@ constexpr uint16_t kGained = 35303;
 // update; full, it takes nothing.
 struct SBagStub {
   SampleBagGain Gain() {
-    return [this](const std::vector<SGLItemInfo>& items) {
+    return [this](const nettest::SGameScript& /*script*/, const std::vector<SGLItemInfo>& items) {
       Messages answer;
       if (m_bFull) return answer;
       for (const SGLItemInfo& item : items) {
@@ -133,7 +134,7 @@ TEST(SampleGameMailTake, TakingEverythingAlsoTakesTheSilver) {
   nettest::SGameScript script;
   script.silver = 500;
   SBagStub bag;
-  AddSampleMail(script, bag.Gain());
+  AddSampleMail(script, std::make_shared<CSampleCharacters>(), bag.Gain());
   SAttachmentRecvRequest take;
   take.m_Type = kMailAttachItems;
   take.m_MailID = sample::kSampleItemMailID;
