@@ -48,8 +48,6 @@ void VelnorLoginController::layout() {
 
 void VelnorLoginController::addAnimation() {
   userInteractionEnabled = false;
-  // The status in force now comes back when the animation ends.
-  savedScreenStatus = VelnorSdkConfig::defaultSdkConfig().screenStatus;
   if (navigationController()) navigationController()->navigationBarHidden = true;
   m_animation.start([this] { animStop(); });
   layout();

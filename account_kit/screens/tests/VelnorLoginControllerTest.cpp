@@ -76,8 +76,9 @@ TEST_F(LoginController, TheDropDownFiltersAndAPickFillsAKeptPasswordOnly) {
 }
 
 // The logo holds input for exactly 3 s, a handshake reply meanwhile
-// included, and the screen status in force before comes back.
-TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndRestoresTheScreenStatus) {
+// included, and then sets the screen status to savedScreenStatus (0 unless a
+// host set it).
+TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndSetsTheSavedScreenStatus) {
   VelnorSdkConfig::defaultSdkConfig().screenStatus = 2;
   auto login = Open(true);
   EXPECT_TRUE(login->isAnimating());
@@ -94,7 +95,16 @@ TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndRestoresThe
   EXPECT_TRUE(login->userInteractionEnabled);
   EXPECT_FALSE(login->isAnimating());
   EXPECT_FALSE(m_stack->navigationBarHidden);
-  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 2);
+  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 0);
+}
+
+TEST_F(LoginController, TheLogoAnimationEndsOnTheScreenStatusAHostSaved) {
+  VelnorSdkConfig::defaultSdkConfig().screenStatus = 2;
+  auto login = Open(true);
+  login->savedScreenStatus = 1;
+  Advance(3.0);
+  EXPECT_FALSE(login->isAnimating());
+  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 1);
 }
 
 TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
