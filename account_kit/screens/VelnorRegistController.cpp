@@ -24,6 +24,7 @@ VelnorRegistController::~VelnorRegistController() {
 }
 
 void VelnorRegistController::viewDidLoad() {
+  if (!args.bgImage.empty()) backgroundPattern = args.bgImage;
   const SVelnorRandomAccount proposed = SVelnorRandomAccount::make();
   accountTF.text = proposed.account;
   passwordTF.text = proposed.password;

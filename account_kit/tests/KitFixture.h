@@ -76,6 +76,7 @@ class CRecordingPresenter : public VelnorPresenter {
   bool presentScreens(VelnorNavigationController& screens, bool) override {
     if (!hasScreens) return false;
     events.push_back("present " + screens.viewControllers().front()->className());
+    lastPresented = screens.shared_from_this();
     return true;
   }
   void dismissScreens(VelnorNavigationController& screens, bool) override {
@@ -148,6 +149,7 @@ class CRecordingPresenter : public VelnorPresenter {
 
   std::vector<SAlert> alerts;
   std::vector<std::string> events;
+  std::shared_ptr<VelnorNavigationController> lastPresented;
   bool hasScreens = true;
   std::vector<std::string> loadings;
   std::vector<std::string> opened;
