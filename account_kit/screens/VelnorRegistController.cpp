@@ -156,6 +156,8 @@ void VelnorRegistController::loginAction() {
 void VelnorRegistController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                          const std::string& result,
                                                          const VelnorInfo& info) {
+  // Every reply, the key handshake's included, gives the screen back.
+  endRequest();
   setRequesting(false, "");
   if (!success) {
     showAlert(result);

@@ -168,6 +168,25 @@ TEST_F(Regist, ARefusedRegistrationStoresNothing) {
   EXPECT_FALSE(m_stack->isPresented());
 }
 
+TEST_F(Regist, ExpiredKeysFetchNewOnesAndGiveTheScreenBack) {
+  m_server.ExpireKeys();
+  m_regist->accountTF.text = "player_77";
+  m_regist->passwordTF.text = "Secret_99";
+  m_regist->registAction();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2; }));
+  EXPECT_TRUE(m_regist->isRequesting);
+  EXPECT_FALSE(m_regist->registerEnabled[0]);
+  EXPECT_FALSE(m_regist->segmentEnabled);
+  m_regist->backAction();  // ignored while the handshake runs
+  EXPECT_TRUE(m_stack->isPresented());
+  ASSERT_TRUE(PumpUntil([&] { return !m_regist->isRequesting; }));
+  EXPECT_TRUE(m_regist->userInteractionEnabled);
+  EXPECT_TRUE(m_regist->registerEnabled[0]);
+  EXPECT_TRUE(m_regist->segmentEnabled);
+  m_regist->backAction();
+  EXPECT_FALSE(m_stack->isPresented());
+}
+
 TEST_F(Regist, PushedFromTheLoginItPopsBack) {
   auto login = std::make_shared<VelnorLoginController>();
   auto stack = Show(login);
