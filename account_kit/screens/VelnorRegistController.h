@@ -92,5 +92,4 @@ class VelnorRegistController : public VelnorBaseController {
   VelnorCodeCountdown m_countdown;
   std::shared_ptr<VelnorTimer> m_loginTimer;
   std::string m_currentPassword;   // kept until the automatic login was sent
-  std::string m_sentName, m_sentPassword;  // the registration under way
 };

@@ -81,6 +81,7 @@ class CRecordingPresenter : public VelnorPresenter {
   }
   void dismissScreens(VelnorNavigationController& screens, bool) override {
     events.push_back("dismiss " + screens.viewControllers().front()->className());
+    if (lastPresented.get() == &screens) lastPresented.reset();
   }
   bool presentLogin(const SVelnorLoginScreen& screen) override {
     logins.push_back(screen);
@@ -149,7 +150,7 @@ class CRecordingPresenter : public VelnorPresenter {
 
   std::vector<SAlert> alerts;
   std::vector<std::string> events;
-  std::shared_ptr<VelnorNavigationController> lastPresented;
+  std::shared_ptr<VelnorNavigationController> lastPresented;  // until it is dismissed
   bool hasScreens = true;
   std::vector<std::string> loadings;
   std::vector<std::string> opened;

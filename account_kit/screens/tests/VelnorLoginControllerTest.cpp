@@ -113,12 +113,21 @@ TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
   auto login = Open();
   login->isAutoClose = true;
   login->savePasswordAction();
+  login->accountTF.text = "player_07";
+  login->passwordTF.text = "Sec_8";
+  login->loginAction();  // refused by the check, stored before it
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_07");
+  m_presenter.alerts.clear();
   login->accountTF.text = "player_01";
   login->passwordTF.text = "Wrong_pass";
   login->loginAction();
   ASSERT_TRUE(PumpUntil([&] { return !m_presenter.alerts.empty(); }));
   EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{"403"});
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  // Stored as it went out; the saved entry and the count wait for acceptance.
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+  EXPECT_EQ(VelnorUtil::getPassword(), "Wrong_pass");
+  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
 
   login->passwordTF.text = "Secret_88";
   login->nextOnKeyboard(login->passwordTF);  // Return logs in
