@@ -3,8 +3,10 @@
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodePlacement.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
+#include "gx/scene/GxDirector.h"
 
 namespace {
 
@@ -149,14 +151,18 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
 }
 
 // The engine's edit box reports the end of editing the same way whatever
-// ended it (the return key or a touch elsewhere): from the account field the
-// keyboard moves on; in the password field it only closes, and the login
-// goes by its button.
+// ended it: from the account field the keyboard moves on; in the password
+// field the return key logs in, while a touch elsewhere (it ends the editing
+// as it is handed out) only closes the keyboard.
 void CSmUIKitLogin::editBoxReturn(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
+  const gx::GxTouchDispatcher* touches = gx::GxDirector::sharedDirector()->getTouchDispatcher();
   if (m_Name.Is(editBox))
     screen->nextOnKeyboard(screen->nameTF);
-  else
+  else if (touches != nullptr && touches->isDispatching())
     screen->passwordTF.resignFirstResponder();
+  else
+    screen->nextOnKeyboard(screen->passwordTF);
+  Refresh();
 }

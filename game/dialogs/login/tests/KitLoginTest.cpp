@@ -24,8 +24,11 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
+#include "gx/testing/GxTouchDriver.h"
 #include "gx/testing/TempFolder.h"
 
 namespace {
@@ -34,6 +37,23 @@ using namespace logintest;
 
 constexpr char kAppKey[] = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
 constexpr char kAesIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
+
+// What an edit box does with a touch beside it while editing: ends the
+// editing, reporting it to the view, as the touch is handed out.
+class CEndsEditingOnTouch : public gx::GxObject, public gx::GxTouchDelegate {
+ public:
+  CEndsEditingOnTouch(CSmUIKitLogin* view, gx::extension::GxEditBox* edit) : m_pView(view), m_pEdit(edit) {}
+  bool gxTouchBegan(gx::GxTouch*, gx::GxEvent*) override {
+    touched = true;
+    m_pView->editBoxReturn(m_pEdit);
+    return true;
+  }
+  bool touched = false;
+
+ private:
+  CSmUIKitLogin* m_pView;
+  gx::extension::GxEditBox* m_pEdit;
+};
 
 struct KitLogin : LoginTest {
   kittest::CKitTestServer kit{{kAppKey, "964", "0", kAesIv, "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc"}};
@@ -127,7 +147,7 @@ struct KitLogin : LoginTest {
     }
     return signIns;
   }
-  // The player types into one of the view's boxes.
+  // The player types into one of the view's boxes and presses Return.
   void Type(const char* box, const std::string& text) {
     gx::extension::GxEditBox* edit = view->GetTextInput(box)->GetEdit();
     ASSERT_NE(edit, nullptr);
@@ -135,6 +155,24 @@ struct KitLogin : LoginTest {
     edit->setText(text.c_str());
     view->editBoxTextChanged(edit, text);
     view->editBoxReturn(edit);
+  }
+  // The same, the editing ended by a touch beside the box: the box reports
+  // its end while the touch is handed out.
+  void TypeEndedByATouch(const char* box, const std::string& text) {
+    gx::extension::GxEditBox* edit = view->GetTextInput(box)->GetEdit();
+    ASSERT_NE(edit, nullptr);
+    view->editBoxEditingDidBegin(edit);
+    edit->setText(text.c_str());
+    view->editBoxTextChanged(edit, text);
+    CEndsEditingOnTouch beside(view, edit);
+    gx::GxTouchDispatcher* touches = gx::GxDirector::sharedDirector()->getTouchDispatcher();
+    touches->addTargetedDelegate(&beside, -1000, true);
+    gx::test::TouchDriver finger;
+    finger.begin(1, 900, 600);
+    finger.end(1, 900, 600);
+    touches->removeDelegate(&beside);
+    m_Stage.frame();
+    ASSERT_TRUE(beside.touched);
   }
 };
 
@@ -186,9 +224,13 @@ TEST_F(KitLogin, TheKitsLoginSignsInToTheLoginServerWithTheIssuedToken) {
   EXPECT_FALSE(Shows("kit_loading"));
   Type("edit_kit_name", "orlyx");
   EXPECT_TRUE(view->GetScreen()->passwordTF.isFirstResponder);
+  // A touch beside the box ends the typing and only closes the keyboard.
+  TypeEndedByATouch("edit_kit_psw", "orlyx1");
+  EXPECT_FALSE(view->GetScreen()->isRequesting);
+  EXPECT_FALSE(view->GetScreen()->passwordTF.isFirstResponder);
+  // Return in the password logs in.
   Type("edit_kit_psw", "orlyx1");
-  EXPECT_FALSE(view->GetScreen()->isRequesting);  // the end of typing does not log in
-  view->OnLogin();
+  EXPECT_TRUE(view->GetScreen()->isRequesting);
   EXPECT_EQ(LabelText("kit_loading", "lab_kit_loading"), "登录中...");
   ASSERT_TRUE(PumpKitUntil([&] { return !view->isVisible(); }));
   ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
@@ -215,7 +257,7 @@ TEST_F(KitLogin, TheViewShowsTheSavedAccountsAndTheServicesAnswer) {
   EXPECT_STREQ(view->GetTextInput("edit_kit_name")->GetText(), "other_1");
   EXPECT_TRUE(view->GetScreen()->isAutoLogin);
 
-  Type("edit_kit_psw", "wrong_pass");
+  TypeEndedByATouch("edit_kit_psw", "wrong_pass");
   view->OnLogin();
   ASSERT_TRUE(PumpKitUntil([&] { return Shows("kit_info"); }));
   EXPECT_EQ(LabelText("kit_info", "lab_kit_info"), "403");
