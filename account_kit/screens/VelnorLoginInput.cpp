@@ -22,6 +22,8 @@ void VelnorLoginInput::storeTyped(const SVelnorLoginRecord& record) {
 }
 
 void VelnorLoginInput::storeEntry(const SVelnorLoginRecord& record) {
+  // An entry without a name would show as an empty row of the saved accounts.
+  if (record.account.empty()) return;
   SVelnorAccount entry = savedEntry(record.account, record.password);
   if (record.isSavePassword)
     entry.isSavePassword = *record.isSavePassword;

@@ -34,7 +34,7 @@ class VelnorLoginInput {
   // login goes out.
   static void storeTyped(const SVelnorLoginRecord& record);
   // The account's saved entry: name, time, the record's flag and, while a
-  // switch keeps passwords, the password.
+  // switch keeps passwords, the password. None for an empty account.
   static void storeEntry(const SVelnorLoginRecord& record);
   // The saved entry of an account, its flags unset: this moment as its list
   // time and, while a switch keeps passwords, the password encrypted.

@@ -1,7 +1,6 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
-#include "game/ui/CSmLabel.h"
 #include "game/ui/NodePlacement.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
@@ -11,10 +10,6 @@
 namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
-
-void ShowLabelText(CSmLabel* label, const std::string& utf8) {
-  if (label != nullptr) label->setString(utf8.c_str());
-}
 
 }  // namespace
 
@@ -49,6 +44,7 @@ bool CSmUIKitLogin::BuildDlg() {
   RegisterCallFunc("bt_kit_auto", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnAuto));
   RegisterCallFunc("bt_kit_login", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnLogin));
   RegisterCallFunc("bt_kit_register", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnRegister));
+  RegisterCallFunc("bt_kit_find", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnFind));
   RegisterCallFuncRange("bt_kit_row", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIKitLogin::OnRow), 0, kRows);
   return true;
 }
@@ -94,12 +90,12 @@ void CSmUIKitLogin::Draw() {
     const std::string n = std::to_string(row);
     SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
     SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
-    ShowLabelText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
+    ShowWindowText(m_pList, "lab_kit_row" + n, list.rowText(row));
   }
   SetNodeShown(m_pLoading, screen->isLoadingShown());
-  if (m_pLoading != nullptr) ShowLabelText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
+  ShowWindowText(m_pLoading, "lab_kit_loading", screen->loadingText());
   SetNodeShown(m_pInfo, screen->isInfoShown());
-  if (m_pInfo != nullptr) ShowLabelText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
+  ShowWindowText(m_pInfo, "lab_kit_info", screen->infoText());
 }
 
 void CSmUIKitLogin::OnBack() {
@@ -123,6 +119,11 @@ void CSmUIKitLogin::OnLogin() {
 
 void CSmUIKitLogin::OnRegister() {
   if (VelnorLogin2Controller* screen = Ready()) screen->registerAction();
+  Refresh();
+}
+
+void CSmUIKitLogin::OnFind() {
+  if (VelnorLogin2Controller* screen = Ready()) screen->findAction();
   Refresh();
 }
 

@@ -14,8 +14,7 @@ class VelnorLogin2Controller;
 // auto-login tick, saved-account rows, loading and text boxes, back button)
 // and hands the player's typing and taps to the screen; while the screen
 // waits for the service, taps do nothing. 注册 opens the kit's quick
-// registration (CSmUIKitRegist); the client offers no recovery screen of the
-// kit.
+// registration (CSmUIKitRegist), 找回密码 its password recovery (CSmUIKitFind).
 class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelegate {
  public:
   static constexpr int kRows = 5;
@@ -34,6 +33,7 @@ class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelega
   void OnAuto();
   void OnLogin();
   void OnRegister();
+  void OnFind();
   void OnRow(gx::GxObject* sender);
 
   void editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) override;

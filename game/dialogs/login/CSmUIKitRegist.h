@@ -12,8 +12,10 @@ class VelnorRegist2Controller;
 // "ui_kit_regist.layout"), reached with 注册 on the kit's login view: the
 // proposed account and password in their fields (the player may type
 // others), the note that they were made up, 修改 (a new password), 进入游戏
-// (register and sign in), the back button, and the loading and text boxes.
-// While the screen waits for the service, taps do nothing.
+// (register and sign in), the service agreement's link (its page shows in
+// CSmUIKitPay), the back button, the cover under the binding pop-up, and the
+// loading and text boxes. While the screen waits for the service, taps do
+// nothing.
 class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDelegate {
  public:
   static constexpr char kLayout[] = "ui_kit_regist.layout";
@@ -28,6 +30,7 @@ class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDeleg
   void OnBack();
   void OnModify();
   void OnGoGame();
+  void OnAgreement();
 
   void editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) override;
   void editBoxTextChanged(gx::extension::GxEditBox* editBox, const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/screens/VelnorNavigationController.h"
+#include "game/ui/CSmLabel.h"
 
 bool CSmUIKitView::ShowScreens(std::shared_ptr<VelnorNavigationController> screens) {
   if (!IsBuild() || screens->viewControllers().empty() || !Draws(screens->topViewController())) return false;
@@ -23,6 +24,11 @@ VelnorBaseController* CSmUIKitView::Top() const {
   VelnorBaseController* top =
       m_pScreens && !m_pScreens->viewControllers().empty() ? m_pScreens->topViewController() : nullptr;
   return top != nullptr && Draws(top) ? top : nullptr;
+}
+
+void CSmUIKitView::ShowWindowText(CSmUIXMLBase* window, const std::string& label, const std::string& utf8) {
+  CSmLabel* text = window != nullptr ? window->GetLabel(label) : nullptr;
+  if (text != nullptr) text->setString(utf8.c_str());
 }
 
 void CSmUIKitView::Refresh(float) {

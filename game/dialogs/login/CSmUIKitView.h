@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -29,6 +30,9 @@ class CSmUIKitView : public CSmUIXMLBase {
   virtual void Draw() = 0;
   // The top screen while this view draws it, else null.
   VelnorBaseController* Top() const;
+  // Shows a UTF-8 text in a label of a window (nothing for a null window or
+  // a missing label).
+  static void ShowWindowText(CSmUIXMLBase* window, const std::string& label, const std::string& utf8);
 
  private:
   std::shared_ptr<VelnorNavigationController> m_pScreens;
