@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -35,6 +36,7 @@ class CSmUIKitBinding : public CSmUIKitView, public gx::extension::GxEditBoxDele
   bool Draws(VelnorBaseController* top) const override;
   void Shown() override;
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Phone, &m_Code}; }
 
  private:
   VelnorBindingController* Ready() const;

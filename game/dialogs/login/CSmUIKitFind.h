@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -39,6 +40,7 @@ class CSmUIKitFind : public CSmUIKitView, public gx::extension::GxEditBoxDelegat
   bool Draws(VelnorBaseController* top) const override;
   void Shown() override;
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Account, &m_Phone, &m_Code}; }
 
  private:
   VelnorFindController* Ready() const;

@@ -165,5 +165,4 @@ void CSmUIKitLogin::editBoxReturn(gx::extension::GxEditBox* editBox) {
     screen->passwordTF.resignFirstResponder();
   else
     screen->nextOnKeyboard(screen->passwordTF);
-  Refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -48,6 +49,7 @@ class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelega
   void Shown() override;
   // The screen's state onto the windows.
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Name, &m_Password}; }
 
  private:
   // The screen when it takes the player's input, else null.

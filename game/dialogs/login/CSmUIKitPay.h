@@ -31,6 +31,7 @@ class CSmUIKitPay : public CSmUIKitView {
  protected:
   bool Draws(VelnorBaseController* top) const override;
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {}; }
 
  private:
   CSmUIXMLBase* m_pFrame = nullptr;

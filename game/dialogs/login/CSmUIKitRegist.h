@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -40,6 +41,7 @@ class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDeleg
   bool Draws(VelnorBaseController* top) const override;
   void Shown() override;
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Name, &m_Password}; }
 
  private:
   VelnorRegist2Controller* Ready() const;

@@ -3,10 +3,12 @@
 #include "account_kit/VelnorPresenter.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/NodeShown.h"
 
 bool CSmUIKitView::ShowScreens(std::shared_ptr<VelnorNavigationController> screens) {
   if (!IsBuild() || screens->viewControllers().empty() || !Draws(screens->topViewController())) return false;
   m_pScreens = std::move(screens);
+  for (SKitFieldBox* box : Boxes()) SetNodeShown(box->box, true);
   Shown();
   setVisible(true);
   schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitView::Refresh));
@@ -17,6 +19,7 @@ void CSmUIKitView::HideScreens(const VelnorNavigationController& screens) {
   if (m_pScreens.get() != &screens) return;
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitView::Refresh));
   setVisible(false);
+  for (SKitFieldBox* box : Boxes()) SetNodeShown(box->box, false);
   m_pScreens.reset();
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/dialogs/login/KitFieldBox.h"
 #include "game/ui/CSmUIXMLBase.h"
 
 class VelnorBaseController;
@@ -27,6 +29,9 @@ class CSmUIKitView : public CSmUIXMLBase {
   virtual bool Draws(VelnorBaseController* top) const = 0;
   // The stack was just taken (the top screen may not have appeared yet).
   virtual void Shown() {}
+  // The view's edit boxes: shown with the view and hidden with it (a hidden
+  // dialog's box would still take touches).
+  virtual std::vector<SKitFieldBox*> Boxes() = 0;
   virtual void Draw() = 0;
   // The top screen while this view draws it, else null.
   VelnorBaseController* Top() const;
