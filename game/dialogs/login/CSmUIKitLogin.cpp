@@ -1,6 +1,7 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/NodePlacement.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"

@@ -1,6 +1,7 @@
 #include "game/dialogs/login/CSmUIKitRegist.h"
 
 #include "account_kit/screens/VelnorRegist2Controller.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"

@@ -294,6 +294,7 @@ TEST_F(KitLogin, TheKitsLoginSignsInToTheLoginServerWithTheIssuedToken) {
   // Return in the password logs in.
   Type("edit_kit_psw", "orlyx1");
   EXPECT_TRUE(view->GetScreen()->isRequesting);
+  view->Refresh();
   EXPECT_EQ(LabelText("kit_loading", "lab_kit_loading"), "登录中...");
   ASSERT_TRUE(PumpKitUntil([&] { return !view->isVisible(); }));
   ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
