@@ -1,5 +1,6 @@
 #include "account_kit/VelnorPresenter.h"
 
+#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/screens/VelnorAnimationController.h"
 #include "account_kit/screens/VelnorLoginScreens.h"
 #include "account_kit/screens/VelnorNavigationController.h"
@@ -7,7 +8,7 @@
 #include "account_kit/screens/VelnorRegistrationScreens.h"
 #include "account_kit/screens/VelnorShareController.h"
 #include "account_kit/screens/VelnorUserCentre.h"
-#include "gx/base/GxObject.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxMessageBox.h"
@@ -15,21 +16,6 @@
 namespace {
 
 VelnorPresenter* g_installedPresenter = nullptr;
-
-// The target of a two-button platform box: hands the pressed index on.
-class CAlertAnswer : public gx::GxObject {
- public:
-  explicit CAlertAnswer(std::function<void(int)> answer) : m_answer(std::move(answer)) {}
-  void first() {
-    if (m_answer) m_answer(0);
-  }
-  void second() {
-    if (m_answer) m_answer(1);
-  }
-
- private:
-  std::function<void(int)> m_answer;
-};
 
 }  // namespace
 
@@ -43,17 +29,7 @@ void VelnorPresenter::setShared(VelnorPresenter* presenter) { g_installedPresent
 void VelnorPresenter::showAlert(const std::string& title, const std::string& message,
                                 const std::vector<std::string>& buttons,
                                 std::function<void(int)> answer) {
-  if (buttons.size() < 2) {
-    // The platform's one-button box reports no answer: nothing follows it.
-    gx::GxMessageBox(message.c_str(), title.c_str());
-    return;
-  }
-  // The platform's box answers "取消" (the first button) or "确定".
-  auto* target = new CAlertAnswer(std::move(answer));
-  gx::GxMessageBoxOkCancel(message.c_str(), title.c_str(), target,
-                           static_cast<gx::SEL_CALLFUNC>(&CAlertAnswer::second),
-                           static_cast<gx::SEL_CALLFUNC>(&CAlertAnswer::first), nullptr, nullptr);
-  target->release();
+  gx::GxMessageBoxButtons(message.c_str(), title.c_str(), buttons, std::move(answer));
 }
 
 void VelnorPresenter::showCustomLoading(const std::string& text) { gx::GxLog("%s", text.c_str()); }
@@ -70,17 +46,23 @@ void VelnorPresenter::dismissScreens(VelnorNavigationController&, bool) {}
 bool VelnorPresenter::presentLogin(const SVelnorLoginScreen& screen) {
   return VelnorLoginScreens::present(screen);
 }
-bool VelnorPresenter::presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose) {
+bool VelnorPresenter::presentRegister(VelnorSdkDelegate* delegate, const std::string& background,
+                                      bool isAutoClose) {
   SVelnorRegistration args;
   args.delegate = delegate;
+  args.bgImage = background;
   args.isAutoClose = isAutoClose;
+  args.gameMark = VelnorSdkConfig::defaultSdkConfig().gameMark;
+  args.remark = VelnorSdkConfig::defaultSdkConfig().remark;
   return VelnorNavigationController::present(
       std::make_shared<VelnorNavigationController>(VelnorRegistrationScreens::makeRegist(args)), true);
 }
 bool VelnorPresenter::presentPay(VelnorSdkDelegate* delegate, const std::string& url) {
   return VelnorPayController::present(delegate, url);
 }
-bool VelnorPresenter::presentWeb(VelnorSdkDelegate*, const std::string&) { return false; }
+bool VelnorPresenter::presentWeb(VelnorSdkDelegate* delegate, const std::string& url) {
+  return VelnorWebController::present(delegate, url);
+}
 bool VelnorPresenter::playLogoAnimation(VelnorSdkDelegate* delegate) {
   return VelnorAnimationController::present(delegate);
 }
@@ -100,10 +82,14 @@ bool VelnorPresenter::presentUserCentre(VelnorSdkDelegate* delegate, int tab, co
   return VelnorUserCentre::present(delegate, tab, payUrl);
 }
 
-void VelnorPresenter::showActionSheet(const std::string& title, const std::string&,
-                                      const std::vector<std::string>&, int,
-                                      std::function<void(int, int)>) {
-  gx::GxLog("account kit: no action sheet on this platform (%s)", title.c_str());
+void VelnorPresenter::showActionSheet(const std::string& title, const std::string& cancel,
+                                      const std::vector<std::string>& buttons, int tag,
+                                      std::function<void(int, int)> answer) {
+  std::vector<std::string> captions = buttons;
+  captions.push_back(cancel);
+  gx::GxMessageBoxButtons(nullptr, title.c_str(), captions, [tag, answer = std::move(answer)](int index) {
+    if (answer) answer(tag, index);
+  });
 }
 
 SVelnorKeyWindow VelnorPresenter::keyWindow() { return {}; }

@@ -57,8 +57,8 @@ struct SVelnorLoginScreen {
 
 // The screens, alerts and indicators of the kit, shown by the host's user
 // interface on the main thread. The kit reaches the one installed presenter;
-// the default one shows alerts and messages through the engine's platform
-// layer (a one-button alert there is not answered), opens web addresses in the
+// the default one shows alerts through the engine's platform layer, with the
+// buttons each alert names, logs the text box, opens web addresses in the
 // browser and has no kit screens.
 class VelnorPresenter {
  public:
@@ -89,7 +89,8 @@ class VelnorPresenter {
   // The default login, registration, payment page, user centre and logo
   // animation are the kit's own screens, shown through presentScreens.
   virtual bool presentLogin(const SVelnorLoginScreen& screen);
-  virtual bool presentRegister(VelnorSdkDelegate* delegate, bool isAutoClose);
+  // The three-page registration on the host's background image (empty: none).
+  virtual bool presentRegister(VelnorSdkDelegate* delegate, const std::string& background, bool isAutoClose);
   virtual bool presentPay(VelnorSdkDelegate* delegate, const std::string& url);
   virtual bool presentWeb(VelnorSdkDelegate* delegate, const std::string& url);
   // The logo animation ends with velnorSDK_PlayLogoAnimationFinish to the delegate.

@@ -121,14 +121,14 @@ void VelnorSdk::showLoginScreen() {
 
 void VelnorSdk::velnorSDK_Logout() { VelnorUtil::logout(); }
 
-void VelnorSdk::velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string& /*background*/,
+void VelnorSdk::velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string& background,
                                  bool isAutoClose) {
   if (!config().initOk) {
     showAlert("未初始化游戏参数，无法注册");
     return;
   }
   foldAndHideMenu();
-  if (!presenter().presentRegister(delegate, isAutoClose) && delegate)
+  if (!presenter().presentRegister(delegate, background, isAutoClose) && delegate)
     delegate->velnorSDK_BackGame(false);
 }
 

@@ -1,5 +1,7 @@
 #include "account_kit/VelnorUtil.h"
 
+#include <cctype>
+
 #include <openssl/rand.h>
 
 #include "account_kit/UtilityEncryption.h"
@@ -155,6 +157,16 @@ std::string VelnorUtil::decryptPassword(const std::string& stored) {
 
 std::string VelnorUtil::getUUID4Ad() {
   return VelnorKeychain(kUuidItem, kAccessGroup).objectForKey(VelnorKeychain::kValueData);
+}
+
+std::string VelnorUtil::getMacAddress() {
+  std::string digits;
+  for (const char c : generateUUID4Ad())
+    if (std::isxdigit(static_cast<unsigned char>(c))) digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (digits.size() < 12) return {};
+  std::string mac;
+  for (size_t i = 0; i < 12; i += 2) mac += (i ? ":" : "") + digits.substr(i, 2);
+  return mac;
 }
 
 std::string VelnorUtil::generateUUID4Ad() {

@@ -69,6 +69,10 @@ class VelnorUtil {
   // created on first use.
   static std::string getUUID4Ad();
   static std::string generateUUID4Ad();
+  // The advertising event's device address: six upper-case two-digit hex
+  // bytes joined by ":", the first six bytes of this install's random
+  // identifier (the host's hardware address is never sent); empty without one.
+  static std::string getMacAddress();
 
   // ---- request addresses of the signed protocol (actions 0 to 17) ----
   static std::string buildPhoneInitUrl();

@@ -215,13 +215,12 @@ std::string VelnorUtil::buildPhoneRevisePassUrl(const std::string& account,
 }
 
 std::string VelnorUtil::buildPhoneAdvertUrl(int eventType, bool isFirst) {
-  // The device field carries this install's random identifier, never a
-  // hardware address.
-  const std::string device = generateUUID4Ad();
+  // The device address comes from this install's random identifier, never
+  // from the hardware; it is made of hex digits and ":" only (empty when the
+  // install has no identifier: the event is still sent).
+  const std::string device = getMacAddress();
   const std::string ip = deviceIPAdress();
-  if (!checked({{"device id", device, VelnorValidateUtil::isAddressValue},
-                {"IP address", ip, isIpText}}))
-    return {};
+  if (!checked({{"IP address", ip, isIpText}})) return {};
   const time_t now = static_cast<time_t>(config().environment->now());
   tm local{};
   localtime_r(&now, &local);

@@ -4,6 +4,7 @@
 #include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorFindPasswordController.h"
+#include "account_kit/screens/VelnorLoginInput.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "account_kit/screens/VelnorRegistrationScreens.h"
 
@@ -48,8 +49,6 @@ void VelnorLoginController::layout() {
 
 void VelnorLoginController::addAnimation() {
   userInteractionEnabled = false;
-  // The status in force now comes back when the animation ends.
-  savedScreenStatus = VelnorSdkConfig::defaultSdkConfig().screenStatus;
   if (navigationController()) navigationController()->navigationBarHidden = true;
   m_animation.start([this] { animStop(); });
   layout();
@@ -119,7 +118,11 @@ void VelnorLoginController::autoLoginAction() {
 
 void VelnorLoginController::loginAction() {
   hidenKeyboard();
-  if (m_login.send(accountTF.text, passwordTF.text, this)) beginRequest("登录中...");
+  // What was typed is stored before it is checked.
+  VelnorLoginInput::storeTyped({accountTF.text, passwordTF.text, isAutoLogin, isSavePassword});
+  if (!VelnorLoginRequest::check(accountTF.text, passwordTF.text)) return;
+  m_login.send(accountTF.text, passwordTF.text, this);
+  beginRequest("登录中...");
 }
 
 void VelnorLoginController::velnorSDK_HttpRequestFinish(int action, bool success,
@@ -129,7 +132,7 @@ void VelnorLoginController::velnorSDK_HttpRequestFinish(int action, bool success
   if (m_animation.isRunning()) userInteractionEnabled = false;  // the logo holds input for its 3 s
   if (failed || action != VelnorHttpMgr::kPhoneLogin) return;
   if (isAutoClose && navigationController()) navigationController()->dismissViewControllerAnimated(true);
-  m_login.store(isAutoLogin, isSavePassword);
+  m_login.accepted(isAutoLogin, isSavePassword);
   VelnorLoginRequest::report(delegate, info, this);
 }
 

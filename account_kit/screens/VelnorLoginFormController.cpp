@@ -2,6 +2,7 @@
 
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorUtil.h"
+#include "account_kit/screens/VelnorLoginInput.h"
 
 VelnorLoginFormController::VelnorLoginFormController(std::string className)
     : VelnorBaseController(std::move(className)) {
@@ -66,16 +67,21 @@ void VelnorLoginFormController::passValue(const std::string& name, const std::st
   isAutoLogin = autoLogin;
 }
 
+// What was typed is stored before it is checked: even a login the check
+// refuses leaves its account at the top of the saved accounts.
 void VelnorLoginFormController::loginAction() {
   nameTF.resignFirstResponder();
   passwordTF.resignFirstResponder();
-  if (m_login.send(nameTF.text, passwordTF.text, this)) beginRequest("登录中...");
+  VelnorUtil::saveIsSavePassword(true);
+  const SVelnorLoginRecord typed{nameTF.text, passwordTF.text, isAutoLogin, std::nullopt};
+  VelnorLoginInput::storeTyped(typed);
+  VelnorLoginInput::storeEntry(typed);
+  if (!VelnorLoginRequest::check(nameTF.text, passwordTF.text)) return;
+  m_login.send(nameTF.text, passwordTF.text, this);
+  beginRequest("登录中...");
 }
 
-void VelnorLoginFormController::saveAccount() {
-  VelnorUtil::saveIsSavePassword(true);
-  m_login.store(isAutoLogin, std::nullopt);
-}
+void VelnorLoginFormController::saveAccount() { m_login.accepted(isAutoLogin, std::nullopt); }
 
 void VelnorLoginFormController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                             const std::string& result,

@@ -57,8 +57,8 @@ class VelnorLoginFormController : public VelnorBaseController, public VelnorDDLi
   virtual void loginSucceeded(const VelnorInfo& info) = 0;
   // Tells the game: velnorSDK_LoginBack(YES, id, name, token, this screen).
   void reportLogin(const VelnorInfo& info) { VelnorLoginRequest::report(delegate, info, this); }
-  // Stores the login the service just accepted, with its saved entry; every
-  // login turns the remember-password switch on.
+  // The login the service just accepted: its saved entry again and one more
+  // login on this device.
   void saveAccount();
 
  private:

@@ -14,18 +14,22 @@ std::string VelnorLoginInput::check(const std::string& account, const std::strin
   return {};
 }
 
-void VelnorLoginInput::store(const SVelnorLoginRecord& record) {
+void VelnorLoginInput::storeTyped(const SVelnorLoginRecord& record) {
   VelnorUtil::saveLoginAccount(record.account);
   if (record.isSavePassword) VelnorUtil::saveIsSavePassword(*record.isSavePassword);
   VelnorUtil::saveIsAutoLogin(record.isAutoLogin);
   VelnorUtil::savePassword(record.password);
+}
+
+void VelnorLoginInput::storeEntry(const SVelnorLoginRecord& record) {
+  // An entry without a name would show as an empty row of the saved accounts.
+  if (record.account.empty()) return;
   SVelnorAccount entry = savedEntry(record.account, record.password);
   if (record.isSavePassword)
     entry.isSavePassword = *record.isSavePassword;
   else
     entry.isAutoLogin = record.isAutoLogin;
   VelnorUtil::saveCurrentAccount(entry);
-  VelnorUtil::loginTimesPlus();
 }
 
 SVelnorAccount VelnorLoginInput::savedEntry(const std::string& account, const std::string& password) {
@@ -36,22 +40,24 @@ SVelnorAccount VelnorLoginInput::savedEntry(const std::string& account, const st
   return entry;
 }
 
-bool VelnorLoginRequest::send(const std::string& account, const std::string& password,
-                              VelnorHttpMgrDelegate* receiver) {
+bool VelnorLoginRequest::check(const std::string& account, const std::string& password) {
   const std::string error = VelnorLoginInput::check(account, password);
-  if (!error.empty()) {
-    VelnorPresenter::shared().showAlert("", error, {"确定"}, nullptr);
-    return false;
-  }
+  if (error.empty()) return true;
+  VelnorPresenter::shared().showAlert("", error, {"确定"}, nullptr);
+  return false;
+}
+
+void VelnorLoginRequest::send(const std::string& account, const std::string& password,
+                              VelnorHttpMgrDelegate* receiver) {
   m_account = account;
   m_password = password;
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneLogin(account, password, receiver);
-  return true;
 }
 
-void VelnorLoginRequest::store(bool isAutoLogin, std::optional<bool> isSavePassword) {
-  VelnorLoginInput::store({m_account, m_password, isAutoLogin, isSavePassword});
+void VelnorLoginRequest::accepted(bool isAutoLogin, std::optional<bool> isSavePassword) {
+  VelnorLoginInput::storeEntry({m_account, m_password, isAutoLogin, isSavePassword});
   m_password.clear();
+  VelnorUtil::loginTimesPlus();
 }
 
 void VelnorLoginRequest::report(VelnorSdkDelegate* game, const VelnorInfo& reply, void* from) {

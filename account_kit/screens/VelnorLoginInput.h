@@ -9,7 +9,7 @@
 class VelnorHttpMgrDelegate;
 class VelnorSdkDelegate;
 
-// What a login screen typed and chose, kept once the service accepted it.
+// What a login screen typed and chose.
 struct SVelnorLoginRecord {
   std::string account;
   std::string password;
@@ -29,26 +29,30 @@ class VelnorLoginInput {
 
   // The alert text for what was typed; empty when it may be sent.
   static std::string check(const std::string& account, const std::string& password);
-  // Written only after a successful login: the account as the last one, the
-  // switches, the password (kept only while a switch keeps passwords), the
-  // account's saved entry (name, time, flags and that same password) and one
-  // more login on this device.
-  static void store(const SVelnorLoginRecord& record);
-  // The saved entry of an account the service just accepted, its flags unset:
-  // this moment as its list time and, while a switch keeps passwords, the
-  // password encrypted.
+  // The account as the last one, the switches and the password (kept only
+  // while a switch keeps passwords): what the login screens store as the
+  // login goes out.
+  static void storeTyped(const SVelnorLoginRecord& record);
+  // The account's saved entry: name, time, the record's flag and, while a
+  // switch keeps passwords, the password. None for an empty account.
+  static void storeEntry(const SVelnorLoginRecord& record);
+  // The saved entry of an account, its flags unset: this moment as its list
+  // time and, while a switch keeps passwords, the password encrypted.
   static SVelnorAccount savedEntry(const std::string& account, const std::string& password);
 };
 
-// A login a screen sends: what was typed is kept for the store after the
-// service accepted it.
+// A login a screen sends: what was typed is kept for the saved entry written
+// once the service accepted it.
 class VelnorLoginRequest {
  public:
-  // Checks what was typed (a plain alert names what is wrong; nothing is
-  // sent) and sends the login to the receiver. False when nothing was sent.
-  bool send(const std::string& account, const std::string& password, VelnorHttpMgrDelegate* receiver);
-  // The login was accepted: VelnorLoginInput::store with the screen's ticks.
-  void store(bool isAutoLogin, std::optional<bool> isSavePassword);
+  // Checks what was typed: a plain alert names what is wrong. False: nothing
+  // may be sent.
+  static bool check(const std::string& account, const std::string& password);
+  // Sends the login to the receiver.
+  void send(const std::string& account, const std::string& password, VelnorHttpMgrDelegate* receiver);
+  // The login was accepted: the saved entry with the screen's flags, and one
+  // more login on this device.
+  void accepted(bool isAutoLogin, std::optional<bool> isSavePassword);
   // Tells the game: velnorSDK_LoginBack(YES, the reply's id, name and token, from).
   static void report(VelnorSdkDelegate* game, const VelnorInfo& reply, void* from);
 

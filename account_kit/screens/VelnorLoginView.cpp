@@ -7,6 +7,7 @@
 #include "account_kit/VelnorTimer.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorFindPasswordController.h"
+#include "account_kit/screens/VelnorLoginInput.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "account_kit/screens/VelnorRegistrationScreens.h"
 
@@ -162,7 +163,10 @@ void VelnorLoginView::handshakeIfNeeded() {
 
 void VelnorLoginView::loginAction() {
   hidenKeyboard();
-  if (!m_login.send(nameTF.text, passwordTF.text, this)) return;
+  if (!VelnorLoginRequest::check(nameTF.text, passwordTF.text)) return;
+  // Stored as the login goes out.
+  VelnorLoginInput::storeTyped({nameTF.text, passwordTF.text, isAutoLogin, isRememberPassword});
+  m_login.send(nameTF.text, passwordTF.text, this);
   m_keysRenewed = false;
   startBusy();
 }
@@ -186,7 +190,7 @@ void VelnorLoginView::velnorSDK_HttpRequestFinish(int action, bool success, cons
   }
   if (action != VelnorHttpMgr::kPhoneLogin) return;
   if (auto presented = m_presented.lock()) presented->dismissViewControllerAnimated(true);
-  m_login.store(isAutoLogin, isRememberPassword);
+  m_login.accepted(isAutoLogin, isRememberPassword);
   VelnorLoginRequest::report(g_sdkDelegate, info, nullptr);
   executeCompletionBlock(kCloseTag);
 }

@@ -26,8 +26,8 @@ void VelnorPhoneController::nextOnKeyboard(VelnorTextField& field) {
   if (&field == &phoneTF) codeTF.becomeFirstResponder();
 }
 
-// Both the code and the binding name the account that is logged in, the one
-// whose token goes with them.
+// The code request names the account last typed on a login screen; the
+// binding names the account logged in.
 void VelnorPhoneController::codeAction() {
   if (!VelnorValidateUtil::isMobileNumber(phoneTF.text)) {
     showAlert(VelnorBinding::kBadPhone);
@@ -36,7 +36,7 @@ void VelnorPhoneController::codeAction() {
   phoneTF.resignFirstResponder();
   beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingValidate(
-      VelnorUtil::getCurrentAccountName(), phoneTF.text, this);
+      VelnorUtil::getLoginAccount(), phoneTF.text, this);
 }
 
 void VelnorPhoneController::bindingAction() {

@@ -74,11 +74,16 @@ void VelnorRegist2Controller::agreementAction() { VelnorWebController::pushAgree
 void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool success,
                                                           const std::string& result,
                                                           const VelnorInfo& info) {
-  hiddenLoading();
+  // Every reply, the key handshake's included, gives the screen back.
+  endRequest();
   goGameButtonEnabled = true;
   if (!success) {
     showCustomLoading(result);
-    if (renewKeysAfter(action, info)) goGameButtonEnabled = false;
+    if (renewKeysAfter(action, info)) {
+      // Expired keys: the handshake runs under the loading box without text.
+      goGameButtonEnabled = false;
+      showLoading("");
+    }
     return;
   }
   if (action >= VelnorHttpMgr::kPhoneRegister && action <= VelnorHttpMgr::kNormalRegister) {

@@ -24,6 +24,7 @@ VelnorRegistController::~VelnorRegistController() {
 }
 
 void VelnorRegistController::viewDidLoad() {
+  if (!args.bgImage.empty()) backgroundPattern = args.bgImage;
   const SVelnorRandomAccount proposed = SVelnorRandomAccount::make();
   accountTF.text = proposed.account;
   passwordTF.text = proposed.password;
@@ -131,19 +132,22 @@ void VelnorRegistController::registAction() {
   }
   VelnorHttpMgr& http = VelnorHttpMgr::sharedVelnorHttpMgr();
   setRequesting(true, kRegistering);
+  // The name and password sent become the current ones and are stored at once.
   if (segment == 1) {
-    m_sentName = phoneTF21.text;
-    m_sentPassword = passwordTF24.text;
-    http.velnorSDK_PhoneRegister(m_sentName, m_sentPassword, codeTF23.text, this);
+    currentName = phoneTF21.text;
+    m_currentPassword = passwordTF24.text;
+    http.velnorSDK_PhoneRegister(currentName, m_currentPassword, codeTF23.text, this);
   } else if (segment == 2) {
-    m_sentName = emailTF31.text;
-    m_sentPassword = passwordTF32.text;
-    http.velnorSDK_EmailRegister(m_sentName, m_sentPassword, this);
+    currentName = emailTF31.text;
+    m_currentPassword = passwordTF32.text;
+    http.velnorSDK_EmailRegister(currentName, m_currentPassword, this);
   } else {
-    m_sentName = accountTF.text;
-    m_sentPassword = passwordTF.text;
-    http.velnorSDK_NormalRegister(m_sentName, m_sentPassword, this);
+    currentName = accountTF.text;
+    m_currentPassword = passwordTF.text;
+    http.velnorSDK_NormalRegister(currentName, m_currentPassword, this);
   }
+  VelnorUtil::saveLoginAccount(currentName);
+  VelnorUtil::savePassword(m_currentPassword);
 }
 
 void VelnorRegistController::loginAction() {
@@ -155,6 +159,8 @@ void VelnorRegistController::loginAction() {
 void VelnorRegistController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                          const std::string& result,
                                                          const VelnorInfo& info) {
+  // Every reply, the key handshake's included, gives the screen back.
+  endRequest();
   setRequesting(false, "");
   if (!success) {
     showAlert(result);
@@ -177,12 +183,8 @@ void VelnorRegistController::velnorSDK_HttpRequestFinish(int action, bool succes
   }
 }
 
-// Only an account the service accepted becomes the last account with its
-// password and saved entry.
+// An account the service accepted gets its saved entry.
 void VelnorRegistController::registered() {
-  currentName = m_sentName;
-  m_currentPassword = m_sentPassword;
-  m_sentPassword.clear();
   VelnorUtil::saveLoginAccount(currentName);
   VelnorUtil::saveIsSavePassword(true);
   VelnorUtil::savePassword(m_currentPassword);

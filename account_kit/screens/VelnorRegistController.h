@@ -54,6 +54,8 @@ class VelnorRegistController : public VelnorBaseController {
 
   // What the view shows.
   static std::string registerButtonImage() { return bundle("velnorSDK_button_bg_blue2"); }
+  // The view's background pattern: the opener's image (none: the view's own).
+  std::string backgroundPattern;
   const std::string& codeButtonTitle() const { return m_countdown.title(); }
   bool codeButtonEnabled() const { return m_countdown.enabled(); }
   // Where the pages, the segment and the scroll view stand for the view's width.
@@ -90,5 +92,4 @@ class VelnorRegistController : public VelnorBaseController {
   VelnorCodeCountdown m_countdown;
   std::shared_ptr<VelnorTimer> m_loginTimer;
   std::string m_currentPassword;   // kept until the automatic login was sent
-  std::string m_sentName, m_sentPassword;  // the registration under way
 };

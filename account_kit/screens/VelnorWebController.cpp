@@ -12,12 +12,20 @@ void VelnorWebController::pushAgreement(VelnorBaseController& over) {
   over.navigationController()->pushViewController(page, true);
 }
 
+bool VelnorWebController::present(VelnorSdkDelegate* delegate, const std::string& url) {
+  auto page = std::make_shared<VelnorWebController>();
+  page->delegate = delegate;
+  page->url = url;
+  return VelnorNavigationController::present(std::make_shared<VelnorNavigationController>(page), true);
+}
+
 void VelnorWebController::viewWillAppear() {
   VelnorBaseController::viewWillAppear();
   if (navigationController()) navigationController()->navigationBarHidden = false;
 }
 
 void VelnorWebController::backAction() {
-  popOrDismiss(false);
+  // Alone on its stack, popping would leave the player on the page.
+  popOrDismiss(navigationController() && navigationController()->viewControllers().size() == 1);
   if (delegate) delegate->velnorSDK_OpenUrlFinish();
 }

@@ -6,7 +6,8 @@
 #include "account_kit/screens/VelnorWebView.h"
 
 // A plain web page titled "Kerrowan" with a back button ("返回"): it loads
-// `url`, set before it is shown; back pops it and tells the game
+// `url`, set before it is shown; back pops it (closes its stack when it is
+// the stack's only screen, as the kit's open-URL page is) and tells the game
 // velnorSDK_OpenUrlFinish.
 class VelnorWebController : public VelnorBaseController {
  public:
@@ -17,6 +18,9 @@ class VelnorWebController : public VelnorBaseController {
   // The service's user agreement ("protocol.html" of the mobile site),
   // pushed on the screen's stack for the screen's delegate.
   static void pushAgreement(VelnorBaseController& over);
+  // The page of the kit's open-URL entry, in a stack of its own; false when
+  // no kit screens show here.
+  static bool present(VelnorSdkDelegate* delegate, const std::string& url);
 
   void backAction() override;
   void goBack() override { webView.goBack(); }

@@ -76,10 +76,12 @@ class CRecordingPresenter : public VelnorPresenter {
   bool presentScreens(VelnorNavigationController& screens, bool) override {
     if (!hasScreens) return false;
     events.push_back("present " + screens.viewControllers().front()->className());
+    lastPresented = screens.shared_from_this();
     return true;
   }
   void dismissScreens(VelnorNavigationController& screens, bool) override {
     events.push_back("dismiss " + screens.viewControllers().front()->className());
+    if (lastPresented.get() == &screens) lastPresented.reset();
   }
   bool presentLogin(const SVelnorLoginScreen& screen) override {
     logins.push_back(screen);
@@ -148,6 +150,7 @@ class CRecordingPresenter : public VelnorPresenter {
 
   std::vector<SAlert> alerts;
   std::vector<std::string> events;
+  std::shared_ptr<VelnorNavigationController> lastPresented;  // until it is dismissed
   bool hasScreens = true;
   std::vector<std::string> loadings;
   std::vector<std::string> opened;

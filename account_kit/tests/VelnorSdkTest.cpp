@@ -5,6 +5,8 @@
 #include "account_kit/UtilityEncryption.h"
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorUtil.h"
+#include "account_kit/screens/VelnorRegistController.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "account_kit/tests/KitServerFixture.h"
 
 namespace {
@@ -33,12 +35,14 @@ class CBridgeStandIn : public VelnorSdkDelegate {
     ++callbacks;
   }
   void velnorSDK_PayFinish() override { ++payFinished; }
+  void velnorSDK_OpenUrlFinish() override { ++openUrlFinished; }
 
   bool directorPaused = false;
   int callbacks = 0;
   bool lastSuccess = false;
   std::string passId, sentAccount, sentToken;
   int payFinished = 0;
+  int openUrlFinished = 0;
 };
 
 class VelnorSdkTest : public KitServerFixture {
@@ -257,6 +261,31 @@ TEST_F(VelnorSdkTest, PaymentAndRegistrationEntries) {
   sdk.velnorSDK_Regist(&m_bridge, "", true);
   ASSERT_EQ(m_presenter.alerts.size(), 2u);
   EXPECT_EQ(m_presenter.alerts[1].message, "未初始化游戏参数，无法注册");
+}
+
+TEST_F(VelnorSdkTest, OpenUrlShowsTheWebPageUntilThePlayerLeavesIt) {
+  VelnorSdk::shareVelnorSdk().velnorSDK_OpenUrl("https://m.test/news.html", &m_bridge);
+  EXPECT_EQ(m_presenter.events, std::vector<std::string>{"present VelnorWebController"});
+  ASSERT_NE(m_presenter.lastPresented, nullptr);
+  auto* page = dynamic_cast<VelnorWebController*>(m_presenter.lastPresented->topViewController());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->url, "https://m.test/news.html");
+  EXPECT_EQ(m_bridge.openUrlFinished, 0);
+  page->backAction();
+  EXPECT_EQ(m_presenter.events,
+            (std::vector<std::string>{"present VelnorWebController", "dismiss VelnorWebController"}));
+  EXPECT_EQ(m_bridge.openUrlFinished, 1);
+}
+
+TEST_F(VelnorSdkTest, TheRegistrationTakesTheHostsBackground) {
+  VelnorSdk::shareVelnorSdk().velnorSDK_Regist(&m_bridge, "host_bg.png", true);
+  EXPECT_EQ(m_presenter.events, std::vector<std::string>{"present VelnorRegistController"});
+  ASSERT_NE(m_presenter.lastPresented, nullptr);
+  auto* screen = dynamic_cast<VelnorRegistController*>(m_presenter.lastPresented->topViewController());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->backgroundPattern, "host_bg.png");
+  EXPECT_EQ(screen->args.gameMark, "xq");
+  EXPECT_TRUE(screen->args.isAutoClose);
 }
 
 TEST_F(VelnorSdkTest, NoSecretInTheLogOfASilentLogin) {

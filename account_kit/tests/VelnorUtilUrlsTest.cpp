@@ -77,12 +77,12 @@ TEST_F(VelnorUtilUrls, SignedAddresses) {
        "oldsha1=bafb9bf4c8d40d3d374dae8a230c4ec1923bf424&newmd5=F3E2193D29D048AE215E73E8E4F361D6&"
        "newsha1=8d1836f804da28d1320618ebc41b740a0c768c37&adverinfo=rw&token=T0k3nAbc/964/PK4821/"
        "1700000000000/0/ce9fd7b12e31e8f4e094a7c5d366259a588d8508"},
-      // Signed before the spaces of the time become %20; the device field is
-      // this install's identifier.
+      // Signed before the spaces of the time become %20; the device address
+      // is made of this install's identifier.
       {14, [] { return VelnorUtil::buildPhoneAdvertUrl(1, false); },
-       "http://kit.test/api/phoneAdvert/1.0/IMEI=0&MAC=5f0c7a52-3d1e-4b8a-9c6f-2e7d1b4a8c93&"
+       "http://kit.test/api/phoneAdvert/1.0/IMEI=0&MAC=5F:0C:7A:52:3D:1E&"
        "IP_ADDRESS=192.0.2.7&FIRST_FLAG=1&EVENT_TYPE=1&OPT_TIME=2023-11-14%2022:13:20&OPT_TYPE=0&"
-       "AD_CODE=rw&APP_TYPE=2/964/PK4821/1700000000000/0/62372e70f4ee7bf96e8d4cc4571c38f3f7f395d3"},
+       "AD_CODE=rw&APP_TYPE=2/964/PK4821/1700000000000/0/5042edc5adbc4a44eb852ea0b846a1450d1952c4"},
       {16, [] { return VelnorUtil::buildPhoneUpdateUrl("1.2.0"); },
        "http://kit.test/api/phoneupdate/1.0/packagename=com.orlyx.client&appver=1.2.0&devicetype=2&"
        "adverinfo=rw/964/0/1700000000000/0/7e4436a6e66e13e34567309723583d60da6374f6"},

@@ -1,5 +1,7 @@
 #include "gx/actions/GxActionInstant.h"
 
+#include <typeinfo>
+
 #include "gx/scene/GxNode.h"
 
 namespace gx {
@@ -88,6 +90,11 @@ GxCallFuncN* GxCallFuncN::create(GxObject* selectorTarget, SEL_NODEFUNC selector
   auto* call = new GxCallFuncN();
   call->initWithTarget(selectorTarget, selector);
   return autoreleased(call);
+}
+
+long GxCallFuncN::getClassTypeInfo() {
+  static const long id = gxTypeNameHash(typeid(GxCallFunc).name());
+  return id;
 }
 
 bool GxCallFuncN::initWithTarget(GxObject* selectorTarget, SEL_NODEFUNC selector) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gx/base/GxGeometry.h"
+#include "gx/base/GxTypeInfo.h"
 #include "gx/scene/GxAction.h"
 
 namespace gx {
@@ -57,9 +58,13 @@ class GxCallFunc : public GxActionInstant {
 };
 
 // Calls a member function with the action's target node as its argument.
-class GxCallFuncN : public GxCallFunc {
+// A callback that gets the action's target node. Its type id is the hash of
+// its base class's type name (every node callback reports the same id).
+class GxCallFuncN : public GxCallFunc, public TypeInfo {
  public:
   static GxCallFuncN* create(GxObject* selectorTarget, SEL_NODEFUNC selector);
+
+  long getClassTypeInfo() override;
 
   using GxCallFunc::initWithTarget;
   virtual bool initWithTarget(GxObject* selectorTarget, SEL_NODEFUNC selector);

@@ -11,6 +11,8 @@ class GxArray;
 // Posted when the application comes back to the foreground: GL objects made
 // before are rebuilt.
 constexpr const char* kGxEventComeToForeground = "event_come_to_foreground";
+// Posted when the application goes to the background.
+constexpr const char* kGxEventComeToBackground = "event_come_to_background";
 
 // One registration: a target and its callback for a notification name.
 class GxNotificationObserver : public GxObject {

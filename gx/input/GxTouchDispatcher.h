@@ -24,6 +24,8 @@ class GxTouchDispatcher : public GxObject, public EGLTouchDelegate {
   bool init();
 
   bool isDispatchEvents() const { return m_bDispatchEvents; }
+  // A touch is being handed to the handlers now.
+  bool isDispatching() const { return m_bLocked; }
   // Off: every touch is ignored.
   void setDispatchEvents(bool dispatchEvents) { m_bDispatchEvents = dispatchEvents; }
 

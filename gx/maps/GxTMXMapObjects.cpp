@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,16 +20,15 @@ using tmx::clampToInt;
 using tmx::lastOf;
 using tmx::normalPath;
 
-// The number as the shortest decimal text of at most six decimals, within the
-// int range (NaN reads as 0): whole numbers have no decimal point.
-std::string decimalText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f",
-                value == value ? std::clamp<double>(value, INT_MIN, INT_MAX) : 0.0);
-  std::string result = text;
-  result.erase(result.find_last_not_of('0') + 1);
-  if (result.back() == '.') result.pop_back();
-  return result == "-0" ? "0" : result;
+// The whole number a text starts with ("12.7" gives 12, no digits 0), within
+// the int range.
+long long leadingInteger(const std::string& text) {
+  return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX);
+}
+
+// The decimal text of a whole number, kept within the int range.
+std::string objectCoordinateText(long long value) {
+  return std::to_string(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -75,19 +73,20 @@ void GxTMXMapInfo::startObject(const Attributes& attributes) {
   if (base)
     for (const auto& [name, value] : base->properties)
       object->setObject(GxString::create(value), name);
-  const auto number = [&](const char* key) { return std::strtod(text(key).c_str(), nullptr); };
+  // Whole numbers: the object's own values and the group's offset are each cut
+  // to their integer part.
+  const auto integer = [&](const char* key) { return leadingInteger(text(key)); };
   const GxPoint& offset = group->getPositionOffset();
-  const double x = number("x") + offset.x;
+  const long long x = integer("x") + clampToInt(offset.x);
   // Tiled measures y down from the top; the engine measures the object's
   // bottom edge up from the bottom of the map. A tile object's y already is
   // its bottom edge, any other object's its top edge.
   const bool tileObject =
       (static_cast<uint32_t>(std::strtoul(gid.c_str(), nullptr, 10)) & kGxTMXTileNumberMask) != 0;
-  const double y = static_cast<double>(clampToInt(static_cast<double>(m_tMapSize.height) *
-                                                  m_tTileSize.height)) -
-                   (number("y") + offset.y) - (tileObject ? 0.0 : number("height"));
-  object->setObject(GxString::create(decimalText(x)), "x");
-  object->setObject(GxString::create(decimalText(y)), "y");
+  const long long y = clampToInt(static_cast<double>(m_tMapSize.height) * m_tTileSize.height) -
+                      (integer("y") + clampToInt(offset.y)) - (tileObject ? 0 : integer("height"));
+  object->setObject(GxString::create(objectCoordinateText(x)), "x");
+  object->setObject(GxString::create(objectCoordinateText(y)), "y");
   group->getObjects()->addObject(object);
   object->release();
   m_nParentElement = kGxTMXPropertyObject;

@@ -109,10 +109,11 @@ int gxInflateGZipFile(const char* path, unsigned char** out) {
     }
     capacity += ask;
   }
-  // A file that is not gzip, or whose stream stops early, is not accepted.
+  // A file that is not gzip passes through as it is; a gzip stream that stops
+  // early is corrupt and not accepted.
   int error = Z_OK;
   gzerror(file, &error);
-  if (ok && (gzdirect(file) || error != Z_OK)) ok = false;
+  if (ok && error != Z_OK) ok = false;
   gzclose(file);
   if (!ok) {
     delete[] buffer;

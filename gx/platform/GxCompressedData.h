@@ -17,8 +17,9 @@ int gxInflateMemoryWithHint(const unsigned char* in, unsigned int inLength, unsi
 // The same with a hint of 256 KB.
 int gxInflateMemory(const unsigned char* in, unsigned int inLength, unsigned char** out);
 
-// Reads a gzip file whole. Returns the byte count, or -1 with a null buffer when
-// the file cannot be opened, is not gzip, is damaged or truncated, or is too big.
+// Reads a gzip file whole; a file that is not gzip comes back as it is.
+// Returns the byte count, or -1 with a null buffer when the file cannot be
+// opened or read, is damaged or truncated, or is too big.
 int gxInflateGZipFile(const char* path, unsigned char** out);
 
 // Reads a ".gxz" container through the shared file utilities: the 16-byte

@@ -237,10 +237,12 @@ void GxFileUtils::buildPak2ResIndex() {
   index.entries.clear();
   for (auto& [number, zip] : index.zips) {
     if (!zip.handle) zip.handle = unzOpen(zip.path.c_str());
-    // A package that cannot be opened is skipped; the others are indexed.
+    // A package that cannot be opened ends the index: it and the later
+    // packages stay unindexed (a later one may patch files of the broken one).
     if (!zip.handle) {
-      GxLog("package %s: cannot be opened as a zip file; skipped", zip.path.c_str());
-      continue;
+      GxLog("package %s: cannot be opened as a zip file; it and later packages are not indexed",
+            zip.path.c_str());
+      return;
     }
     for (int status = unzGoToFirstFile(zip.handle); status == UNZ_OK;
          status = unzGoToNextFile(zip.handle)) {

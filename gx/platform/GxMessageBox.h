@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "gx/base/GxObject.h"
 
 namespace gx {
@@ -16,6 +20,12 @@ void GxMessageBox(const char* message, const char* title);
 void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* target,
                           SEL_CALLFUNC confirm, SEL_CALLFUNC cancel, const char* unusedText1,
                           const char* unusedText2);
+
+// Shows a box with a title, a message (a null text is left out) and the
+// buttons named, in this order (none given: one "确定"). Pressing a button
+// calls answer with its index; a null answer does nothing. Returns at once.
+void GxMessageBoxButtons(const char* message, const char* title, const std::vector<std::string>& buttons,
+                         std::function<void(int)> answer);
 
 // Boxes the game draws itself take the same answer keys as the platform's:
 // while no platform box is open, a confirming key (Return) or a cancelling

@@ -7,6 +7,8 @@
 #include "gx/render/GxMat4.h"
 #include "gx/render/GxMatrixStack.h"
 #include "gx/scene/GxActionManager.h"
+#include "gx/scene/GxCamera.h"
+#include "gx/scene/GxGridBase.h"
 #include "gx/scene/GxScheduler.h"
 
 #include <cmath>
@@ -58,6 +60,8 @@ GxNode::~GxNode() {
   if (m_pActionManager) m_pActionManager->release();
   if (m_pScheduler) m_pScheduler->release();
   if (m_pUserObject) m_pUserObject->release();
+  if (m_pCamera) m_pCamera->release();
+  if (m_pGrid) m_pGrid->release();
   if (m_pShaderProgram) m_pShaderProgram->release();
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->setParent(nullptr);
@@ -350,9 +354,26 @@ void GxNode::sortAllChildren() {
 
 void GxNode::draw() {}
 
+GxCamera* GxNode::getCamera() {
+  if (!m_pCamera) m_pCamera = new GxCamera();
+  return m_pCamera;
+}
+
+void GxNode::setGrid(GxGridBase* grid) {
+  if (grid) grid->retain();
+  if (m_pGrid) m_pGrid->release();
+  m_pGrid = grid;
+}
+
 void GxNode::visit() {
   if (!m_bVisible) return;
   gxMatrixPush();
+  // A grid stays for the whole visit even when the drawing replaces it.
+  GxGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
+  if (grid) {
+    grid->retain();
+    grid->beforeDraw();
+  }
   transform();
   if (getChildrenCount() > 0) {
     sortAllChildren();
@@ -372,6 +393,10 @@ void GxNode::visit() {
   }
   // Drawn: later additions of equal z order go after this node.
   m_nOrderOfArrival = 0;
+  if (grid) {
+    grid->afterDraw(this);
+    grid->release();
+  }
   gxMatrixPop();
 }
 
@@ -380,6 +405,14 @@ void GxNode::transform() {
   CGAffineToGL(nodeToParentTransform(), matrix.m);
   matrix.m[14] = m_fVertexZ;
   gxMatrixMultiply(matrix);
+  // The camera looks at the node about its anchor point; an active grid
+  // places the camera itself.
+  if (!m_pCamera || (m_pGrid && m_pGrid->isActive())) return;
+  const GxPoint anchor = m_tAnchorPointInPoints;
+  const bool aboutAnchor = anchor.x != 0.0f || anchor.y != 0.0f;
+  if (aboutAnchor) gxMatrixTranslate(anchor.x, anchor.y, 0);
+  m_pCamera->locate();
+  if (aboutAnchor) gxMatrixTranslate(-anchor.x, -anchor.y, 0);
 }
 
 void GxNode::transformAncestors() {

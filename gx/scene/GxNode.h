@@ -12,7 +12,9 @@ namespace gx {
 class GxAction;
 class GxActionManager;
 class GxArray;
+class GxCamera;
 class GxGLProgram;
+class GxGridBase;
 class GxScheduler;
 class GxTouch;
 
@@ -77,6 +79,11 @@ class GxNode : public GxObject {
 
   // Null until the first child is added.
   virtual GxArray* getChildren() const { return m_pChildren; }
+  // The node's camera, made on the first call and owned by the node.
+  virtual GxCamera* getCamera();
+  // A grid that captures the node's drawing while active; retained.
+  virtual GxGridBase* getGrid() const { return m_pGrid; }
+  virtual void setGrid(GxGridBase* grid);
   unsigned int getChildrenCount() const;
   // A stamp that changes whenever a child is added or removed, the children
   // are sorted or a child's tag or name changes, and that no other node and
@@ -225,6 +232,8 @@ class GxNode : public GxObject {
   std::string m_strName;
   GxNode* m_pLinkedNode = nullptr;
   GxObject* m_pUserObject = nullptr;
+  GxCamera* m_pCamera = nullptr;
+  GxGridBase* m_pGrid = nullptr;
   GxGLProgram* m_pShaderProgram = nullptr;
   int m_nOrderOfArrival = 0;
   int m_nGLServerState = 8;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "gx/base/GxNextPOT.h"
+#include "gx/base/GxNotificationCenter.h"
 #include "gx/platform/GxLog.h"
 #include "gx/render/GxConfiguration.h"
 #include "gx/render/GxGL.h"
@@ -42,7 +43,13 @@ GxRenderTexture* GxRenderTexture::create(int width, int height) {
   return renderTexture;
 }
 
+GxRenderTexture::GxRenderTexture() {
+  GxNotificationCenter::sharedNotificationCenter()->addObserver(
+      this, gxSelector(&GxRenderTexture::listenToBackground), kGxEventComeToBackground, nullptr);
+}
+
 GxRenderTexture::~GxRenderTexture() {
+  GxNotificationCenter::sharedNotificationCenter()->removeObserver(this, kGxEventComeToBackground);
   if (m_pTextureCopy) m_pTextureCopy->release();
   if (m_uFBO) GxGL::deleteFramebuffers(1, &m_uFBO);
   if (m_uDepthRenderBuffer) GxGL::deleteRenderbuffers(1, &m_uDepthRenderBuffer);

@@ -19,7 +19,9 @@ class GxRenderTexture : public GxNode {
   // width × height points, RGBA8888 without depth; null when it cannot be made.
   static GxRenderTexture* create(int width, int height);
 
-  GxRenderTexture() = default;
+  // Observes the move to the background while it lives (nothing to do then:
+  // the frame buffer keeps its contents).
+  GxRenderTexture();
   ~GxRenderTexture() override;
 
   // False when the pixels cannot be had or the GL refuses the frame buffer.
@@ -45,6 +47,8 @@ class GxRenderTexture : public GxNode {
   std::vector<std::uint8_t> readPixels() const;
 
  private:
+  void listenToBackground(GxObject*) {}
+
   GxSprite* m_pSprite = nullptr;
   unsigned m_uFBO = 0;
   unsigned m_uDepthRenderBuffer = 0;

@@ -76,8 +76,9 @@ TEST_F(LoginController, TheDropDownFiltersAndAPickFillsAKeptPasswordOnly) {
 }
 
 // The logo holds input for exactly 3 s, a handshake reply meanwhile
-// included, and the screen status in force before comes back.
-TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndRestoresTheScreenStatus) {
+// included, and then sets the screen status to savedScreenStatus (0 unless a
+// host set it).
+TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndSetsTheSavedScreenStatus) {
   VelnorSdkConfig::defaultSdkConfig().screenStatus = 2;
   auto login = Open(true);
   EXPECT_TRUE(login->isAnimating());
@@ -94,7 +95,16 @@ TEST_F(LoginController, TheLogoAnimationBlocksInputForThreeSecondsAndRestoresThe
   EXPECT_TRUE(login->userInteractionEnabled);
   EXPECT_FALSE(login->isAnimating());
   EXPECT_FALSE(m_stack->navigationBarHidden);
-  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 2);
+  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 0);
+}
+
+TEST_F(LoginController, TheLogoAnimationEndsOnTheScreenStatusAHostSaved) {
+  VelnorSdkConfig::defaultSdkConfig().screenStatus = 2;
+  auto login = Open(true);
+  login->savedScreenStatus = 1;
+  Advance(3.0);
+  EXPECT_FALSE(login->isAnimating());
+  EXPECT_EQ(VelnorSdkConfig::defaultSdkConfig().screenStatus, 1);
 }
 
 TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
@@ -103,12 +113,21 @@ TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
   auto login = Open();
   login->isAutoClose = true;
   login->savePasswordAction();
+  login->accountTF.text = "player_07";
+  login->passwordTF.text = "Sec_8";
+  login->loginAction();  // refused by the check, stored before it
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_07");
+  m_presenter.alerts.clear();
   login->accountTF.text = "player_01";
   login->passwordTF.text = "Wrong_pass";
   login->loginAction();
   ASSERT_TRUE(PumpUntil([&] { return !m_presenter.alerts.empty(); }));
   EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{"403"});
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  // Stored as it went out; the saved entry and the count wait for acceptance.
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+  EXPECT_EQ(VelnorUtil::getPassword(), "Wrong_pass");
+  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
 
   login->passwordTF.text = "Secret_88";
   login->nextOnKeyboard(login->passwordTF);  // Return logs in

@@ -50,7 +50,10 @@ TEST_P(LoginForm, MissingKeysBlockInputUntilTheHandshakeAnswers) {
   EXPECT_EQ(Sent("handshake"), 1u);
 }
 
-TEST_P(LoginForm, EachInputCheckShowsItsTextAndNothingIsSentOrStored) {
+// The typed account, password, switches and saved entry are stored before
+// the input check: a refused login still leaves its account at the top of
+// the saved accounts. Nothing is sent and no login is counted.
+TEST_P(LoginForm, EachInputCheckShowsItsTextAndSendsNothingButStoresWhatWasTyped) {
   Handshake();
   struct SCase {
     const char* account;
@@ -73,16 +76,31 @@ TEST_P(LoginForm, EachInputCheckShowsItsTextAndNothingIsSentOrStored) {
     form->loginAction();
     EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{c.text}) << c.account << " " << c.password;
     EXPECT_FALSE(form->isRequesting);
+    EXPECT_EQ(VelnorUtil::getLoginAccount(), c.account);
   }
   Settle();
   EXPECT_EQ(Sent("login"), 0u);
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
-  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_TRUE(VelnorUtil::getIsSavePassword());
+  EXPECT_EQ(VelnorUtil::getPassword(), "Secret 88");
   EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
 }
 
-// The login reaches the game on the pumped main queue; only then are the
-// account, its entry and the count stored. Every login turns the
+TEST_P(LoginForm, ALoginTheInputCheckRefusesLeavesItsAccountAtTheTopOfTheSavedAccounts) {
+  Handshake();
+  VelnorUtil::saveCurrentAccount({"older_1", "", 100, false, {}});
+  auto form = Open();
+  form->nameTF.text = "player_09";
+  form->passwordTF.text = "Sec_8";  // too short
+  form->loginAction();
+  EXPECT_EQ(m_presenter.alertTexts(), std::vector<std::string>{VelnorLoginInput::kBadPassword});
+  form->downAction();
+  ASSERT_EQ(form->ddList.numberOfRows(), 2);
+  EXPECT_EQ(form->ddList.rowText(0), "player_09");
+  EXPECT_EQ(form->ddList.rowText(1), "older_1");
+}
+
+// The login reaches the game on the pumped main queue; the account and its
+// entry were stored as it went out, the entry again and the count now. Every login turns the
 // remember-password switch on, so the password is remembered with the
 // auto-login tick or without it, and the next login screen shows it.
 void LoginForm::LogsIn(bool autoTick) {
@@ -140,14 +158,14 @@ TEST_P(LoginForm, TheLoginWaitsForThePumpedReply) {
   ASSERT_TRUE(m_server.WaitForRequests("login", 1));
   VelnorHttpClient::shared().waitForRequests();
   EXPECT_TRUE(m_game.logins.empty());
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
   EXPECT_TRUE(form->isRequesting);
   VelnorMainQueue::shared().pump();
   EXPECT_EQ(m_game.logins.size(), 1u);
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
 }
 
-TEST_P(LoginForm, AFailedLoginShowsTheReasonForTwoSecondsAndStoresNothing) {
+TEST_P(LoginForm, AFailedLoginShowsTheReasonForTwoSecondsAndCountsNoLogin) {
   Handshake();
   auto form = Open();
   form->nameTF.text = "player_01";
@@ -161,8 +179,8 @@ TEST_P(LoginForm, AFailedLoginShowsTheReasonForTwoSecondsAndStoresNothing) {
   Advance(2.0);
   EXPECT_FALSE(form->isInfoShown());
   EXPECT_TRUE(m_game.logins.empty());
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
-  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");  // stored as it went out
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
 }
 
 // Expired keys: the failure shows and the keys are fetched once; a 417 that

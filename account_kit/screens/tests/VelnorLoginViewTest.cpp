@@ -66,6 +66,25 @@ TEST_F(LoginView, ReturnInThePasswordClosesTheKeyboardWithoutLoggingIn) {
   EXPECT_EQ(Sent("login"), 0u);
 }
 
+// A checked login is stored as it goes out (the saved entry and the count wait
+// for the service); a refused check stores nothing.
+TEST_F(LoginView, TheLoginIsStoredAsItGoesOut) {
+  Handshake();
+  auto panel = Open();
+  panel->nameTF.text = "player_01";
+  panel->passwordTF.text = "Sec_8";
+  panel->loginAction();
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+  panel->nameTF.text = "player_01";
+  panel->passwordTF.text = "Wrong_pass";
+  panel->loginAction();
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
+  EXPECT_EQ(VelnorUtil::getPassword(), "Wrong_pass");
+  ASSERT_TRUE(PumpUntil([&] { return !panel->indicatorAnimating; }));
+  EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
+}
+
 // Neither tick set: no password is kept, so the next panel starts without one.
 TEST_F(LoginView, TheTicksDecideWhetherTheNextPanelHasThePassword) {
   Handshake();

@@ -17,8 +17,7 @@ class Binding : public ScreenFixture {
     VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneLogin("player_02", "Secret_22", &login);
     ASSERT_TRUE(PumpUntil([&] { return !login.results.empty(); }));
     ASSERT_TRUE(login.results[0].success);
-    // The last account typed on a login screen is another one.
-    VelnorUtil::saveLoginAccount("player_01");
+    VelnorUtil::saveLoginAccount("player_02");  // typed on the login screen
     m_root = std::make_shared<VelnorBaseController>("VelnorPersonalController");
     m_stack = Show(m_root);
   }
@@ -61,6 +60,26 @@ TEST_F(Binding, ThePhonePageBindsTheLoggedInAccountAndOffersToRebind) {
   page->backAction();
   EXPECT_EQ(m_stack->topViewController(), m_root.get());
   EXPECT_EQ(Push<VelnorPhoneController>()->bindingButtonTitle, "重新绑定");
+}
+
+// The code request names the account last typed on a login screen, the
+// binding the account logged in.
+TEST_F(Binding, TheCodeRequestNamesTheLastLoginAccount) {
+  VelnorUtil::saveLoginAccount("player_01");
+  auto page = Push<VelnorPhoneController>();
+  page->phoneTF.text = "13700002222";
+  page->codeAction();
+  ASSERT_TRUE(PumpUntil([&] { return !page->isRequesting; }));
+  ASSERT_EQ(Sent("phonebingdingvalidate"), 1u);
+  for (const kittest::SKitRequest& request : m_server.Requests())
+    if (request.path == "phonebingdingvalidate")
+      EXPECT_NE(request.target.find("name=player_01&"), std::string::npos) << request.target;
+  page->codeTF.text = "123456";
+  page->bindingAction();
+  ASSERT_TRUE(PumpUntil([&] { return !page->isRequesting; }));
+  for (const kittest::SKitRequest& request : m_server.Requests())
+    if (request.path == "phonebindingphone")
+      EXPECT_NE(request.target.find("name=player_02&"), std::string::npos) << request.target;
 }
 
 TEST_F(Binding, WrongInputSendsNothingAndARefusalStoresNothing) {

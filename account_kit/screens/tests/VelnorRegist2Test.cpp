@@ -211,6 +211,26 @@ TEST_F(Regist2, ARefusedRegistrationStoresNothingAndLogsNothingIn) {
   EXPECT_EQ(Sent("phoneregist"), sent);
 }
 
+// Expired keys: the failure's text, then the handshake under the loading box
+// without text and 进入游戏 off; its reply gives the screen back.
+TEST_F(Regist2, ExpiredKeysFetchNewOnesAndGiveTheScreenBack) {
+  VelnorRegist2Controller* regist = OpenFromLogin();
+  ASSERT_NE(regist, nullptr);
+  m_server.ExpireKeys();
+  regist->goGameAction();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2; }));
+  EXPECT_NE(regist->infoText().find("请退出重新登陆"), std::string::npos) << regist->infoText();
+  EXPECT_TRUE(regist->isLoadingShown());
+  EXPECT_EQ(regist->loadingText(), "");
+  EXPECT_FALSE(regist->goGameButtonEnabled);
+  ASSERT_TRUE(PumpUntil([&] { return !regist->isLoadingShown(); }));
+  EXPECT_TRUE(regist->goGameButtonEnabled);
+  EXPECT_TRUE(regist->userInteractionEnabled);
+  EXPECT_FALSE(regist->isRequesting);
+  regist->backAction();
+  EXPECT_EQ(m_stack->viewControllers().size(), 1u);
+}
+
 TEST_F(Regist2, BackPopsFromTheLoginAndDismissesFromTheAlertLogin) {
   VelnorRegist2Controller* pushed = OpenFromLogin();
   ASSERT_NE(pushed, nullptr);

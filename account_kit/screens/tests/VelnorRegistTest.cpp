@@ -149,7 +149,9 @@ TEST_F(Regist, APhoneRegistrationCarriesTheCodeThenLogsInFiveSecondsLater) {
   EXPECT_EQ(m_presenter.events.back(), "LoginBack");
 }
 
-TEST_F(Regist, ARefusedRegistrationStoresNothing) {
+// The name and password are stored as the registration goes out; a refused
+// one gets no saved entry and no login.
+TEST_F(Regist, ARefusedRegistrationKeepsOnlyWhatWasSent) {
   VelnorUtil::saveLoginAccount("earlier_1");
   m_regist->accountTF.text = "player_01";  // taken
   m_regist->passwordTF.text = "Secret_99";
@@ -158,12 +160,30 @@ TEST_F(Regist, ARefusedRegistrationStoresNothing) {
   EXPECT_EQ(m_presenter.alerts.back().message, "401");
   EXPECT_FALSE(m_regist->isRequesting);
   EXPECT_TRUE(m_regist->registerEnabled[0]);
-  EXPECT_EQ(VelnorUtil::getLoginAccount(), "earlier_1");
-  EXPECT_EQ(VelnorUtil::getPassword(), "");
+  EXPECT_EQ(VelnorUtil::getLoginAccount(), "player_01");
   EXPECT_TRUE(VelnorUtil::getAllAccount().empty());
   Advance(6);
   Settle();
   EXPECT_EQ(Sent("login"), 0u);
+  m_regist->backAction();
+  EXPECT_FALSE(m_stack->isPresented());
+}
+
+TEST_F(Regist, ExpiredKeysFetchNewOnesAndGiveTheScreenBack) {
+  m_server.ExpireKeys();
+  m_regist->accountTF.text = "player_77";
+  m_regist->passwordTF.text = "Secret_99";
+  m_regist->registAction();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2; }));
+  EXPECT_TRUE(m_regist->isRequesting);
+  EXPECT_FALSE(m_regist->registerEnabled[0]);
+  EXPECT_FALSE(m_regist->segmentEnabled);
+  m_regist->backAction();  // ignored while the handshake runs
+  EXPECT_TRUE(m_stack->isPresented());
+  ASSERT_TRUE(PumpUntil([&] { return !m_regist->isRequesting; }));
+  EXPECT_TRUE(m_regist->userInteractionEnabled);
+  EXPECT_TRUE(m_regist->registerEnabled[0]);
+  EXPECT_TRUE(m_regist->segmentEnabled);
   m_regist->backAction();
   EXPECT_FALSE(m_stack->isPresented());
 }

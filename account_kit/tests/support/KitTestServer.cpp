@@ -222,6 +222,11 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
   logged.signatureOk = fields[2] == m_settings.gameId && fields[5] == m_settings.remark &&
                        UtilityEncryption::sha1(signText + signingKey) == fields[6];
   if (!logged.signatureOk) return {403, Error(403, "签名错误")};
+  if (!withAppKey && !m_expireAtFirst.empty() && m_expireAtFirst == action) {
+    m_expireAtFirst.clear();
+    m_secrets.clear();
+    return {417, Error(417, "密钥已过期")};
+  }
 
   auto params = Params(fields[1]);
   const std::string& name = params["name"];
@@ -336,6 +341,11 @@ void CKitTestServer::AddAccount(const std::string& name, const std::string& pass
 void CKitTestServer::ExpireKeys() {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_secrets.clear();
+}
+
+void CKitTestServer::ExpireKeysAtFirst(const std::string& path) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_expireAtFirst = path;
 }
 
 std::vector<SKitRequest> CKitTestServer::Requests() const {

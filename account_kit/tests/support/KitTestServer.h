@@ -65,6 +65,9 @@ class CKitTestServer {
                   const std::string& phone = "", const std::string& email = "");
   // The keys issued so far expire: signed requests with them get 417.
   void ExpireKeys();
+  // The first signed request to the path from now on finds the keys expired
+  // (417); later ones are answered as usual.
+  void ExpireKeysAtFirst(const std::string& path);
 
   std::vector<SKitRequest> Requests() const;
   size_t CountRequests(const std::string& path) const;
@@ -106,6 +109,7 @@ class CKitTestServer {
   mutable std::condition_variable m_arrived;
   std::map<std::string, std::deque<SKitReply>> m_scripts;
   std::map<std::string, std::string> m_secrets;  // public key → secret key
+  std::string m_expireAtFirst;  // the path whose next request finds the keys expired
   std::string m_lastPublic, m_lastSecret;
   std::map<std::string, SAccount> m_accounts;
   std::vector<SKitRequest> m_log;

@@ -3,16 +3,14 @@
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodePlacement.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
+#include "gx/scene/GxDirector.h"
 
 namespace {
 
 CSmUIKitLogin* g_pKitLogin = nullptr;
-
-void ShowLabelText(CSmLabel* label, const std::string& utf8) {
-  if (label != nullptr) label->setString(utf8.c_str());
-}
 
 }  // namespace
 
@@ -47,6 +45,7 @@ bool CSmUIKitLogin::BuildDlg() {
   RegisterCallFunc("bt_kit_auto", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnAuto));
   RegisterCallFunc("bt_kit_login", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnLogin));
   RegisterCallFunc("bt_kit_register", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnRegister));
+  RegisterCallFunc("bt_kit_find", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitLogin::OnFind));
   RegisterCallFuncRange("bt_kit_row", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIKitLogin::OnRow), 0, kRows);
   return true;
 }
@@ -92,12 +91,12 @@ void CSmUIKitLogin::Draw() {
     const std::string n = std::to_string(row);
     SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
     SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
-    ShowLabelText(m_pList->GetLabel("lab_kit_row" + n), list.rowText(row));
+    ShowWindowText(m_pList, "lab_kit_row" + n, list.rowText(row));
   }
   SetNodeShown(m_pLoading, screen->isLoadingShown());
-  if (m_pLoading != nullptr) ShowLabelText(m_pLoading->GetLabel("lab_kit_loading"), screen->loadingText());
+  ShowWindowText(m_pLoading, "lab_kit_loading", screen->loadingText());
   SetNodeShown(m_pInfo, screen->isInfoShown());
-  if (m_pInfo != nullptr) ShowLabelText(m_pInfo->GetLabel("lab_kit_info"), screen->infoText());
+  ShowWindowText(m_pInfo, "lab_kit_info", screen->infoText());
 }
 
 void CSmUIKitLogin::OnBack() {
@@ -121,6 +120,11 @@ void CSmUIKitLogin::OnLogin() {
 
 void CSmUIKitLogin::OnRegister() {
   if (VelnorLogin2Controller* screen = Ready()) screen->registerAction();
+  Refresh();
+}
+
+void CSmUIKitLogin::OnFind() {
+  if (VelnorLogin2Controller* screen = Ready()) screen->findAction();
   Refresh();
 }
 
@@ -149,14 +153,17 @@ void CSmUIKitLogin::editBoxTextChanged(gx::extension::GxEditBox* editBox, const 
 }
 
 // The engine's edit box reports the end of editing the same way whatever
-// ended it (the return key or a touch elsewhere): from the account field the
-// keyboard moves on; in the password field it only closes, and the login
-// goes by its button.
+// ended it: from the account field the keyboard moves on; in the password
+// field the return key logs in, while a touch elsewhere (it ends the editing
+// as it is handed out) only closes the keyboard.
 void CSmUIKitLogin::editBoxReturn(gx::extension::GxEditBox* editBox) {
   VelnorLogin2Controller* screen = Ready();
   if (screen == nullptr) return;
+  const gx::GxTouchDispatcher* touches = gx::GxDirector::sharedDirector()->getTouchDispatcher();
   if (m_Name.Is(editBox))
     screen->nextOnKeyboard(screen->nameTF);
-  else
+  else if (touches != nullptr && touches->isDispatching())
     screen->passwordTF.resignFirstResponder();
+  else
+    screen->nextOnKeyboard(screen->passwordTF);
 }

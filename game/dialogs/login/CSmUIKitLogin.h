@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -14,8 +15,7 @@ class VelnorLogin2Controller;
 // auto-login tick, saved-account rows, loading and text boxes, back button)
 // and hands the player's typing and taps to the screen; while the screen
 // waits for the service, taps do nothing. 注册 opens the kit's quick
-// registration (CSmUIKitRegist); the client offers no recovery screen of the
-// kit.
+// registration (CSmUIKitRegist), 找回密码 its password recovery (CSmUIKitFind).
 class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelegate {
  public:
   static constexpr int kRows = 5;
@@ -34,6 +34,7 @@ class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelega
   void OnAuto();
   void OnLogin();
   void OnRegister();
+  void OnFind();
   void OnRow(gx::GxObject* sender);
 
   void editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) override;
@@ -48,6 +49,7 @@ class CSmUIKitLogin : public CSmUIKitView, public gx::extension::GxEditBoxDelega
   void Shown() override;
   // The screen's state onto the windows.
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Name, &m_Password}; }
 
  private:
   // The screen when it takes the player's input, else null.

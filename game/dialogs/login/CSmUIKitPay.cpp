@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account_kit/screens/VelnorPayController.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -39,20 +40,25 @@ bool CSmUIKitPay::BuildDlg() {
 }
 
 bool CSmUIKitPay::Draws(VelnorBaseController* top) const {
-  return dynamic_cast<VelnorPayController*>(top) != nullptr;
+  return dynamic_cast<VelnorPayController*>(top) != nullptr || dynamic_cast<VelnorWebController*>(top) != nullptr;
 }
 
-VelnorPayController* CSmUIKitPay::GetScreen() const { return static_cast<VelnorPayController*>(Top()); }
+VelnorPayController* CSmUIKitPay::GetScreen() const { return dynamic_cast<VelnorPayController*>(Top()); }
+
+VelnorWebController* CSmUIKitPay::GetWebPage() const { return dynamic_cast<VelnorWebController*>(Top()); }
 
 void CSmUIKitPay::Draw() {
-  const VelnorPayController* screen = GetScreen();
-  if (CSmLabel* title = m_pFrame->GetLabel("lab_kit_pay_title")) title->setString(VelnorPayController::kTitle);
+  const VelnorPayController* pay = GetScreen();
+  const VelnorWebController* web = GetWebPage();
+  if (CSmLabel* title = m_pFrame->GetLabel("lab_kit_pay_title"))
+    title->setString(pay != nullptr ? VelnorPayController::kTitle : VelnorWebController::kTitle);
   if (CSmLabel* address = m_pFrame->GetLabel("lab_kit_pay_url"))
-    address->setString(Lines(screen->webView.url()).c_str());
+    address->setString(Lines(pay != nullptr ? pay->webView.url() : web->webView.url()).c_str());
   if (gx::GxMenuItem* back = m_pFrame->GetMenuItem("bt_kit_pay_back"))
-    back->setVisible(!screen->leftButtonTitle().empty());
+    back->setVisible(pay == nullptr || !pay->leftButtonTitle().empty());
 }
 
 void CSmUIKitPay::OnBack() {
-  if (VelnorPayController* screen = GetScreen()) screen->leftBackAction();
+  if (VelnorPayController* pay = GetScreen()) return pay->leftBackAction();
+  if (VelnorWebController* web = GetWebPage()) web->backAction();
 }

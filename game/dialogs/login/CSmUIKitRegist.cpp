@@ -10,11 +10,6 @@ namespace {
 
 CSmUIKitRegist* g_pKitRegist = nullptr;
 
-void ShowWindowLabelText(CSmUIXMLBase* window, const char* label, const std::string& utf8) {
-  CSmLabel* text = window != nullptr ? window->GetLabel(label) : nullptr;
-  if (text != nullptr) text->setString(utf8.c_str());
-}
-
 }  // namespace
 
 CSmUIKitRegist* GetKitRegistDlg() { return g_pKitRegist; }
@@ -39,6 +34,7 @@ bool CSmUIKitRegist::BuildDlg() {
   RegisterCallFunc("bt_kit_reg_back", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitRegist::OnBack));
   RegisterCallFunc("bt_kit_reg_modify", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitRegist::OnModify));
   RegisterCallFunc("bt_kit_reg_go", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitRegist::OnGoGame));
+  RegisterCallFunc("bt_kit_reg_agreement", static_cast<gx::SEL_CALLFUNC>(&CSmUIKitRegist::OnAgreement));
   return true;
 }
 
@@ -66,10 +62,11 @@ void CSmUIKitRegist::Draw() {
   m_Password.Show(screen->passwordTF, m_bResync);
   m_bResync = false;
   SetNodeShown(GetLabel("lab_kit_reg_random"), !screen->randomLabelHidden);
+  SetNodeShown(GetWindow("kit_reg_cover"), !screen->coverHidden);
   SetNodeShown(m_pLoading, screen->isLoadingShown());
-  ShowWindowLabelText(m_pLoading, "lab_kit_reg_loading", screen->loadingText());
+  ShowWindowText(m_pLoading, "lab_kit_reg_loading", screen->loadingText());
   SetNodeShown(m_pInfo, screen->isInfoShown());
-  ShowWindowLabelText(m_pInfo, "lab_kit_reg_info", screen->infoText());
+  ShowWindowText(m_pInfo, "lab_kit_reg_info", screen->infoText());
 }
 
 void CSmUIKitRegist::OnBack() {
@@ -84,6 +81,11 @@ void CSmUIKitRegist::OnModify() {
 void CSmUIKitRegist::OnGoGame() {
   VelnorRegist2Controller* screen = Ready();
   if (screen != nullptr && screen->goGameButtonEnabled) screen->goGameAction();
+  Refresh();
+}
+
+void CSmUIKitRegist::OnAgreement() {
+  if (VelnorRegist2Controller* screen = Ready()) screen->agreementAction();
   Refresh();
 }
 

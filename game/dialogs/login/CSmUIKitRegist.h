@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "extensions/gui/GxEditBoxDelegate.h"
 #include "game/dialogs/login/CSmUIKitView.h"
@@ -12,8 +13,10 @@ class VelnorRegist2Controller;
 // "ui_kit_regist.layout"), reached with 注册 on the kit's login view: the
 // proposed account and password in their fields (the player may type
 // others), the note that they were made up, 修改 (a new password), 进入游戏
-// (register and sign in), the back button, and the loading and text boxes.
-// While the screen waits for the service, taps do nothing.
+// (register and sign in), the service agreement's link (its page shows in
+// CSmUIKitPay), the back button, the cover under the binding pop-up, and the
+// loading and text boxes. While the screen waits for the service, taps do
+// nothing.
 class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDelegate {
  public:
   static constexpr char kLayout[] = "ui_kit_regist.layout";
@@ -28,6 +31,7 @@ class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDeleg
   void OnBack();
   void OnModify();
   void OnGoGame();
+  void OnAgreement();
 
   void editBoxEditingDidBegin(gx::extension::GxEditBox* editBox) override;
   void editBoxTextChanged(gx::extension::GxEditBox* editBox, const std::string& text) override;
@@ -37,6 +41,7 @@ class CSmUIKitRegist : public CSmUIKitView, public gx::extension::GxEditBoxDeleg
   bool Draws(VelnorBaseController* top) const override;
   void Shown() override;
   void Draw() override;
+  std::vector<SKitFieldBox*> Boxes() override { return {&m_Name, &m_Password}; }
 
  private:
   VelnorRegist2Controller* Ready() const;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "game/dialogs/login/KitFieldBox.h"
 #include "game/ui/CSmUIXMLBase.h"
 
 class VelnorBaseController;
@@ -26,9 +29,15 @@ class CSmUIKitView : public CSmUIXMLBase {
   virtual bool Draws(VelnorBaseController* top) const = 0;
   // The stack was just taken (the top screen may not have appeared yet).
   virtual void Shown() {}
+  // The view's edit boxes: shown with the view and hidden with it (a hidden
+  // dialog's box would still take touches).
+  virtual std::vector<SKitFieldBox*> Boxes() = 0;
   virtual void Draw() = 0;
   // The top screen while this view draws it, else null.
   VelnorBaseController* Top() const;
+  // Shows a UTF-8 text in a label of a window (nothing for a null window or
+  // a missing label).
+  static void ShowWindowText(CSmUIXMLBase* window, const std::string& label, const std::string& utf8);
 
  private:
   std::shared_ptr<VelnorNavigationController> m_pScreens;

@@ -1,7 +1,9 @@
 #include "game/dialogs/login/VnSDKBridge.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "account_kit/VelnorSdk.h"
 #include "account_kit/VelnorSdkConfig.h"
@@ -9,6 +11,9 @@
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "game/data/DictionaryFile.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/login/CSmUIKitBinding.h"
+#include "game/dialogs/login/CSmUIKitFind.h"
+#include "game/dialogs/login/CSmUIKitInfo.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -79,24 +84,41 @@ bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
   return true;
 }
 
+namespace {
+
+// The client's views of the kit's screens, each drawing its own kind.
+std::vector<CSmUIKitView*> KitViews() {
+  std::vector<CSmUIKitView*> views;
+  for (CSmUIKitView* view : std::initializer_list<CSmUIKitView*>{GetKitLoginDlg(), GetKitRegistDlg(), GetKitFindDlg(),
+                                                                 GetKitBindingDlg(), GetKitPayDlg()})
+    if (view != nullptr) views.push_back(view);
+  return views;
+}
+
+}  // namespace
+
 bool CSmKitLoginPresenter::presentScreens(VelnorNavigationController& screens, bool) {
   const std::shared_ptr<VelnorNavigationController> stack = screens.shared_from_this();
-  CSmUIKitLogin* login = GetKitLoginDlg();
-  CSmUIKitRegist* regist = GetKitRegistDlg();
-  CSmUIKitPay* pay = GetKitPayDlg();
-  if (!(login != nullptr && login->ShowScreens(stack)) && !(regist != nullptr && regist->ShowScreens(stack)) &&
-      !(pay != nullptr && pay->ShowScreens(stack))) {
-    return false;
+  bool shown = false;
+  for (CSmUIKitView* view : KitViews()) {
+    if (view->ShowScreens(stack)) {
+      shown = true;
+      break;
+    }
   }
+  if (!shown) return false;
   // The kit's screen is drawn by the engine: the frame loop runs again.
   gx::GxDirector::sharedDirector()->startAnimation();
   return true;
 }
 
 void CSmKitLoginPresenter::dismissScreens(VelnorNavigationController& screens, bool) {
-  if (CSmUIKitLogin* view = GetKitLoginDlg()) view->HideScreens(screens);
-  if (CSmUIKitRegist* view = GetKitRegistDlg()) view->HideScreens(screens);
-  if (CSmUIKitPay* view = GetKitPayDlg()) view->HideScreens(screens);
+  for (CSmUIKitView* view : KitViews()) view->HideScreens(screens);
+}
+
+void CSmKitLoginPresenter::showCustomLoading(const std::string& text) {
+  if (CSmUIKitInfo* info = GetKitInfoDlg()) info->Show(text);
+  VelnorPresenter::showCustomLoading(text);
 }
 
 bool CSmKitLoginPresenter::openUrl(const std::string& url) {

@@ -28,15 +28,18 @@ class VnSDKImplement : public VelnorSdkDelegate {
 // stands in for the kit, whatever auto-login the kit saved: a saved game
 // account signs in at once; without one the account selection opens, and its
 // login brings the player back here with the account saved. The kit's
-// screens show in the engine-drawn views that draw
-// them: the full-screen login (CSmUIKitLogin), the quick registration
-// (CSmUIKitRegist) and the payment page (CSmUIKitPay); others do not show.
-// Addresses go to the system's opener, or to the one the host installed.
+// screens show in the engine-drawn views that draw them: the full-screen
+// login (CSmUIKitLogin), the quick registration (CSmUIKitRegist), the
+// password recovery (CSmUIKitFind), the phone-binding pop-up
+// (CSmUIKitBinding) and the web pages (CSmUIKitPay); others do not show. The
+// kit's text box shows in CSmUIKitInfo. Addresses go to the system's opener,
+// or to the one the host installed.
 class CSmKitLoginPresenter : public VelnorPresenter {
  public:
   bool presentLogin(const SVelnorLoginScreen& screen) override;
   bool presentScreens(VelnorNavigationController& screens, bool animated) override;
   void dismissScreens(VelnorNavigationController& screens, bool animated) override;
+  void showCustomLoading(const std::string& text) override;
   bool openUrl(const std::string& url) override;
 };
 

@@ -39,6 +39,9 @@
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
+#include "game/dialogs/login/CSmUIKitBinding.h"
+#include "game/dialogs/login/CSmUIKitFind.h"
+#include "game/dialogs/login/CSmUIKitInfo.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -209,6 +212,9 @@ class CSmUIBase : public gx::GxLayer {
   // The account kit's full-screen login, over the login dialogs.
   CSmUIKitLogin m_UIKitLogin;
   CSmUIKitRegist m_UIKitRegist;
+  CSmUIKitFind m_UIKitFind;
+  CSmUIKitBinding m_UIKitBinding;
+  CSmUIKitInfo m_UIKitInfo;
   CSmUIKitPay m_UIKitPay;
   CSmUIPlayerCreate m_UIPlayerCreate;
   CSmUILoading m_UILoading;

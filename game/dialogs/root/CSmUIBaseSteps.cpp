@@ -311,9 +311,13 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UIListCharacterDlg, 2);
   AddBuilt(m_UIKitLogin, 3);
   AddBuilt(m_UIKitRegist, 3);
-  // The payment page opens in the game, over every dialog, tip and box: it
-  // takes the touches before them.
+  AddBuilt(m_UIKitFind, 3);
+  // The binding pop-up stands over the quick registration.
+  AddBuilt(m_UIKitBinding, 4);
+  // The kit's web pages open in the game, over every dialog, tip and box:
+  // they take the touches before them.
   AddBuilt(m_UIKitPay, 600);
+  AddBuilt(m_UIKitInfo, 601);
 }
 
 void CSmUIBase::BuildCommonDialogs() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using namespace gx;
@@ -165,6 +166,13 @@ TEST_F(GxActionEaseTest, InstantActionsActOnTheirFirstStep) {
   reversed->startWithTarget(n);
   reversed->step(0);
   EXPECT_FLOAT_EQ(n->getPositionX(), 7);
+}
+
+TEST_F(GxActionEaseTest, ANodeCallbackReportsItsBaseClassTypeId) {
+  GxCallFuncN* callN = GxCallFuncN::create(nullptr, nullptr);
+  TypeInfo* info = callN;
+  EXPECT_EQ(info->getClassTypeInfo(), gxTypeNameHash(typeid(GxCallFunc).name()));
+  EXPECT_EQ(info->getClassTypeInfo(), GxCallFuncN::create(nullptr, nullptr)->getClassTypeInfo());
 }
 
 TEST_F(GxActionEaseTest, CallbacksKeepTheirTargetAliveAndGetTheNode) {

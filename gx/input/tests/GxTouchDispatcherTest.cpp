@@ -187,6 +187,17 @@ TEST_F(GxTouchDispatcherTest, StandardDelegatesGetTheTouchesLeftAsASet) {
   EXPECT_EQ(log, (Log{"standard begans 2", "standard moveds 2"}));
 }
 
+TEST_F(GxTouchDispatcherTest, TellsWhetherATouchIsBeingHandedOut) {
+  Delegate* first = make("a");
+  dispatcher->addTargetedDelegate(first, 0, false);
+  bool during = false;
+  first->during = [this, &during] { during = dispatcher->isDispatching(); };
+  EXPECT_FALSE(dispatcher->isDispatching());
+  send(gx::kGxTouchBegan, {0});
+  EXPECT_TRUE(during);
+  EXPECT_FALSE(dispatcher->isDispatching());
+}
+
 TEST_F(GxTouchDispatcherTest, RemovalInsideAHandlerTakesEffectAfterTheDispatch) {
   Delegate* first = make("a");
   Delegate* second = make("b");

@@ -220,7 +220,7 @@ TEST_F(TMXMapInfoTest, GroupsPassTheirLookOnToTheLayersInThem) {
   auto* group = static_cast<GxTMXObjectGroup*>(map->getObjectGroups()->objectAtIndex(0));
   EXPECT_TRUE(group->getPositionOffset().equals(gx::GxPoint(45.5f, -4)));  // 32 + 3 + 10.5
   auto* object = static_cast<gx::GxDictionary*>(group->getObjects()->objectAtIndex(0));
-  EXPECT_EQ(text(object, "x"), "45.5");
+  EXPECT_EQ(text(object, "x"), "45");  // whole numbers: 0 + 45
   // A group's properties are not the map's.
   EXPECT_EQ(text(map->getProperties(), "music"), "town.mp3");
   EXPECT_EQ(map->getProperties()->count(), 1u);
@@ -272,19 +272,21 @@ TEST_F(TMXMapInfoTest, ObjectYWithoutGroupOffsetIsItsBottomEdgeFromTheMapBottom)
 }
 
 // A tile object's y is its bottom edge already; any other object's is its top
-// edge, so its height comes off. Fractions are kept.
-TEST_F(TMXMapInfoTest, PlacesTileObjectsOnTheirYAndKeepsFractions) {
+// edge, so its height comes off. Each value and the group's offset count by
+// their integer part.
+TEST_F(TMXMapInfoTest, PlacesTileObjectsOnTheirYInWholeNumbers) {
   const struct {
     const char* attributes;
     const char* x;
     const char* y;
   } cases[] = {
-      {"x=\"10\" y=\"100\" height=\"50\"", "15.5", "328"},                // 480 − (100 + 2) − 50
-      {"gid=\"1\" x=\"10\" y=\"100\" height=\"50\"", "15.5", "378"},      // 480 − (100 + 2)
-      {"gid=\"2147483649\" x=\"0\" y=\"480\" height=\"8\"", "5.5", "-2"},  // flipped tile 1
-      {"gid=\"1\" x=\"-16.2424\" y=\"452.394\" height=\"128\"", "-10.7424", "25.606"},
-      {"x=\"10.25\" y=\"100.5\" height=\"20.25\"", "15.75", "357.25"},
-      {"x=\"1e300\" y=\"nan\"", "2147483647", "0"},  // kept within the int range
+      {"x=\"10\" y=\"100\" height=\"50\"", "15", "328"},                // 480 − (100 + 2) − 50
+      {"gid=\"1\" x=\"10\" y=\"100\" height=\"50\"", "15", "378"},      // 480 − (100 + 2)
+      {"gid=\"2147483649\" x=\"0\" y=\"480\" height=\"8\"", "5", "-2"},  // flipped tile 1
+      {"gid=\"1\" x=\"-16.2424\" y=\"452.394\" height=\"128\"", "-11", "26"},  // 480 − (452 + 2)
+      {"x=\"10.25\" y=\"100.5\" height=\"20.25\"", "15", "358"},    // 480 − (100 + 2) − 20
+      {"x=\"1e300\" y=\"nan\"", "6", "478"},                       // the digits before "e": 1
+      {"x=\"99999999999\" y=\"-99999999999\"", "2147483647", "2147483647"},  // kept within the int range
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
@@ -334,7 +336,7 @@ TEST_F(TMXMapInfoTest, ObjectsTakeWhatTheyLackFromTheirTemplate) {
   EXPECT_EQ(text(big, "name"), "big");
   EXPECT_EQ(text(big, "gid"), "7");     // its own, in the map's numbering
   EXPECT_EQ(text(big, "height"), "48");
-  EXPECT_EQ(text(big, "y"), "419.5");
+  EXPECT_EQ(text(big, "y"), "420");   // 480 − 60
   EXPECT_EQ(text(big, "weight"), "3");
   EXPECT_EQ(text(big, "colour"), "red");
 }

@@ -242,21 +242,22 @@ TEST_F(TiledExamplesTest, ReadsTheObjectsOfMapsWithoutTileLayers) {
     for (GxObject* entry : *static_cast<GxTMXObjectGroup*>(item)->getObjects()) {
       auto* object = static_cast<GxDictionary*>(entry);
       ++objects;
-      if (textOf(object, "x") == "-16.2424") tile = object;
+      if (textOf(object, "x") == "-16") tile = object;  // at -16.2424
       if (textOf(object, "name") == "hero") hero = object;
       if (textOf(object, "x") == "594") block = object;
     }
   }
   EXPECT_EQ(objects, 114u);
-  // A tile object: its y is its bottom edge, 1440 − 452.394 from the bottom.
+  // A tile object: its y is its bottom edge, 1440 − 452 from the bottom
+  // (whole numbers).
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(textOf(tile, "gid"), "7");
-  EXPECT_EQ(textOf(tile, "y"), "987.606");
+  EXPECT_EQ(textOf(tile, "y"), "988");
   // From templates: the hero's tile and size, the block's properties.
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(textOf(hero, "gid"), "22");
   EXPECT_EQ(textOf(hero, "width"), "128");
-  EXPECT_EQ(textOf(hero, "y"), "460.5");
+  EXPECT_EQ(textOf(hero, "y"), "461");  // 1440 − 979
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(textOf(block, "bodyType"), "dynamic");
   EXPECT_EQ(textOf(block, "density"), "2");

@@ -14,6 +14,7 @@ struct Box {
   GxObject* target = nullptr;  // retained while the box is open
   SEL_CALLFUNC confirm = nullptr;
   SEL_CALLFUNC cancel = nullptr;
+  std::function<void(int)> answer;  // a box with named buttons
 };
 
 std::vector<Box>& boxes() {
@@ -64,6 +65,14 @@ void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* targ
   show(std::move(box), message, title);
 }
 
+void GxMessageBoxButtons(const char* message, const char* title, const std::vector<std::string>& buttons,
+                         std::function<void(int)> answer) {
+  Box box;
+  box.shown.buttons = buttons.empty() ? std::vector<std::string>{"确定"} : buttons;
+  box.answer = std::move(answer);
+  show(std::move(box), message, title);
+}
+
 void GxMessageBoxes::setView(GxMessageBoxView* view) { g_boxView = view; }
 
 std::vector<GxShownMessageBox> GxMessageBoxes::shown() {
@@ -91,6 +100,7 @@ bool GxMessageBoxes::press(int id, int button) {
   Box box = std::move(*it);
   list.erase(it);
   tellBoxView();
+  if (box.answer) box.answer(button);
   SEL_CALLFUNC callback = nullptr;
   if (box.shown.buttons.size() == 2) {
     callback = button == 1 ? box.confirm : box.cancel;

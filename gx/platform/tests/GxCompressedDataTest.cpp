@@ -100,11 +100,17 @@ TEST(InflateGZipFile, ReadsWholeFilesAcrossReadSizes) {
   }
 }
 
-TEST(InflateGZipFile, RefusesMissingPlainAndTruncatedFiles) {
+TEST(InflateGZipFile, PassesAFileThatIsNotGzipThroughAsItIs) {
+  TempFolder folder;
+  const Result result = gzipFile(folder.write("plain.gz", "plain text"));
+  ASSERT_EQ(result.count, 10);
+  EXPECT_EQ(result.text(), "plain text");
+}
+
+TEST(InflateGZipFile, RefusesMissingAndTruncatedFiles) {
   TempFolder folder;
   const std::string gzip = gzipOf(pattern(700000));
-  for (const std::string& path : {folder.file("missing.gz"), folder.write("plain.gz", "plain text"),
-                                  folder.write("cut.gz", gzip.substr(0, gzip.size() - 100))}) {
+  for (const std::string& path : {folder.file("missing.gz"), folder.write("cut.gz", gzip.substr(0, gzip.size() - 100))}) {
     const Result result = gzipFile(path);
     EXPECT_EQ(result.count, -1) << path;
     EXPECT_EQ(result.bytes, nullptr) << path;

@@ -117,7 +117,7 @@ TEST_F(FileUtilsTest, LaterPackagesWinByKey) {
   EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
 }
 
-TEST_F(FileUtilsTest, AnUnreadablePackageIsSkippedWithALogLine) {
+TEST_F(FileUtilsTest, AnUnreadablePackageEndsTheIndexWithALogLine) {
   utils.addPak2ZipFile(2, writeZip(folder.file("2.zip"), {{"Images/b.pvr", "two"}}));
   const std::string broken = folder.write("3.zip", "not a zip");
   utils.addPak2ZipFile(3, broken);
@@ -125,9 +125,9 @@ TEST_F(FileUtilsTest, AnUnreadablePackageIsSkippedWithALogLine) {
   testing::internal::CaptureStdout();
   utils.buildPak2ResIndex();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Gx: package " + broken + ": cannot be opened as a zip file; skipped\n");
-  EXPECT_EQ(readPackage(utils, "Images/a.pvr").text(), "five");
+            "Gx: package " + broken + ": cannot be opened as a zip file; it and later packages are not indexed\n");
   EXPECT_EQ(readPackage(utils, "Images/b.pvr").text(), "two");
+  EXPECT_EQ(readPackage(utils, "Images/a.pvr").bytes, nullptr);
 }
 
 TEST_F(FileUtilsTest, KnowsWhichFilesCanBeReadWithoutReadingThem) {

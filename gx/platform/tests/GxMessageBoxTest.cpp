@@ -51,6 +51,31 @@ TEST_F(GxMessageBoxTest, OneButtonBoxIsRecordedAndClosedByItsButton) {
   EXPECT_FALSE(GxMessageBoxes::press(shown[0].id, 0));
 }
 
+// Boxes with named buttons answer with the index pressed.
+TEST_F(GxMessageBoxTest, ABoxWithNamedButtonsAnswersWithTheIndexPressed) {
+  const struct {
+    std::vector<std::string> buttons;
+    int press;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{}, 0, {"确定"}},
+      {{"取消", "绑定"}, 1, {"取消", "绑定"}},
+      {{"分享给微信好友", "通过短信分享", "取消"}, 2, {"分享给微信好友", "通过短信分享", "取消"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> answers;
+    gx::GxMessageBoxButtons("是否绑定手机号？", nullptr, c.buttons, [&answers](int index) { answers.push_back(index); });
+    ASSERT_EQ(GxMessageBoxes::shown().size(), 1u);
+    EXPECT_EQ(GxMessageBoxes::shown()[0].buttons, c.shown);
+    EXPECT_FALSE(GxMessageBoxes::pressNewest(static_cast<int>(c.shown.size())));
+    EXPECT_TRUE(GxMessageBoxes::pressNewest(c.press));
+    EXPECT_EQ(answers, std::vector<int>{c.press});
+    EXPECT_TRUE(GxMessageBoxes::shown().empty());
+  }
+  gx::GxMessageBoxButtons("text", nullptr, {"确定"}, nullptr);  // no answer: just closes
+  EXPECT_TRUE(GxMessageBoxes::pressNewest(0));
+}
+
 TEST_F(GxMessageBoxTest, EachTwoButtonBoxAnswersWithItsOwnCallbacks) {
   auto* first = new Answers(&log, "first");
   auto* second = new Answers(&log, "second");

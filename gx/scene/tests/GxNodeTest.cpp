@@ -1,11 +1,16 @@
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxArray.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxCamera.h"
+#include "gx/scene/GxGridBase.h"
 #include "gx/scene/GxNode.h"
 #include "gx/scene/GxNodeRGBA.h"
 #include "gx/testing/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -256,6 +261,74 @@ TEST_F(GxNodeTest, VisitDrawsWithTheAccumulatedModelViewMatrix) {
   EXPECT_FLOAT_EQ(parent->drawMatrix().m[12], 100);
   EXPECT_EQ(gxMatrixStackDepth(GxMatrixKind::ModelView), 1);
   EXPECT_FLOAT_EQ(gxMatrixCurrent(GxMatrixKind::ModelView).m[14], -1);
+}
+
+// A grid that records its steps around the node's drawing.
+class RecordingGrid : public GxGridBase {
+ public:
+  RecordingGrid(std::vector<std::string>* log, bool active) : m_pLog(log), m_bActive(active) {}
+  bool isActive() const override { return m_bActive; }
+  void beforeDraw() override { m_pLog->push_back("before"); }
+  void afterDraw(GxNode* target) override { m_pLog->push_back("after " + target->getName()); }
+
+ private:
+  std::vector<std::string>* m_pLog;
+  bool m_bActive;
+};
+
+// The model-view matrix a node of this placement draws with, camera or not.
+GxMat4 placedDrawMatrix(RecordingNode* n) {
+  n->setPosition(GxPoint(100, 50));
+  n->setContentSize(GxSize(20, 10));
+  n->setAnchorPoint(GxPoint(0.5f, 0.5f));
+  n->visit();
+  return n->drawMatrix();
+}
+
+TEST_F(GxNodeTest, TheCameraLooksAtTheNodeAboutItsAnchorPoint) {
+  RecordingNode* plain = node("plain");
+  RecordingNode* filmed = node("filmed");
+  GxCamera* camera = filmed->getCamera();
+  EXPECT_EQ(filmed->getCamera(), camera);  // made once, kept
+  EXPECT_EQ(node("other")->getCamera()->retainCount(), 1u);  // owned by its node
+  camera->setEye(3, 2, 5);
+  camera->setCenter(1, 0, 0);
+
+  gxMatrixLoad(placedDrawMatrix(plain));
+  gxMatrixTranslate(10, 5, 0);
+  gxMatrixMultiply(gxMat4LookAt(3, 2, 5, 1, 0, 0, 0, 1, 0));
+  gxMatrixTranslate(-10, -5, 0);
+  const GxMat4 expected = gxMatrixCurrent(GxMatrixKind::ModelView);
+  gxMatrixLoadIdentity();
+
+  const GxMat4 drawn = placedDrawMatrix(filmed);
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(drawn.m[i], expected.m[i], 1e-4) << i;
+  EXPECT_FALSE(camera->isDirty());
+}
+
+TEST_F(GxNodeTest, AnActiveGridWrapsTheDrawingAndTakesTheCameraStep) {
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    RecordingNode* plain = node("plain");
+    RecordingNode* n = node("n");
+    n->getCamera()->setEye(3, 2, 5);
+    auto* grid = new RecordingGrid(&m_log, active);
+    n->setGrid(grid);
+    EXPECT_EQ(n->getGrid(), grid);
+    EXPECT_EQ(grid->retainCount(), 2u);
+    grid->release();
+
+    const GxMat4 without = placedDrawMatrix(plain);
+    m_log.clear();
+    const GxMat4 with = placedDrawMatrix(n);
+    EXPECT_EQ(m_log, active ? std::vector<std::string>({"before", "n", "after n"})
+                            : std::vector<std::string>({"n"}));
+    // The camera step runs only without an active grid.
+    bool same = true;
+    for (int i = 0; i < 16; ++i) same = same && std::abs(with.m[i] - without.m[i]) < 1e-4f;
+    EXPECT_EQ(same, active);
+    n->setGrid(nullptr);
+  }
 }
 
 TEST_F(GxNodeTest, ChildrenByTagAndRemoval) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gx/base/GxNotificationCenter.h"
 #include "gx/platform/linux/GxPngWriter.h"
 #include "gx/render/GxTextureCache.h"
 #include "gx/sprites/GxRenderTexture.h"
@@ -24,6 +25,14 @@ class GxRenderTextureTest : public gx::test::SpriteStage {};
 std::vector<int> at(const std::vector<std::uint8_t>& rows, int width, int x, int y) {
   const std::uint8_t* p = &rows[(y * width + x) * 4];
   return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(GxRenderTextureTest, ObservesTheMoveToTheBackgroundWhileItLives) {
+  auto* centre = gx::GxNotificationCenter::sharedNotificationCenter();
+  auto* target = new GxRenderTexture();
+  EXPECT_NE(centre->findObserver(target, "event_come_to_background"), nullptr);
+  target->release();
+  EXPECT_EQ(centre->findObserver(target, "event_come_to_background"), nullptr);
 }
 
 TEST_F(GxRenderTextureTest, CapturesADrawnSpriteAndSavesIt) {

@@ -60,6 +60,8 @@ std::vector<std::string> VisibleDialogs() {
       {"account selection", &ui->m_UILogin_SelAccounts},
       {"kit login", &ui->m_UIKitLogin},
       {"kit registration", &ui->m_UIKitRegist},
+      {"kit recovery", &ui->m_UIKitFind},
+      {"kit binding", &ui->m_UIKitBinding},
       {"kit payment", &ui->m_UIKitPay},
       {"registration", &ui->m_UILogin_Register},
       {"server selection", &ui->m_UILogin_SelServer},

@@ -21,6 +21,9 @@ constexpr char kKitImageset[] = "ui_kit_set";
 constexpr char kLayout[] = "ui_kit_login.layout";
 constexpr char kRegistLayout[] = "ui_kit_regist.layout";
 constexpr char kPayLayout[] = "ui_kit_pay.layout";
+constexpr char kFindLayout[] = "ui_kit_find.layout";
+constexpr char kBindingLayout[] = "ui_kit_binding.layout";
+constexpr char kInfoLayout[] = "ui_kit_info.layout";
 
 // The kit's pictures under their own names, and two of the view's: a row of
 // the drop-down and the panel of the loading and text boxes.
@@ -40,6 +43,11 @@ constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_regist_go_game", 0, 192, 128, 40, SAtlasImage::kPanel, {220, 60, 90, 255}, {255, 200, 210, 255}},
     {"velnorSDK_regist_modify_bg", 192, 0, 64, 32, SAtlasImage::kPanel, {110, 80, 170, 255}, {220, 200, 250, 255}},
     {"velnorSDK_regist_line", 192, 32, 64, 8, SAtlasImage::kPanel, {200, 170, 60, 255}, {200, 170, 60, 255}},
+    {"velnorSDK_find_phone_yes", 0, 160, 40, 30, SAtlasImage::kPanel, {40, 150, 210, 255}, {255, 255, 255, 255}},
+    {"velnorSDK_find_phone_no", 40, 160, 40, 30, SAtlasImage::kPanel, {200, 210, 220, 255}, {120, 130, 140, 255}},
+    {"velnorSDK_find_account_yes", 80, 160, 40, 30, SAtlasImage::kPanel, {40, 150, 210, 255}, {255, 255, 255, 255}},
+    {"velnorSDK_find_account_no", 120, 160, 40, 30, SAtlasImage::kPanel, {200, 210, 220, 255}, {120, 130, 140, 255}},
+    {"velnorSDK_login_close", 224, 64, 32, 32, SAtlasImage::kEllipse, {200, 60, 60, 255}, {200, 60, 60, 255}},
     {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
 };
@@ -87,6 +95,7 @@ std::string KitLoginLayout() {
   windows.push_back(Label("lab_kit_auto", 340, 340, 560, 372, "自动登录", "3_Mid", "LeftAligned"));
   windows.push_back(KitButton("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
   windows.push_back(KitButton("bt_kit_register", 240, 410, 370, 466, "velnorSDK_login_registerbg", "注册"));
+  windows.push_back(KitButton("bt_kit_find", 590, 410, 720, 466, "velnorSDK_login_registerbg", "找回密码"));
   std::vector<SWindow> rows;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
@@ -122,12 +131,73 @@ std::string KitRegistLayout() {
   windows.push_back(KitButton("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
   windows.push_back(Label("lab_kit_reg_random", 180, 334, 780, 366, "已为您生成账号和密码，请牢记"));
   windows.push_back(KitButton("bt_kit_reg_go", 390, 400, 570, 456, "velnorSDK_regist_go_game", "进入游戏"));
+  windows.push_back(KitButton("bt_kit_reg_agreement", 380, 470, 580, 506, "velnorSDK_regist_modify_bg", "用户服务协议"));
+  windows.push_back(KitPanel("kit_reg_cover", 0, 0, 960, 640, {}));
   windows.push_back(
       KitPanel("kit_reg_loading", 330, 250, 630, 370, {Label("lab_kit_reg_loading", 0, 40, 300, 80, "")}));
   windows.push_back(KitPanel("kit_reg_info", 230, 500, 730, 560, {Label("lab_kit_reg_info", 0, 10, 500, 50, "")}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_regist_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  std::move(windows)};
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
+// The password recovery: background, back button, the phone and account tabs;
+// on the phone tab the account, phone and code fields with 获取验证码 and 提交,
+// on the account tab the header and the rows of the accounts used here; the
+// loading and text boxes over everything.
+std::string KitFindLayout() {
+  std::vector<SWindow> windows;
+  windows.push_back(kKitSet.Picture("pic_kit_find_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(KitButton("bt_kit_find_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
+  windows.push_back(KitButton("bt_kit_find_phone", 280, 70, 480, 120, "velnorSDK_find_phone_yes", "手机找回"));
+  windows.push_back(KitButton("bt_kit_find_account", 480, 70, 680, 120, "velnorSDK_find_account_no", "账号列表"));
+  windows.push_back(kKitSet.Window(
+      "kit_find_phone_page", 200, 140, 760, 520,
+      {kKitSet.Picture("pic_kit_find_account_bg", 80, 20, 480, 70, "velnorSDK_login_tf_bg"),
+       Label("lab_kit_find_account", 0, 20, 76, 70, "账号", "3_Mid"),
+       kKitSet.Picture("pic_kit_find_phone_bg", 80, 90, 480, 140, "velnorSDK_login_tf_bg"),
+       Label("lab_kit_find_phone", 0, 90, 76, 140, "手机", "3_Mid"),
+       kKitSet.Picture("pic_kit_find_code_bg", 80, 160, 300, 210, "velnorSDK_login_tf_bg"),
+       Label("lab_kit_find_code", 0, 160, 76, 210, "验证码", "3_Mid")}));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_find_account", {290, 165, 670, 205}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_find_phone", {290, 235, 670, 275}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_find_code", {290, 305, 490, 345}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(KitButton("bt_kit_find_code", 510, 300, 680, 350, "velnorSDK_regist_modify_bg", "获取验证码"));
+  windows.push_back(KitButton("bt_kit_find_commit", 390, 400, 570, 456, "velnorSDK_regist_go_game", "提交"));
+  std::vector<SWindow> rows{Label("lab_kit_find_header", 10, 10, 560, 44, "曾在本机登录过的账号：", "3_Mid", "LeftAligned")};
+  for (int i = 0; i < 4; ++i)
+    rows.push_back(Label("lab_kit_find_row" + std::to_string(i), 10, 50 + 60 * i, 560, 110 + 60 * i, "", "3_Mid", "LeftAligned"));
+  windows.push_back(kKitSet.Window("kit_find_account_page", 200, 140, 760, 520, std::move(rows), "kit_box"));
+  windows.push_back(
+      KitPanel("kit_find_loading", 330, 250, 630, 370, {Label("lab_kit_find_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(KitPanel("kit_find_info", 230, 500, 730, 560, {Label("lab_kit_find_info", 0, 10, 500, 50, "")}));
+  SWindow screen{"WindowsLook/StaticWindow", "kit_find_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
+// The phone-binding pop-up: a card with its close button, the phone and code
+// fields, 获取验证码 and 绑定, and the loading box.
+std::string KitBindingLayout() {
+  std::vector<SWindow> windows;
+  windows.push_back(KitPanel("kit_bind_card", 260, 140, 700, 480, {Label("lab_kit_bind_title", 0, 20, 440, 60, "绑定手机号", "2_Big")}));
+  windows.push_back(KitButton("bt_kit_bind_close", 244, 124, 284, 164, "velnorSDK_login_close", ""));
+  windows.push_back(kKitSet.Picture("pic_kit_bind_phone_bg", 300, 220, 660, 270, "velnorSDK_login_tf_bg"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_bind_phone", {310, 225, 650, 265}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(kKitSet.Picture("pic_kit_bind_code_bg", 300, 290, 480, 340, "velnorSDK_login_tf_bg"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_bind_code", {310, 295, 470, 335}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(KitButton("bt_kit_bind_code", 500, 290, 660, 340, "velnorSDK_regist_modify_bg", "获取验证码"));
+  windows.push_back(KitButton("bt_kit_bind_go", 390, 380, 570, 436, "velnorSDK_regist_go_game", "绑定"));
+  windows.push_back(KitPanel("kit_bind_loading", 330, 250, 630, 370, {}));
+  SWindow screen{"WindowsLook/StaticWindow", "kit_binding_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
+// The kit's text box where no kit screen shows.
+std::string KitInfoLayout() {
+  SWindow box = KitPanel("kit_info_box", 230, 500, 730, 560, {Label("lab_kit_info_text", 0, 10, 500, 50, "")});
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(box)}});
 }
 
 // The payment page's frame: its bar with 返回 and the title over the page,
@@ -163,6 +233,9 @@ void WriteSampleKitView(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + kLayout, KitLoginLayout());
   out.Write(std::string(kLayoutFolder) + kRegistLayout, KitRegistLayout());
   out.Write(std::string(kLayoutFolder) + kPayLayout, KitPayLayout());
+  out.Write(std::string(kLayoutFolder) + kFindLayout, KitFindLayout());
+  out.Write(std::string(kLayoutFolder) + kBindingLayout, KitBindingLayout());
+  out.Write(std::string(kLayoutFolder) + kInfoLayout, KitInfoLayout());
 }
 
 bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports) {

@@ -31,9 +31,11 @@ std::string ServiceUrl(const SSamplePorts& ports);
 }  // namespace sample::kit
 
 // The kit views' layouts (the login "ui_kit_login.layout", the quick
-// registration "ui_kit_regist.layout", the payment page "ui_kit_pay.layout")
-// and their imageset of the kit's pictures (backgrounds, logos, fields, icons,
-// drop-down, ticks, buttons, boxes).
+// registration "ui_kit_regist.layout", the web pages "ui_kit_pay.layout", the
+// password recovery "ui_kit_find.layout", the binding pop-up
+// "ui_kit_binding.layout", the text box "ui_kit_info.layout") and their
+// imageset of the kit's pictures (backgrounds, logos, fields, icons,
+// drop-down, ticks, tabs, buttons, boxes).
 void WriteSampleKitView(CSampleWriter& resources);
 // The second resource folder under root (ending in "/"): the files of the
 // resources already written there, linked, and a configuration of its own

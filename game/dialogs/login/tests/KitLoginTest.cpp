@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorMainQueue.h"
@@ -14,11 +15,18 @@
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorLogin2Controller.h"
 #include "account_kit/screens/VelnorNavigationController.h"
+#include "account_kit/screens/VelnorBindingController.h"
+#include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorRegist2Controller.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "account_kit/tests/support/KitSettle.h"
 #include "account_kit/tests/support/KitTestServer.h"
 #include "extensions/gui/GxEditBox.h"
+#include "game/dialogs/login/CSmUIKitBinding.h"
+#include "game/dialogs/login/CSmUIKitFind.h"
+#include "game/dialogs/login/CSmUIKitInfo.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
+#include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/login/tests/LoginFixture.h"
@@ -26,8 +34,11 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/input/GxTouchDelegate.h"
+#include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
+#include "gx/testing/GxTouchDriver.h"
 #include "gx/testing/TempFolder.h"
 
 namespace {
@@ -37,11 +48,33 @@ using namespace logintest;
 constexpr char kAppKey[] = "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw";
 constexpr char kAesIv[] = "Vq3Hs8Jd2Kf6Lp1Z";
 
+// What an edit box does with a touch beside it while editing: ends the
+// editing, reporting it to the view, as the touch is handed out.
+class CEndsEditingOnTouch : public gx::GxObject, public gx::GxTouchDelegate {
+ public:
+  CEndsEditingOnTouch(CSmUIKitLogin* view, gx::extension::GxEditBox* edit) : m_pView(view), m_pEdit(edit) {}
+  bool gxTouchBegan(gx::GxTouch*, gx::GxEvent*) override {
+    touched = true;
+    m_pView->editBoxReturn(m_pEdit);
+    return true;
+  }
+  bool touched = false;
+
+ private:
+  CSmUIKitLogin* m_pView;
+  gx::extension::GxEditBox* m_pEdit;
+};
+
 struct KitLogin : LoginTest {
   kittest::CKitTestServer kit{{kAppKey, "964", "0", kAesIv, "Qa1Ws2Ed3Rf4Tg5Yh6Uj7Ik8Ol9Pz0Xc"}};
   TempFolder store;
   CSmUIKitLogin* view = nullptr;
   CSmUIKitRegist* regist = nullptr;
+  CSmUIKitFind* find = nullptr;
+  CSmUIKitBinding* binding = nullptr;
+  CSmUIKitPay* web = nullptr;
+  CSmUIKitInfo* info = nullptr;
+  std::vector<std::string> opened;  // addresses handed to the system's opener
 
   void SetUp() override {
     LoginTest::SetUp();
@@ -57,6 +90,7 @@ struct KitLogin : LoginTest {
                        {Button("bt_kit_back", 20, 20), Edit("edit_kit_name", 350, 205), Button("bt_kit_down", 616, 209),
                         Edit("edit_kit_psw", 350, 275), Button("bt_kit_auto", 300, 340),
                         Button("bt_kit_login", 390, 410), Button("bt_kit_register", 240, 410),
+                        Button("bt_kit_find", 590, 410),
                         Plain("kit_list", 360, 245, 520, 425, rows),
                         Plain("kit_loading", 330, 250, 630, 370, {Text("lab_kit_loading", 0, 40)}),
                         Plain("kit_info", 230, 500, 730, 560, {Text("lab_kit_info", 0, 10)})})});
@@ -65,15 +99,49 @@ struct KitLogin : LoginTest {
                        {Button("bt_kit_reg_back", 20, 20), Edit("edit_kit_reg_name", 350, 205),
                         Edit("edit_kit_reg_psw", 350, 275), Button("bt_kit_reg_modify", 580, 279),
                         Text("lab_kit_reg_random", 300, 330), Button("bt_kit_reg_go", 390, 400),
+                        Button("bt_kit_reg_agreement", 390, 470), Plain("kit_reg_cover", 0, 0, 960, 640, {}),
                         Plain("kit_reg_loading", 330, 250, 630, 370, {Text("lab_kit_reg_loading", 0, 40)}),
                         Plain("kit_reg_info", 230, 500, 730, 560, {Text("lab_kit_reg_info", 0, 10)})})});
+    std::vector<SWnd> findRows;
+    for (int i = 0; i < CSmUIKitFind::kRows; ++i) findRows.push_back(Text("lab_kit_find_row" + std::to_string(i), 0, 60 * i));
+    WriteLayout(CSmUIKitFind::kLayout,
+                {Plain("main", 0, 0, 960, 640,
+                       {Button("bt_kit_find_back", 20, 20), Button("bt_kit_find_phone", 280, 70),
+                        Button("bt_kit_find_account", 480, 70), Plain("kit_find_phone_page", 200, 140, 760, 520, {}),
+                        Edit("edit_kit_find_account", 290, 165), Edit("edit_kit_find_phone", 290, 235),
+                        Edit("edit_kit_find_code", 290, 305), Button("bt_kit_find_code", 510, 300),
+                        Button("bt_kit_find_commit", 390, 400), Plain("kit_find_account_page", 200, 140, 760, 520, findRows),
+                        Plain("kit_find_loading", 330, 250, 630, 370, {Text("lab_kit_find_loading", 0, 40)}),
+                        Plain("kit_find_info", 230, 500, 730, 560, {Text("lab_kit_find_info", 0, 10)})})});
+    WriteLayout(CSmUIKitBinding::kLayout,
+                {Plain("main", 0, 0, 960, 640,
+                       {Button("bt_kit_bind_close", 244, 124), Edit("edit_kit_bind_phone", 310, 225),
+                        Edit("edit_kit_bind_code", 310, 295), Button("bt_kit_bind_code", 500, 290),
+                        Button("bt_kit_bind_go", 390, 380), Plain("kit_bind_loading", 330, 250, 630, 370, {})})});
+    WriteLayout(CSmUIKitPay::kLayout,
+                {Plain("main", 0, 0, 960, 640,
+                       {Plain("kit_pay_frame", 60, 100, 900, 540,
+                              {Button("bt_kit_pay_back", 10, 12), Text("lab_kit_pay_title", 220, 10),
+                               Text("lab_kit_pay_url", 20, 180)})})});
+    WriteLayout(CSmUIKitInfo::kLayout,
+                {Plain("main", 0, 0, 960, 640, {Plain("kit_info_box", 230, 500, 730, 560, {Text("lab_kit_info_text", 0, 10)})})});
     view = Add(new CSmUIKitLogin);
     regist = Add(new CSmUIKitRegist);
-    ASSERT_TRUE(view->BuildDlg() && regist->BuildDlg());
-    view->setVisible(false);
-    regist->setVisible(false);
+    find = Add(new CSmUIKitFind);
+    binding = Add(new CSmUIKitBinding);
+    web = Add(new CSmUIKitPay);
+    info = Add(new CSmUIKitInfo);
+    ASSERT_TRUE(view->BuildDlg() && regist->BuildDlg() && find->BuildDlg() && binding->BuildDlg() && web->BuildDlg() &&
+                info->BuildDlg());
+    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{view, regist, find, binding, web, info})
+      dialog->setVisible(false);
+    VnSDK_SetUrlOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
   }
   void TearDown() override {
+    VnSDK_SetUrlOpener(nullptr);
     gx::GxMessageBoxes::closeAll();
     kittest::SettleKit();
     VelnorPresenter::setShared(nullptr);
@@ -92,9 +160,19 @@ struct KitLogin : LoginTest {
     WriteConfig(entries);
     ReadKitDeployment();
   }
+  // The login server's script for a new kit account signing in with the
+  // token the kit service issued.
+  nettest::SLoginScript NewKitAccountScript() {
+    nettest::SLoginScript script = Script();
+    script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
+    script.newKitAccount = std::vector<nettest::SLoginCharacter>{};
+    return script;
+  }
   // The kit named in the configuration, as the start button opens it.
   void OpenKit() {
-    WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});
+    WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"},
+                 {"VelnorAesIv", kAesIv},
+                 {"VelnorMobileWebUrl", "https://m.orlyx.test/"}});
     VnSDK_Init("local");
     gx::GxDirector::sharedDirector()->stopAnimation();
     VnSDK_Login();
@@ -102,10 +180,14 @@ struct KitLogin : LoginTest {
   bool PumpKitUntil(const std::function<bool()>& done) {
     return PollUntil([&] {
       VelnorMainQueue::shared().pump();
-      if (view->isVisible()) view->Refresh();
-      if (regist->isVisible()) regist->Refresh();
+      RefreshViews();
       return done();
     });
+  }
+  // Each shown view draws its screen or hands its stack on, as every frame.
+  void RefreshViews() {
+    for (CSmUIKitView* shown : std::initializer_list<CSmUIKitView*>{view, regist, find, binding, web})
+      if (shown->isVisible()) shown->Refresh();
   }
   // The text of a label in one of the view's windows.
   std::string LabelText(const char* window, const char* name) {
@@ -129,7 +211,7 @@ struct KitLogin : LoginTest {
     }
     return signIns;
   }
-  // The player types into one of the view's boxes.
+  // The player types into one of the view's boxes and presses Return.
   void Type(const char* box, const std::string& text) {
     gx::extension::GxEditBox* edit = view->GetTextInput(box)->GetEdit();
     ASSERT_NE(edit, nullptr);
@@ -137,6 +219,24 @@ struct KitLogin : LoginTest {
     edit->setText(text.c_str());
     view->editBoxTextChanged(edit, text);
     view->editBoxReturn(edit);
+  }
+  // The same, the editing ended by a touch beside the box: the box reports
+  // its end while the touch is handed out.
+  void TypeEndedByATouch(const char* box, const std::string& text) {
+    gx::extension::GxEditBox* edit = view->GetTextInput(box)->GetEdit();
+    ASSERT_NE(edit, nullptr);
+    view->editBoxEditingDidBegin(edit);
+    edit->setText(text.c_str());
+    view->editBoxTextChanged(edit, text);
+    CEndsEditingOnTouch beside(view, edit);
+    gx::GxTouchDispatcher* touches = gx::GxDirector::sharedDirector()->getTouchDispatcher();
+    touches->addTargetedDelegate(&beside, -1000, true);
+    gx::test::TouchDriver finger;
+    finger.begin(1, 900, 600);
+    finger.end(1, 900, 600);
+    touches->removeDelegate(&beside);
+    m_Stage.frame();
+    ASSERT_TRUE(beside.touched);
   }
 };
 
@@ -210,9 +310,14 @@ TEST_F(KitLogin, TheKitsLoginSignsInToTheLoginServerWithTheIssuedToken) {
   EXPECT_FALSE(Shows("kit_loading"));
   Type("edit_kit_name", "orlyx");
   EXPECT_TRUE(view->GetScreen()->passwordTF.isFirstResponder);
+  // A touch beside the box ends the typing and only closes the keyboard.
+  TypeEndedByATouch("edit_kit_psw", "orlyx1");
+  EXPECT_FALSE(view->GetScreen()->isRequesting);
+  EXPECT_FALSE(view->GetScreen()->passwordTF.isFirstResponder);
+  // Return in the password logs in.
   Type("edit_kit_psw", "orlyx1");
-  EXPECT_FALSE(view->GetScreen()->isRequesting);  // the end of typing does not log in
-  view->OnLogin();
+  EXPECT_TRUE(view->GetScreen()->isRequesting);
+  view->Refresh();
   EXPECT_EQ(LabelText("kit_loading", "lab_kit_loading"), "登录中...");
   ASSERT_TRUE(PumpKitUntil([&] { return !view->isVisible(); }));
   ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
@@ -239,7 +344,7 @@ TEST_F(KitLogin, TheViewShowsTheSavedAccountsAndTheServicesAnswer) {
   EXPECT_STREQ(view->GetTextInput("edit_kit_name")->GetText(), "other_1");
   EXPECT_TRUE(view->GetScreen()->isAutoLogin);
 
-  Type("edit_kit_psw", "wrong_pass");
+  TypeEndedByATouch("edit_kit_psw", "wrong_pass");
   view->OnLogin();
   ASSERT_TRUE(PumpKitUntil([&] { return Shows("kit_info"); }));
   EXPECT_EQ(LabelText("kit_info", "lab_kit_info"), "403");
@@ -256,10 +361,7 @@ TEST_F(KitLogin, TheViewShowsTheSavedAccountsAndTheServicesAnswer) {
 // follows 5 s later, the binding question is the platform's box, and 取消
 // signs the new account in at the login server with its issued token.
 TEST_F(KitLogin, TheQuickRegistrationSignsTheNewAccountIn) {
-  nettest::SLoginScript script = Script();
-  script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
-  script.newKitAccount = std::vector<nettest::SLoginCharacter>{};
-  nettest::CLoginTestServer server(script);
+  nettest::CLoginTestServer server(NewKitAccountScript());
   ListServer(server.Port());
   OpenKit();
   ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
@@ -306,6 +408,94 @@ TEST_F(KitLogin, TheQuickRegistrationSignsTheNewAccountIn) {
   EXPECT_TRUE(VelnorNavigationController::presented().empty());
 }
 
+// 找回密码 on the kit's login shows the recovery in its view with the typed
+// account; its tabs switch pages; back returns to the login. An empty login
+// is refused by a plain alert with 确定.
+TEST_F(KitLogin, TheLoginReachesTheRecoveryAndAlertsSayQueding) {
+  VelnorUtil::saveCurrentAccount({"orlyx", "", 200, false, {}});
+  OpenKit();
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+  view->OnLogin();  // nothing typed
+  ASSERT_EQ(gx::GxMessageBoxes::shown().size(), 1u);
+  EXPECT_EQ(gx::GxMessageBoxes::shown()[0].message, "账号或密码不能为空");
+  EXPECT_EQ(gx::GxMessageBoxes::shown()[0].buttons, std::vector<std::string>{"确定"});
+  ASSERT_TRUE(gx::GxMessageBoxes::pressNewest(0));
+
+  Type("edit_kit_name", "orlyx");
+  view->OnFind();
+  EXPECT_FALSE(view->isVisible());
+  ASSERT_TRUE(find->isVisible());
+  ASSERT_NE(find->GetScreen(), nullptr);
+  find->Refresh();
+  EXPECT_STREQ(find->GetTextInput("edit_kit_find_account")->GetText(), "orlyx");
+  EXPECT_TRUE(find->GetWindow("kit_find_phone_page")->isVisible());
+  EXPECT_FALSE(find->GetWindow("kit_find_account_page")->isVisible());
+  find->OnAccountTab();
+  EXPECT_FALSE(find->GetWindow("kit_find_phone_page")->isVisible());
+  EXPECT_FALSE(find->GetTextInput("edit_kit_find_phone")->isVisible());
+  EXPECT_TRUE(find->GetWindow("kit_find_account_page")->isVisible());
+  CSmLabel* row = find->GetWindow("kit_find_account_page")->GetLabel("lab_kit_find_row0");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(std::string(row->getString()).rfind("账号：orlyx", 0), 0u) << row->getString();
+  EXPECT_FALSE(find->GetWindow("kit_find_account_page")->GetLabel("lab_kit_find_row1")->isVisible());
+  find->OnPhoneTab();
+  find->OnCode();  // no phone: an alert, nothing sent
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorRecoveryController::kEmpty);
+  gx::GxMessageBoxes::closeAll();
+  find->OnBack();
+  RefreshViews();
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_TRUE(view->isVisible());
+  ASSERT_NE(view->GetScreen(), nullptr);
+}
+
+// The quick registration's agreement shows the plain web page over it, its
+// address handed to the opener; back returns to the registration. After the
+// login, 绑定 shows the binding pop-up over the registration's cover; its
+// close hands the login back.
+TEST_F(KitLogin, TheQuickRegistrationShowsTheAgreementAndTheBindingPopUp) {
+  nettest::CLoginTestServer server(NewKitAccountScript());
+  ListServer(server.Port());
+  OpenKit();
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+  view->OnRegister();
+  ASSERT_TRUE(regist->isVisible());
+  regist->OnAgreement();
+  EXPECT_FALSE(regist->isVisible());
+  ASSERT_TRUE(web->isVisible());
+  ASSERT_NE(web->GetWebPage(), nullptr);
+  web->Refresh();
+  EXPECT_STREQ(web->GetWindow("kit_pay_frame")->GetLabel("lab_kit_pay_title")->getString(), "Kerrowan");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("protocol.html"), std::string::npos) << opened[0];
+  web->OnBack();
+  RefreshViews();
+  EXPECT_FALSE(web->isVisible());
+  ASSERT_TRUE(regist->isVisible());
+
+  const std::string name = regist->GetScreen()->nameTF.text;
+  regist->OnGoGame();
+  ASSERT_TRUE(PumpKitUntil([&] { return regist->GetScreen()->loadingText() == "登录中..."; }));
+  m_Stage.clock().advance(5.1);
+  ASSERT_TRUE(PumpKitUntil([&] { return !gx::GxMessageBoxes::shown().empty(); }));
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().buttons, (std::vector<std::string>{"取消", "绑定"}));
+  ASSERT_TRUE(gx::GxMessageBoxes::pressNewest(1));
+  ASSERT_TRUE(binding->isVisible());
+  ASSERT_NE(binding->GetScreen(), nullptr);
+  EXPECT_TRUE(regist->isVisible());
+  regist->Refresh();
+  EXPECT_TRUE(regist->GetWindow("kit_reg_cover")->isVisible());
+  binding->OnBind();  // no phone: an alert
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorBinding::kBadPhone);
+  gx::GxMessageBoxes::closeAll();
+  EXPECT_TRUE(SignIns(server).empty());
+  binding->OnClose();
+  EXPECT_FALSE(binding->isVisible());
+  EXPECT_FALSE(regist->isVisible());
+  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{name, kit.TokenOf(name)}}));
+}
+
 // The kit's auto-login, saved by an earlier login on this data folder.
 void SaveKitAutoLogin() {
   VelnorUtil::saveLoginAccount("orlyx");
@@ -334,6 +524,24 @@ TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
   EXPECT_EQ(kit.CountRequests("login"), 1u);
   EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
   EXPECT_FALSE(view->isVisible());
+}
+
+// A silent sign-in the service refuses shows its reason in the kit's text
+// box for 2 s (over the kit's login, where the player signs in again).
+TEST_F(KitLogin, AFailedSilentSignInShowsItsReasonForTwoSeconds) {
+  SaveKitAutoLogin();
+  VelnorUtil::savePassword("wrong_pass");
+  WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});
+  VnSDK_Init("local");
+  VnSDK_Login();
+  ASSERT_TRUE(PumpKitUntil([&] { return info->isVisible(); }));
+  CSmLabel* text = info->GetWindow("kit_info_box")->GetLabel("lab_kit_info_text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text->getString(), "403");
+  m_Stage.frames(60, 1.0 / 60 * 1.9);  // 1.9 s
+  EXPECT_TRUE(info->isVisible());
+  m_Stage.frames(10, 0.02);
+  EXPECT_FALSE(info->isVisible());
 }
 
 // Without an account service the game account stands in, whatever the kit

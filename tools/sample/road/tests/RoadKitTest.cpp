@@ -22,11 +22,12 @@ std::vector<std::vector<std::string>> KitSignIns(const nettest::CLoginTestServer
   return signIns;
 }
 
-// The paths the kit service was asked for, its adverts aside; every request
-// was signed.
+// The paths the kit service was asked for, its adverts and web pages aside;
+// every request was signed.
 std::vector<std::string> KitPaths(SRoadRun& run) {
   std::vector<std::string> paths;
   for (const kittest::SKitRequest& request : run.world.Kit().Requests()) {
+    if (request.path.empty()) continue;  // a web page the opener fetched
     EXPECT_TRUE(request.signatureOk) << request.target;
     if (request.path != "phoneAdvert") paths.push_back(request.path);
   }
@@ -85,7 +86,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
 
   // The kit's screen as the player saw it with the account typed: the
   // sample's kit colours on the background, the fields, the set tick and the
-  // login button; the password masked.
+  // login button.
   const SPicture typed = ReadPicture(run.folder + "kit_account_typed.png");
   ASSERT_FALSE(typed.empty());
   const struct {
@@ -97,12 +98,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
       {316, 356, {60, 180, 80}},   // the auto-login tick, set before the first login
       {540, 438, {240, 140, 20}},   // the login button, right of its text
       {605, 212, {240, 244, 248}},  // the account field's frame by the drop-down button
-      {380, 316, {120, 150, 170}},  // the password field's lower edge, clear of the tick's label
-      // The password shows as dots: white centres, the field's colour between them.
-      {362, 296, {255, 255, 255}},
-      {375, 296, {48, 36, 28}},
-      {388, 296, {255, 255, 255}},
-      {401, 296, {48, 36, 28}},
+      // Return in the password logged in: the loading box stands over it.
   };
   for (const auto& p : kit) {
     EXPECT_EQ(typed.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
@@ -140,10 +136,18 @@ TEST(SampleRoad, Register) {
   Screens screens = kToTheFirstMap;
   screens[3] = {"kit login", {"login", "kit login"}};
   screens.insert(screens.begin() + 4, {{"quick registration", {"login", "kit registration"}},
-                                       {"bind question", {"login", "kit registration"}}});
+                                       {"kit agreement", {"login", "kit payment"}},
+                                       {"quick registration again", {"login", "kit registration"}},
+                                       {"registration refused", {"login", "kit registration"}},
+                                       {"kit login again", {"login", "kit login"}},
+                                       {"quick registration once more", {"login", "kit registration"}},
+                                       {"bind question", {"login", "kit registration"}},
+                                       {"kit binding", {"login", "kit registration", "kit binding"}}});
   EXPECT_EQ(run.screens, screens);
 
-  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "phoneregist", "login"}));
+  // The first registration found the keys expired: new keys, then again.
+  EXPECT_EQ(KitPaths(run),
+            (std::vector<std::string>{"handshake", "phoneregist", "handshake", "phoneregist", "login"}));
   const std::vector<std::vector<std::string>> signIns = KitSignIns(run.login);
   ASSERT_EQ(signIns.size(), 1u);
   ASSERT_EQ(signIns[0].size(), 2u);
