@@ -21,6 +21,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kEvents = 200;
 constexpr uint32_t kOwnGid = 7;
 
-struct CPlayers : CSmSceneHooks {
+struct CPlayers : CSilentSceneHooks {
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;
 };

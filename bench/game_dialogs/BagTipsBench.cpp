@@ -17,6 +17,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameStateHooks.h"
 #include "game/state/ItemCenter.h"
+#include "game/state/tests/SilentStateHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/tests/LayoutXml.h"
 #include "gx/base/GxAutoreleasePool.h"
@@ -27,7 +28,7 @@
 namespace {
 
 // The item store's redraws go to the bag page, as in the client.
-class CBagPage : public CGameStateHooks {
+class CBagPage : public CSilentStateHooks {
  public:
   void RefreshItemPanel() override { m_pWnd->RefreshItemPanel(); }
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override { m_pWnd->UpdateItemPanelCell(item, removed); }

@@ -43,6 +43,7 @@
 #include "game/scene/animation/CAtAttackMng.h"
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "gx/base/GxAutoreleasePool.h"
 
@@ -152,7 +153,7 @@ void WriteFieldResources(const TempFolder& bundle) {
 // The game layer's side of the fight: the skill bullets' frame, and each
 // HP change passed to the HUD as the game layer passes it; the HUD's
 // allocations are counted apart.
-class CFieldSceneHooks : public CSmSceneHooks {
+class CFieldSceneHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }
   void UpdateSkillBullets(SCENE_ID scene, float dt) override { GetSkillBulletMng().UpdateSkillBullets(scene, dt); }

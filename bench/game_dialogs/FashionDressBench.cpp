@@ -20,6 +20,7 @@
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/tests/LayoutXml.h"
@@ -38,7 +39,7 @@ using dialog_test::Text;
 
 constexpr const char* kAttackFolder = "Images/god_res/Attack/";
 
-class CDressedPlayer : public CSmSceneHooks {
+class CDressedPlayer : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;

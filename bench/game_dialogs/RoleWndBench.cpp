@@ -14,8 +14,10 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameStateHooks.h"
+#include "game/state/tests/SilentStateHooks.h"
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-class CPlayer : public CSmSceneHooks {
+class CPlayer : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;
@@ -33,7 +35,7 @@ class CPlayer : public CSmSceneHooks {
 
 // The game state's questions answered as the client does while the own
 // window is up.
-class CShownWindow : public CGameStateHooks {
+class CShownWindow : public CSilentStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
   bool IsRoleWndVisible(bool inspecting) override { return !inspecting; }

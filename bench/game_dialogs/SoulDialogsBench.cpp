@@ -19,6 +19,7 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/state/GameData.h"
 #include "game/state/GameStateHooks.h"
+#include "game/state/tests/SilentStateHooks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kSouls = 18;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 // The soul handlers' questions answered by the three dialogs on the stage.
-struct CSoulDialogsLink : CGameStateHooks {
+struct CSoulDialogsLink : CSilentStateHooks {
   bool IsMingGeDlgVisible() override { return true; }
   void MingGeRefreshBagPage() override { fate->MarkBagDirty(); }
   bool IsZhaoHunVisible() override { return true; }

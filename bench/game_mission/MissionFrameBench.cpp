@@ -20,6 +20,7 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/mission/CSmMissionScene.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxDirector.h"
@@ -43,7 +44,7 @@ constexpr uint32_t kBulletSkill = 8201;
 constexpr int kSelf = 7;
 
 // The scene's bullets fly as in the game, through the skill-bullet store.
-class CBulletHooks : public CSmSceneHooks {
+class CBulletHooks : public CSilentSceneHooks {
  public:
   void UpdateSkillBullets(SCENE_ID scene, float dt) override { GetSkillBulletMng().UpdateSkillBullets(scene, dt); }
 };

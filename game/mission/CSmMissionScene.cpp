@@ -245,12 +245,14 @@ void CSmMissionScene::OnSelfPlayerEnter() {
 void CSmMissionScene::OnBuildFinished() {
   // The story before a mission is the story dialogue's: without one the
   // scene is ready at once.
-  GetSceneHooks().SetLoadingProgress(100, true);
-  if (!GetSceneHooks().StartSceneStory(this, static_cast<gx::SEL_CALLFUNC>(&CSmMissionScene::OnSceneReady))) {
+  CSmSceneHooks& hooks = GetSceneHooks();
+  hooks.SetLoadingProgress(100, true);
+  if (!hooks.HasSceneStory()) {
     OnSceneReady();
-  } else {
-    m_BattleShowTip.ShowSceneColor(-1, 0.5f, 0.5f, 0, 0, 0, 0.35f);
+    return;
   }
+  m_BattleShowTip.ShowSceneColor(-1, 0.5f, 0.5f, 0, 0, 0, 0.35f);
+  hooks.StartSceneStory(this, static_cast<gx::SEL_CALLFUNC>(&CSmMissionScene::OnSceneReady));
 }
 
 void CSmMissionScene::OnSceneReady() {

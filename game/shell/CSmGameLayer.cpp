@@ -244,11 +244,6 @@ void CSmGameLayer::AskQuestion(const std::string& text, gx::GxObject* target, gx
   GetUIRoot().m_UIMessageBox.ShowMsg(UTF8ToGB18030(text), true, target, onOk, nullptr, false);
 }
 
-void CSmGameLayer::ResetMissionDialogs(bool /*inBattle*/) {
-  GetUIRoot().m_BattleRandAwardDlg.setVisible(false);
-  GetUIRoot().m_FuBenJieShuDlg.setVisible(false);
-}
-
 int CSmGameLayer::GetSavedPreloadStep() {
   gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
   return files != nullptr ? files->GetPreloadStep() : 1;

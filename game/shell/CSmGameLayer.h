@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/net/GameConnection.h"
@@ -215,8 +216,24 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // The centre notice and message bars shown or hidden.
   void ShowNoticeBars(bool show) override;
   void ShowBattleKnow() override { GetUIRoot().m_BattleKnow.setVisible(true); }
-  // A mission's new map takes the card flip and the dungeon-end dialog away.
+  // A map is ready: the dungeon-end, card-flip, stage, activity-stage,
+  // elite-stage and arena dialogs hide; in battle the story dialogue hides,
+  // outside it a paused story goes on; a shown big-hero dialog closes.
   void ResetMissionDialogs(bool inBattle) override;
+  // After a PVP fight: 0 equipment strengthening (first tab), 1 skill
+  // learning (first page), 2 soul-card summoning, 4 the arena; others none.
+  void OpenExitDialog(uint8_t kind) override;
+  void OpenArenaDlg() override;
+  void RefreshEquipPanel() override;
+  int GetGuideMissionID() override { return kNewHandMissionID; }
+  // The PVP challenge the battle screen holds: its opponent (all bits set
+  // without one) and the companions of the opponent's line-up.
+  uint32_t GetPvpOpponentID() override;
+  const std::vector<SActBuddyInfo>* GetPvpLineUp() override;
+  // The story before a mission: the first story dialogue the tutorial
+  // manager keeps, when it is of kind 1.
+  bool HasSceneStory() override;
+  void StartSceneStory(gx::GxObject* target, gx::SEL_CALLFUNC onDone) override;
   void OnSelfPlayerRelived() override;
   void OnPersonHpChanged(CSmPerson* person) override;
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override;

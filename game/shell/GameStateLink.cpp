@@ -3,8 +3,10 @@
 #include "game/dialogs/social/CClientChat.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/CSmPerson.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/CSmBuddyMng.h"
+#include "game/ui/SoundPlaying.h"
 
 bool CGameStateLink::GetOwnFigure(uint32_t& profession, int& level) {
   const CSmPerson* me = GetMyPlayer();
@@ -22,6 +24,17 @@ SGodLineupSInfo CGameStateLink::GetOwnLineup() {
 uint32_t CGameStateLink::GetSelfBuddyExcelID() {
   const CSmGameLayer* game = GetGame();
   return game != nullptr ? static_cast<uint32_t>(game->GetSelfBuddyExcelID()) : SActBuddyInfo::kNoBuddy;
+}
+
+int CGameStateLink::GetPlayerShowLevel() {
+  CSmGameLayer* game = GetGame();
+  return game != nullptr ? game->GetPlayerInfo()->m_CharInfo.GetClientShowLevel() : 1;
+}
+
+void CGameStateLink::PlayUISound(int soundID) { ::PlayUISound(soundID); }
+
+void CGameStateLink::UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) {
+  if (auto* me = dynamic_cast<CSmPlayer*>(GetMyPlayer())) me->InitFromBuddyInfo(buddy);
 }
 
 void CGameStateLink::AddSystemChatMsg(const std::string& text) { GetClientChatSystem()->AddSystemMsg("%s", text.c_str()); }
@@ -74,6 +87,19 @@ void CGameStateLink::MingGeRefreshOpenSlots() {
 bool CGameStateLink::IsLineupVisible() {
   CSmUIBase* ui = Root();
   return ui != nullptr && ui->m_UILineup.isVisible();
+}
+
+bool CGameStateLink::IsRoleSelectVisible() {
+  CSmUIBase* ui = Root();
+  return ui != nullptr && ui->m_UIRoleSelectDlg.isVisible();
+}
+
+void CGameStateLink::RoleSelectRefresh() {
+  if (CSmUIBase* ui = Root()) ui->m_UIRoleSelectDlg.Refresh();
+}
+
+void CGameStateLink::SetLineupFreeNum(uint8_t count) {
+  if (CSmUIBase* ui = Root()) ui->m_UIMainUp.SetLineupFreeNum(count);
 }
 
 void CGameStateLink::ShowLineup() {

@@ -5,15 +5,23 @@
 // What the game state asks of the game layer and its scene: the own line-up
 // is the own companion manager's, the own hero's table id the game layer's,
 // and the role windows are reached through the game layer's screens. System
-// lines go to the chat manager. The game layer installs it for its life; the
-// other questions keep the answers of a client without the dialogs that will
-// answer them. The own role window's bag page redraws what the item store
-// changes; the item store's pop-ups and equipment tips reach their dialogs.
+// lines go to the chat manager and sounds to the sound manager. The game
+// layer installs it for its life. The own role window's bag page redraws
+// what the item store changes; the item store's pop-ups and equipment tips
+// reach their dialogs.
 class CGameStateLink : public CGameStateHooks {
  public:
   bool GetOwnFigure(uint32_t& profession, int& level) override;
   SGodLineupSInfo GetOwnLineup() override;
   uint32_t GetSelfBuddyExcelID() override;
+  // The own record's level as shown (0 shown as 1).
+  int GetPlayerShowLevel() override;
+  void PlayUISound(int soundID) override;
+  // The own figure takes the own hero's merged attributes and level.
+  void UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) override;
+  bool IsRoleSelectVisible() override;
+  void RoleSelectRefresh() override;
+  void SetLineupFreeNum(uint8_t count) override;
   int GetRoleAttrIndex() override;
   bool IsRoleWndVisible(bool inspecting) override;
   bool IsMingGeDlgVisible() override;

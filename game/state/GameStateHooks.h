@@ -17,89 +17,69 @@ class CGameStateHooks {
   virtual ~CGameStateHooks() = default;
 
   // The own figure: false while the scene has none.
-  virtual bool GetOwnFigure(uint32_t& profession, int& level) {
-    (void)profession;
-    (void)level;
-    return false;
-  }
+  virtual bool GetOwnFigure(uint32_t& profession, int& level) = 0;
   // The own line-up (a fresh record until the companions arrive).
-  virtual SGodLineupSInfo GetOwnLineup() { return {}; }
+  virtual SGodLineupSInfo GetOwnLineup() = 0;
   // The player's level as shown (0 shown as 1).
-  virtual int GetPlayerShowLevel() { return 1; }
+  virtual int GetPlayerShowLevel() = 0;
   // The line-up position of the role the role window shows.
-  virtual int GetRoleAttrIndex() { return 0; }
-  virtual void PlayUISound(int soundID) { (void)soundID; }
+  virtual int GetRoleAttrIndex() = 0;
+  virtual void PlayUISound(int soundID) = 0;
 
   // Role window: the bag grid, one bag cell, one equipment slot of the role
   // at a line-up position.
-  virtual void RefreshItemPanel() {}
-  virtual void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) {
-    (void)item;
-    (void)removed;
-  }
-  virtual void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) {
-    (void)item;
-    (void)lineupPos;
-    (void)removed;
-  }
+  virtual void RefreshItemPanel() = 0;
+  virtual void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) = 0;
+  virtual void UpdateEquipSlot(const SGLItemInfo& item, int lineupPos, bool removed) = 0;
   // The item-obtained display.
-  virtual void AddShowItemInfo(const SGLItemInfo& item) { (void)item; }
+  virtual void AddShowItemInfo(const SGLItemInfo& item) = 0;
   // The better-equipment tip dialog.
-  virtual bool IsEquipGetTipsVisible() { return false; }
-  virtual void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) {
-    (void)item;
-    (void)slotEmpty;
-  }
+  virtual bool IsEquipGetTipsVisible() = 0;
+  virtual void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) = 0;
 
   // Fate dialog.
-  virtual bool IsMingGeDlgVisible() { return false; }
-  virtual void MingGeRefreshBagPage() {}
-  virtual void MingGeRefreshEquipPanel() {}
-  virtual void MingGeRefreshOpenSlots() {}
+  virtual bool IsMingGeDlgVisible() = 0;
+  virtual void MingGeRefreshBagPage() = 0;
+  virtual void MingGeRefreshEquipPanel() = 0;
+  virtual void MingGeRefreshOpenSlots() = 0;
   // Soul-summon dialog.
-  virtual bool IsZhaoHunVisible() { return false; }
-  virtual void ZhaoHunRefreshBagPage() {}
-  virtual void ZhaoHunRefreshLevelButtons() {}
-  virtual void ZhaoHunRefreshCostTexts() {}
-  virtual void ZhaoHunShowSummonResult(bool success, const std::string& text) {
-    (void)success;
-    (void)text;
-  }
-  virtual void ZhaoHunShowSummonedSoul(const SGLItemInfo& soul) { (void)soul; }
+  virtual bool IsZhaoHunVisible() = 0;
+  virtual void ZhaoHunRefreshBagPage() = 0;
+  virtual void ZhaoHunRefreshLevelButtons() = 0;
+  virtual void ZhaoHunRefreshCostTexts() = 0;
+  virtual void ZhaoHunShowSummonResult(bool success, const std::string& text) = 0;
+  virtual void ZhaoHunShowSummonedSoul(const SGLItemInfo& soul) = 0;
   // Soul-devour dialog.
-  virtual bool IsHeChengVisible() { return false; }
-  virtual void HeChengRefreshBagPage() {}
-  virtual void HeChengRefreshSoulGrid() {}
-  virtual void HeChengUpdateSoul(const SGLItemInfo& soul) { (void)soul; }
-  virtual void HeChengRemoveSoul(unsigned long long itemID) { (void)itemID; }
-  virtual void HeChengShowExpGain(const std::string& text) { (void)text; }
-  virtual void HeChengShowLevelUp(const std::string& text) { (void)text; }
+  virtual bool IsHeChengVisible() = 0;
+  virtual void HeChengRefreshBagPage() = 0;
+  virtual void HeChengRefreshSoulGrid() = 0;
+  virtual void HeChengUpdateSoul(const SGLItemInfo& soul) = 0;
+  virtual void HeChengRemoveSoul(unsigned long long itemID) = 0;
+  virtual void HeChengShowExpGain(const std::string& text) = 0;
+  virtual void HeChengShowLevelUp(const std::string& text) = 0;
 
   // Companions. A merged record: a level change for the level-up dialog and
   // the system chat line, the role window's foster page after a foster
   // update, and the own hero's record (the table id the game layer names)
   // for the own figure, when the scene has one.
-  virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) { (void)info; }
-  virtual void AddSystemChatMsg(const std::string& text) { (void)text; }
-  virtual void UpdateFosterInfo() {}
-  virtual uint32_t GetSelfBuddyExcelID() { return SActBuddyInfo::kNoBuddy; }
-  virtual void UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) { (void)buddy; }
+  virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) = 0;
+  virtual void AddSystemChatMsg(const std::string& text) = 0;
+  virtual void UpdateFosterInfo() = 0;
+  virtual uint32_t GetSelfBuddyExcelID() = 0;
+  virtual void UpdateOwnFigureByBuddy(const SActBuddyInfo& buddy) = 0;
   // After a companion message: the role windows (the own one, or the one
   // inspecting another player) take their attribute index again, the
   // line-up dialog is shown again to redraw, the main screen's experience
   // bar. After a whole list or a line-up: the role selection's refresh. The
   // top bar's count of free line-up places.
-  virtual bool IsRoleWndVisible(bool inspecting) {
-    (void)inspecting;
-    return false;
-  }
-  virtual void RoleWndUpdateAttrIndex(bool inspecting) { (void)inspecting; }
-  virtual bool IsLineupVisible() { return false; }
-  virtual void ShowLineup() {}
-  virtual void RefreshExpBar() {}
-  virtual bool IsRoleSelectVisible() { return false; }
-  virtual void RoleSelectRefresh() {}
-  virtual void SetLineupFreeNum(uint8_t count) { (void)count; }
+  virtual bool IsRoleWndVisible(bool inspecting) = 0;
+  virtual void RoleWndUpdateAttrIndex(bool inspecting) = 0;
+  virtual bool IsLineupVisible() = 0;
+  virtual void ShowLineup() = 0;
+  virtual void RefreshExpBar() = 0;
+  virtual bool IsRoleSelectVisible() = 0;
+  virtual void RoleSelectRefresh() = 0;
+  virtual void SetLineupFreeNum(uint8_t count) = 0;
 };
 
 // The installed hooks (a do-nothing set when none is installed); null restores

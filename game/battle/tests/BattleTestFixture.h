@@ -12,6 +12,7 @@
 #include "game/battle/playback/CBattlePresentHooks.h"
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/battle/tests/BattleFixtureData.h"
+#include "game/battle/tests/SilentPresentHooks.h"
 #include "game/data/CExcelSkillPresentTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/tests/TestDataFolder.h"
@@ -27,7 +28,7 @@ class CRecordingLabel : public gx::GxLabelProtocol {
 };
 
 // Records each call of the playback as a line of text.
-class CRecordingHooks : public CBattlePresentHooks {
+class CRecordingHooks : public CSilentPresentHooks {
  public:
   void ShowBattleScreen() override { m_Calls.push_back("show screen"); }
   void OnPresentStarted() override { m_Calls.push_back("present started"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/CBattleTipSceneOps.h"
+#include "game/battle/tests/SilentTipSceneOps.h"
 #include "game/battle/tests/TipResources.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxNode.h"
@@ -23,7 +24,7 @@ struct STipFigure {
 
 // The scene side of the tips, recorded: banners are plain nodes that play
 // until the test ends them.
-class CTipSceneDouble : public CBattleTipSceneOps {
+class CTipSceneDouble : public CSilentTipSceneOps {
  public:
   gx::GxNode* GetTiledMap() override { return m_pMap; }
   gx::GxRect GetPlayerMoveRect() override { return m_tMoveRect; }

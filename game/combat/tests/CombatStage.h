@@ -10,6 +10,7 @@
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/combat/skill/SkillSystemUi.h"
+#include "game/combat/tests/SilentSkillUi.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/protocol/PlayerInfo.h"
@@ -17,6 +18,7 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/tests/SceneStage.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CreateLayer.h"
 #include "gx/testing/ImageFixtures.h"
 
@@ -49,7 +51,7 @@ Bytes RecordBytes(T record) {
 
 // The game layer's side: the own player's record; the screen effects shown
 // above every dialog (on the running scene), kept by their part count.
-class CRecordingSceneHooks : public CSmSceneHooks {
+class CRecordingSceneHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   void AddToUIRoot(gx::GxNode* node, int z) override {
@@ -62,7 +64,7 @@ class CRecordingSceneHooks : public CSmSceneHooks {
   std::vector<int> m_Effects;
 };
 
-class CRecordingSkillUi : public CSkillSystemUi {
+class CRecordingSkillUi : public CSilentSkillUi {
  public:
   bool IsSkillDlgVisible() override { return m_bDlgVisible; }
   void RefreshSkillDlgPage() override { m_Calls.push_back("page"); }

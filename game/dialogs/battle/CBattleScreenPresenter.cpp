@@ -3,6 +3,7 @@
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/ui/SoundPlaying.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "game/dialogs/root/CSmUIBase.h"
 
@@ -18,6 +19,8 @@ void CBattleScreenPresenter::OnPresentStarted() {
     ui->m_UIItemGetShowDlg.SetWaitFight(1);
   }
 }
+
+void CBattleScreenPresenter::PlayBgMusic(const char* name, bool loop) { ::PlayBgMusic(name, loop); }
 
 gx::GxLabelProtocol* CBattleScreenPresenter::GetNumberLabel(int side, int slot) {
   if (side != 0 && side != 1) return nullptr;

@@ -17,6 +17,8 @@ class CBattleScreenPresenter : public CBattlePresentHooks {
   void ShowBattleScreen() override;
   // A playback starts: the top bar hides and the item-obtained display waits.
   void OnPresentStarted() override;
+  // The battle's music through the sound player.
+  void PlayBgMusic(const char* name, bool loop) override;
   gx::GxLabelProtocol* GetNumberLabel(int side, int slot) override;
   // The playback waits the versus intro of a third bout.
   float GetThirdBoutShowDuration() override;

@@ -9,6 +9,7 @@
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectStage.h"
 #include "game/scene/tests/MapFiles.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/sprites/GxSprite.h"
@@ -31,7 +32,7 @@ class CFigureScene : public CSmScene {
 
 // What the figures' scene asks of the game layer: the waiting box of an NPC
 // talk and the end of the own player's walks.
-class CFigureSceneHooks : public CSmSceneHooks {
+class CFigureSceneHooks : public CSilentSceneHooks {
  public:
   bool IsWaitingBoxVisible() override { return m_bWaiting; }
   void ShowWaitingBox() override { m_Calls.push_back("waiting box"); }

@@ -4,13 +4,14 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/tests/MapFiles.h"
 #include "game/scene/tests/PersonStage.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 // The loading screen and the skill bullets as the scene drives them.
-class CLoadingDouble : public CSmSceneHooks {
+class CLoadingDouble : public CSilentSceneHooks {
  public:
   void SetLoadingProgress(int percent, bool hide) override { m_Calls.push_back({percent, hide}); }
   void UpdateSkillBullets(SCENE_ID scene, float) override { m_Bullets.push_back("update " + Text(scene)); }

@@ -4,6 +4,7 @@
 #include "game/data/tests/TableFileTest.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CreateLayer.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/scene/tests/AttackStage.h"
@@ -13,7 +14,7 @@
 #include <vector>
 
 // The game layer's side: the own player's record.
-class COwnRecordHooks : public CSmSceneHooks {
+class COwnRecordHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   SActPlayerInfo m_Record;

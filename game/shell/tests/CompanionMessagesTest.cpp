@@ -8,6 +8,7 @@
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameStateHooks.h"
@@ -130,4 +131,20 @@ TEST_F(CompanionMessages, TimedBulletinsReachTheMainScreensNotices) {
   for (const SMessageInfo& message : ui->m_UICenterMessageTop.GetMessages()) notices.push_back(message.m_strText);
   EXPECT_EQ(notices, std::vector<std::string>{"hi"});
   m_pRoot->removeChild(bulletins, true);
+}
+
+// The own hero's merged record reaches the own figure.
+TEST_F(CompanionMessages, TheOwnHerosRecordReachesTheOwnFigure) {
+  WriteTileMap(m_Bundle, "town.tmx", 40, 20,
+               {{{{"PlayerLayer", "true"}},
+                 {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+  ASSERT_TRUE(m_pGame->GetScene()->EnterMap(SCENE_ID(1, 0), 0, 0));
+  CSmPlayer* me = CSmPlayer::create();
+  me->setTag(7);
+  me->SetPersonType(PERSON_TYPE_PLAYER);
+  m_pGame->GetScene()->AttachSelfPlayer(me, 1);
+  SActBuddyInfo hero;
+  hero.m_Level = 12;
+  GetGameStateHooks().UpdateOwnFigureByBuddy(hero);
+  EXPECT_EQ(me->GetLevel(), 12);
 }

@@ -16,6 +16,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/ItemBytes.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -168,7 +169,7 @@ struct DeadWarRun : GameLayerStage {
   static constexpr int kOwnTag = 77;
   std::unique_ptr<CTestMapScene> m_pMap;
   CSmPlayer* m_pOwn = nullptr;
-  struct CScene : CSmSceneHooks {
+  struct CScene : CSilentSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;

@@ -373,3 +373,18 @@ TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) 
 }
 
 }  // namespace
+
+// The refine count measures the own hero's worn equipment against the own
+// record's shown level.
+TEST_F(ItemRouting, TheRefineCountMeasuresAgainstTheOwnShownLevel) {
+  std::vector<SGLItemInfo>& worn = GetItemCenter()->GetItemList(kItemPanel_Equip, 0);
+  for (uint8_t strengthened : {5, 20, 40}) {
+    SGLItemInfo item;
+    item.m_StrengthenLevel = strengthened;
+    worn.push_back(item);
+  }
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_Level = 30;
+  EXPECT_EQ(GetItemCenter()->GetBuddyNumWhoNeedRefine(), 2);
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_Level = 0;  // shown as 1
+  EXPECT_EQ(GetItemCenter()->GetBuddyNumWhoNeedRefine(), 0);
+}

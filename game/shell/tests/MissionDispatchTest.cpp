@@ -8,6 +8,9 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/shell/tests/GameLayerStage.h"
@@ -43,7 +46,33 @@ struct MissionDispatch : GameLayerStage {
   }
   void TearDown() override {
     GetMissionSelTable().Clear();
+    GetCorrespondControlMng().Reset();
     GameLayerStage::TearDown();
+  }
+  // The map preload runs to the built scene.
+  void Load() {
+    for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
+    }
+  }
+  // The own figure stands on the built map, which is then ready.
+  void Ready() {
+    OwnPlayer();
+    m_pGame->GetScene()->UpdateScene(0.5f);
+  }
+  // 35218 kind 2: a challenge of role 4242, whose line-up holds companions
+  // 11 and 12, fought on the PVP mission's map.
+  void Challenge() {
+    SGodBattleNew_Prepare record;
+    record.m_Values.AddInt(2);
+    record.m_Values.AddInt(4242);
+    for (uint32_t id : {11u, 12u}) {
+      SActBuddyInfo companion;
+      companion.m_ExcelID = id;
+      record.m_Side1.push_back(companion);
+    }
+    EXPECT_TRUE(Dispatch(35218, RecordBytes(record)));
+    Load();
+    ASSERT_EQ(m_pGame->GetMissionID(), 3000);
   }
   // 35218 with the given ints 1 and 2.
   void Prepare(std::optional<int> kind, std::optional<int> value) {
@@ -57,8 +86,7 @@ struct MissionDispatch : GameLayerStage {
   void EnterAndGiveUp() {
     Connect();
     Prepare(0, 101);
-    for (int frame = 0; frame < 20 && !m_pGame->UpdateMapLoading(); ++frame) {
-    }
+    Load();
     ASSERT_EQ(m_pGame->GetMissionID(), 101);
     events.clear();
     GetBattleUnitHooks().AbortMission();
@@ -160,6 +188,87 @@ TEST_F(MissionDispatch, AGivenUpMissionsAnswerLeadsOn) {
   EXPECT_FALSE(m_pGame->IsMapLoading());
   EXPECT_EQ(m_pGame->GetMissionID(), 101);
   g_GameData.m_LastBattleResult.Clear();
+}
+
+// A PVP challenge fights the line-up the battle screen holds: the
+// opponent's companions stand on the field from the first tick, and the
+// fight's result goes to the board against the challenged role.
+TEST_F(MissionDispatch, APvpChallengeFightsTheOpponentsLineUpAndNamesItsRole) {
+  Connect();
+  Challenge();
+  OwnPlayer();
+  m_pGame->GetScene()->UpdateTimer(0.1f);
+  EXPECT_EQ(m_pGame->GetMissionPlayers().size(), 2u);
+  GetBattleUnitHooks().AbortMission();
+  ASSERT_EQ(SentIds(1), std::vector<uint16_t>{40203});
+  SCC2CS_CreditBoardFight result;
+  result.m_RoleID = 4242;
+  result.m_Byte = 0;
+  EXPECT_EQ(conn->Messages()[0].payload, RecordBytes(result));
+}
+
+// Back from a PVP fight, the map once ready opens the dialog of the exit
+// kind the fight was left by, once.
+TEST_F(MissionDispatch, BackFromAPvpFightTheExitKindsDialogOpens) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  Watch(root.m_UIMingGeZhaoHun, "summoning shown", nullptr);
+  Connect();
+  const struct {
+    int kind;
+    const char* opened;
+  } cases[] = {{2, "summoning shown"}, {4, "arena asked for"}};
+  for (const auto& c : cases) {
+    Challenge();
+    m_pGame->SetMissionExitType(c.kind);
+    m_pGame->LeaveMissionScene(11);
+    events.clear();
+    Load();
+    Ready();
+    ASSERT_EQ(m_pGame->GetScene()->GetMapID(), 7) << c.kind;
+    if (root.m_UIGymkhana.IsWaitServerRt()) Note("arena asked for");
+    EXPECT_TRUE(Has(c.opened)) << c.kind;
+    root.m_UIMingGeZhaoHun.setVisible(false);
+    // The exit kind is spent: the next ready map opens nothing.
+    events.clear();
+    m_pGame->BuildLoadedScene();
+    Ready();
+    EXPECT_FALSE(Has(c.opened)) << c.kind;
+  }
+}
+
+// A story of kind 1 waiting when a mission's map is built plays first, over
+// a tinted screen; the mission starts when it ends.
+TEST_F(MissionDispatch, TheStoryBeforeAMissionPlaysOverATint) {
+  SExcelGutTalkTableListInfo story;
+  story.m_Byte = 1;
+  story.m_Lines.resize(1);
+  GetCorrespondControlMng().AddGutTalk(story);
+  Prepare(0, 101);
+  Load();
+  ASSERT_EQ(m_pGame->GetMissionID(), 101);
+  Ready();
+  EXPECT_TRUE(m_pGame->GetUIRoot().m_UIGutTalk.isVisible());
+  EXPECT_TRUE(GetCorrespondControlMng().GetGutTalks().empty());
+  EXPECT_NE(m_pGame->GetScene()->GetBattleShowTip()->GetSceneColor(), nullptr);
+  EXPECT_FALSE(m_pGame->GetScene()->GetBattleShowTip()->IsStartBannerPlaying());
+}
+
+// A ready map's dialogs: in battle the stage dialogs, the arena and the story
+// dialogue go; in town the stage dialogs go and a paused story goes on.
+TEST_F(MissionDispatch, AReadyMapHidesTheStageDialogsAndPausesOrResumesTheStory) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmUIXMLBase* stages[] = {&root.m_UIMissionSelDlg, &root.m_UIActivityMissionDlg, &root.m_UIJingYingMissionSelDlg,
+                            &root.m_UIGymkhana};
+  for (bool inBattle : {true, false}) {
+    for (CSmUIXMLBase* dialog : stages) dialog->CSmUIXMLBase::setVisible(true);
+    SExcelGutTalkTableListInfo paused;
+    paused.m_Lines.resize(2);
+    root.m_UIGutTalk.SetTalkInfo(paused);
+    root.m_UIGutTalk.setVisible(inBattle);
+    m_pGame->ResetMissionDialogs(inBattle);
+    for (CSmUIXMLBase* dialog : stages) EXPECT_FALSE(dialog->isVisible()) << inBattle;
+    EXPECT_EQ(root.m_UIGutTalk.isVisible(), !inBattle);
+  }
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "game/state/GameStateHooks.h"
+#include "game/state/tests/SilentStateHooks.h"
 
 // Hooks that answer as a test sets them and write down every notice.
-class CRecordingHooks : public CGameStateHooks {
+class CRecordingHooks : public CSilentStateHooks {
  public:
   CRecordingHooks() { SetGameStateHooks(this); }
   ~CRecordingHooks() override { SetGameStateHooks(nullptr); }

@@ -13,6 +13,7 @@
 #include "game/dialogs/missions/CSmUIMissionSucceed.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class COwnPlayer : public CSmSceneHooks {
+class COwnPlayer : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;

@@ -15,6 +15,7 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -37,7 +38,7 @@ using namespace sample;
 namespace {
 
 // A player of level 20, above the speed buttons' level.
-class CPlayerHooks : public CSmSceneHooks {
+class CPlayerHooks : public CSilentSceneHooks {
  public:
   CPlayerHooks() { m_Player.m_CharInfo.m_Level = 20; }
   SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }

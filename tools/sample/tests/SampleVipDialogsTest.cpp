@@ -16,6 +16,7 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
@@ -45,7 +46,7 @@ class SampleVipDialogsTest : public SampleDialogFixture {
     SampleDialogFixture::TearDown();
   }
 
-  struct CPlayers : CSmSceneHooks {
+  struct CPlayers : CSilentSceneHooks {
     SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
     SActPlayerInfo m_Own;
   } m_Players;

@@ -3,10 +3,13 @@
 // result hides the waiting box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "audio/AudioEngine.h"
+#include "audio/platform/AudioEngine.h"
 #include "game/battle/tests/BattleFixtureData.h"
 #include "game/battle/tests/BattleWireBytes.h"
 #include "game/data/CExcelSkillPresentTable.h"
@@ -17,6 +20,7 @@
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/dialogs/tests/support/TopBarWatch.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/ui/tests/SilentMp3.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace battletest {
@@ -55,6 +59,16 @@ TEST_F(BattleHooksTest, TheFightersOpenTheScreenFightingWithItsSlotsHidden) {
     EXPECT_FALSE(m_pScreen->GetFighterSlot(0, i)->GetFightObj()->isVisible());
     EXPECT_FALSE(m_pScreen->GetFighterSlot(1, i)->isVisible());
   }
+}
+
+// The playback's music plays through the game's music player.
+TEST_F(BattleHooksTest, TheBattlesMusicPlays) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  m_Stage.Resources().write("Images/god_res/music/fight.mp3", "");
+  WriteMp3(m_Stage.Resources().file("Images/god_res/music/fight.mp3"));
+  m_pScreen->GetPresentHooks().PlayBgMusic("fight.mp3", true);
+  EXPECT_TRUE(gxaudio::platform::AudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+  gxaudio::AudioEngine::end();
 }
 
 TEST_F(BattleHooksTest, DamageCountsIntoTheTargetsLabelAndTheResultHidesTheWaitingBox) {

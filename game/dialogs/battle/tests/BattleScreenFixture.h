@@ -26,6 +26,7 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/GameLayerOps.h"
@@ -35,7 +36,7 @@
 namespace battletest {
 
 // The own player's record, at a level the test sets.
-class CPlayerHooks : public CSmSceneHooks {
+class CPlayerHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }
   SActPlayerInfo m_Player;

@@ -31,6 +31,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "game/state/GameData.h"
 #include "game/ui/CreateLayer.h"
@@ -104,7 +105,7 @@ class CHudUnitHooks : public CBattleUnitHooks {
 };
 
 // The game layer's side: the own record, the mission id and the leaving.
-class CHudSceneHooks : public CSmSceneHooks {
+class CHudSceneHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   int GetMissionID() override { return m_nMission; }

@@ -2,6 +2,7 @@
 // summon skill's charge and the ratios of its bars.
 #include <cmath>
 
+#include "game/combat/tests/SilentSkillUi.h"
 #include "game/data/ClockFunctions.h"
 #include "game/combat/skill/SkillSystemUi.h"
 #include "game/dialogs/battle/tests/HudFixture.h"
@@ -112,7 +113,7 @@ TEST_F(HudTest, ARefusedSkillStartsNoSweep) {
 
 TEST_F(HudTest, AnAutoFightUseOfAPutOnSkillStartsItsSweepAnotherSkillNone) {
   // The skill system's sweep request reaches the HUD as the UI root passes it on.
-  struct CSweeps : CSkillSystemUi {
+  struct CSweeps : CSilentSkillUi {
     explicit CSweeps(CBattleControlDlg& hud) : m_Hud(hud) {}
     void RunSkillButtonCoolDown(int slot, uint32_t skill) override { m_Hud.RunSlotCoolDown(slot, skill); }
     CBattleControlDlg& m_Hud;

@@ -25,6 +25,7 @@
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
@@ -136,7 +137,7 @@ class CompetitionTest : public testing::Test {
   }
 
   dialogkit::CDialogStage m_Stage;
-  struct CPlayers : CSmSceneHooks {
+  struct CPlayers : CSilentSceneHooks {
     SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
     SActPlayerInfo m_Own;
   } m_Players;

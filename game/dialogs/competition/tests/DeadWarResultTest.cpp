@@ -14,6 +14,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -86,7 +87,7 @@ class DeadWarResultTest : public CompetitionTest {
   static constexpr int kOwnTag = 77;
   std::unique_ptr<CTestMapScene> m_pMap;
   CSmPlayer* m_pOwn = nullptr;
-  struct CScene : CSmSceneHooks {
+  struct CScene : CSilentSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;

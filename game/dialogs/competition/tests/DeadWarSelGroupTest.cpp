@@ -9,6 +9,7 @@
 #include "game/dialogs/tests/support/MissionGame.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/scene/figures/CSmPlayer.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 
 #include <memory>
@@ -83,7 +84,7 @@ class DeadWarSelGroupTest : public CompetitionTest {
   CSmPlayer* m_pOwn = nullptr;
   // The running mission, a dead war or not.
   dialogkit::CMissionGame m_Mission{m_Game};
-  struct CScene : CSmSceneHooks {
+  struct CScene : CSilentSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;

@@ -8,6 +8,7 @@
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
 #include "game/dialogs/tests/support/SchedulerStepper.h"
 #include "game/state/GameStateHooks.h"
+#include "game/state/tests/SilentStateHooks.h"
 #include "game/ui/NodeLookup.h"
 
 namespace {
@@ -52,7 +53,7 @@ class DeadWarViewTest : public CompetitionTest {
     return TextOf(dynamic_cast<CSmLabel*>(getChildByName(parent, name)));
   }
 
-  struct COwn : CGameStateHooks {
+  struct COwn : CSilentStateHooks {
     bool GetOwnFigure(uint32_t& profession, int& level) override {
       profession = 1;
       level = m_nLevel;

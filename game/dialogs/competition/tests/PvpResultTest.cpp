@@ -2,6 +2,7 @@
 #include "game/dialogs/competition/CSmUIPVPResult.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/competition/tests/DeadWarLayouts.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "gx/labels/GxLabelBMFont.h"
 
 namespace {
@@ -26,7 +27,7 @@ class PvpResultTest : public CompetitionTest {
   float Y(const char* name) { return m_pResult->GetImage(name)->getPosition().y; }
   int Stars() { return Shown("pic_star_1") + Shown("pic_star_2") + Shown("pic_star_3"); }
 
-  struct CScene : CSmSceneHooks {
+  struct CScene : CSilentSceneHooks {
     void LeaveMissionScene(int reason) override { m_Left.push_back(reason); }
     std::vector<int> m_Left;
   } m_Scene;

@@ -32,6 +32,7 @@
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GameLayerOps.h"
@@ -164,7 +165,7 @@ class SkillDlgTest : public testing::Test {
   }
 
   dialogkit::CDialogStage m_Stage;
-  struct CPlayers : CSmSceneHooks {
+  struct CPlayers : CSilentSceneHooks {
     SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
     SActPlayerInfo m_Own;
   } m_Players;

@@ -12,6 +12,7 @@
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/base/GxArray.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kEffect = 31;
 
-class CMissionHooks : public CSmSceneHooks {
+class CMissionHooks : public CSilentSceneHooks {
  public:
   int GetMissionID() override { return m_nMission; }
   int m_nMission = -1;

@@ -20,6 +20,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/GameLayerOps.h"
 
 namespace tasktest {
@@ -140,7 +141,7 @@ class CTaskHooks {
 };
 
 // The scene's view of the own player's record.
-class COwnPlayer : public CSmSceneHooks {
+class COwnPlayer : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;

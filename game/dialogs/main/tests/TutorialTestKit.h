@@ -15,6 +15,7 @@
 #include "game/dialogs/tests/support/WaitingGame.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/scene/GxScene.h"
 
@@ -24,7 +25,7 @@
 
 namespace maintest {
 
-class COwnPlayerHooks : public CSmSceneHooks {
+class COwnPlayerHooks : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo m_Own;

@@ -1,6 +1,7 @@
 // The battle failure dialog: its buttons by the menu open levels, the
 // main screen's first-recharge offer after repeated losses, and each way out
 // of the mission with its exit type and the battle view left.
+#include "game/battle/tests/SilentPresentHooks.h"
 #include "game/dialogs/missions/CSmUIMissionFail.h"
 
 #include "game/battle/playback/CBattlePresentHooks.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The battle view left, as the playback tells its screen; and whether the
 // tutorial guide still ran then.
-class CLeftView : public CBattlePresentHooks {
+class CLeftView : public CSilentPresentHooks {
  public:
   explicit CLeftView(Log& log) : m_Log(log) {}
   void OnBattleShowLeft(bool returning, const SGodBattle_Result&) override {

@@ -32,10 +32,12 @@
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SceneAccessors.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/state/GameStateHooks.h"
 #include "game/state/ItemCenter.h"
+#include "game/state/tests/SilentStateHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/GameLayerOps.h"
@@ -48,7 +50,7 @@ namespace roletest {
 using Log = std::vector<std::string>;
 
 // The own player's record and other players' by global id.
-class CPlayers : public CSmSceneHooks {
+class CPlayers : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
   SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid) override {
@@ -61,7 +63,7 @@ class CPlayers : public CSmSceneHooks {
 };
 
 // The own hero's id and the own line-up, as the game layer answers them.
-class COwnState : public CGameStateHooks {
+class COwnState : public CSilentStateHooks {
  public:
   SGodLineupSInfo GetOwnLineup() override { return GetMyBuddyMng()->GetLineupInfo(); }
   uint32_t GetSelfBuddyExcelID() override { return m_HeroID; }

@@ -13,6 +13,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/root/tests/MessageBoxFixture.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The own player's record as the game layer keeps it: the ingots and the
 // revives so far.
-class CReliveRecord : public CSmSceneHooks {
+class CReliveRecord : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Player; }
   SActPlayerInfo m_Player;

@@ -30,6 +30,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/tests/WireBytes.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GameLayerOps.h"
 #include "gx/scene/GxScene.h"
@@ -151,7 +152,7 @@ class ShopsTest : public testing::Test {
   static bool Shown(gx::GxNode* node) { return node != nullptr && node->isVisible(); }
 
   dialogkit::CDialogStage m_Stage;
-  struct CPlayers : CSmSceneHooks {
+  struct CPlayers : CSilentSceneHooks {
     SActPlayerInfo* GetPlayerInfo() override { return &m_Own; }
     SActPlayerInfo m_Own;
   } m_Players;

@@ -12,6 +12,7 @@
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "gx/text/GxTextMarkup.h"
 
 namespace chattest {
@@ -34,7 +35,7 @@ class CFixedChatMeasurer : public CChatTextMeasurer {
 };
 
 // The own player's record as the scene answers it.
-class COwnPlayer : public CSmSceneHooks {
+class COwnPlayer : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return &m_Record; }
   SActPlayerInfo m_Record;

@@ -27,6 +27,7 @@
 #include "game/net/NetPack.h"
 #include "game/net/tests/support/MessagePump.h"
 #include "game/protocol/tests/WireBytes.h"
+#include "game/scene/tests/SilentSceneHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/platform/GxTime.h"
 #include "gx/scene/GxScene.h"
@@ -37,7 +38,7 @@ constexpr uint32_t kOwn = 100;
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 // The own player and other players the scene knows.
-class CKnownPlayers : public CSmSceneHooks {
+class CKnownPlayers : public CSilentSceneHooks {
  public:
   SActPlayerInfo* GetPlayerInfo() override { return m_bHasSelf ? &m_Players[kOwn] : nullptr; }
   SActPlayerInfo* GetPlayerInfoByGID(uint32_t gid) override {
