@@ -8,6 +8,7 @@
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/HitTables.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "gx/scene/GxDirector.h"
@@ -75,7 +76,7 @@ struct STickField {
   std::vector<CSmBattleUnit*> m_Units;  // the monsters, then the caster
   SSkillEffectInfo m_Poison;
   SSkillEffectInfo m_Aura;
-  CCombatUnitLink m_UnitHooks;
+  CSilentCombatLink m_UnitHooks;
   std::string m_strError;  // why the setup failed; empty when it succeeded
 };
 

@@ -7,6 +7,7 @@
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/tests/BufferTables.h"
 #include "game/battle/tests/SkillTablesFixture.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/ui/CreateLayer.h"
 
@@ -62,7 +63,7 @@ void BM_UnitSkillsAndBuffers(benchmark::State& state) {
     state.SkipWithError("the skill and effect tables did not load");
     return;
   }
-  CCombatUnitLink hooks;
+  CSilentCombatLink hooks;
   for (auto _ : state) {
     for (CSmBattleUnit* unit : timers.m_Units) {
       hooks.UpdateSkillMng(*unit, kTimerFrame);

@@ -26,6 +26,7 @@
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CSkillBulletMng.h"
 #include "game/battle/tests/TipResources.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/data/CAtEffectMng.h"
 #include "game/data/CSkillEffectShapeTable.h"
 #include "game/data/CSkillEffectTable.h"
@@ -304,7 +305,7 @@ struct SBusyField {
   dialogkit::CDialogStage m_Stage;
   CAtEffectMng m_Effects;
   CFieldSceneHooks m_SceneHooks;
-  CCombatUnitLink m_UnitHooks;
+  CSilentCombatLink m_UnitHooks;
   std::unique_ptr<SBenchMap> m_pMap;
   std::vector<CSmBattleUnit*> m_Units;
   std::vector<gx::GxPoint> m_Places;  // where each unit starts

@@ -96,15 +96,19 @@ int CAIControl::GetPatrolStateID() const {
 }
 
 bool CAIControl::IsSkillInRange(uint32_t skill, const CSmBattleUnit* target, int& diff) const {
-  if (!m_pSelf || !target) return false;
-  CGLSkillDataMng_SwardSoul* mng = m_pSelf->GetSkillDataMng();
+  return IsSkillInAIRange(m_pSelf, skill, target, diff);
+}
+
+bool IsSkillInAIRange(CSmBattleUnit* self, uint32_t skill, const CSmBattleUnit* target, int& diff) {
+  if (!self || !target) return false;
+  CGLSkillDataMng_SwardSoul* mng = self->GetSkillDataMng();
   const CGLSkillData_SwardSoul* data = mng ? mng->GetSkillData(skill) : nullptr;
   const SSkillLgcDataInfo* logic = data ? data->GetLgcData() : nullptr;
   if (!logic) return false;
   // Flying bullets search their targets in the same height band.
   const float range = EffectiveRange(logic->m_fRange);
   const float band = logic->m_fHeightBand;
-  const gx::GxPoint from = m_pSelf->GetMapPos();
+  const gx::GxPoint from = self->GetMapPos();
   const gx::GxPoint to = target->GetMapPos();
   const float distance = std::hypot(to.x - from.x, to.y - from.y);
   diff = std::abs(static_cast<int>(distance - range));
@@ -112,7 +116,7 @@ bool CAIControl::IsSkillInRange(uint32_t skill, const CSmBattleUnit* target, int
   // any other unit's reach to the target's position: counting the edge, a
   // monster would stand where every cast is refused and, finding its target
   // in reach, ask again for ever instead of walking closer.
-  const float reach = m_pSelf->IsPlayer() || m_pSelf->IsNpcSummon() ? range + target->GetHalfBoundWidth() : range;
+  const float reach = self->IsPlayer() || self->IsNpcSummon() ? range + target->GetHalfBoundWidth() : range;
   return distance <= reach && std::abs(static_cast<int>(to.y - from.y)) <= band;
 }
 

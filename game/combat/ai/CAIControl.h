@@ -84,5 +84,10 @@ class CAIControl : public CBattleUnitAI {
   bool m_bRunning = true;
 };
 
+// Whether a unit's skill reaches the target, as its automatic fighter
+// measures it; diff gets the whole map units by which the distance misses
+// the skill's range.
+bool IsSkillInAIRange(CSmBattleUnit* self, uint32_t skill, const CSmBattleUnit* target, int& diff);
+
 // The scene's move rectangle in map units; false without a scene.
 bool GetSceneMoveRectInMap(gx::GxRect& rect);

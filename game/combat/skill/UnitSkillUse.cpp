@@ -1,5 +1,6 @@
 #include "game/combat/skill/UnitSkillUse.h"
 
+#include "game/combat/ai/CAIControl.h"
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
@@ -87,8 +88,8 @@ void ChainComboAttack(CSmBattleUnit& unit, uint32_t readySkill) {
   if (!target || target->GetRoleBigState() == BIG_STATE_DEAD || target->GetRoleBigState() == BIG_STATE_KNOCKED) {
     return;
   }
-  CGLSkillData_SwardSoul* ready = unit.GetSkillDataMng()->GetSkillData(readySkill);
-  if (GetBattleUnitSkillCommonManager().CheckSkillRange(&unit, ready, false) != 1) return;
+  int diff = 0;
+  if (!IsSkillInAIRange(&unit, readySkill, target, diff)) return;
   unit.SetPersonDir(unit.GetMapPos().x <= target->GetMapPos().x ? 1 : 0);
   if (RequestUseSkill(unit, unit.GetComboSkill(profession))) {
     unit.AdvanceCombo();

@@ -1,4 +1,5 @@
 #include "game/combat/tests/AIStage.h"
+#include "game/combat/tests/SilentCombatLink.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ constexpr int kMonsters = 10;
 // Skill use as a stand-in for the skill engine: a unit strikes its target
 // at most twice a second, taking a fixed share of HP; at 0 the target falls
 // dead (and later leaves the map).
-class CStrikingHooks : public CCombatUnitLink {
+class CStrikingHooks : public CSilentCombatLink {
  public:
   bool RequestUseSkill(CSmBattleUnit& unit, uint32_t) override {
     CSmBattleUnit* target = unit.GetTargetUnit();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/tests/CombatStage.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/protocol/FormulaPara.h"
 
@@ -302,7 +303,7 @@ TEST_F(BattleFormulaTest, KnowingBonusesAgainstAnUnengagedTargetAndFromBehind) {
 }
 
 TEST_F(BattleFormulaTest, MagicDamageBreaksArmourOnTheAttacker) {
-  class CBufferHooks : public CCombatUnitLink {
+  class CBufferHooks : public CSilentCombatLink {
    public:
     void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override {
       m_Given.emplace_back(&unit, buffer.m_BufferID);

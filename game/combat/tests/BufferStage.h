@@ -5,6 +5,7 @@
 
 #include "game/combat/tests/BufferTables.h"
 #include "game/combat/tests/HitStage.h"
+#include "game/combat/tests/SilentCombatLink.h"
 
 class BufferStage : public HitStage {
  protected:
@@ -30,5 +31,5 @@ class BufferStage : public HitStage {
     return Engine().AddBuffer(unit, Buffer(id, level, caster), 0);
   }
 
-  CCombatUnitLink m_EngineUnits;
+  CSilentCombatLink m_EngineUnits;
 };

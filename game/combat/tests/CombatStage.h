@@ -10,6 +10,7 @@
 #include "game/combat/skill/CCombatUnitLink.h"
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/combat/skill/SkillSystemUi.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/combat/tests/SilentSkillUi.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
@@ -153,5 +154,5 @@ class CombatStage : public SceneStage {
 
   combattest::CRecordingSceneHooks m_Hooks;
   combattest::CRecordingSkillUi m_Ui;
-  CCombatUnitLink m_UnitHooks;
+  CSilentCombatLink m_UnitHooks;
 };

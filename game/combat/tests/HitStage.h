@@ -9,6 +9,7 @@
 
 #include "game/combat/skill/SSkillLgcPara.h"
 #include "game/combat/tests/HitTables.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/combat/tests/SkillEngineStage.h"
 #include "game/battle/tests/TipResources.h"
 #include "game/data/CSkillEffectTable.h"
@@ -26,7 +27,7 @@ namespace hittest {
 // Buffer application as "unit:buffer" (":level" when not the skills' 3);
 // the mission scene: its kind, and the deaths of its wave monsters as
 // "wave <refresh row>".
-class CRecordingUnitHooks : public CCombatUnitLink {
+class CRecordingUnitHooks : public CSilentCombatLink {
  public:
   void AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) override {
     std::string call = std::to_string(unit.GetCRID()) + ":" + std::to_string(buffer.m_BufferID);

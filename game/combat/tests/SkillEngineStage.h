@@ -8,6 +8,7 @@
 #include "game/combat/skill/CSkillBulletMng.h"
 #include "game/battle/skill/CGLSkillData_SwardSoul.h"
 #include "game/battle/tests/SkillTablesFixture.h"
+#include "game/combat/tests/SilentCombatLink.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/tests/MapSceneStage.h"
 #include "gx/testing/ImageFixtures.h"
@@ -107,6 +108,6 @@ class SkillEngineStage : public MapSceneStage {
     return unit->GetSkillDataMng()->GetSkillData(id);
   }
 
-  CCombatUnitLink m_UnitHooks;
+  CSilentCombatLink m_UnitHooks;
   enginetest::CRecordingResolver m_Resolver;
 };

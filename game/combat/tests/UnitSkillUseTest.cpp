@@ -186,16 +186,24 @@ class CPlayingAI : public CBattleUnitAI {
 }  // namespace
 
 // An auto-fighting player whose strike ends with a combo skill ready chains
-// the next combo skill at a target standing, turning to it; at a dead target
-// the chain stops and the player stands.
-TEST_F(UnitSkillUseTest, AStrikeThatEndsChainsTheNextComboAttackAtALivingTarget) {
-  for (const bool dead : {false, true}) {
-    SCOPED_TRACE(dead);
-    enginetest::CUnit* player = Unit(dead ? 11 : 1, PERSON_TYPE_PLAYER, 4, 2, {9071, 9072, 9073});
+// the next combo skill at a target in the skill's reach (a skill of no range
+// here: the player's own spot), turning to it; at a dead target, or at one
+// out of reach, the chain stops and the player stands.
+TEST_F(UnitSkillUseTest, AStrikeThatEndsChainsTheNextComboAttackAtALivingTargetInReach) {
+  const struct {
+    const char* name;
+    bool dead;
+    float targetX;
+    bool chains;
+  } cases[] = {{"in reach", false, 4, true}, {"dead", true, 4, false}, {"out of reach", false, 30, false}};
+  int tag = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    enginetest::CUnit* player = Unit(tag++, PERSON_TYPE_PLAYER, 4, 2, {9071, 9072, 9073});
     ASSERT_TRUE(player->BuildPerson());
     player->SetAIControl(std::make_unique<CPlayingAI>());
-    enginetest::CUnit* target = Unit(dead ? 12 : 2, PERSON_TYPE_MONSTER, 3, 2);
-    if (dead) target->SetRoleBigState(BIG_STATE_DEAD);
+    enginetest::CUnit* target = Unit(tag++, PERSON_TYPE_MONSTER, c.targetX, 2);
+    if (c.dead) target->SetRoleBigState(BIG_STATE_DEAD);
     player->SetTargetTag(target->getTag());
     // The first combo attack, as the battle controls start it.
     ASSERT_TRUE(RequestUseSkill(*player, player->GetComboSkill(1)));
@@ -203,13 +211,13 @@ TEST_F(UnitSkillUseTest, AStrikeThatEndsChainsTheNextComboAttackAtALivingTarget)
     player->GetIntonatingSkills().clear();
     player->GetCastReadySkills()[9071] = 0;
     player->ChangeAction(OBJ_ACTION_HIT, false);
-    ASSERT_EQ(player->GetPersonDir(), 1);
+    player->SetPersonDir(0);
     for (int frame = 0; frame < 10 && !player->GetCastReadySkills().empty(); ++frame) Frames(1, 0.05);
     EXPECT_TRUE(player->GetCastReadySkills().empty());
-    EXPECT_EQ(player->GetAttackData().m_SkillID, dead ? 9071u : 9072u);
-    EXPECT_EQ(player->GetIntonatingSkills().count(9072), dead ? 0u : 1u);
-    EXPECT_EQ(player->GetPersonDir(), dead ? 1 : 0);
-    EXPECT_EQ(player->GetComboSkill(1), dead ? 9072u : 9073u);
+    EXPECT_EQ(player->GetAttackData().m_SkillID, c.chains ? 9072u : 9071u);
+    EXPECT_EQ(player->GetIntonatingSkills().count(9072), c.chains ? 1u : 0u);
+    EXPECT_EQ(player->GetPersonDir(), c.chains ? 1 : 0);
+    EXPECT_EQ(player->GetComboSkill(1), c.chains ? 9073u : 9072u);
     EXPECT_EQ(player->GetRoleBigState(), BIG_STATE_NORMAL);
   }
 }

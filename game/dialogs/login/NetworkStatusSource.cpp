@@ -2,7 +2,13 @@
 
 namespace {
 
-CNetworkStatusSource g_DefaultNetworkStatus;
+// Without the device's answer, the network counts as WiFi.
+class CWifiNetworkStatus final : public CNetworkStatusSource {
+ public:
+  int GetNetworkStatus() override { return kWifi; }
+};
+
+CWifiNetworkStatus g_DefaultNetworkStatus;
 CNetworkStatusSource* g_pNetworkStatus = &g_DefaultNetworkStatus;
 
 }  // namespace

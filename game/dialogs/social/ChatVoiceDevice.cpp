@@ -2,7 +2,18 @@
 
 namespace {
 
-CChatVoiceDevice g_SilentDevice;
+// Without the device: nothing is recorded or played.
+class CNoVoiceDevice final : public CChatVoiceDevice {
+ public:
+  void InitVoiceRecord() override {}
+  void StartVoiceRecord() override {}
+  int32_t StopVoiceRecord() override { return 0; }
+  void GetVoiceRecordAmr(std::vector<uint8_t>& /*amr*/) override {}
+  void StopVoicePlay() override {}
+  void PlayVoiceAmr(const uint8_t* /*bytes*/, int32_t /*length*/) override {}
+};
+
+CNoVoiceDevice g_SilentDevice;
 CChatVoiceDevice* g_pDevice = &g_SilentDevice;
 
 }  // namespace

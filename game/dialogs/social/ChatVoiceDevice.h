@@ -4,20 +4,20 @@
 #include <vector>
 
 // The device's voice recorder and player as the chat window uses them. The
-// client installs the device's (SetChatVoiceDevice); without one nothing is
-// recorded or played.
+// client installs the device's (SetChatVoiceDevice), which answers every
+// hook; until then nothing is recorded or played.
 class CChatVoiceDevice {
  public:
   virtual ~CChatVoiceDevice() = default;
   // Once: prepares recording and playback.
-  virtual void InitVoiceRecord() {}
-  virtual void StartVoiceRecord() {}
+  virtual void InitVoiceRecord() = 0;
+  virtual void StartVoiceRecord() = 0;
   // The recording's length in milliseconds.
-  virtual int32_t StopVoiceRecord() { return 0; }
+  virtual int32_t StopVoiceRecord() = 0;
   // The last recording as AMR speech.
-  virtual void GetVoiceRecordAmr(std::vector<uint8_t>& /*amr*/) {}
-  virtual void StopVoicePlay() {}
-  virtual void PlayVoiceAmr(const uint8_t* /*bytes*/, int32_t /*length*/) {}
+  virtual void GetVoiceRecordAmr(std::vector<uint8_t>& amr) = 0;
+  virtual void StopVoicePlay() = 0;
+  virtual void PlayVoiceAmr(const uint8_t* bytes, int32_t length) = 0;
 };
 
 // Null puts back the silent device.

@@ -3,6 +3,7 @@
 #include "game/battle/fighters/SRoleAttrData.h"
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CommonFunctions.h"
+#include "game/data/SActFormulaPara.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/scene/SMapObject.h"
@@ -244,7 +245,7 @@ void CSmNpc::OnUseSkillFaild(int code) {
   if (code == kSubStateRefused) {
     SetSkillSubState(0);
   } else if (code == kSkillRefused) {
-    SetCurSkill(GetBattleUnitHooks().GetDefaultAttackSkill());
+    SetCurSkill(g_ActFormulaPara.m_nDefaultAttackSkillID);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/fighters/SRoleAttrData.h"
 #include "game/data/CMonsterAttrTable.h"
+#include "game/data/SActFormulaPara.h"
 #include "game/net/ArchiveNet.h"
 #include "game/net/MemoryBuffer.h"
 #include "game/scene/SMapObject.h"
@@ -235,6 +236,8 @@ TEST_F(NpcTest, IdleTalkEveryIntervalAndAHalf) {
 }
 
 TEST_F(NpcTest, RefusedSkillCastsAreAnswered) {
+  const SActFormulaPara kept = g_ActFormulaPara;
+  g_ActFormulaPara.m_nDefaultAttackSkillID = 900;
   CSmNpc* npc = Npc(PERSON_TYPE_MONSTER, {500, 256});
   npc->SetSkillSubState(4);
   npc->SetCurSkill(77);
@@ -244,7 +247,8 @@ TEST_F(NpcTest, RefusedSkillCastsAreAnswered) {
   npc->OnUseSkillFaild(-849);
   EXPECT_EQ(npc->GetSkillSubState(), 0);
   npc->OnUseSkillFaild(-749);
-  EXPECT_EQ(npc->GetCurSkill(), UINT32_MAX);  // the general attack of the installed skill system
+  EXPECT_EQ(npc->GetCurSkill(), 900u);  // the general normal attack
+  g_ActFormulaPara = kept;
 }
 
 // The record's 37 values go to the attack data's attributes; value 32 is an

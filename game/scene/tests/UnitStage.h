@@ -5,6 +5,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/tests/PersonStage.h"
+#include "game/scene/tests/SilentUnitHooks.h"
 
 #include <map>
 #include <memory>
@@ -41,7 +42,7 @@ class RecordingAI : public CBattleUnitAI {
 };
 
 // The systems around a unit, written down; answers set by the test.
-class RecordingUnitHooks : public CBattleUnitHooks {
+class RecordingUnitHooks : public CSilentUnitHooks {
  public:
   void UpdatePlayerControls(CSmBattleUnit&, float) override { m_Calls.push_back("controls"); }
   bool HasSkillData(CSmBattleUnit&, uint32_t skill) override {

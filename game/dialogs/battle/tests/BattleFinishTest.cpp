@@ -33,6 +33,7 @@
 #include "game/protocol/PackageRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/figures/BattleUnitHooks.h"
+#include "game/scene/tests/SilentUnitHooks.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -51,7 +52,7 @@ class CFinishSceneHooks : public CPlayerHooks {
 };
 
 // The running mission: its id, the story mission's, and its abort.
-class CMissionHooks : public CBattleUnitHooks {
+class CMissionHooks : public CSilentUnitHooks {
  public:
   int GetMissionID() override { return m_nMission; }
   int GetSpecialMissionID() override { return 100; }

@@ -32,6 +32,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/SilentSceneHooks.h"
+#include "game/scene/tests/SilentUnitHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "game/state/GameData.h"
 #include "game/ui/CreateLayer.h"
@@ -89,7 +90,7 @@ class CHudPlayer : public CSmPlayer {
 };
 
 // The battle units' side: skill requests answered by the test, moves kept.
-class CHudUnitHooks : public CBattleUnitHooks {
+class CHudUnitHooks : public CSilentUnitHooks {
  public:
   bool RequestUseSkill(CSmBattleUnit&, uint32_t skill) override {
     m_Requests.push_back(skill);

@@ -15,6 +15,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/scene/tests/SilentSceneHooks.h"
+#include "game/scene/tests/SilentUnitHooks.h"
 #include "game/scene/tests/TestMapScene.h"
 #include "gx/labels/GxLabelBMFont.h"
 
@@ -92,7 +93,7 @@ class DeadWarResultTest : public CompetitionTest {
     std::vector<int> m_Left;
   } m_Scene;
   // The auto-fight mark's hook, writing to the log.
-  struct CUnits : CBattleUnitHooks {
+  struct CUnits : CSilentUnitHooks {
     explicit CUnits(Log& log) : m_Log(log) {}
     void SetAutoFightMark(bool on) override { m_Log.push_back(on ? "auto-fight mark on" : "auto-fight mark off"); }
     Log& m_Log;

@@ -22,6 +22,7 @@
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/tests/ChatStageFiles.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/social/tests/SilentVoiceDevice.h"
 #include "game/dialogs/tests/support/SendRecorder.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/dialogs/tests/support/TestRoot.h"
@@ -54,7 +55,7 @@ inline Bytes TonePcm(double seconds) {
 // The recorder as the device has it: the recording is the PCM file's
 // samples, encoded to AMR when asked for (or, for minutes, a clip made of
 // encoded frames); its length is set by the test. Played clips are kept.
-class CPcmFileVoiceDevice : public CChatVoiceDevice {
+class CPcmFileVoiceDevice : public CSilentVoiceDevice {
  public:
   int32_t StopVoiceRecord() override { return m_nLength; }
   void PlayVoiceAmr(const uint8_t* bytes, int32_t length) override { m_Played.emplace_back(bytes, bytes + length); }

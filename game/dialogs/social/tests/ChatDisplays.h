@@ -12,6 +12,7 @@
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/social/tests/SilentVoiceDevice.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TableCells.h"
@@ -24,7 +25,7 @@
 namespace chattest {
 
 // Keeps each clip it is asked to play.
-class CKeptClipsDevice : public CChatVoiceDevice {
+class CKeptClipsDevice : public CSilentVoiceDevice {
  public:
   void PlayVoiceAmr(const uint8_t* bytes, int32_t length) override { m_Played.emplace_back(bytes, bytes + length); }
 

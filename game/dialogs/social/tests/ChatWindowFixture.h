@@ -21,6 +21,7 @@
 #include "game/dialogs/social/tests/ChatLayouts.h"
 #include "game/dialogs/social/tests/ChatStageFiles.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
+#include "game/dialogs/social/tests/SilentVoiceDevice.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/RootBackdrop.h"
@@ -61,7 +62,7 @@ class CTenPointMeasurer : public CChatTextMeasurer {
   float m_fNarrow = 10.0f;
 };
 
-class CFakeVoiceDevice : public CChatVoiceDevice {
+class CFakeVoiceDevice : public CSilentVoiceDevice {
  public:
   explicit CFakeVoiceDevice(Log& log) : m_Log(log) {}
   void InitVoiceRecord() override { m_Log.push_back("init"); }
