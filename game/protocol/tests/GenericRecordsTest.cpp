@@ -228,7 +228,7 @@ TEST(HyperlinkRecords, ItemLinksCarryTheItemInItsShortForm) {
   item.m_strName = "剑";
   const Bytes itemBytes = CTagged()
                               .UChar(7).UChar(0).UChar(29).UShort(0xFFFF).ULong(0xFFFFFFFF).ULong(0)
-                              .UChar(0).UChar(0).Str("剑").Str("").Str("").Str("").ULong(0).UChar(0)
+                              .UChar(0).UChar(0).Str("剑").Str("").Str("").Str("").ULong(0xFFFFFFFF).UChar(0)
                               .UChar(0).ULong(0).UShort(0).UChar(0);
   const Bytes golden = CTagged()
                            .ULong(0xFFFFFFFF).Str("").UChar(9).UChar(2).UChar(0)

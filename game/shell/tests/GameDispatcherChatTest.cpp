@@ -117,8 +117,8 @@ TEST_F(ChatMessages, GMLinesAndConsoleLinesBecomeRows) {
   EXPECT_EQ(chat.GetGMLevel(), 3);
 }
 
-// A clip the player asked for is played; a pushed one waits in the cache.
-TEST_F(ChatMessages, VoiceClipsAreCachedAndTheAskedOnePlayed) {
+// Every clip that arrives is cached and played, asked for or pushed.
+TEST_F(ChatMessages, VoiceClipsAreCachedAndEachPlayedAsItArrives) {
   MakeChatRoot();
   Connect();
   chat.RequestVoiceData(5);
@@ -127,12 +127,13 @@ TEST_F(ChatMessages, VoiceClipsAreCachedAndTheAskedOnePlayed) {
   clip.m_Voice = {'#', '!', 'A', 'M', 'R', '\n'};
   Send(NMSG_GS_C_CHAT_GetVoiceChatData, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(6));
-  EXPECT_TRUE(voice.m_Played.empty());
+  EXPECT_EQ(voice.m_Played.size(), 1u);
   clip.m_VoiceID = 5;
+  clip.m_Voice.push_back('5');
   Send(NMSG_GS_C_CHAT_GetVoiceChatData, clip);
   EXPECT_TRUE(chat.IsHaveVoiceData(5));
-  ASSERT_EQ(voice.m_Played.size(), 1u);
-  EXPECT_EQ(voice.m_Played[0], clip.m_Voice);
+  ASSERT_EQ(voice.m_Played.size(), 2u);
+  EXPECT_EQ(voice.m_Played[1], clip.m_Voice);
   EXPECT_EQ(SentIds(1), std::vector<uint16_t>{NMSG_C_GS_CHAT_GetVoiceChatData});
 }
 

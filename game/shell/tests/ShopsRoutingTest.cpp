@@ -190,8 +190,11 @@ TEST_F(GameLayerStage, ThePriceListMonthCardAndRechargesReachTheRechargeDialogAn
     Events expected;
   } cases[] = {
       {NMSG_GS_C_PayOffer, RecordBytes(list), {}},
-      {NMSG_GS_C_PayList, RecordBytes(list), {"recharge shown"}},
-      {NMSG_GS_C_QueryGetPoint, RecordBytes(credited), {"message 接收到2笔充值，充值金额12元，得到120元宝。"}},
+      // The price list and the credits hide the waiting box whoever showed it.
+      {NMSG_GS_C_PayList, RecordBytes(list), {"waiting hidden", "recharge shown", "waiting hidden"}},
+      {NMSG_GS_C_QueryGetPoint,
+       RecordBytes(credited),
+       {"waiting hidden", "waiting hidden", "message 接收到2笔充值，充值金额12元，得到120元宝。"}},
       {NMSG_GS_C_PayList, {1}, {}},
       {NMSG_GS_C_QueryGetPoint, {1}, {}},
       // The order number of a payment whose page the buy opened: it only

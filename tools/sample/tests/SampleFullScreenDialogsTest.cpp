@@ -1,7 +1,7 @@
-// The full-screen dialogs on the generated tree, under the UI root: each
-// hides the top bar while it shows, so that none of the bar's buttons lies
-// over it or takes its touches; a dialog whose way out is the bar's toggle
-// keeps that toggle, as its Close. Closed, each brings the bar back.
+// The full-screen dialogs on the generated tree, under the UI root: those
+// over the small background leave the top bar up, its toggle their Close;
+// the others and the inspecting role window hide the bar's rows and toggle
+// while they show. Closed, each brings the bar back as it was.
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +36,7 @@ struct SFullScreenCase {
   FUI open;
   FUI close;  // null: the top bar's toggle, as Close
   std::function<gx::GxNode&(CSmUIBase&)> dialog;
-  bool keepsToggle = false;  // as Close, beside its own close button
+  bool barUp = false;  // the whole bar stays up over it
 };
 
 template <class Dialog>
@@ -46,10 +46,10 @@ std::function<gx::GxNode&(CSmUIBase&)> Of(Dialog CSmUIBase::*member) {
 
 // A dialog that other code opens and closes through its visibility.
 template <class Dialog>
-SFullScreenCase Shown(const char* what, Dialog CSmUIBase::*member) {
+SFullScreenCase Shown(const char* what, Dialog CSmUIBase::*member, bool barUp = false) {
   const auto dialog = Of(member);
   return {what, [dialog](CSmUIBase& ui) { dialog(ui).setVisible(true); },
-          [dialog](CSmUIBase& ui) { dialog(ui).setVisible(false); }, dialog};
+          [dialog](CSmUIBase& ui) { dialog(ui).setVisible(false); }, dialog, barUp};
 }
 
 class SampleFullScreenDialogsTest : public SampleDialogFixture {
@@ -82,36 +82,36 @@ class SampleFullScreenDialogsTest : public SampleDialogFixture {
   std::unique_ptr<CSmUIBase> m_pUI;
 };
 
-TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBackWhenClosed) {
+TEST_F(SampleFullScreenDialogsTest, EachLeavesOrHidesTheTopBarWhileItShowsAndBringsItBackWhenClosed) {
   const FUI toggle = [](CSmUIBase& ui) { ui.m_UIMainUp.OnMainMenu(); };
   const SFullScreenCase cases[] = {
-      // Over the small background, most with the toggle as their Close.
-      {"role page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnPersonAttr(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd)},
-      {"bag page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnBag(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd)},
+      // Over the small background, the bar up, most with the toggle as their Close.
+      {"role page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnPersonAttr(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd), true},
+      {"bag page", [](CSmUIBase& ui) { ui.m_UIMainUp.OnBag(); }, nullptr, Of(&CSmUIBase::m_UIRoleWnd), true},
       {"inspected role", [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.ShowRolePage(); },
-       [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.CloseDlg(); }, Of(&CSmUIBase::m_UICheckRoleWnd), true},
+       [](CSmUIBase& ui) { ui.m_UICheckRoleWnd.CloseDlg(); }, Of(&CSmUIBase::m_UICheckRoleWnd)},
       {"strengthening", [](CSmUIBase& ui) { ui.m_UIMainUp.OnQiangHua(); }, nullptr,
-       Of(&CSmUIBase::m_UIEquipStrongDlg)},
-      {"skills", [](CSmUIBase& ui) { ui.m_UIMainUp.OnJingXueClicked(); }, nullptr, Of(&CSmUIBase::m_SkillLearnDlg)},
-      {"big heroes", [](CSmUIBase& ui) { ui.m_UIMainUp.OnDaXia(); }, nullptr, Of(&CSmUIBase::m_UIBigHeroDlg)},
-      {"line-up", [](CSmUIBase& ui) { ui.m_UILineup.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UILineup)},
-      {"fate", [](CSmUIBase& ui) { ui.m_UIMingGeDlg.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UIMingGeDlg)},
+       Of(&CSmUIBase::m_UIEquipStrongDlg), true},
+      {"skills", [](CSmUIBase& ui) { ui.m_UIMainUp.OnJingXueClicked(); }, nullptr, Of(&CSmUIBase::m_SkillLearnDlg), true},
+      {"big heroes", [](CSmUIBase& ui) { ui.m_UIMainUp.OnDaXia(); }, nullptr, Of(&CSmUIBase::m_UIBigHeroDlg), true},
+      {"line-up", [](CSmUIBase& ui) { ui.m_UILineup.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UILineup), true},
+      {"fate", [](CSmUIBase& ui) { ui.m_UIMingGeDlg.setVisible(true); }, nullptr, Of(&CSmUIBase::m_UIMingGeDlg), true},
       {"soul summoning", [](CSmUIBase& ui) { ui.m_UIMainUp.OpenMingGeZhaoHun(); }, nullptr,
-       Of(&CSmUIBase::m_UIMingGeZhaoHun)},
-      {"soul devouring", [](CSmUIBase& ui) { ui.m_UIMingGeHeCheng.setVisible(true); }, nullptr,
-       Of(&CSmUIBase::m_UIMingGeHeCheng)},
-      {"chat", [](CSmUIBase& ui) { ui.m_UIMainUp.OnChat(); }, nullptr, Of(&CSmUIBase::m_ChatTotalDlg)},
+       Of(&CSmUIBase::m_UIMingGeZhaoHun), true},
+      {"soul devouring", [](CSmUIBase& ui) { ui.m_UIMingGeHeCheng.setVisible(true); },
+       [](CSmUIBase& ui) { ui.m_UIMingGeHeCheng.CloseDlg(); }, Of(&CSmUIBase::m_UIMingGeHeCheng), true},
+      {"chat", [](CSmUIBase& ui) { ui.m_UIMainUp.OnChat(); }, nullptr, Of(&CSmUIBase::m_ChatTotalDlg), true},
       {"world chat", [](CSmUIBase& ui) { ui.m_UIChatDlg.setVisible(true); },
        [](CSmUIBase& ui) { ui.m_UIChatDlg.OnClose(); }, Of(&CSmUIBase::m_UIChatDlg), true},
-      Shown("activity detail", &CSmUIBase::m_UIActivityDetailDlg),
-      // Under the bar, without a background.
+      Shown("activity detail", &CSmUIBase::m_UIActivityDetailDlg, true),
+      // Under the bar, without a background, the bar up.
       {"notice",
        [](CSmUIBase& ui) {
          ui.m_UIGongGaoDlg.SetText("news");
          ui.m_UIMain.OnGongGaoClicked();
        },
        [](CSmUIBase& ui) { ui.m_UIGongGaoDlg.menuCallback(ui.m_UIGongGaoDlg.GetMenuItem("close_bt")); },
-       Of(&CSmUIBase::m_UIGongGaoDlg)},
+       Of(&CSmUIBase::m_UIGongGaoDlg), true},
       // Over the large or full backgrounds, each with its own close button.
       {"arena", [](CSmUIBase& ui) { ui.m_UIGymkhana.ShowDlg(true); },
        [](CSmUIBase& ui) { ui.m_UIGymkhana.ShowDlg(false); }, Of(&CSmUIBase::m_UIGymkhana)},
@@ -156,7 +156,8 @@ TEST_F(SampleFullScreenDialogsTest, EachHidesTheTopBarWhileItShowsAndBringsItBac
     c.open(*m_pUI);
     gx::GxNode& dialog = c.dialog(*m_pUI);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(BarButtonsShown(), c.close && !c.keepsToggle ? Names{} : Names{"bt_main_menu"});
+    // The frame-rate button is not the bar's: it stays as it was.
+    EXPECT_EQ(BarButtonsShown(), c.barUp ? barShown : Names{"bt_fps_info"});
     (c.close ? c.close : toggle)(*m_pUI);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(BarButtonsShown(), barShown);

@@ -409,8 +409,10 @@ TEST(SampleWorldPlayers, ACharacterKeepsWhatItOwnsAcrossARestartOfTheServers) {
     DiscardPotionsAndRevive(player);
     player.Ask(NMSG_C_GS_ReadMail, read);
     const auto taken = All<SAttachmentRecvReturn>(player.Ask(NMSG_C_GS_RecvAttachment, take), NMSG_GS_C_RecvAttachmentRet);
-    ASSERT_EQ(taken.size(), 1u);
+    // The items' take, then the silver's.
+    ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0].m_Items.size(), 3u);
+    EXPECT_EQ(taken[1].m_Money.m_llMoney, sample::kSampleMailSilver);
     player.Ask(NMSG_C_GS_HandInTask, TaskRequest(sample::kMainTaskID));
   }
   CSampleWorld world(data.path());
@@ -420,7 +422,7 @@ TEST(SampleWorldPlayers, ACharacterKeepsWhatItOwnsAcrossARestartOfTheServers) {
   const SShown shown = Shown(built);
   EXPECT_FALSE(Holds(shown, sample::kPotionID));
   EXPECT_TRUE(Holds(shown, sample::kBroadswordID));
-  EXPECT_EQ(shown.silver, kSampleSilver + sample::kReliveCoins);
+  EXPECT_EQ(shown.silver, kSampleSilver + sample::kReliveCoins + sample::kSampleMailSilver);
   EXPECT_EQ(shown.ingots, sample::kSampleIngots - sample::kReliveFactor);
   EXPECT_EQ(Listed(built), std::vector<uint32_t>());
   EXPECT_EQ(All<SMail_MailNum>(built, NMSG_GS_C_MailNum).at(0).m_UnreadNum, unread - 1);
