@@ -19,9 +19,9 @@ inline constexpr SIndexedSound kIndexedSounds[] = {
     {19, "xuanze_zhanshi.wav"}, {20, "xuanze_cike.wav"}, {18, "xuanze_fashi.wav"},
     {64, "qianghua_open.wav"},  {96, "shengxing.wav"},   {97, "qianghua.wav"},
     {90, "jicheng.wav"},        {103, "shizhuang.wav"},  {105, "fenjie.wav"}};
-// The music the road plays: the login's and the won battle's.
+// The music the road plays: the login's, the battle's and the won battle's.
 inline constexpr char kMusicFolder[] = "Images/god_res/music/";
-inline constexpr const char* kMusic[] = {"bg_login.mp3", "win.mp3"};
+inline constexpr const char* kMusic[] = {"bg_login.mp3", "bg_battle.mp3", "win.mp3"};
 }  // namespace sample
 
 // Short generated effects (16-bit mono PCM WAV, 22,050 Hz) under the sound
