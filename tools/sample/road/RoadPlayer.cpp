@@ -171,7 +171,8 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
                    [] { return !WaitingShows(); }, [](CRoadPlayer&) {}});
   steps.push_back({"loading", [] { return GetUI() != nullptr && Shows(GetUI()->m_UILoading); }, always,
                    nullptr});
-  steps.push_back({"first map", MapShows, always, [](CRoadPlayer& player) {
+  // The first map is pictured once the top bar's row has slid in.
+  steps.push_back({"first map", MapShows, TopBarSettled, [](CRoadPlayer& player) {
                      if (NoticeShows()) {
                        player.QueueTap([] { return Button(GetUI()->m_UIGongGaoDlg, nullptr, "close_bt2"); });
                      }

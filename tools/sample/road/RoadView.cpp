@@ -171,6 +171,12 @@ gx::GxNode* TopBarButton(const std::string& name) {
 
 bool OnMap() { return MapShows() && !NoticeShows() && !WaitingShows(); }
 
+bool TopBarSettled() {
+  if (GetUI() == nullptr) return true;
+  const CSmUIMainUp& bar = GetUI()->m_UIMainUp;
+  return !bar.IsInsertMenuGif() && (bar.GetActDown() == nullptr || bar.GetActDown()->numberOfRunningActions() == 0);
+}
+
 bool MainScreenShows() {
   if (!OnMap() || VisibleDialogs() != std::vector<std::string>{"main", "main up"}) return false;
   CSmUIMainUp& bar = GetUI()->m_UIMainUp;

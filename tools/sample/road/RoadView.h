@@ -62,6 +62,9 @@ gx::GxNode* MainButtonAtRest(const std::string& name);
 gx::GxNode* TopBarButton(const std::string& name);
 // The map shows with neither the notice nor the waiting box over it.
 bool OnMap();
+// The top bar's menu row neither slides nor is being inserted: a picture of
+// the bar shows it where it stays.
+bool TopBarSettled();
 // The main screen shows on the map, no dialog over it: its buttons, the
 // chat strip and the task tracker at rest, and the top bar.
 bool MainScreenShows();
