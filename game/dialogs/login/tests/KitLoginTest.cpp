@@ -160,11 +160,16 @@ struct KitLogin : LoginTest {
     WriteConfig(entries);
     ReadKitDeployment();
   }
-  // The login server's script for a new kit account signing in with the
-  // token the kit service issued.
-  nettest::SLoginScript NewKitAccountScript() {
+  // The login server's script for a kit account signing in with the token
+  // the kit service issued.
+  nettest::SLoginScript KitScript() {
     nettest::SLoginScript script = Script();
     script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
+    return script;
+  }
+  // The same for a new kit account.
+  nettest::SLoginScript NewKitAccountScript() {
+    nettest::SLoginScript script = KitScript();
     script.newKitAccount = std::vector<nettest::SLoginCharacter>{};
     return script;
   }
@@ -291,9 +296,7 @@ TEST_F(KitLogin, TheAppKeyIsTheGamesUnlessTheConfigurationNamesAnother) {
 // The kit's login shows in the kit view with the frame loop running; its
 // sign-in reaches the login server with the token the kit service issued.
 TEST_F(KitLogin, TheKitsLoginSignsInToTheLoginServerWithTheIssuedToken) {
-  nettest::SLoginScript script = Script();
-  script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
-  nettest::CLoginTestServer server(script);
+  nettest::CLoginTestServer server(KitScript());
   ListServer(server.Port());
   OpenKit();
   ASSERT_TRUE(view->isVisible());
@@ -449,6 +452,49 @@ TEST_F(KitLogin, TheLoginReachesTheRecoveryAndAlertsSayQueding) {
   ASSERT_NE(view->GetScreen(), nullptr);
 }
 
+// Back from the recovery, the login signs in: after a refused login the
+// player opens 找回密码 and goes back; the kit's login shows the stored
+// account again, and Return in the right password carries the sign-in on to
+// the login server and the character list.
+struct KitLoginAfterTheRecovery : KitLogin, testing::WithParamInterface<const char*> {};
+
+TEST_P(KitLoginAfterTheRecovery, SignsIn) {
+  nettest::CLoginTestServer server(KitScript());
+  ListServer(server.Port());
+  OpenKit();
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+  Type("edit_kit_name", "orlyx");
+  Type("edit_kit_psw", GetParam());
+  // Refused by the input check's alert with 确定, or by the service's answer
+  // in the text box.
+  if (gx::GxMessageBoxes::shown().empty()) {
+    ASSERT_TRUE(PumpKitUntil([&] { return Shows("kit_info"); }));
+  } else {
+    EXPECT_EQ(gx::GxMessageBoxes::shown().back().buttons, std::vector<std::string>{"确定"});
+    ASSERT_TRUE(gx::GxMessageBoxes::pressNewest(0));
+  }
+  const size_t refused = kit.CountRequests("login");
+  view->OnFind();
+  ASSERT_TRUE(find->isVisible());
+  find->OnBack();
+  RefreshViews();
+  ASSERT_TRUE(view->isVisible());
+  ASSERT_NE(view->GetScreen(), nullptr);
+  view->Refresh();
+  EXPECT_STREQ(view->GetTextInput("edit_kit_name")->GetText(), "orlyx");
+
+  Type("edit_kit_psw", "orlyx1");
+  EXPECT_TRUE(view->GetScreen()->isRequesting);
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->isVisible(); }));
+  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  EXPECT_EQ(kit.CountRequests("login"), refused + 1);
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
+  EXPECT_TRUE(VelnorNavigationController::presented().empty());
+}
+
+// A password too short for the input check; a wrong one the service refuses.
+INSTANTIATE_TEST_SUITE_P(KitLogin, KitLoginAfterTheRecovery, testing::Values("orl", "wrong1"));
+
 // The quick registration's agreement shows the plain web page over it, its
 // address handed to the opener; back returns to the registration. After the
 // login, 绑定 shows the binding pop-up over the registration's cover; its
@@ -508,9 +554,7 @@ void SaveKitAutoLogin() {
 // loop, which pumps the service's replies, runs on, and the sign-in reaches
 // the login server with the token the service issued.
 TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
-  nettest::SLoginScript script = Script();
-  script.issuedToken = [this](const std::string& name) { return kit.TokenOf(name); };
-  nettest::CLoginTestServer server(script);
+  nettest::CLoginTestServer server(KitScript());
   ListServer(server.Port());
   SaveKitAutoLogin();
   WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});

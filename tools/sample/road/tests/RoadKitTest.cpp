@@ -36,7 +36,10 @@ std::vector<std::string> KitPaths(SRoadRun& run) {
 
 // Stop "kit login": the client starts on the kit's resources; after the
 // start button the kit's own login shows, the player types the kit account
-// and taps 登录; the kit service hears the handshake and the login, and the
+// with a password too short: the kit's alert names the rule with 确定 alone,
+// which the player taps; 找回密码 shows the kit's recovery and its back
+// button the login again, where the right password and Return sign in; the
+// kit service hears the handshake and the login, and the
 // login server the sign-in with the token the service issued. In the
 // character list the player goes back, which logs out of the kit; the start
 // button opens the kit's login again with the remembered password filled and
@@ -47,12 +50,17 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   ASSERT_TRUE(ReachedTheStop(run));
   Screens screens = kToTheFirstMap;
   screens[3] = {"kit login", {"login", "kit login"}};
-  screens.insert(screens.begin() + 4, {{"kit logout", {"character list"}},
+  screens.insert(screens.begin() + 4, {{"kit alert", {"login", "kit login"}},
+                                       {"kit recovery", {"login", "kit recovery"}},
+                                       {"kit login back", {"login", "kit login"}},
+                                       {"kit logout", {"character list"}},
                                        {"login dialog again", {"login"}},
                                        {"kit login again", {"login", "kit login"}}});
   EXPECT_EQ(run.screens, screens);
 
+  // The refused password sent nothing.
   EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "login", "login"}));
+  EXPECT_NE(run.output.find(": 密码由6-32位字母，数字，下划线组成，字母区分大小写 [确定]\n"), std::string::npos);
   const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
   ASSERT_FALSE(token.empty());
   const std::vector<std::vector<std::string>> signIns = KitSignIns(run.login);
@@ -64,6 +72,28 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   EXPECT_NE(run.output.find("road: kit login"), std::string::npos);
   for (const std::string& secret : {std::string(sample::kit::kPassword), signIns[0][1], token}) {
     EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+  }
+
+  // The alert over the shaded login: its rim, its box and its one button
+  // across the box; then the recovery with its commit and code buttons.
+  const struct {
+    const char* picture;
+    int x, y;
+    std::vector<int> rgb;
+  } detour[] = {
+      {"kit_alert.png", 262, 320, {217, 184, 107}},    // the rim
+      {"kit_alert.png", 300, 300, {36, 41, 54}},       // the box
+      {"kit_alert.png", 300, 350, {51, 107, 184}},     // 确定, left of its caption
+      {"kit_alert.png", 480, 110, {115, 60, 15}},      // the logo under the shade
+      {"kit_recovery.png", 100, 600, {18, 58, 74}},    // the background
+      {"kit_recovery.png", 480, 428, {220, 60, 90}},   // 提交
+      {"kit_recovery.png", 600, 325, {128, 102, 181}}, // 获取验证码
+  };
+  for (const auto& p : detour) {
+    const SPicture shown = ReadPicture(run.folder + p.picture);
+    ASSERT_FALSE(shown.empty()) << p.picture;
+    EXPECT_EQ(shown.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255}))
+        << p.picture << " " << p.x << "," << p.y;
   }
 
   // After the logout the kit's login shows the account and its remembered
