@@ -15,15 +15,14 @@
 #include "game/net/MemoryBuffer.h"
 #include "game/net/PacketUnite.h"
 #include "game/net/SmNet.h"
-#include "game/protocol/LoginRecords.h"
-#include "game/ui/GameLayerOps.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/shell/NetPoll.h"
+#include "game/ui/tests/SilentGameLayer.h"
 #include "gx/scene/GxDirector.h"
 
 namespace {
 
-class CFuzzGame : public CGameLayerOps {
+class CFuzzGame : public CSilentGameLayer {
  public:
   CSmNet& GetNet() override { return m_Net; }
   bool DispatchNetMessage(uint16_t id, const uint8_t* payload, uint32_t length,
@@ -43,12 +42,6 @@ class CFuzzGame : public CGameLayerOps {
     }
     return true;
   }
-  bool UpdateMapLoading() override { return true; }
-  bool IsMapLoading() const override { return false; }
-  void ShowLoading(int) override {}
-  void SetPlayerInfo(const SActCharacterInfo&) override {}
-  void CloseAllDlgs() override {}
-  void ShowWaiting(bool) override {}
 
   CNetPoll* m_pPoll = nullptr;
 

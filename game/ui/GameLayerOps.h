@@ -36,24 +36,24 @@ class CGameLayerOps {
   virtual void SetPlayerInfo(const SActCharacterInfo& character) = 0;
   // The own player walks to an NPC by its union id, changing map first when
   // it stands on another one.
-  virtual void AutoWalkToNpc(int /*npc*/) {}
+  virtual void AutoWalkToNpc(int npc) = 0;
   // The server asked to move the player to a map, with the loading screen
   // up; nothing for the shown map.
-  virtual void ChangeMap(int /*mapId*/) {}
+  virtual void ChangeMap(int mapId) = 0;
 
   // The running mission scene: a monster mission, a dead war, a PVP fight;
   // the CRIDs of its other players (the PVP opponent's figures), smallest
   // first; the mission given up; the exit kind it leaves by.
-  virtual bool IsMonsterMission() { return false; }
-  virtual bool IsDeadWarMission() { return false; }
-  virtual bool IsPVPMission() { return false; }
-  virtual std::vector<uint32_t> GetMissionPlayers() { return {}; }
-  virtual void AbortMission() {}
-  virtual void SetMissionExitType(int /*kind*/) {}
+  virtual bool IsMonsterMission() = 0;
+  virtual bool IsDeadWarMission() = 0;
+  virtual bool IsPVPMission() = 0;
+  virtual std::vector<uint32_t> GetMissionPlayers() = 0;
+  virtual void AbortMission() = 0;
+  virtual void SetMissionExitType(int kind) = 0;
   // The story of the new-player guide goes on with its next step.
-  virtual void ContinueStory() {}
+  virtual void ContinueStory() = 0;
   // The player confirmed quitting: the game ends.
-  virtual void QuitGame() {}
+  virtual void QuitGame() = 0;
 };
 
 // The game layer while it exists; null before it is made and once it goes.

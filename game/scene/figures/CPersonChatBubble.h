@@ -23,13 +23,12 @@ class CPersonChatBubble {
 };
 
 // Makes the bubbles of new figures; the social dialogs install theirs while
-// the UI root exists. By default, and without one installed, figures have no
-// bubble.
+// the UI root exists. Without one installed, figures have no bubble.
 class CChatBubbleMaker {
  public:
   virtual ~CChatBubbleMaker() = default;
-  // A new bubble, its node autoreleased; null for none.
-  virtual CPersonChatBubble* MakeBubble() { return nullptr; }
+  // A new bubble, its node autoreleased.
+  virtual CPersonChatBubble* MakeBubble() = 0;
 };
 
 // The maker installed (null: none); it outlives its installation.

@@ -5,11 +5,13 @@
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/mission/CSmMissionScene.h"
@@ -219,6 +221,26 @@ TEST_F(AutoWalk, StoryStepsTellTheTutorialManagerWhileTheyRunAndWhenReported) {
   manager.SetStoryBusy(true);
   m_pGame->SendNewGutStepGoNext();
   EXPECT_FALSE(manager.IsStoryBusy());
+}
+
+// A finished story battle (kind 5) has the game layer report the story step
+// it holds and lets the tutorial manager go on.
+TEST_F(AutoWalk, AFinishedStoryBattleReportsTheLayersStoryStep) {
+  Connect();
+  SSimpleComMsg msg;
+  for (int value : {0, 555, 14}) msg.AddInt(value);
+  m_pGame->OnSimpleMsg(msg);
+  GetCorrespondControlMng().SetStoryBusy(true);
+  g_BattlePresentMng.SetHooks(&m_pGame->GetUIRoot().m_UIBattle.GetPresentHooks());
+  SGodBattle_Result story;
+  story.m_Kind = eGodBattle_Story;
+  g_BattlePresentMng.OnBattleResult(story);
+  g_BattlePresentMng.SetHooks(nullptr);
+  ASSERT_EQ(SentIds(1), Ids{NMSG_C_GS_NewGutStepGoNext});
+  SCToSNewGutStepGoNext step;
+  step.m_Step = 14;
+  EXPECT_EQ(conn->Messages()[0].payload, RecordBytes(step));
+  EXPECT_FALSE(GetCorrespondControlMng().IsStoryBusy());
 }
 
 // Entering the guide's mission readies the battle presentation for the story

@@ -8,6 +8,7 @@
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/StoryRecords.h"
@@ -16,6 +17,7 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -193,6 +195,24 @@ TEST_F(MissionDispatch, APvpChallengeFightsTheOpponentsLineUpAndNamesItsRole) {
   result.m_RoleID = 4242;
   result.m_Byte = 0;
   EXPECT_EQ(conn->Messages()[0].payload, RecordBytes(result));
+}
+
+// The HUD of a PVP fight asks the game layer: shown, it targets the smallest
+// of the opponent's figures; its exit gives the fight up, which sends the
+// result against the challenged role.
+TEST_F(MissionDispatch, ThePvpFightsHudTargetsTheOpponentAndItsExitGivesTheFightUp) {
+  Connect();
+  Challenge();
+  OwnPlayer();
+  m_pGame->GetScene()->UpdateTimer(0.1f);
+  const std::vector<uint32_t> opponents = m_pGame->GetMissionPlayers();
+  ASSERT_EQ(opponents.size(), 2u);
+  auto* hud = new CBattleControlDlg();
+  hud->setVisible(true);
+  EXPECT_EQ(hud->GetTargetID(), *std::min_element(opponents.begin(), opponents.end()));
+  hud->OnExitMissionConfirm();
+  hud->release();
+  ASSERT_EQ(SentIds(1), std::vector<uint16_t>{40203});
 }
 
 // Back from a PVP fight, the map once ready opens the dialog of the exit

@@ -9,13 +9,13 @@
 
 #include "game/net/GameConnection.h"
 #include "game/protocol/LoginRecords.h"
-#include "game/ui/GameLayerOps.h"
+#include "game/ui/tests/SilentGameLayer.h"
 
 namespace shelltest {
 
 using Events = std::vector<std::string>;
 
-class CRecordingGame : public CGameLayerOps {
+class CRecordingGame : public CSilentGameLayer {
  public:
   explicit CRecordingGame(Events& events) : m_Events(events) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ui/DialogHooks.h"
+#include "game/ui/tests/SilentDialogHooks.h"
 
 namespace gx {
 class GxNode;
@@ -13,7 +14,7 @@ class GxNode;
 // test installs one (SetDialogHooks, or Install for the effects, which
 // leaves the effects the test gives no function to the set installed
 // before); it takes itself out when it goes.
-class CTestDialogHooks : public CDialogHooks {
+class CTestDialogHooks : public CSilentDialogHooks {
  public:
   ~CTestDialogHooks() override {
     if (&GetDialogHooks() == this) SetDialogHooks(nullptr);
@@ -27,7 +28,7 @@ class CTestDialogHooks : public CDialogHooks {
   std::function<bool()> m_IsInsertMenuGif;
 };
 
-class CTestDialogEffects : public CDialogEffectHooks {
+class CTestDialogEffects : public CSilentDialogEffects {
  public:
   ~CTestDialogEffects() override {
     if (&GetDialogEffectHooks() == this) SetDialogEffectHooks(nullptr);
@@ -57,6 +58,6 @@ class CTestDialogEffects : public CDialogEffectHooks {
   std::function<void(gx::GxNode* effect, const std::string& name)> m_ChangeLoopEffect;
 
  private:
-  CDialogEffectHooks m_NoEffects;
+  CSilentDialogEffects m_NoEffects;
   CDialogEffectHooks* m_pBefore = &m_NoEffects;
 };

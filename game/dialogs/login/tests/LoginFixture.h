@@ -30,8 +30,8 @@
 #include "game/protocol/CharacterInfo.h"
 #include "game/shell/NetMessageProcessor.h"
 #include "game/shell/NetPoll.h"
-#include "game/ui/GameLayerOps.h"
 #include "game/ui/tests/DialogFixture.h"
+#include "game/ui/tests/SilentGameLayer.h"
 #include "gx/platform/GxUserDefault.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScheduler.h"
@@ -46,7 +46,7 @@ using Events = std::vector<std::string>;
 
 // The game layer: its connection is the game layer's of the send front end.
 // Before each event it notes, m_BeforeEvent runs, if given.
-class CRecordingGame : public CGameLayerOps {
+class CRecordingGame : public CSilentGameLayer {
  public:
   explicit CRecordingGame(Events& events) : m_Events(events) {}
   CSmNet& GetNet() override { return m_Layer.GetNet(); }
@@ -54,10 +54,7 @@ class CRecordingGame : public CGameLayerOps {
     Note("game " + std::to_string(id));
     return true;
   }
-  bool UpdateMapLoading() override { return true; }
-  bool IsMapLoading() const override { return false; }
   void ShowLoading(int progress) override { Note("loading " + std::to_string(progress)); }
-  void CloseAllDlgs() override {}
   void ShowWaiting(bool show) override {
     m_bWaiting = show;
     if (m_OnWaiting) m_OnWaiting(show);

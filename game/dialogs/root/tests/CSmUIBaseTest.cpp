@@ -17,6 +17,7 @@
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
+#include "game/dialogs/main/tests/MainUpFixture.h"
 #include "game/dialogs/missions/tests/TeamInviteLayout.h"
 #include "game/dialogs/heroes/CSmFashionDressDlg.h"
 #include "game/dialogs/role/tests/RoleLayouts.h"
@@ -510,12 +511,14 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   m_pUI.reset();
 }
 
-// Only the top bar's new-button animation holds the clicks: the main
-// screen's button flight lets them through.
-TEST_F(UIRootTest, TheMainScreensFlightLetsClicksThroughAndTheBarArrangesItsRows) {
+// Only the top bar's new-button animation holds the clicks, on every
+// dialog, until the button has landed: the main screen's button flight lets
+// them through.
+TEST_F(UIRootTest, OnlyTheTopBarsNewButtonHoldsClicksAndTheBarArrangesTheMainRows) {
   roletest::WriteRoleFixtures(m_Folder);
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   WriteLayout("ui_Main.layout", mainscreentest::MainLayout());
+  WriteLayout("ui_Main_up.layout", maintest::MainUpLayout());
   m_pScene->addChild(m_pUI.get(), 1);
   const SFormulaPara_Orlyx saved = gFormulaPara_Orlyx;
   gFormulaPara_Orlyx.m_MenuOpenLevels.fill(100);
@@ -529,14 +532,34 @@ TEST_F(UIRootTest, TheMainScreensFlightLetsClicksThroughAndTheBarArrangesItsRows
   EXPECT_TRUE(main.GetFirstRowButton(0)->isVisible());
   EXPECT_FALSE(main.GetFirstRowButton(1)->isVisible());
   EXPECT_FALSE(main.GetSecondRowButton(0)->isVisible());
+  // The system button's click opens the settings: counted while an
+  // animation runs and once it has ended (the flight lasts 2.31 s, the
+  // drop 1 s).
   int settings = 0;
   dialogkit::WatchShows(m_pUI->m_UISettings, [&](bool shown) { settings += shown ? 1 : 0; });
-  main.FlyInSecondRowButton(3);
-  EXPECT_TRUE(main.IsInsertMenuGif());
-  main.menuCallback(main.GetFirstRowButton(0));
-  EXPECT_EQ(settings, 1);
-  m_Stage.frames(200);  // the flight lasts 2.31 s
-  EXPECT_FALSE(main.IsInsertMenuGif());
+  CSmUIMainUp& bar = m_pUI->m_UIMainUp;
+  const struct {
+    const char* name;
+    std::function<void()> start;
+    std::function<bool()> running;
+    int opensDuring;
+  } animations[] = {
+      {"main screen's flight", [&] { main.FlyInSecondRowButton(3); }, [&] { return main.IsInsertMenuGif(); }, 1},
+      {"top bar's drop", [&] { bar.InsertMenuButton(3); }, [&] { return bar.IsInsertMenuGif(); }, 0},
+  };
+  for (const auto& animation : animations) {
+    settings = 0;
+    m_pUI->m_UISettings.setVisible(false);
+    animation.start();
+    ASSERT_TRUE(animation.running()) << animation.name;
+    main.menuCallback(main.GetFirstRowButton(0));
+    EXPECT_EQ(settings, animation.opensDuring) << animation.name;
+    m_Stage.frames(200);
+    EXPECT_FALSE(animation.running()) << animation.name;
+    m_pUI->m_UISettings.setVisible(false);
+    main.menuCallback(main.GetFirstRowButton(0));
+    EXPECT_EQ(settings, animation.opensDuring + 1) << animation.name;
+  }
   gFormulaPara_Orlyx = saved;
   m_pUI->removeFromParentAndCleanup(true);
   m_Stage.frame();

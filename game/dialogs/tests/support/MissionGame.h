@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/GameLayerOps.h"
+#include "game/ui/tests/SilentGameLayer.h"
 
 namespace dialogkit {
 
@@ -14,7 +14,7 @@ namespace dialogkit {
 // Everything else goes to the game layer given (the test's waiting game,
 // whose connection is the one the requests go out on), so that this one
 // opens no connection of its own.
-class CMissionGame : public CGameLayerOps {
+class CMissionGame : public CSilentGameLayer {
  public:
   explicit CMissionGame(CGameLayerOps& game) : m_Game(game) {}
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/net/GameConnection.h"
-#include "game/ui/GameLayerOps.h"
+#include "game/ui/tests/SilentGameLayer.h"
 
 namespace dialogkit {
 
@@ -14,19 +14,13 @@ namespace dialogkit {
 // (true) and hide (false) is kept in order and, when the test gives a
 // listener, told to it as it happens; the requests to quit are counted.
 // Nothing else happens.
-class CWaitingGame : public CGameLayerOps {
+class CWaitingGame : public CSilentGameLayer {
  public:
   CSmNet& GetNet() override { return m_Connection.GetNet(); }
-  bool DispatchNetMessage(uint16_t, const uint8_t*, uint32_t, const NFX30::MPackHeader&) override { return true; }
-  bool UpdateMapLoading() override { return true; }
-  bool IsMapLoading() const override { return false; }
-  void ShowLoading(int) override {}
-  void CloseAllDlgs() override {}
   void ShowWaiting(bool show) override {
     m_Waiting.push_back(show);
     if (m_OnWaiting) m_OnWaiting(show);
   }
-  void SetPlayerInfo(const SActCharacterInfo&) override {}
   void QuitGame() override { ++m_nQuits; }
 
   CGameConnection m_Connection;
