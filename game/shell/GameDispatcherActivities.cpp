@@ -1,8 +1,8 @@
 // The server's dynamic activities: their definitions and the player's
 // progress kept in the game state, the dialog's content and list refreshed;
 // the activity factors and their badges; the silver-for-ingots info; the
-// activity information for the activity window and the main screen's badge;
-// the cook-pill records; the activity points lottery's state.
+// activity information for the activity window; the cook-pill records; the
+// activity points lottery's state.
 #include "game/protocol/ActivityInfoRecords.h"
 #include "game/protocol/CookPillRecords.h"
 #include "game/protocol/DynamicActivityRecords.h"
@@ -136,7 +136,7 @@ void CSmGameLayer::OnActivityInfo(const SGetActivityInfoCmd& info) {
     }
     if (activity.m_ActivityID == kWishTreeActivity) window.SetWishTreeFlag(activity.m_bFlag);
   }
-  GetUIRoot().m_UIMain.SetTrackBadge(static_cast<int>(runsLeft & 0xFF));
+  GetUIRoot().m_UIMain.OnActivityInfoHook(static_cast<int>(runsLeft & 0xFF));
   if (info.m_SecondInt == 0) {
     window.setVisible(true);
     window.RefreshActivityList();

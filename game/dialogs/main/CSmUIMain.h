@@ -133,6 +133,9 @@ class CSmUIMain : public CSmUIXMLBase {
   // Called after the prize icons change; they place nothing on their own.
   void OnArenaPrizeHook(bool) {}
   void OnSysPrizeHook(bool) {}
+  // Called with the activity list's runs left (their low byte); the count is
+  // shown nowhere: the task button's badge is the stages' runs.
+  void OnActivityInfoHook(int) {}
   void RelayoutMainIcons() {}
 
   // Button actions, some also called by other dialogs.

@@ -202,21 +202,23 @@ SGetActivityInfoCmd::SActivityInfo Entry(int id, int used, int total, bool flag)
   return entry;
 }
 
-// The wish tree's flag and the main screen's badge, as the layer's UI root
-// shows them.
+// The wish tree's flag and the main screen's task badge, as the layer's UI
+// root shows them.
 std::string FlagAndBadge(CSmUIBase& root, const dialogkit::CMainScreenWatch& main) {
   return std::string(root.m_UIActivitySelWnd.IsWishTreeFlag() ? "flag set" : "flag clear") + ", badge " +
          main.TrackBadge();
 }
 
-// The list sets the activity window's wish-tree flag and the main screen's
-// badge, after the waiting box hides and before the window shows.
-TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainScreensBadge) {
+// The list sets the activity window's wish-tree flag after the waiting box
+// hides and before the window shows; the runs it counts leave the task
+// button's badge, the stages' runs, as it was.
+TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndLeavesTheTaskBadge) {
   CSmUIBase& root = m_pGame->GetUIRoot();
   dialogkit::WriteImageset(m_Bundle);
   ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
   dialogkit::CMainScreenWatch main(m_Bundle, root);
   ASSERT_NO_FATAL_FAILURE(WatchActivityPanel("activity details"));
+  root.m_UIMain.SetTrackBadge(7);
   std::vector<std::string> atHides;
   std::vector<std::string> atShows;
   dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool shown) {
@@ -230,15 +232,14 @@ TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainS
   list.m_Activities = {Entry(10001, 0, 9, false), Entry(10004, 1, 2, true), Entry(10005, 1, 200, false),
                        Entry(20000, 0, 100, false)};
   list.m_nActivityCount = 4;
-  // 199 + 100 runs left: 299, passed on as 43.
   EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden", "activity window"}));
-  EXPECT_EQ(FlagAndBadge(root, main), "flag set, badge 43");
+  EXPECT_EQ(FlagAndBadge(root, main), "flag set, badge 7");
   EXPECT_EQ(g_GameData.m_ActivityInfo.m_Activities.size(), 4u);
   list.m_SecondInt = 1;
   list.m_Activities = {Entry(10004, 0, 1, false)};
   list.m_nActivityCount = 1;
   EXPECT_EQ(After(37164, RecordBytes(list)), (Events{"waiting hidden"}));
-  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge ");
+  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge 7");
   // One activity's details: the selected one's panel redrawn.
   SGetActivityInfoCmd one = ListOfOneActivity();
   one.m_Command = 1;
@@ -248,10 +249,10 @@ TEST_F(ActivitiesRouting, ActivityInformationReachesTheActivityWindowAndTheMainS
   one.m_Command = 2;
   EXPECT_EQ(After(37164, RecordBytes(one)), Events{"waiting hidden"});
   EXPECT_EQ(After(37164, {0}), Events{});
-  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge ");
-  EXPECT_EQ(atHides, (std::vector<std::string>{"flag clear, badge ", "flag set, badge 43", "flag clear, badge ",
-                                               "flag clear, badge "}));
-  EXPECT_EQ(atShows, (std::vector<std::string>{"flag set, badge 43"}));
+  EXPECT_EQ(FlagAndBadge(root, main), "flag clear, badge 7");
+  EXPECT_EQ(atHides, (std::vector<std::string>{"flag clear, badge 7", "flag set, badge 7", "flag clear, badge 7",
+                                               "flag clear, badge 7"}));
+  EXPECT_EQ(atShows, (std::vector<std::string>{"flag set, badge 7"}));
 }
 
 TEST_F(ActivitiesRouting, CookPillVariablesAreKeptAndTheOtherRecordsChangeNothing) {

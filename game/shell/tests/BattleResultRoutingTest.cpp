@@ -3,12 +3,16 @@
 // own player record (35153) raises; the battle units' death rules.
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/battle/playback/SBattlePresentMng.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
+#include "game/scene/SceneAccessors.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/shell/tests/GameLayerStage.h"
+#include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/labels/GxLabelBMFont.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +24,10 @@ using namespace shelltest;
 struct BattleResultRouting : GameLayerStage {
   void TearDown() override {
     g_GameData.m_LastBattleResult.Clear();
+    if (CSmBuddyMng* buddies = GetMyBuddyMng()) {
+      buddies->GetLineupInfoW() = SGodLineupSInfo();
+      buddies->GetBuddyInfoList().clear();
+    }
     GameLayerStage::TearDown();
   }
   static SGodBattle_Result Result() {
@@ -95,6 +103,37 @@ TEST_F(BattleResultRouting, TheOwnZhanHunRedrawsAShownFosterPage) {
   fields.m_llZhanHun = 77;
   OwnUpdate(fields, {ePlayerField_ZhanHun});
   EXPECT_EQ(std::string(foster.GetHonourText()->getString()), "77");
+}
+
+// The ranking values the own record's update brings redraw a shown role
+// window's summary (its combat power); a hidden one is left alone.
+TEST_F(BattleResultRouting, TheOwnRankingValuesRedrawAShownRoleWindow) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  BuildRoleWindows();
+  CSmBuddyMng* buddies = GetMyBuddyMng();
+  ASSERT_NE(buddies, nullptr);
+  SActBuddyInfo hero;
+  hero.m_ExcelID = 10;
+  hero.m_strTexts = {"head10", "Ah", ""};
+  buddies->GetBuddyInfoList().push_back(hero);
+  buddies->GetLineupInfoW().m_IDs[buddies->GetLineupInfoW().m_Count++] = hero.m_ExcelID;
+  CSmUIRoleWnd& role = m_pGame->GetUIRoot().m_UIRoleWnd;
+  role.SetAttrIndex(0);
+  gx::GxLabelBMFont* power = role.GetWndAttr()->GetLabelBMFont("lab_shuzi");
+  ASSERT_NE(power, nullptr);
+  SActCharacterInfo fields;
+  const struct {
+    bool shown;
+    uint32_t power;
+    const char* drawn;
+  } cases[] = {{false, 900, "0"}, {true, 800, "800"}, {false, 700, "800"}};
+  for (const auto& c : cases) {
+    role.setVisible(c.shown);
+    fields.m_CreditBoard.m_Value4 = c.power;
+    OwnUpdate(fields, {ePlayerField_CreditBoard});
+    EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_CreditBoard.m_Value4, c.power);
+    EXPECT_EQ(std::string(power->getString()), c.drawn) << c.power;
+  }
 }
 
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/playback/BattleLineUpRecords.h"
+#include "game/battle/playback/BattleResultRecords.h"
 #include "game/data/TextConvert.h"
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/EventLogRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleHeroDialogs.h"
 
 namespace {
 
@@ -119,6 +122,53 @@ Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg
   return {{NMSG_GS_C_PlayerEventLog, ServerPayload(log)}};
 }
 
+// The challenged opponent's line-up: its hero, of the level the board lists,
+// and a companion, each in the form that carries a fighter's profession and
+// skills, with the head picture of its profession.
+std::vector<SActBuddyInfo> OpponentLineUp(const SCreditBoardRoleInfo& opponent) {
+  std::vector<SActBuddyInfo> lineUp;
+  const char* const companions[] = {"", "侍剑"};
+  for (int i = 0; i < sample::kArenaLineUp; ++i) {
+    SActBuddyInfo fighter;
+    fighter.m_UpdateType = eBuddyInfo_Skills;
+    fighter.m_ExcelID = opponent.m_Base.m_ID * 10 + static_cast<uint32_t>(i);
+    const std::string name = i == 0 ? opponent.m_Base.m_strName : UTF8ToGB18030(companions[i]);
+    fighter.m_Kind7Byte = static_cast<uint8_t>(1 + (opponent.m_Base.m_Byte3 + i) % 3);
+    // The head of the sample's hero of that profession.
+    fighter.m_strTexts = {SampleCardHeadName(sample::kSampleHeroIDs[fighter.m_Kind7Byte - 1]), name, ""};
+    fighter.m_Level = opponent.m_Base.m_Short1;
+    fighter.m_Attr.m_Attr[0] = 600;
+    lineUp.push_back(fighter);
+  }
+  return lineUp;
+}
+
+// A challenge of a listed opponent: the fight against its line-up.
+Messages OnChallenge(uint32_t& challenged, const nettest::SClientMsg& msg) {
+  SCC2CS_CreditBoardFight request;
+  SCreditBoardRoleInfo opponent;
+  if (!ReadArenaRequest(request, msg) || !SampleArenaOpponent(request.m_RoleID, opponent)) return {};
+  challenged = request.m_RoleID;
+  SGodBattleNew_Prepare prepare;
+  prepare.m_Values.AddInt(2);
+  prepare.m_Values.AddInt(static_cast<int>(challenged));
+  prepare.m_Side1 = OpponentLineUp(opponent);
+  return {{NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
+}
+
+// The fight's result against the opponent last challenged: the arena
+// battle's end, won (one star, war souls) or lost as the client reports it.
+Messages OnFightResult(uint32_t& challenged, const nettest::SClientMsg& msg) {
+  SCC2CS_CreditBoardFight request;
+  if (!ReadArenaRequest(request, msg) || request.m_RoleID != challenged) return {};
+  challenged = 0xFFFFFFFF;
+  SGodBattle_Result result;
+  result.m_Kind = eGodBattle_Arena;
+  result.m_Won = request.m_Byte != 0 ? 1 : 0;
+  result.m_Arena.m_WarSoul = result.m_Won != 0 ? 5 : 0;
+  return {{NMSG_GS_C_GodBattle_Result, ServerPayload(result)}};
+}
+
 }  // namespace
 
 void AddSampleArena(nettest::SGameScript& script) {
@@ -129,6 +179,11 @@ void AddSampleArena(nettest::SGameScript& script) {
     return OnPrize(*claimed, msg);
   };
   script.replies[NMSG_C_GS_PlayerEventLog] = &OnEventLog;
+  auto challenged = std::make_shared<uint32_t>(0xFFFFFFFF);
+  script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_CreditBoardChallenge)] =
+      [challenged](nettest::SGameScript&, const nettest::SClientMsg& msg) { return OnChallenge(*challenged, msg); };
+  script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_CreditBoardFightResult)] =
+      [challenged](nettest::SGameScript&, const nettest::SClientMsg& msg) { return OnFightResult(*challenged, msg); };
 }
 
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {

@@ -8,12 +8,17 @@
 // around the hero's place 12, the ranking boards (0 with other groups, 7, 8)
 // with their top lists and the dead-war board 1; the prize query and claim
 // (30227) answer the prize (35232), and the battle log request (30185) a
-// log of four fights (37163).
+// log of four fights (37163). A challenge of a listed opponent (40204)
+// enters the arena fight against its line-up (35218 kind 2: the opponent's
+// id and its two fighters); the fight's result (40203) naming the opponent
+// last challenged ends the fight as the arena battle (35212 kind 4), won or
+// lost as the result says.
 namespace sample {
 inline constexpr int kArenaOpponents = 7;
 inline constexpr int kArenaPrize = 120;
 inline constexpr uint32_t kArenaOwnRank = 11;  // from 0: place 12
 inline constexpr uint32_t kArenaFirstOpponent = 7001;  // global ids 7001 on
+inline constexpr int kArenaLineUp = 2;  // the fighters a challenged opponent brings
 }  // namespace sample
 
 void AddSampleArena(nettest::SGameScript& script);

@@ -375,20 +375,22 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "JYMissionZhang.txt", {"10\t精英一", "11\t精英二"});
 
   Lines missions;
-  for (int mission : {kGuideMission, kCampMission}) {
+  for (int mission : {kGuideMission, kCampMission, kPvpMission}) {
     const bool camp = mission == kCampMission;
+    const bool pvp = mission == kPvpMission;
     // The camp: a kill counter, its map, two monsters at once in areas 1
-    // and 2 and no area 3 (two stages of two areas).
+    // and 2 and no area 3 (two stages of two areas). The arena fight: a
+    // countdown.
     std::vector<std::pair<int, std::string>> cells = {{0, TablesN(mission)},
-                                                      {1, camp ? "山贼营地" : "初入江湖"},
+                                                      {1, camp ? "山贼营地" : pvp ? "竞技场" : "初入江湖"},
                                                       {5, "0"},
                                                       {6, TablesN(kPlacementKey)},
                                                       {7, TablesN(mission)},
                                                       {8, "0"},
                                                       {15, "0"},
                                                       {21, "0"},
-                                                      {22, "1"},
-                                                      {23, camp ? TablesN(kCampKills) : "2"},
+                                                      {22, pvp ? "2" : "1"},
+                                                      {23, camp ? TablesN(kCampKills) : pvp ? TablesN(kPvpSeconds) : "2"},
                                                       {24, "60"},
                                                       {25, TablesN(kMissionMap)},
                                                       {26, "0"},

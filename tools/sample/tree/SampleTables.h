@@ -76,6 +76,10 @@ inline constexpr int kGuideMission = 100;           // MissionSel.txt
 // each area, rated against 60 s, with a kill counter up to its ten monsters.
 inline constexpr int kCampMission = 101;
 inline constexpr int kCampKills = 10;
+// The arena fight's mission, which a challenge enters: no monsters, a
+// countdown of 8 s that ends the fight.
+inline constexpr int kPvpMission = 3000;
+inline constexpr int kPvpSeconds = 8;
 inline constexpr int kPlacementFile = 1;            // "Mission_1.txt"
 inline constexpr int kPlacementKey = 10005;         // the key of a mission's own placement file
 inline constexpr int kFightProcess = 1;             // "FightProcess_1.txt"

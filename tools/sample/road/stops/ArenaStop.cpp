@@ -9,6 +9,12 @@
 // opens on its reply; the board's close button leaves it on the main
 // screen. It opens the arena again, closes it with its close button and taps
 // the main screen's system button.
+// Stop "pvp": the player opens the arena and challenges the first opponent
+// (40204); the server's preparation (35218 kind 2) enters the arena fight,
+// whose field holds the opponent's two fighters; the countdown ends the
+// fight, whose result (40203) names the opponent, and the server's lost
+// arena battle (35212 kind 4) shows the failure dialog. Its summoning button
+// leaves the fight for the first map, where the soul summoning opens.
 // Stop "boards": the player taps the top bar's ranking button bt_buzhen,
 // which shows the ranking board as it stands, then its level tab, which asks
 // for the level board and opens on its reply.
@@ -18,7 +24,9 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
+#include "game/dialogs/missions/CSmUIMissionFail.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
+#include "game/mission/CSmMissionScene.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/CSmBuddyMng.h"
@@ -27,28 +35,35 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/scene/GxDirector.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
 
 namespace {
 
 constexpr unsigned kViewRow = 6;
+constexpr unsigned kChallengeRow = 0;
 constexpr uint8_t kLevelBoard = 7;
 
 CSmUIGymkhana& Arena() { return GetUI()->m_UIGymkhana; }
 CUICreditBaord& Board() { return GetUI()->m_UICreditBaord; }
 
-// The view button of the opponent row, once laid out.
-gx::GxNode* ViewButton() {
+// The button of an opponent row (challenge or view), once laid out.
+gx::GxNode* OpponentButton(unsigned row) {
   CSmUIXMLScrollBase* list = Arena().GetSub().GetScrollWindow("ScrollItems");
   CSmTableView* table = list != nullptr ? list->GetTableView() : nullptr;
-  gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(kViewRow) : nullptr;
+  gx::extension::GxTableViewCell* cell = table != nullptr ? table->cellAtIndex(row) : nullptr;
   const std::vector<CSmUIXMLBase*> windows = GetCellWindows(cell);
   return windows.empty() ? nullptr : windows.front()->GetMenuItem("bt_tiaozhan1");
 }
+
+gx::GxNode* ViewButton() { return OpponentButton(kViewRow); }
+gx::GxNode* ChallengeButton() { return OpponentButton(kChallengeRow); }
 
 // The inspect window holds the viewed opponent: its record, its companions
 // in their line-up and what its hero wears.
@@ -131,6 +146,67 @@ std::vector<SRoadStep> ArenaSteps() {
   return steps;
 }
 
+// The arena fight on its built map.
+CSmMissionScene* PvpFight() {
+  CSmMissionScene* scene = GetMissionScene();
+  return scene != nullptr && scene->GetMissionID() == sample::kPvpMission && scene->IsPVPMission() &&
+                 road::MapShows()
+             ? scene
+             : nullptr;
+}
+
+// The opponent's fighters stand on the field, each on the map's person layer,
+// shown and within the screen; the start banner has gone and the countdown
+// runs.
+bool OpponentsStand() {
+  CSmMissionScene* fight = PvpFight();
+  if (fight == nullptr || fight->GetPlayerMap().size() != static_cast<size_t>(sample::kArenaLineUp) ||
+      fight->GetBattleShowTip()->IsStartBannerPlaying()) {
+    return false;
+  }
+  const gx::GxSize screen = gx::GxDirector::sharedDirector()->getWinSize();
+  for (uint32_t id : fight->GetPlayerMap()) {
+    gx::GxNode* figure = fight->GetPersonLayer()->getChildByTag(static_cast<int>(id));
+    if (figure == nullptr || !road::Shows(*figure)) return false;
+    const gx::GxPoint at = figure->convertToWorldSpace(gx::GxPoint(0, 0));
+    if (at.x < 0 || at.x > screen.width || at.y < 0 || at.y > screen.height) return false;
+  }
+  return true;
+}
+
+CSmUIMissionFail& Failure() { return GetUI()->m_UIMissionFail; }
+
+bool g_bChallenged = false;
+bool g_bLeftForSummoning = false;
+
+std::vector<SRoadStep> PvpSteps() {
+  return {
+      {"map", [] { return road::OnMap() && !road::Shows(Arena()) && !g_bChallenged; },
+       [] { return road::TopBarButton("bt_JingJi") != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_JingJi"); }); }},
+      {"arena", [] { return !g_bChallenged && ArenaShows(); }, [] { return ChallengeButton() != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bChallenged = true;
+         player.QueueTap(&ChallengeButton);
+       }},
+      {"pvp fight", &OpponentsStand, [] { return true; }, [](CRoadPlayer&) {}},
+      {"pvp lost",
+       [] { return PvpFight() != nullptr && road::Shows(Failure()) && !road::WaitingShows(); },
+       [] { return ArenaShownButton(Failure(), "bt_ZhaoHun") != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bLeftForSummoning = true;
+         player.QueueTap([] { return Failure().GetMenuItem("bt_ZhaoHun"); });
+       }},
+      {"summoning after the fight",
+       [] {
+         CSmScene* scene = GetScene();
+         return g_bLeftForSummoning && scene != nullptr && scene->GetMapID() == sample::kFirstMap &&
+                road::MapShows() && road::Shows(GetUI()->m_UIMingGeZhaoHun) && !road::Shows(Failure());
+       },
+       [] { return true; }, nullptr},
+  };
+}
+
 bool BoardShows(uint8_t type) {
   return road::Shows(Board()) && Board().GetCurType() == type && !road::WaitingShows() &&
          !Board().GetCreditBoardRoleInfoList(type).empty();
@@ -155,6 +231,11 @@ const bool kArena = RegisterRoadStop({"arena",
                                       "opens the arena from the top bar, views the seventh opponent's role page, "
                                       "claims the prize, leaves for the ranking board, reopens and closes the arena",
                                       &ArenaSteps});
+const bool kPvp = RegisterRoadStop(
+    {"pvp",
+     "challenges the arena's first opponent, whose fighters stand on the field; the lost fight's failure dialog "
+     "leaves for the soul summoning",
+     &PvpSteps});
 const bool kBoards = RegisterRoadStop(
     {"boards", "opens the ranking board from the top bar and turns to the level board", &BoardsSteps});
 

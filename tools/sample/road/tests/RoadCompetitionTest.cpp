@@ -66,6 +66,53 @@ TEST(SampleRoad, Arena) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 4u);
 }
 
+// Stop "pvp": the first opponent's challenge (40204) enters the arena fight,
+// whose field holds the opponent's two fighters (the stop's screen "pvp
+// fight" checks them on the map); the countdown ends it, the board hears it
+// lost against the opponent challenged (40203), and the server's lost arena
+// battle shows the failure dialog (the battle's end reported, 30213), whose
+// summoning button leaves the fight for the first map, where the soul
+// summoning opens.
+TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
+  TempFolder pictures;
+  SRoadRun run("pvp", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names fight = {"battle hud", "direction pad"};
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map", {}},
+                                           {"arena", {"arena"}},
+                                           {"pvp fight", fight},
+                                           {"pvp lost", fight},
+                                           {"summoning after the fight", {"background", "summon"}}}));
+  // The own figure (profession 1, red) stands on the left half of the field,
+  // the opponent's hero (profession 2, blue) and its companion (profession 3,
+  // green) on the right half, one before the other where the fight places
+  // both.
+  const SPicture field = ReadPicture(run.folder + "pvp_fight.png");
+  ASSERT_FALSE(field.empty());
+  const struct {
+    const char* figure;
+    std::vector<int> colour;
+    bool right;
+  } figures[] = {{"own figure", {200, 60, 50}, false},
+                 {"opponent's hero", {60, 110, 210}, true},
+                 {"opponent's companion", {70, 170, 80}, true}};
+  // The field between the top panels and the pad.
+  const int left[] = {0, 480};
+  const int right[] = {480, 960};
+  for (const auto& f : figures) {
+    const int* on = f.right ? right : left;
+    const int* off = f.right ? left : right;
+    EXPECT_GT(CountShades(field, on[0], 250, on[1], 500, f.colour), 20) << f.figure;
+    EXPECT_EQ(CountShades(field, off[0], 250, off[1], 500, f.colour), 0) << f.figure;
+  }
+  // The first row is the nearest opponent, the last of the board's list.
+  const uint32_t challenged = sample::kArenaFirstOpponent + sample::kArenaOpponents - 1;
+  const nettest::Bytes opponent = nettest::CTagged().ULong(challenged).UChar(0);
+  EXPECT_EQ(RequestsOf(run.game, 40204), std::vector<nettest::Bytes>{opponent});
+  EXPECT_EQ(RequestsOf(run.game, 40203), std::vector<nettest::Bytes>{opponent});
+  EXPECT_EQ(RequestsOf(run.game, 30213).size(), 1u);
+}
+
 // Stop "boards": the top bar's ranking button shows the board as it stands
 // (nothing asked), its level tab asks for board 7 and opens on the reply.
 TEST(SampleRoad, Boards) {

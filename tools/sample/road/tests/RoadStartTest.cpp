@@ -123,7 +123,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
 TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
   for (const char* name : {"npc", "encounter", "monster cast", "monster hit", "auto fight", "menu", "role", "bag", "items",
                            "mail", "kit login", "register", "chat", "task", "daytask", "map", "skills", "team",
-                           "arena", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
+                           "arena", "pvp", "boards", "tutorial", "mission", "mission won", "revive", "shop", "battle",
                            "notices", "lineup", "fate", "souls",
                            "strengthen", "compose", "smelt", "fashion", "gems", "home", "dead war", "recharge", "mall",
                            "settings", "activities", "stage", "settlement",
