@@ -297,7 +297,9 @@ std::string DeadWarResultLayout() {
                                   CompetitionLeft("lab_guanshu", 400, 220, 460, 260)};
   for (int i = 0; i < 3; ++i) {
     const int left = 400 + 50 * i;
-    windows.push_back(CompetitionPicture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
+    // A lit star: the stage atlas's gold star.
+    windows.push_back(PictureWindow("GuanQia", "pic_xingxing" + std::to_string(i), left, 270, left + 40, 310,
+                                    "settle_star_face"));
   }
   const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
   const char* words[] = {"累计星数", "金钱", "修为"};

@@ -116,8 +116,8 @@ TEST(SampleRoad, DeadWar) {
   for (int top : {120, 220, 330, 390, 450}) EXPECT_GT(CountShades(won, 220, top, 480, top + 40, {255, 255, 255}), 40) << top;
   ExpectScreenPixels(run.folder + "dead_war_won.png",
                      {{628, 178, {28, 36, 56}, "the won mark"},
-                      {420, 290, {28, 36, 56}, "the first lit star"},
-                      {470, 290, {28, 36, 56}, "the second lit star"}},
+                      {420, 290, {255, 210, 40}, "the first lit star"},
+                      {470, 290, {255, 210, 40}, "the second lit star"}},
                      false);
   // The third offer costs more stars than the run has: no button picture.
   ExpectScreenPixels(run.folder + "dead_war_bonus.png",
