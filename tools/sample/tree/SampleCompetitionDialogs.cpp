@@ -255,17 +255,23 @@ std::string DeadWarBackdropLayout() {
   return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {CompetitionPicture("pic_Bg", 0, 0, 960, 640, "frame")}));
 }
 
-// The dead war's group selection: the run's stars and bonuses, the gates to
-// the next draw, and the three groups, each a clear button over its gate
+// The dead war's group selection: the run's stars and bonuses, each after
+// its caption (all the stars, this run's; life, attack, defence), the gates
+// to the next draw, and the three groups, each a clear button over its gate
 // picture.
 std::string DeadWarSelGroupLayout() {
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
                                   CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
-                                  CompetitionLeft("lab_Xing_1", 40, 30, 200, 70),
-                                  CompetitionLeft("lab_Xing_2", 220, 30, 380, 70),
-                                  CompetitionLeft("lab_JiaXue", 40, 80, 280, 110),
-                                  CompetitionLeft("lab_JiaGong", 300, 80, 540, 110),
-                                  CompetitionLeft("lab_JiaFang", 560, 80, 800, 110),
+                                  CompetitionLeft("caption_xing_1", 40, 30, 130, 70, "总星数"),
+                                  CompetitionLeft("lab_Xing_1", 130, 30, 200, 70),
+                                  CompetitionLeft("caption_xing_2", 220, 30, 340, 70, "本场星数"),
+                                  CompetitionLeft("lab_Xing_2", 340, 30, 420, 70),
+                                  CompetitionLeft("caption_jiaxue", 40, 80, 100, 110, "气血"),
+                                  CompetitionLeft("lab_JiaXue", 100, 80, 280, 110),
+                                  CompetitionLeft("caption_jiagong", 300, 80, 360, 110, "攻击"),
+                                  CompetitionLeft("lab_JiaGong", 360, 80, 540, 110),
+                                  CompetitionLeft("caption_jiafang", 560, 80, 620, 110, "防御"),
+                                  CompetitionLeft("lab_JiaFang", 620, 80, 800, 110),
                                   CompetitionLeft("lab_ChouJiang", 40, 120, 600, 150)};
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
