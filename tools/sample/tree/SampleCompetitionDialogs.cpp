@@ -317,15 +317,18 @@ std::string DeadWarResultLayout() {
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
 }
 
-// The bonus offer after a won gate: the stars, three offer columns, each
+// The bonus offer after a won gate: the stars (this run's, those to spend),
+// each after its caption, three offer columns, each
 // with its price and a button per attribute on one spot, and the bonuses
 // held along the bottom.
 std::string DeadWarWinBonusLayout() {
   const char* const attrs[] = {"加血", "加攻", "加防"};
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 130, 80, 830, 560, "frame"),
                                   CompetitionButton("close_bt", 764, 96, 810, 142, "", "close", "close"),
-                                  CompetitionLeft("lab_zi1", 170, 100, 330, 140),
-                                  CompetitionLeft("lab_zi2", 350, 100, 510, 140)};
+                                  CompetitionLeft("caption_zi1", 170, 100, 290, 140, "本场星数"),
+                                  CompetitionLeft("lab_zi1", 290, 100, 340, 140),
+                                  CompetitionLeft("caption_zi2", 350, 100, 470, 140, "可用星数"),
+                                  CompetitionLeft("lab_zi2", 470, 100, 540, 140)};
   for (int p = 0; p < 3; ++p) {
     const int left = 170 + 210 * p;
     const std::string n = std::to_string(p);

@@ -113,10 +113,12 @@ TEST(SampleRoad, DeadWar) {
   // Each gate picture carries its kind's name (破关, 击杀, 机关) in dark ink.
   const SPicture groups = ReadPicture(run.folder + "dead_war_groups.png");
   for (int left : {60, 360, 660}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
-  // The run's star counts and bonuses each follow their caption.
+  // The run's star counts and bonuses each follow their caption, on the
+  // groups and on the bonus offer.
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
   for (const char* caption : {"caption_xing_1 总星数", "caption_xing_2 本场星数", "caption_jiaxue 气血",
-                              "caption_jiagong 攻击", "caption_jiafang 防御"}) {
+                              "caption_jiagong 攻击", "caption_jiafang 防御", "caption_zi1 本场星数",
+                              "caption_zi2 可用星数"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
   }
   // The result's boards carry their words (本关, 胜利, 本关得星 and the rows').
