@@ -52,6 +52,12 @@ TEST(SampleRoad, Arena) {
                      },
                      false);
   ExpectTopBarHidden(run.folder + "arena.png", false);
+  // The stamina and a challenge's cost in their yellow digits: the
+  // character's 30 and the arena kind's 5.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* digits : {"lab_top_zi2 30", "lab_top_zi1 5"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), digits), texts.end()) << digits;
+  }
   ExpectTopBarHidden(run.folder + "arena_again.png", false);
   // The inspect window hides the bar with its toggle: its own close leads back.
   ExpectTopBarHidden(run.folder + "viewing.png", false);
