@@ -69,7 +69,9 @@ std::string CardFlipLayout() {
     panel.push_back(Label("lab_txt" + std::to_string(i), x, y, x + (i % 2 == 0 ? 110 : 400), y + 32, "", "3_Mid",
                           "HorzLeftAligned"));
   }
-  children.push_back(kAfterBattleStages.Window("landi_kuang", 100, 240, 860, 550, std::move(panel), "drops"));
+  // The draws' panel is one plain ground, so that its result rows read on it
+  // from its left edge.
+  children.push_back(kAfterBattleStages.Window("landi_kuang", 100, 240, 860, 550, std::move(panel), "name_bg"));
   return Layout(kAfterBattleSet.Window("fanpai", 0, 0, 960, 640, std::move(children), "tip_frame"));
 }
 

@@ -38,7 +38,7 @@ std::string BossListLayout() {
        BossButton("bt_chakan", 320, 420, 500, 476, "查看排行")},
       "frame");
   return LayoutText(DialogRoot("boss_dlg", 960, 640,
-                               {kBossSet.Picture("pic_frame", 10, 6, 950, 634, "frame"),
+                               {kBossSet.Picture("pic_frame", 10, 6, 950, 634, "frame_solid"),
                                 Label("lab_title", 380, 16, 580, 56, "世界首领"),
                                 BossButton("bt_close", 894, 14, 940, 60, "", "close", "close"),
                                 ScrollList("ScrollItems", 30, 90, 340, 600, row), panel}));

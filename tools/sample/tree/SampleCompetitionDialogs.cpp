@@ -255,17 +255,23 @@ std::string DeadWarBackdropLayout() {
   return LayoutText(DialogRoot("xuezhan_bg_dlg", 960, 640, {CompetitionPicture("pic_Bg", 0, 0, 960, 640, "frame")}));
 }
 
-// The dead war's group selection: the run's stars and bonuses, the gates to
-// the next draw, and the three groups, each a clear button over its gate
+// The dead war's group selection: the run's stars and bonuses, each after
+// its caption (all the stars, this run's; life, attack, defence), the gates
+// to the next draw, and the three groups, each a clear button over its gate
 // picture.
 std::string DeadWarSelGroupLayout() {
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
                                   CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
-                                  CompetitionLeft("lab_Xing_1", 40, 30, 200, 70),
-                                  CompetitionLeft("lab_Xing_2", 220, 30, 380, 70),
-                                  CompetitionLeft("lab_JiaXue", 40, 80, 280, 110),
-                                  CompetitionLeft("lab_JiaGong", 300, 80, 540, 110),
-                                  CompetitionLeft("lab_JiaFang", 560, 80, 800, 110),
+                                  CompetitionLeft("caption_xing_1", 40, 30, 130, 70, "总星数"),
+                                  CompetitionLeft("lab_Xing_1", 130, 30, 200, 70),
+                                  CompetitionLeft("caption_xing_2", 220, 30, 340, 70, "本场星数"),
+                                  CompetitionLeft("lab_Xing_2", 340, 30, 420, 70),
+                                  CompetitionLeft("caption_jiaxue", 40, 80, 100, 110, "气血"),
+                                  CompetitionLeft("lab_JiaXue", 100, 80, 280, 110),
+                                  CompetitionLeft("caption_jiagong", 300, 80, 360, 110, "攻击"),
+                                  CompetitionLeft("lab_JiaGong", 360, 80, 540, 110),
+                                  CompetitionLeft("caption_jiafang", 560, 80, 620, 110, "防御"),
+                                  CompetitionLeft("lab_JiaFang", 620, 80, 800, 110),
                                   CompetitionLeft("lab_ChouJiang", 40, 120, 600, 150)};
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
@@ -297,7 +303,9 @@ std::string DeadWarResultLayout() {
                                   CompetitionLeft("lab_guanshu", 400, 220, 460, 260)};
   for (int i = 0; i < 3; ++i) {
     const int left = 400 + 50 * i;
-    windows.push_back(CompetitionPicture("pic_xingxing" + std::to_string(i), left, 270, left + 40, 310, "board"));
+    // A lit star: the stage atlas's gold star.
+    windows.push_back(PictureWindow("GuanQia", "pic_xingxing" + std::to_string(i), left, 270, left + 40, 310,
+                                    "settle_star_face"));
   }
   const char* rows[] = {"pic_shengyu", "pic_jinqian", "pic_xiuzhen"};
   const char* words[] = {"累计星数", "金钱", "修为"};
@@ -309,15 +317,18 @@ std::string DeadWarResultLayout() {
   return LayoutText(DialogRoot("chuangguan_result_dlg", 960, 640, std::move(windows)));
 }
 
-// The bonus offer after a won gate: the stars, three offer columns, each
+// The bonus offer after a won gate: the stars (this run's, those to spend),
+// each after its caption, three offer columns, each
 // with its price and a button per attribute on one spot, and the bonuses
 // held along the bottom.
 std::string DeadWarWinBonusLayout() {
   const char* const attrs[] = {"加血", "加攻", "加防"};
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 130, 80, 830, 560, "frame"),
                                   CompetitionButton("close_bt", 764, 96, 810, 142, "", "close", "close"),
-                                  CompetitionLeft("lab_zi1", 170, 100, 330, 140),
-                                  CompetitionLeft("lab_zi2", 350, 100, 510, 140)};
+                                  CompetitionLeft("caption_zi1", 170, 100, 290, 140, "本场星数"),
+                                  CompetitionLeft("lab_zi1", 290, 100, 340, 140),
+                                  CompetitionLeft("caption_zi2", 350, 100, 470, 140, "可用星数"),
+                                  CompetitionLeft("lab_zi2", 470, 100, 540, 140)};
   for (int p = 0; p < 3; ++p) {
     const int left = 170 + 210 * p;
     const std::string n = std::to_string(p);

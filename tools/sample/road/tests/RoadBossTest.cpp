@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/data/TextConvert.h"
 #include "game/net/tests/support/TaggedWriter.h"
@@ -72,6 +73,16 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   const SPicture countdown = ReadPicture(run.folder + "boss_countdown.png");
   ASSERT_FALSE(countdown.empty());
   EXPECT_LT(CountShades(countdown, 420, 510, 600, 566, {170, 40, 30}), 100);
+  // The list hides the fight panel under it: between its title and its rows
+  // only its frame's ground shows, none of the panel's ranking text.
+  int seeThrough = 0;
+  for (int y = 40; y < 86; ++y) {
+    for (int x = 60; x < 340; ++x) {
+      const std::vector<int> pixel = countdown.At(x, y);
+      if (std::abs(pixel[0] - 44) + std::abs(pixel[1] - 34) + std::abs(pixel[2] - 28) > 6) ++seeThrough;
+    }
+  }
+  EXPECT_EQ(seeThrough, 0) << "the fight panel shows through the boss list";
   const SPicture ranking = ReadPicture(run.folder + "boss_ranking.png");
   ASSERT_FALSE(ranking.empty());
   // The fight panel's gold frame at the top left of the boss's map; gone

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/net/tests/support/TaggedWriter.h"
@@ -50,6 +52,12 @@ TEST(SampleRoad, Arena) {
                      },
                      false);
   ExpectTopBarHidden(run.folder + "arena.png", false);
+  // The stamina and a challenge's cost in their yellow digits: the
+  // character's 30 and the arena kind's 5.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* digits : {"lab_top_zi2 30", "lab_top_zi1 5"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), digits), texts.end()) << digits;
+  }
   ExpectTopBarHidden(run.folder + "arena_again.png", false);
   // The inspect window hides the bar with its toggle: its own close leads back.
   ExpectTopBarHidden(run.folder + "viewing.png", false);
@@ -158,13 +166,21 @@ TEST(SampleRoad, DeadWar) {
   // Each gate picture carries its kind's name (破关, 击杀, 机关) in dark ink.
   const SPicture groups = ReadPicture(run.folder + "dead_war_groups.png");
   for (int left : {60, 360, 660}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
+  // The run's star counts and bonuses each follow their caption, on the
+  // groups and on the bonus offer.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* caption : {"caption_xing_1 总星数", "caption_xing_2 本场星数", "caption_jiaxue 气血",
+                              "caption_jiagong 攻击", "caption_jiafang 防御", "caption_zi1 本场星数",
+                              "caption_zi2 可用星数"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
+  }
   // The result's boards carry their words (本关, 胜利, 本关得星 and the rows').
   const SPicture won = ReadPicture(run.folder + "dead_war_won.png");
   for (int top : {120, 220, 330, 390, 450}) EXPECT_GT(CountShades(won, 220, top, 480, top + 40, {255, 255, 255}), 40) << top;
   ExpectScreenPixels(run.folder + "dead_war_won.png",
                      {{628, 178, {28, 36, 56}, "the won mark"},
-                      {420, 290, {28, 36, 56}, "the first lit star"},
-                      {470, 290, {28, 36, 56}, "the second lit star"}},
+                      {420, 290, {255, 210, 40}, "the first lit star"},
+                      {470, 290, {255, 210, 40}, "the second lit star"}},
                      false);
   // The third offer costs more stars than the run has: no button picture.
   ExpectScreenPixels(run.folder + "dead_war_bonus.png",

@@ -66,6 +66,10 @@ TEST(SampleRoad, Settlement) {
   ASSERT_FALSE(drawn.empty());
   ASSERT_FALSE(before.empty());
   EXPECT_FALSE(IsShadeOf(before.At(346, 150), mark));
+  // The draws' panel is one ground: by its left edge, where the result rows
+  // begin, as in its middle (no empty box inside a broad rim).
+  EXPECT_EQ(before.At(130, 400), before.At(480, 400));
+  EXPECT_EQ(before.At(830, 520), before.At(480, 400));
   EXPECT_FALSE(IsShadeOf(drawn.At(200, 150), mark));
   EXPECT_GT(CountShades(drawn, 340, 90, 472, 222, mark), 1000);
 }
