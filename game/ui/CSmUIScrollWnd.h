@@ -46,7 +46,8 @@ class CSmUIScrollWnd : public CSmPagedLayer {
  private:
   // Page width plus gap.
   float Step() const { return m_fPageWidth + m_fGap; }
-  void Setup(float gap, const std::vector<CSmUIXMLBase*>& pages);
+  // enterPages: the pages run their enter handling as they join (given pages).
+  void Setup(float gap, const std::vector<CSmUIXMLBase*>& pages, bool enterPages);
 
   int m_nCurShowIndex = 0;
   std::vector<CSmUIXMLBase*> m_SubWnds;
