@@ -22,6 +22,13 @@ float WholeWidth(gx::GxNode* node) { return std::trunc(node->getContentSize().wi
 
 CSmUIScrollWnd::CSmUIScrollWnd() { m_fMoveTime = 0.6f; }
 
+CSmUIScrollWnd::~CSmUIScrollWnd() {
+  if (isRunning()) return;
+  for (CSmUIXMLBase* page : m_SubWnds) {
+    if (page->isRunning()) page->onExit();
+  }
+}
+
 CSmUIScrollWnd* CSmUIScrollWnd::create() { return CreateLayer<CSmUIScrollWnd>(); }
 
 void CSmUIScrollWnd::InitWithLayouts(float gap, const std::vector<std::string>& layoutNames) {

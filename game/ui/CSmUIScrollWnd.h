@@ -12,6 +12,9 @@ class CSmUIScrollWnd : public CSmPagedLayer {
  public:
   static CSmUIScrollWnd* create();
   CSmUIScrollWnd();
+  // Given pages that entered as they joined leave with it, even when it never
+  // entered itself.
+  ~CSmUIScrollWnd() override;
 
   // Set up once from layouts (pages built from them) or from given pages,
   // gap points apart; later calls do nothing. Without a page nothing is set.

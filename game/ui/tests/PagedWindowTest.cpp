@@ -11,6 +11,8 @@
 #include "game/ui/GUIImage.h"
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/scene/GxDirector.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTouchDriver.h"
 
@@ -197,6 +199,26 @@ TEST_F(PagedWindowTest, GivenPagesThatTakeTouchesStillTurnBySwiping) {
   Lift(220, 200);
   EXPECT_EQ(widget->GetCurShowIndex(), 1);
   EXPECT_EQ(m_Turns.m_Calls, std::vector<std::string>{"next"});
+}
+
+// A widget that never entered the scene takes its given pages' registration
+// with it.
+TEST_F(PagedWindowTest, GivenPagesLeaveWithAWidgetThatNeverEntered) {
+  CSmUIXMLBase* page = CSmUIXMLBase::create();
+  page->retain();
+  ASSERT_TRUE(page->BuildByXml("red.layout"));
+  page->SetTouchEnable(true);
+  gx::GxTouchDispatcher* dispatcher = gx::GxDirector::sharedDirector()->getTouchDispatcher();
+  {
+    CSmUIScrollWnd* widget = CSmUIScrollWnd::create();
+    widget->retain();
+    widget->InitWithWnds(20, {page});
+    EXPECT_NE(dispatcher->findHandler(page), nullptr);
+    widget->release();
+  }
+  m_Stage.frame();  // the autorelease pool lets the widget go
+  EXPECT_EQ(dispatcher->findHandler(page), nullptr);
+  page->release();
 }
 
 TEST_F(PagedWindowTest, ACutWidthOfZeroClipsEverythingAway) {
