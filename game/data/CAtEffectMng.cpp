@@ -3,7 +3,6 @@
 #include "game/data/ResourceName.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxLog.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ namespace {
 
 CAtEffectMng* g_pEffectMng = nullptr;
 
-// The effects of one file, or none (logged) when it is missing or malformed.
+// The parts of one file, or none when it is missing or malformed.
 SEffectElement ReadEffect(const SIndexInfo& entry) {
   SEffectElement element;
   const std::string path = ResourcePathInFolder(g_szEffectFolder, entry.name);
@@ -23,10 +22,7 @@ SEffectElement ReadEffect(const SIndexInfo& entry) {
   unsigned long size = 0;
   std::unique_ptr<unsigned char[]> data(
       gx::GxFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
-  std::string why = "cannot be read";
-  if (!data || !ReadEffectFile(data.get(), size, element, &why)) {
-    gx::GxLog("%s: effect %d has no parts: %s", path.c_str(), entry.id, why.c_str());
-  }
+  if (data) ReadEffectFile(data.get(), size, element, nullptr);
   return element;
 }
 
@@ -66,7 +62,6 @@ gx::GxDictionary* CAtEffectMng::GetPlistDict(const char* fullPath) {
   gx::GxDictionary* dictionary = gx::GxDictionary::createWithContentsOfFileThreadSafe(fullPath);
   if (!dictionary || dictionary->count() == 0) {
     if (dictionary) dictionary->release();
-    gx::GxLog("%s: effect property list cannot be read or is empty", fullPath);
     return nullptr;
   }
   m_PlistCache.emplace(fullPath, dictionary);

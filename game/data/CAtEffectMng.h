@@ -28,12 +28,12 @@ class CAtEffectMng {
 
   // Reads the plist index, the effect index and every effect file the latter
   // names. False when either index cannot be read. An effect whose file is
-  // missing or malformed is kept without parts (and logged).
+  // missing or malformed is kept without parts. The store logs nothing.
   bool Load();
   // The effect of that id, or null.
   const SEffectElement* GetEffect(int id) const;
   // The property list at a full path, read once and kept for the process's
-  // life; null (nothing cached, logged) when it cannot be read or is empty.
+  // life; null (nothing cached) when it cannot be read or is empty.
   gx::GxDictionary* GetPlistDict(const char* fullPath);
   // The index from a part's plist id to its property-list file.
   const CAtIndexMng& GetEffectPListIdexMng() const { return m_PlistIndex; }

@@ -2,7 +2,6 @@
 
 #include "game/data/ResourceName.h"
 #include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxLog.h"
 
 #include <cstring>
 #include <memory>
@@ -27,40 +26,23 @@ bool CAtIndexMng::Load(const std::string& fullPath) {
   unsigned long size = 0;
   std::unique_ptr<unsigned char[]> data(
       gx::GxFileUtils::sharedFileUtils()->getFileData(fullPath.c_str(), "rb", &size));
-  if (!data) {
-    gx::GxLog("%s: index file cannot be read", fullPath.c_str());
-    return false;
-  }
+  if (!data) return false;
   const int32_t count = size < 4 ? -1 : ReadInt32(data.get());
   // A count the file cannot hold is refused whole rather than read past its end.
-  if (count < 0 || static_cast<unsigned long>(count) > (size - 4) / kRecordBytes) {
-    gx::GxLog("%s: index file of %lu bytes does not hold the records its count gives", fullPath.c_str(),
-              size);
-    return false;
-  }
+  if (count < 0 || static_cast<unsigned long>(count) > (size - 4) / kRecordBytes) return false;
   const unsigned char* const first = data.get() + 4;
   for (int32_t i = 0; i < count; ++i) {
     const unsigned char* name = first + i * kRecordBytes + 4;
-    if (!std::memchr(name, '\0', sizeof SIndexInfo::name)) {
-      gx::GxLog("%s: index record %d has a name without its terminating zero", fullPath.c_str(), i);
-      return false;
-    }
+    if (!std::memchr(name, '\0', sizeof SIndexInfo::name)) return false;
   }
-  int skipped = 0;
   for (int32_t i = 0; i < count; ++i) {
     const unsigned char* record = first + i * kRecordBytes;
     SIndexInfo info;
     info.id = ReadInt32(record);
     std::memcpy(info.name, record + 4, sizeof info.name);
-    if (!IsPlainFileName(info.name)) {
-      ++skipped;
-      continue;
-    }
-    m_IndexMap[info.id] = info;
+    // A name that is not a plain file name could reach outside the folder.
+    if (IsPlainFileName(info.name)) m_IndexMap[info.id] = info;
   }
-  if (skipped > 0)
-    gx::GxLog("%s: %d index records whose names are not plain file names left out", fullPath.c_str(),
-              skipped);
   return true;
 }
 

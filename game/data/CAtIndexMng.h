@@ -22,8 +22,8 @@ class CAtIndexMng {
   // Adds the file's records (a later record replaces an earlier one of the same
   // id); a record whose name is not a plain file name is left out. False,
   // adding nothing, when the file cannot be read, is shorter than its count
-  // says or holds a name without its terminating zero. Each refusal is one log
-  // line naming the file.
+  // says or holds a name without its terminating zero. Nothing is logged: the
+  // owner decides what a missing index means.
   bool Load(const std::string& fullPath);
   // The stored record, valid while the index lives; null for an unknown id.
   const SIndexInfo* GetIndexInfo(int id) const;

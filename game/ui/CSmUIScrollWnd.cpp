@@ -22,6 +22,13 @@ float WholeWidth(gx::GxNode* node) { return std::trunc(node->getContentSize().wi
 
 CSmUIScrollWnd::CSmUIScrollWnd() { m_fMoveTime = 0.6f; }
 
+CSmUIScrollWnd::~CSmUIScrollWnd() {
+  if (isRunning()) return;
+  for (CSmUIXMLBase* page : m_SubWnds) {
+    if (page->isRunning()) page->onExit();
+  }
+}
+
 CSmUIScrollWnd* CSmUIScrollWnd::create() { return CreateLayer<CSmUIScrollWnd>(); }
 
 void CSmUIScrollWnd::InitWithLayouts(float gap, const std::vector<std::string>& layoutNames) {
@@ -35,7 +42,7 @@ void CSmUIScrollWnd::InitWithLayouts(float gap, const std::vector<std::string>& 
     if (pages.empty()) firstWidth = WholeWidth(page);
     pages.push_back(page);
   }
-  Setup(gap, pages);
+  Setup(gap, pages, false);
   if (m_bInit) m_fCutWidth = m_fPageWidth;
 }
 
@@ -44,17 +51,24 @@ void CSmUIScrollWnd::InitWithWnds(float gap, const std::vector<CSmUIXMLBase*>& p
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i]->setPositionX(static_cast<float>(i) * (WholeWidth(pages[i]) + gap));
   }
-  Setup(gap, pages);
+  Setup(gap, pages, true);
 }
 
-// Pages join the container here; adding the container to a widget in the
-// running scene runs their enter handling (touch registration and so on),
-// otherwise that comes when the widget enters.
-void CSmUIScrollWnd::Setup(float gap, const std::vector<CSmUIXMLBase*>& pages) {
+// Pages join the container here. Given pages run their enter handling as they
+// join, as if the container were running: a page with touch on registers now,
+// weighed by the short chain it has then, so the widget, which registers later
+// at its place in the tree, is asked before the page and a swipe over the page
+// turns it. Built pages enter with the widget (given ones enter again then,
+// keeping their registration).
+void CSmUIScrollWnd::Setup(float gap, const std::vector<CSmUIXMLBase*>& pages, bool enterPages) {
   if (pages.empty()) return;
   CreateContainer();
   for (CSmUIXMLBase* page : pages) {
     m_pContainer->addChild(page);
+    if (enterPages && !page->isRunning()) {
+      page->onEnter();
+      page->onEnterTransitionDidFinish();
+    }
     m_SubWnds.push_back(page);
   }
   m_pCurWnd = pages[0];

@@ -12,6 +12,9 @@ class CSmUIScrollWnd : public CSmPagedLayer {
  public:
   static CSmUIScrollWnd* create();
   CSmUIScrollWnd();
+  // Given pages that entered as they joined leave with it, even when it never
+  // entered itself.
+  ~CSmUIScrollWnd() override;
 
   // Set up once from layouts (pages built from them) or from given pages,
   // gap points apart; later calls do nothing. Without a page nothing is set.
@@ -46,7 +49,8 @@ class CSmUIScrollWnd : public CSmPagedLayer {
  private:
   // Page width plus gap.
   float Step() const { return m_fPageWidth + m_fGap; }
-  void Setup(float gap, const std::vector<CSmUIXMLBase*>& pages);
+  // enterPages: the pages run their enter handling as they join (given pages).
+  void Setup(float gap, const std::vector<CSmUIXMLBase*>& pages, bool enterPages);
 
   int m_nCurShowIndex = 0;
   std::vector<CSmUIXMLBase*> m_SubWnds;

@@ -1,7 +1,5 @@
 #include "game/ui/UIXmlFile.h"
 
-#include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxLog.h"
 #include "gx/platform/GxSAXParser.h"
 
 #include <climits>
@@ -11,13 +9,7 @@ bool ParseUIXmlFile(gx::GxSAXDelegator* reader, const std::string& fullPath) {
   gx::GxSAXParser parser;
   if (!parser.init("UTF-8")) return false;
   parser.setDelegator(reader);
-  if (parser.parse(fullPath.c_str())) return true;
-  if (!gx::GxFileUtils::sharedFileUtils()->hasFile(fullPath.c_str())) {
-    gx::GxLog("%s not read: no such file", fullPath.c_str());
-  } else {
-    gx::GxLog("%s not read: empty, unreadable or not well-formed XML", fullPath.c_str());
-  }
-  return false;
+  return parser.parseOrLog(fullPath.c_str());
 }
 
 std::map<std::string, std::string> CollectAttributes(const char** atts) {

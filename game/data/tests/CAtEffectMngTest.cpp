@@ -70,9 +70,7 @@ TEST_F(CAtEffectMngTest, LoadsEveryIndexedEffectUnderTheIndexId) {
     EXPECT_EQ(store.GetEffect(id)->m_nID, id);
     EXPECT_TRUE(store.GetEffect(id)->m_Parts.empty());
   }
-  EXPECT_NE(log.find("missing.eff: effect 3 has no parts: cannot be read"), std::string::npos) << log;
-  EXPECT_NE(log.find("cut.eff: effect 9 has no parts: shorter than its part count says"), std::string::npos)
-      << log;
+  EXPECT_EQ(log, "") << "the store logs nothing";
   ASSERT_NE(store.GetEffectPListIdexMng().GetIndexInfo(40), nullptr);
   EXPECT_STREQ(store.GetEffectPListIdexMng().GetIndexInfo(40)->name, "fire.plist");
 }
@@ -87,7 +85,7 @@ TEST_F(CAtEffectMngTest, MissingIndexLoadsNoEffect) {
     CAtEffectMng store;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(store.Load());
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(store.GetEffect(7), nullptr);
   }
 }
@@ -100,8 +98,7 @@ TEST_F(CAtEffectMngTest, PropertyListsAreReadOnceAndFailuresAreNotKept) {
   CAtEffectMng store;
   testing::internal::CaptureStdout();
   EXPECT_EQ(store.GetPlistDict(path.c_str()), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("fire.plist: effect property list cannot be read"),
-            std::string::npos);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
   Write("fire.plist", plist);
   gx::GxDictionary* first = store.GetPlistDict(path.c_str());

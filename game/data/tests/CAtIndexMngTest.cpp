@@ -43,10 +43,9 @@ TEST(CAtIndexMng, LeavesOutNamesThatAreNotPlainFileNames) {
       "a.hash",
       IndexFile(5, IndexRecord(1, "../../etc/passwd") + IndexRecord(2, "sub/a.png") + IndexRecord(3, "") +
                        IndexRecord(4, "..") + IndexRecord(5, "fire_01-b.plist")))));
-  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(index.GetIndexMap().size(), 1u);
   EXPECT_STREQ(index.GetIndexInfo(5)->name, "fire_01-b.plist");
-  EXPECT_NE(log.find("a.hash: 4 index records"), std::string::npos) << log;
 }
 
 TEST(CAtIndexMng, RefusesUnreadableAndShortFilesWhole) {
@@ -64,10 +63,12 @@ TEST(CAtIndexMng, RefusesUnreadableAndShortFilesWhole) {
     ASSERT_TRUE(index.Load(folder.write("keep.hash", IndexFile(1, IndexRecord(9, "kept")))));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(index.Load(folder.write("bad.hash", bytes)));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("bad.hash: "), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the store logs nothing";
     EXPECT_EQ(index.GetIndexMap().size(), 1u);
     EXPECT_EQ(index.GetIndexInfo(1), nullptr);
   }
   CAtIndexMng index;
+  testing::internal::CaptureStdout();
   EXPECT_FALSE(index.Load(folder.file("missing.hash")));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }

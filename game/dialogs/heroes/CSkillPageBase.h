@@ -25,9 +25,10 @@ struct SSkillSlot {
 // What the active and the passive skill page share: the skill buttons, the
 // skill shown on each, the selection, the learnable buttons whose frame
 // blinks, the information panel and its learn / level-up button. The pages
-// keep no skill state: every refresh reads the client skill system. They lie
-// in the frame's paged window and leave touches to it and to their buttons,
-// so that a swipe over a page turns it.
+// keep no skill state: every refresh reads the client skill system. They take
+// touches as any dialog does; they lie in the frame's paged window, which is
+// asked before them, and their menus let a drag through, so that a swipe over
+// a page turns it.
 class CSkillPageBase : public CSmUIXMLBase {
  public:
   // The selection frame's effects.

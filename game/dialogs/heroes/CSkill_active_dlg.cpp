@@ -50,6 +50,7 @@ bool CSkill_active_dlg::BuildDlg() {
   }
   m_pSkillDown = GetMenuItem("skill_down");
   ShowSkillInfo(false);
+  SetTouchEnable(true);
   m_bBuilt = true;
   return true;
 }

@@ -38,6 +38,7 @@ bool CSkill_passive_dlg::BuildDlg() {
   for (const SSkillSlot& slot : m_Slots) {
     for (gx::GxNode* node : {slot.m_pFrame, slot.m_pUnlearnt, slot.m_pLock}) SetShown(node, false);
   }
+  SetTouchEnable(true);
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include "game/ui/GUIImage.h"
 #include "game/ui/tests/DialogFixture.h"
 #include "gx/input/GxTouch.h"
+#include "gx/input/GxTouchDispatcher.h"
+#include "gx/scene/GxDirector.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTouchDriver.h"
 
@@ -170,6 +172,53 @@ TEST_F(PagedWindowTest, TouchesDuringATurnAreRefused) {
   m_Stage.frames(8, 0.1);
   EXPECT_TRUE(widget->gxTouchBegan(touch, nullptr));
   widget->gxTouchEnded(touch, nullptr);
+}
+
+// Given pages that take touches themselves (a dialog claims every touch while
+// shown) join the container as if it were running: they register before the
+// widget, so the widget is asked first and a swipe over a page turns it.
+TEST_F(PagedWindowTest, GivenPagesThatTakeTouchesStillTurnBySwiping) {
+  std::vector<CSmUIXMLBase*> pages;
+  for (const char* colour : {"red", "green"}) {
+    CSmUIXMLBase* page = CSmUIXMLBase::create();
+    ASSERT_TRUE(page->BuildByXml((std::string(colour) + ".layout").c_str()));
+    page->SetTouchEnable(true);
+    pages.push_back(page);
+  }
+  // Set up before it enters the scene, as a dialog sets up its own.
+  CSmUIScrollWnd* widget = CSmUIScrollWnd::create();
+  widget->setPosition(gx::GxPoint(100, 100));
+  widget->InitWithWnds(20, pages);
+  m_pScene->addChild(widget);
+  SetHandlers(widget);
+  m_Stage.frame();
+  m_Touch.begin(1, 300, 200);
+  m_Stage.frame(0.1);
+  m_Touch.move(1, 220, 200);
+  m_Stage.frame(0.2);
+  Lift(220, 200);
+  EXPECT_EQ(widget->GetCurShowIndex(), 1);
+  EXPECT_EQ(m_Turns.m_Calls, std::vector<std::string>{"next"});
+}
+
+// A widget that never entered the scene takes its given pages' registration
+// with it.
+TEST_F(PagedWindowTest, GivenPagesLeaveWithAWidgetThatNeverEntered) {
+  CSmUIXMLBase* page = CSmUIXMLBase::create();
+  page->retain();
+  ASSERT_TRUE(page->BuildByXml("red.layout"));
+  page->SetTouchEnable(true);
+  gx::GxTouchDispatcher* dispatcher = gx::GxDirector::sharedDirector()->getTouchDispatcher();
+  {
+    CSmUIScrollWnd* widget = CSmUIScrollWnd::create();
+    widget->retain();
+    widget->InitWithWnds(20, {page});
+    EXPECT_NE(dispatcher->findHandler(page), nullptr);
+    widget->release();
+  }
+  m_Stage.frame();  // the autorelease pool lets the widget go
+  EXPECT_EQ(dispatcher->findHandler(page), nullptr);
+  page->release();
 }
 
 TEST_F(PagedWindowTest, ACutWidthOfZeroClipsEverythingAway) {

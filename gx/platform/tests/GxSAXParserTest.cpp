@@ -47,6 +47,17 @@ struct Parsed {
   int textRuns;
 };
 
+// A parser with a recorder as its delegator, over files of a temporary folder.
+struct SFileParsing {
+  SFileParsing() {
+    recorder.parser = &parser;
+    parser.setDelegator(&recorder);
+  }
+  TempFolder folder;
+  gx::GxSAXParser parser;
+  SaxRecorder recorder;
+};
+
 Parsed parseText(const std::string& xml) {
   gx::GxSAXParser parser;
   SaxRecorder recorder;
@@ -105,11 +116,10 @@ TEST(SAXParser, NeverExpandsOrLoadsEntities) {
 }
 
 TEST(SAXParser, ParsesFilesAndRefusesMissingOrEmptyOnes) {
-  TempFolder folder;
-  gx::GxSAXParser parser;
-  SaxRecorder recorder;
-  recorder.parser = &parser;
-  parser.setDelegator(&recorder);
+  SFileParsing files;
+  TempFolder& folder = files.folder;
+  gx::GxSAXParser& parser = files.parser;
+  SaxRecorder& recorder = files.recorder;
   EXPECT_TRUE(parser.parse(folder.write("a.xml", "<a x=\"1\"/>").c_str()));
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"<a x=1", "</a"}));
 
@@ -117,4 +127,34 @@ TEST(SAXParser, ParsesFilesAndRefusesMissingOrEmptyOnes) {
   EXPECT_FALSE(parser.parse(folder.file("missing.xml").c_str()));
   EXPECT_FALSE(parser.parse(folder.write("empty.xml", "").c_str()));
   EXPECT_TRUE(recorder.events.empty());
+}
+
+// A file of a format other tools write that the parser refuses is named in one
+// log line with the reason; the plain parse says nothing.
+TEST(SAXParser, ParseOrLogNamesARefusedFileInOneLine) {
+  SFileParsing files;
+  TempFolder& folder = files.folder;
+  gx::GxSAXParser& parser = files.parser;
+  const std::string missing = folder.file("missing.xml");
+  const std::string broken = folder.write("broken.xml", "<a><b></a>");
+  const std::string empty = folder.write("empty.xml", "");
+  const struct {
+    std::string path;
+    std::string line;
+  } cases[] = {
+      {missing, "Gx: " + missing + " not read: no such file\n"},
+      {broken, "Gx: " + broken + " not read: empty, unreadable or not well-formed XML\n"},
+      {empty, "Gx: " + empty + " not read: empty, unreadable or not well-formed XML\n"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(parser.parse(c.path.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.path;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(parser.parseOrLog(c.path.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(parser.parseOrLog(folder.write("a.xml", "<a/>").c_str()));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }

@@ -60,7 +60,11 @@ TEST_F(SkillLearnDlgTest, TheLastTabIsRememberedAndOnlyItsPageRefreshes) {
   EXPECT_EQ(ActiveLevel(), "2");
 }
 
+// Both pages take touches (they are dialogs of their own), and the paged
+// window is still asked first, so a drag over a page turns it.
 TEST_F(SkillLearnDlgTest, ADragToThePassivePageSwitchesTheTabsAndRefreshesThatPage) {
+  EXPECT_TRUE(m_pDlg->GetActiveDlg().isTouchEnabled());
+  EXPECT_TRUE(m_pDlg->GetPassiveDlg().isTouchEnabled());
   m_pDlg->ShowDlg(true);
   m_Stage.Stage().frame();
   Learn(kPassive, 3);

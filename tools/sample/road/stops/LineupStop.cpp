@@ -42,11 +42,15 @@ int HeroFoster() {
 }
 
 // The hero's first value and the ZhanHun as the foster dialog shows them,
-// and as they stand after the foster.
+// as they stand when the guide opens it and after the foster.
 std::string FosterShown() {
   const gx::GxLabelBMFont* value = Foster().GetHaveLabel(0);
   const gx::GxLabelBMFont* zhanHun = Foster().GetLabelBMFont("label_PlayerZhanHun");
   return value != nullptr && zhanHun != nullptr ? std::string(value->getString()) + " " + zhanHun->getString() : "";
+}
+std::string FosterOpened() {
+  return std::to_string(sample::kHeroFoster[0]) + "/" + std::to_string(sample::kHeroFosterMax[0]) + " " +
+         std::to_string(sample::kSampleZhanHun);
 }
 std::string FosterAnswered() {
   return std::to_string(sample::kHeroFoster[0] + sample::kFosterGain[0]) + "/" +
@@ -84,7 +88,7 @@ std::vector<SRoadStep> LineupSteps() {
                    [] {
                      return road::Shows(Lineup()) && PlacedAt(kOpenPlace) == sample::kSampleCompanionIDs[2] &&
                             road::Shows(Foster()) && LineupGuideType() == sample::kSampleLineupTutorialType &&
-                            HeroFoster() == sample::kHeroFoster[0];
+                            HeroFoster() == sample::kHeroFoster[0] && FosterShown() == FosterOpened();
                    },
                    [] { return !road::WaitingShows(); },
                    [](CRoadPlayer& player) {

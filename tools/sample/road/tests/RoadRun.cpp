@@ -45,16 +45,16 @@ Screens ScreensOfPrintout(const std::string& text) {
 // The lines in which the client says a file it asked for is missing, one
 // pattern for each way it says so: pictures, fonts, music and sounds,
 // layouts and imagesets, a picture missing from its imageset (the three
-// pieces of a bar, an image window's picture), configuration files, index,
-// effect, particle and attack files, tile maps and their tilesets, a frame
-// effect's frames.
+// pieces of a bar, an image window's picture), configuration files, particle
+// and attack files, tile maps and their tilesets, a frame effect's frames.
+// The id-to-file indexes and the effect store read their files silently.
 const std::regex kMissingFileLines[] = {
     std::regex(R"(^Gx: (texture|font|music|sound) .*: cannot be read)"),
     std::regex(R"(^Gx: .* not read: no such file)"),
     std::regex(R"(^Gx: error:set:)"),
     std::regex(R"(^Gx: pGUIImage (Gif )?null!<)"),
     std::regex(R"(^Gx: can't (find|open) file)"),
-    std::regex(R"(^Gx: .*: (index file|particle file|attack definition [0-9]+|effect property list) cannot be read)"),
+    std::regex(R"(^Gx: .*: (particle file|attack definition [0-9]+) cannot be read)"),
     std::regex(R"(^Gx: TMX .*: (cannot be read|tileset file cannot be read|tileset image is missing|object template cannot be read))"),
     std::regex(R"(^Gx: StartPreload: cannot read the tile map)"),
     std::regex(R"(^Gx: .*: has neither frame .* effect not shown)"),
