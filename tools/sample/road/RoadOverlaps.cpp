@@ -1,6 +1,7 @@
 #include "tools/sample/road/RoadOverlaps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ enum class EControl { kText, kPicture, kButton };
 struct SControl {
   gx::GxNode* node;
   gx::GxNode* window;  // the layout window it lies in
+  std::string dialog;  // the name of its layout's top window: the dialog it belongs to
   std::string name;
   EControl kind;
   bool taps;           // a button that takes taps
@@ -77,6 +79,45 @@ gx::GxNode* WindowOf(gx::GxNode& node) {
     if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow || kind == wnd_type_RootWindow) return up;
   }
   return nullptr;
+}
+
+// The top layout window above the node (or the node itself): the window its
+// layout's root holds, which names the dialog.
+std::string DialogOf(gx::GxNode& node) {
+  std::string dialog;
+  for (gx::GxNode* up = &node; up != nullptr; up = up->getParent()) {
+    const int kind = GetWndKind(up);
+    if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) dialog = up->getName();
+  }
+  return dialog;
+}
+
+// Dialogs that lie over others by design, by the names of their top windows
+// ("*": any other dialog), some only while the common background ("wnd_bg")
+// shows: whatever the upper dialog's controls cover of the lower one's is
+// meant.
+struct SMeantCover {
+  const char* upper;
+  const char* lower;
+  bool onBackdrop;
+  const char* why;
+};
+constexpr char kCommonBackground[] = "wnd_bg";
+constexpr SMeantCover kMeantCovers[] = {
+    {"*", "main_root", true, "feature dialogs open over the main screen, which stays shown under them"},
+    {"*", kCommonBackground, true, "the common background is the backdrop of the dialog that lies on it"},
+    {"main_up", "*", true, "the top bar stands over the dialogs of the small background, which keep it up"},
+    {"sel_accounts_dlg", "denglu_dlg", false, "the account selection opens over the login screen"},
+};
+
+bool MeantCover(const SControl& lower, const SControl& upper, bool backdrop) {
+  if (lower.dialog == upper.dialog) return false;
+  // The main screen and its top bar are laid out together.
+  if (lower.dialog == "main_root" && upper.dialog == "main_up") return false;
+  return std::any_of(std::begin(kMeantCovers), std::end(kMeantCovers), [&](const SMeantCover& cover) {
+    return (backdrop || !cover.onBackdrop) && (cover.upper == std::string("*") || upper.dialog == cover.upper) &&
+           (cover.lower == std::string("*") || lower.dialog == cover.lower);
+  });
 }
 
 // A picture draws an image: an image window a sprite of its own (its
@@ -131,16 +172,17 @@ bool AsControl(gx::GxNode& node, SControl& control) {
     gx::GxRect box;
     if (text.empty() || CaptionWindow(node) != nullptr || !TextRectsOf(node, own, box)) return false;
     const std::string name = digits != nullptr ? "\"" + text + "\"" : node.getName();
-    control = {&node, nullptr, name, EControl::kText, false, {}, {}};
+    control = {&node, nullptr, {}, name, EControl::kText, false, {}, {}};
   } else if (IsButton(kind)) {
     auto* item = dynamic_cast<gx::GxMenuItem*>(&node);
-    control = {&node, nullptr, node.getName(), EControl::kButton, item == nullptr || item->isEnabled(), {}, {}};
+    control = {&node, nullptr, {}, node.getName(), EControl::kButton, item == nullptr || item->isEnabled(), {}, {}};
   } else if (DrawsImage(node, kind)) {
-    control = {&node, nullptr, node.getName(), EControl::kPicture, false, {}, {}};
+    control = {&node, nullptr, {}, node.getName(), EControl::kPicture, false, {}, {}};
   } else {
     return false;
   }
   control.window = WindowOf(node);
+  control.dialog = DialogOf(node);
   control.box = ScreenBox(node, own);
   control.drawn = control.kind == EControl::kText ? control.box : DrawnBy(node, control.box);
   return true;
@@ -182,11 +224,12 @@ bool IsAbove(const gx::GxNode* upper, const gx::GxNode* lower) {
 
 // Whether the upper control, drawn after the lower, overlaps it where no
 // layout means it to.
-bool Unmeant(const SControl& lower, const SControl& upper) {
+bool Unmeant(const SControl& lower, const SControl& upper, bool backdrop) {
   if (!Overlap(lower.drawn, upper.drawn) || IsAbove(lower.node, upper.node) || IsAbove(upper.node, lower.node)) {
     return false;
   }
   if (lower.kind == EControl::kText && upper.kind == EControl::kText) return false;
+  if (MeantCover(lower, upper, backdrop)) return false;
   // Controls of different windows: one lies on the other's panel or frame,
   // or a frame hides one whole, as meant; they overlap when they cut each
   // other, or when a button lies on another window's button, which both
@@ -208,10 +251,12 @@ bool Unmeant(const SControl& lower, const SControl& upper) {
 std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& picture) {
   std::vector<SControl> controls;
   if (root != nullptr) Collect(*root, {-1e9f, -1e9f, 2e9f, 2e9f}, controls);
+  const bool backdrop = std::any_of(controls.begin(), controls.end(),
+                                    [](const SControl& control) { return control.dialog == kCommonBackground; });
   std::vector<std::string> lines;
   for (size_t upper = 0; upper < controls.size(); ++upper) {
     for (size_t lower = 0; lower < upper; ++lower) {
-      if (!Unmeant(controls[lower], controls[upper])) continue;
+      if (!Unmeant(controls[lower], controls[upper], backdrop)) continue;
       std::string line = "road: overlap " + controls[upper].name + " over " + controls[lower].name + " on " + picture;
       // A name that two controls share (a row's) tells of one place once.
       if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));

@@ -33,8 +33,8 @@ constexpr SAtlasImage kBattleHudAtlas[] = {
     {"mark", 232, 0, 12, 12, SAtlasImage::kEllipse, {250, 240, 200, 255}, {250, 240, 200, 255}},
     {"knob", 64, 72, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
     {"head", 120, 72, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
-    {"gua", 176, 72, 64, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
-    {"xun", 176, 104, 64, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
+    {"gua", 168, 136, 88, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
+    {"xun", 168, 168, 88, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
     {"ring", 0, 136, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 60}, {230, 230, 230, 160}},
     {"bar_green", 104, 136, 56, 10, SAtlasImage::kPanel, {60, 190, 80, 255}, {60, 190, 80, 255}},
     {"bar_back", 0, 240, 220, 16, SAtlasImage::kPanel, {40, 20, 20, 255}, {40, 20, 20, 255}},
@@ -42,6 +42,10 @@ constexpr SAtlasImage kBattleHudAtlas[] = {
     {"bar_white", 0, 288, 220, 16, SAtlasImage::kPanel, {240, 236, 220, 255}, {240, 236, 220, 255}},
     {"bar_gold", 0, 312, 220, 8, SAtlasImage::kPanel, {236, 190, 50, 255}, {236, 190, 50, 255}},
 };
+
+// The banner's pictures carry their words, as the game's art paints them.
+constexpr SAtlasCaption kBannerWords[] = {{"gua", "自动战斗中", 16, {255, 250, 230, 255}},
+                                          {"xun", "自动寻路中", 16, {255, 250, 230, 255}}};
 
 const SImagesetWindows kBattleHudSet{kBattleHudImageset};
 
@@ -122,8 +126,8 @@ std::string BannerLayout() {
                             {0, 0, 960, 640},
                             {},
                             {kBattleHudSet.Window("wnd_guaji", 400, 140, 560, 172,
-                                                  {kBattleHudSet.Picture("pic_gua", 0, 4, 96, 28, "gua"),
-                                                   kBattleHudSet.Picture("pic_xun", 0, 4, 96, 28, "xun"),
+                                                  {kBattleHudSet.Picture("pic_gua", 0, 4, 88, 28, "gua"),
+                                                   kBattleHudSet.Picture("pic_xun", 0, 4, 88, 28, "xun"),
                                                    kBattleHudSet.Picture("pic_fuhao", 104, 12, 116, 24, "mark"),
                                                    kBattleHudSet.Picture("pic_fuhao1", 122, 12, 134, 24, "mark"),
                                                    kBattleHudSet.Picture("pic_fuhao2", 140, 12, 152, 24, "mark")})}});
@@ -142,7 +146,7 @@ void WriteSampleBattleHud(CSampleWriter& out) {
   out.Write(imagesets + kBattleHudImagesetFile,
             ImagesetText(kBattleHudImageset, kBattleHudAtlasImage, kBattleHudAtlas, std::size(kBattleHudAtlas)));
   out.WritePicture(imagesets + kBattleHudAtlasImage, kBattleHudAtlasWidth, kBattleHudAtlasHeight,
-                   Pixels(kBattleHudAtlasWidth, kBattleHudAtlasHeight, kBattleHudAtlas, std::size(kBattleHudAtlas)));
+                   CaptionedPixels(kBattleHudAtlasWidth, kBattleHudAtlasHeight, kBattleHudAtlas, kBannerWords));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "zhandouJM.layout", HudLayout());
   out.Write(layouts + "zhandouJM_1.layout", PadLayout());

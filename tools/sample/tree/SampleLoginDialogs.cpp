@@ -58,7 +58,8 @@ std::string CreationLayout() {
 std::string LoginSelectionLayout() {
   std::vector<SWindow> windows;
   windows.push_back(Picture("pic_back", 230, 120, 730, 520, "frame"));
-  windows.push_back(Label("lab_title", 230, 140, 730, 180, "游戏帐号"));
+  // The title keeps clear of the close button.
+  windows.push_back(Label("lab_title", 290, 140, 660, 180, "游戏帐号"));
   AddField(windows, "edit_name", 330, 210);
   AddField(windows, "edit_psw", 330, 290);
   windows.push_back(Button("bt_login", 290, 420, 460, 480, "登录"));

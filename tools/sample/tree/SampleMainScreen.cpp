@@ -66,7 +66,8 @@ SWindow Badge(const std::string& name) { return kMainScreenSet.Window(name, 32, 
 // The left panel, the first window and so the one whose rectangle takes the
 // screen's touches, small enough to leave the map's figures free and above
 // the chat strip, which the top bar's open menu slides to the left edge: the
-// head, whose picture the screen shows at its own size, with the level on it;
+// head, whose picture the screen shows at its own size, with the level on its
+// lower right, clear of the screen's left edge;
 // the player's values in two rows beside it (ingots, "+", silver; vigor,
 // fight power), each window's box as high as its digits, the experience bar
 // under them; the VIP and mail buttons at the right end, far enough apart for
@@ -75,7 +76,7 @@ SWindow LeftPanel() {
   std::vector<SWindow> children = {
       kMainScreenSet.Picture("pic_left_back", 0, 0, 300, 76, "panel"),
       kMainScreenSet.Picture("Pic_Role", 2, 2, 74, 74, "head"),
-      MainScreenDigits("label_level", 4, 52, 40, 74),
+      MainScreenDigits("label_level", 40, 52, 74, 74),
       MainScreenDigits("text_yuanbao", 78, 2, 140, 24),
       MainScreenDigits("text_money", 160, 2, 222, 24),
       MainScreenDigits("text_tili", 78, 26, 158, 48),

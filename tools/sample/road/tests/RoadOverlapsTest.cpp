@@ -123,6 +123,52 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Panel(root, "notice", 80, 40, 800, 560);
        },
        {}},
+      // Dialogs that lie over others by design while the common background shows.
+      {"a dialog on the common background that cuts a main screen's button",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 900, 56);
+         Panel(root, "wnd_bg", 0, 0, 960, 640);
+         Button(Panel(root, "skills", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
+       },
+       {}},
+      {"a dialog without the common background that cuts a main screen's button",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 900, 56);
+         Button(Panel(root, "chat_dlg", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
+       },
+       {"road: overlap chat_dlg over bt_ShouChong on a screen", "road: overlap bt_close over bt_ShouChong on a screen"}},
+      {"a dialog's button on the common background's frame",
+       [](gx::GxNode* root) {
+         Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "pic_Xiao_bg", 180, 100, 600, 460);
+         Button(Window(root, "bag", 0, 0, 960, 640), "bt_close", 760, 80, 800, 120);
+       },
+       {}},
+      {"the top bar over a dialog on the small background",
+       [](gx::GxNode* root) {
+         Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "pic_Xiao_bg", 180, 100, 600, 460);
+         Button(Window(root, "skills", 100, 100, 800, 600), "bt_learn", 700, 440, 800, 500);
+         Button(Window(root, "main_up", 0, 0, 960, 640), "bt_daxia", 760, 568, 832, 632);
+       },
+       {}},
+      {"the top bar over the main screen, laid out with it",
+       [](gx::GxNode* root) {
+         Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "pic_Xiao_bg", 180, 100, 600, 460);
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_boss", 700, 540, 760, 600);
+         Button(Window(root, "main_up", 0, 0, 960, 640), "bt_daxia", 740, 568, 812, 632);
+       },
+       {"road: overlap bt_daxia over bt_boss on a screen"}},
+      {"the account selection over the login screen",
+       [](gx::GxNode* root) {
+         Button(Window(root, "denglu_dlg", 0, 0, 960, 640), "bt_server_1", 300, 300, 500, 340);
+         Panel(root, "sel_accounts_dlg", 230, 120, 730, 320);
+       },
+       {}},
+      {"another dialog over the login screen",
+       [](gx::GxNode* root) {
+         Button(Window(root, "denglu_dlg", 0, 0, 960, 640), "bt_server_1", 300, 300, 500, 340);
+         Panel(root, "xinzhuce_dlg", 230, 120, 730, 320);
+       },
+       {"road: overlap xinzhuce_dlg over bt_server_1 on a screen"}},
       {"a hidden dialog",
        [](gx::GxNode* root) {
          Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
