@@ -1,6 +1,5 @@
-// Stop "kit login": the client starts on the sample's kit resources, whose
-// configuration names the local account kit service. After the start button
-// the kit's own full-screen login shows; once its key handshake is answered
+// Stop "kit login": after the start button the kit's own full-screen login
+// shows; once its key handshake is answered
 // the player types the kit account box to box (a single tap on the password
 // box while the account's keyboard is up), taps 登录 and plays on to the first
 // map, signed in at the login server with the token the kit service issued. On
@@ -95,7 +94,7 @@ std::vector<SRoadStep> KitLoginNoFurtherSteps() { return {}; }
 const bool kKitLoginRegistered = RegisterRoadStop({"kit login",
                                            "signs in on the account kit's own login screen, logs out and signs in "
                                            "again with the remembered password",
-                                           &KitLoginNoFurtherSteps, sample::kit::kResources, &SignIn,
+                                           &KitLoginNoFurtherSteps, &SignIn,
                                            &LogOutAndBackIn});
 
 }  // namespace

@@ -34,8 +34,7 @@ std::vector<std::string> KitPaths(SRoadRun& run) {
   return paths;
 }
 
-// Stop "kit login": the client starts on the kit's resources; after the
-// start button the kit's own login shows, the player types the kit account
+// Stop "kit login": after the start button the kit's own login shows, the player types the kit account
 // and taps 登录; the kit service hears the handshake and the login, and the
 // login server the sign-in with the token the service issued. In the
 // character list the player goes back, which logs out of the kit; the start
@@ -105,10 +104,11 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
-// The kit's login leaves its account, remembered password and logins saved in
-// the data folder. The default road on that folder, whose configuration names
-// no account service, still signs in with the game account: the account
-// selection takes the kit login's place and the road reaches the first map.
+// The kit's login leaves its account, remembered password and keys saved in
+// the data folder (its auto-login off after the logout). The default road on
+// that folder, with a kit service of its own, finds them on the kit's login:
+// 登录 alone; the service finds the keys expired, the kit says so and fetches
+// new ones, and 登录 again signs in with a token the service issued.
 TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   TempFolder data;
   {
@@ -120,8 +120,15 @@ TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   // The kit's run applied the update already: no question this time.
   Screens screens = kToTheFirstMap;
   screens.erase(screens.begin() + 1);
+  screens.insert(screens.begin() + 3, {"kit keys renewed", {"login", "kit login"}});
   EXPECT_EQ(road.screens, screens);
-  EXPECT_EQ(KitSignIns(road.login), (std::vector<std::vector<std::string>>{{"orlyx", "orlyx"}}));
+  // The first login was signed with the keys of the service before.
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : road.world.Kit().Requests())
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
+  EXPECT_EQ(KitSignIns(road.login),
+            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, road.world.Kit().TokenOf(sample::kit::kAccount)}}));
 }
 
 // Stop "register": on the kit's login the player taps 注册, keeps the
