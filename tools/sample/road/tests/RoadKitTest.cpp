@@ -104,6 +104,31 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// The README's road once more on its data folder, as run-client.sh plays it
+// again with its servers started anew: the kit signs in silently with the
+// account whose auto-login it saved; the new service finds the kit's keys
+// expired, the kit says so in its text box, fetches new keys and opens its
+// login, the account and password remembered, and 登录 signs in with a token
+// the new service issued.
+TEST(SampleRoad, TheDefaultRoadPlaysAgainOnItsDataFolder) {
+  TempFolder data;
+  {
+    SRoadRun first("", "", data.path());
+    ASSERT_TRUE(ReachedTheStop(first));
+  }
+  SRoadRun again("", "", data.path());
+  ASSERT_TRUE(ReachedTheStop(again));
+  Screens screens = kToTheFirstMap;
+  screens.erase(screens.begin() + 1);
+  EXPECT_EQ(again.screens, screens);
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : again.world.Kit().Requests())
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
+  EXPECT_EQ(KitSignIns(again.login),
+            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, again.world.Kit().TokenOf(sample::kit::kAccount)}}));
+}
+
 // The kit's login leaves its account, remembered password and keys saved in
 // the data folder (its auto-login off after the logout). The default road on
 // that folder, with a kit service of its own, finds them on the kit's login:
