@@ -104,12 +104,29 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// The default road on a data folder an earlier run left (the update applied
+// already), with a kit service of its own: its screens, the service's
+// requests (the first login signed with the keys of the service before, which
+// finds them expired; new keys; the login again) and the one sign-in with the
+// token the new service issued.
+void ExpectTheDefaultRoadSignedInAgain(SRoadRun& road, bool keysRenewedShown) {
+  Screens screens = kToTheFirstMap;
+  screens.erase(screens.begin() + 1);
+  if (keysRenewedShown) screens.insert(screens.begin() + 3, {"kit keys renewed", {"login", "kit login"}});
+  EXPECT_EQ(road.screens, screens);
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : road.world.Kit().Requests())
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
+  EXPECT_EQ(KitSignIns(road.login),
+            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, road.world.Kit().TokenOf(sample::kit::kAccount)}}));
+}
+
 // The README's road once more on its data folder, as run-client.sh plays it
 // again with its servers started anew: the kit signs in silently with the
 // account whose auto-login it saved; the new service finds the kit's keys
 // expired, the kit says so in its text box, fetches new keys and opens its
-// login, the account and password remembered, and 登录 signs in with a token
-// the new service issued.
+// login, the account and password remembered, and 登录 signs in.
 TEST(SampleRoad, TheDefaultRoadPlaysAgainOnItsDataFolder) {
   TempFolder data;
   {
@@ -118,22 +135,14 @@ TEST(SampleRoad, TheDefaultRoadPlaysAgainOnItsDataFolder) {
   }
   SRoadRun again("", "", data.path());
   ASSERT_TRUE(ReachedTheStop(again));
-  Screens screens = kToTheFirstMap;
-  screens.erase(screens.begin() + 1);
-  EXPECT_EQ(again.screens, screens);
-  std::vector<std::string> paths;
-  for (const kittest::SKitRequest& request : again.world.Kit().Requests())
-    if (request.path != "phoneAdvert") paths.push_back(request.path);
-  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
-  EXPECT_EQ(KitSignIns(again.login),
-            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, again.world.Kit().TokenOf(sample::kit::kAccount)}}));
+  ExpectTheDefaultRoadSignedInAgain(again, false);
 }
 
 // The kit's login leaves its account, remembered password and keys saved in
 // the data folder (its auto-login off after the logout). The default road on
-// that folder, with a kit service of its own, finds them on the kit's login:
-// 登录 alone; the service finds the keys expired, the kit says so and fetches
-// new ones, and 登录 again signs in with a token the service issued.
+// that folder finds them on the kit's login: 登录 alone; the service finds the
+// keys expired, the kit says so on its login and fetches new ones, and 登录
+// again signs in.
 TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   TempFolder data;
   {
@@ -142,18 +151,7 @@ TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   }
   SRoadRun road("", "", data.path());
   ASSERT_TRUE(ReachedTheStop(road));
-  // The kit's run applied the update already: no question this time.
-  Screens screens = kToTheFirstMap;
-  screens.erase(screens.begin() + 1);
-  screens.insert(screens.begin() + 3, {"kit keys renewed", {"login", "kit login"}});
-  EXPECT_EQ(road.screens, screens);
-  // The first login was signed with the keys of the service before.
-  std::vector<std::string> paths;
-  for (const kittest::SKitRequest& request : road.world.Kit().Requests())
-    if (request.path != "phoneAdvert") paths.push_back(request.path);
-  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
-  EXPECT_EQ(KitSignIns(road.login),
-            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, road.world.Kit().TokenOf(sample::kit::kAccount)}}));
+  ExpectTheDefaultRoadSignedInAgain(road, true);
 }
 
 // Stop "register": on the kit's login the player taps 注册, keeps the
