@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -28,8 +29,24 @@ int progress(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
 
+// Whether the address names its scheme, http or https (in any case): libcurl
+// would guess one, and a host, for an address without, such as a request path
+// whose service address is not configured.
+bool namesWebScheme(const std::string& url) {
+  const auto startsWith = [&url](const char* prefix) {
+    for (size_t i = 0; prefix[i] != '\0'; ++i)
+      if (i >= url.size() || std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    return true;
+  };
+  return startsWith("http://") || startsWith("https://");
+}
+
 SVelnorHttpResult fetch(const std::string& url, long timeoutSeconds, std::atomic<bool>* stopping) {
   SVelnorHttpResult result;
+  if (!namesWebScheme(url)) {
+    result.error = "not an http or https address";
+    return result;
+  }
   CURL* curl = curl_easy_init();
   if (!curl) {
     result.error = "cannot start a transfer";

@@ -17,8 +17,9 @@ struct SVelnorHttpResult {
 };
 
 // HTTP(S) GETs through libcurl, each on a background thread of its own:
-// certificate and host verification on, http and https only, no redirects,
-// replies of at most 1 MiB.
+// certificate and host verification on, only addresses that begin with
+// http:// or https:// (nothing is sent for any other), no redirects, replies
+// of at most 1 MiB.
 class VelnorHttpClient {
  public:
   static VelnorHttpClient& shared();

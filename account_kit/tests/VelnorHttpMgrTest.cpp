@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account_kit/UtilityEncryption.h"
+#include "account_kit/VelnorHttpClient.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/tests/KitServerFixture.h"
@@ -216,6 +217,21 @@ TEST_F(VelnorHttpMgrTest, RefusedInputIsReportedAndNothingIsSent) {
   EXPECT_FALSE(refused.success);
   EXPECT_EQ(refused.result, "参数错误");
   EXPECT_EQ(m_server.CountRequests("login"), 0u);
+}
+
+// A service address without its scheme (an unconfigured one leaves the bare
+// request path) is not sent: libcurl would guess http and a host for it.
+TEST_F(VelnorHttpMgrTest, AnAddressWithoutItsSchemeIsNotSent) {
+  const std::string base = m_server.BaseUrl();
+  ASSERT_EQ(base.rfind("http://", 0), 0u);
+  VelnorSdkConfig::defaultSdkConfig().accountServiceUrl = base.substr(7) + "api/";
+  testing::internal::CaptureStdout();
+  const auto handshake = Await([&] { http().velnorSDK_PhoneInit(&m_delegate); });
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(handshake.success);
+  EXPECT_EQ(handshake.result, "网络异常");
+  VelnorHttpClient::shared().waitForRequests();
+  EXPECT_TRUE(m_server.Requests().empty());
 }
 
 TEST_F(VelnorHttpMgrTest, VersionCheckOffersOptionalUpdate) {

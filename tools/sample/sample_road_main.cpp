@@ -9,7 +9,6 @@
 // the screens it acts on and of the last one.
 // --stop: where the player goes on to from the first map (see --help).
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,17 +61,6 @@ int main(int argc, char** argv) {
     std::fputs(ClientUsage(), stdout);
     PrintStops(stdout);
     return 0;
-  }
-  // A stop about the sign-in starts the client on a resource folder of its own.
-  if (const SRoadStop* stop = g_App.GetStop(); stop != nullptr && !stop->m_strResources.empty()) {
-    const std::filesystem::path given = std::filesystem::path(options.m_strResourceRoot).lexically_normal();
-    const std::filesystem::path root = (given.has_filename() ? given : given.parent_path()).parent_path();
-    options.m_strResourceRoot = (root / stop->m_strResources).string() + "/";
-    if (!std::filesystem::is_directory(options.m_strResourceRoot)) {
-      std::fprintf(stderr, "orlyx_sample_road: the stop %s needs %s\n", stop->m_strName.c_str(),
-                   options.m_strResourceRoot.c_str());
-      return 2;
-    }
   }
   return RunSampleRoad(g_App, options);
 }

@@ -10,7 +10,6 @@
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 #include "game/data/DictionaryFile.h"
-#include "game/data/TextConvert.h"
 #include "game/dialogs/login/CSmUIKitBinding.h"
 #include "game/dialogs/login/CSmUIKitFind.h"
 #include "game/dialogs/login/CSmUIKitInfo.h"
@@ -18,7 +17,6 @@
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
 #include "game/dialogs/login/CSmUILogin.h"
-#include "game/dialogs/login/CSmUILoginAccounts.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
 #include "gx/platform/GxLog.h"
@@ -59,29 +57,6 @@ void VnSDKImplement::velnorSDK_PayFinish() {
   std::function<void()> onFinish = std::move(g_OnPayFinish);
   g_OnPayFinish = nullptr;
   if (onFinish) onFinish();
-}
-
-bool CSmKitLoginPresenter::presentLogin(const SVelnorLoginScreen& screen) {
-  if (!VelnorSdkConfig::defaultSdkConfig().accountServiceUrl.empty()) {
-    return VelnorPresenter::presentLogin(screen);
-  }
-  CSmUILogin* login = GetUILogin();
-  if (login == nullptr || screen.delegate == nullptr) {
-    return false;
-  }
-  if (!login->GetUserName().empty() && !login->GetPassword().empty()) {
-    screen.delegate->velnorSDK_LoginBack(true, "", GB18030ToUTF8(login->GetUserName()),
-                                         GB18030ToUTF8(login->GetPassword()), nullptr);
-    return true;
-  }
-  CSmUILogin_SelAccounts* accounts = GetSelAccountsDlg();
-  if (accounts == nullptr) {
-    return false;
-  }
-  // The player fills the account in; its login starts the sign-in again.
-  gx::GxDirector::sharedDirector()->startAnimation();
-  accounts->ShowWithAccount();
-  return true;
 }
 
 namespace {
@@ -176,12 +151,9 @@ static VnSDKImplement& Implement() {
 void VnSDK_Login() {
   Implement();
   // The frame loop runs on: the kit's screens are drawn by the engine, and a
-  // silent sign-in with the saved account, which shows none, hears the
-  // service through the main queue that the loop pumps. Without an account
-  // service the game account stands in: an auto-login the kit saved has no
-  // service to sign in at.
-  const bool noService = VelnorSdkConfig::defaultSdkConfig().accountServiceUrl.empty();
-  VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, noService);
+  // silent sign-in with the account the kit saved, which shows none, hears
+  // the service through the main queue that the loop pumps.
+  VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
 }
 
 void VnSDK_Logout() {

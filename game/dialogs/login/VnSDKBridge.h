@@ -22,21 +22,15 @@ class VnSDKImplement : public VelnorSdkDelegate {
   void velnorSDK_PayFinish() override;
 };
 
-// The kit's screens in the client. Where the deployment names an account
-// service, the kit's full-screen login shows in the engine-drawn kit view
-// (CSmUIKitLogin) with the frame loop running. Without one the game account
-// stands in for the kit, whatever auto-login the kit saved: a saved game
-// account signs in at once; without one the account selection opens, and its
-// login brings the player back here with the account saved. The kit's
-// screens show in the engine-drawn views that draw them: the full-screen
-// login (CSmUIKitLogin), the quick registration (CSmUIKitRegist), the
-// password recovery (CSmUIKitFind), the phone-binding pop-up
-// (CSmUIKitBinding) and the web pages (CSmUIKitPay); others do not show. The
-// kit's text box shows in CSmUIKitInfo. Addresses go to the system's opener,
-// or to the one the host installed.
+// The kit's screens in the client: they show in the engine-drawn views that
+// draw them, the full-screen login (CSmUIKitLogin), the quick registration
+// (CSmUIKitRegist), the password recovery (CSmUIKitFind), the phone-binding
+// pop-up (CSmUIKitBinding) and the web pages (CSmUIKitPay), with the frame
+// loop running; others do not show. The kit's text box shows in
+// CSmUIKitInfo. Addresses go to the system's opener, or to the one the host
+// installed.
 class CSmKitLoginPresenter : public VelnorPresenter {
  public:
-  bool presentLogin(const SVelnorLoginScreen& screen) override;
   bool presentScreens(VelnorNavigationController& screens, bool animated) override;
   void dismissScreens(VelnorNavigationController& screens, bool animated) override;
   void showCustomLoading(const std::string& text) override;

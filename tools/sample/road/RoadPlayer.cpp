@@ -8,8 +8,10 @@
 #include <thread>
 #include <utility>
 
+#include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/SmUILogo.h"
 #include "game/ui/CSmEditBox.h"
+#include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "extensions/gui/GxEditBox.h"
 #include "gx/menus/GxMenuItem.h"
@@ -37,6 +39,29 @@ gx::GxNode* Button(CSmUIXMLBase& dialog, const char* window, const char* name) {
 gx::GxNode* EditField(CSmUIXMLBase& dialog, const char* name) {
   CSmEditBox* box = dialog.GetTextInput(name);
   return box != nullptr ? box->GetEdit() : nullptr;
+}
+
+// What an edit box shows now.
+std::string FieldText(CSmUIXMLBase& dialog, const char* name) {
+  CSmEditBox* box = dialog.GetTextInput(name);
+  return box != nullptr && box->GetText() != nullptr ? box->GetText() : "";
+}
+
+bool KitLoginShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIKitLogin); }
+
+// The kit's login takes input: its loading box is gone and nothing is awaited.
+bool KitLoginReady() {
+  CSmUIXMLBase* loading = GetUI()->m_UIKitLogin.GetWindow("kit_loading");
+  return loading != nullptr && !loading->isVisible() && !WaitingShows();
+}
+
+gx::GxNode* KitLoginButton() { return GetUI()->m_UIKitLogin.GetMenuItem("bt_kit_login"); }
+
+// The text a window of the kit's login shows, while it shows.
+std::string KitLoginText(const char* window, const char* name) {
+  CSmUIXMLBase* box = GetUI()->m_UIKitLogin.GetWindow(window);
+  CSmLabel* label = box != nullptr && box->isVisible() ? box->GetLabel(name) : nullptr;
+  return label != nullptr && label->getString() != nullptr ? label->getString() : "";
 }
 
 // An edit box holds the platform's text field as its child, which edits
@@ -87,18 +112,16 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
   if (stop == nullptr) return;
   m_Report.m_strStop = stop->m_strName;
   m_bUndrawn = m_bPlays && stop->m_pSignIn == nullptr && stop->m_pCharacterList == nullptr;
+  const auto named = [this](const char* name) {
+    return std::find_if(m_Steps.begin(), m_Steps.end(),
+                        [name](const SRoadStep& step) { return std::string(step.m_pName) == name; });
+  };
   if (stop->m_pSignIn != nullptr) {
-    const auto after = std::find_if(m_Steps.begin(), m_Steps.end(),
-                                    [](const SRoadStep& step) { return std::string(step.m_pName) == "login dialog"; });
     const std::vector<SRoadStep> signIn = stop->m_pSignIn();
-    m_Steps.insert(after + 1, signIn.begin(), signIn.end());
+    m_Steps.insert(m_Steps.erase(named("kit login"), named("kit keys renewed") + 1), signIn.begin(), signIn.end());
     m_nFirstMapStep = m_Steps.size() - 1;
   }
   if (stop->m_pCharacterList != nullptr) {
-    const auto named = [this](const char* name) {
-      return std::find_if(m_Steps.begin(), m_Steps.end(),
-                          [name](const SRoadStep& step) { return std::string(step.m_pName) == name; });
-    };
     const auto first = named("character list");
     const auto last = named("character creation");
     const std::vector<SRoadStep> characterList = stop->m_pCharacterList();
@@ -139,21 +162,27 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
                    [](CRoadPlayer& player) {
                      player.QueueTap([] { return Button(GetUI()->m_UILogin, nullptr, "bt_start"); });
                    }});
-  // A saved account signs in without it.
-  steps.push_back({"account selection",
-                   [] { return GetUI() != nullptr && Shows(GetUI()->m_UILogin_SelAccounts); }, always,
-                   [](CRoadPlayer& player) {
-                     // Box to box and on to the login button, each tap with
-                     // the keyboard up first closing it.
-                     player.QueueForm({{[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_name"); }, kAccount},
-                                       {[] { return EditField(GetUI()->m_UILogin_SelAccounts, "edit_psw"); }, kPassword}});
-                     player.Queue([&player] {
-                       player.TakePicture("account typed");
-                       return true;
-                     });
-                     player.QueueTapPastKeyboard(
-                         [] { return Button(GetUI()->m_UILogin_SelAccounts, nullptr, "bt_login"); });
+  // The kit's login, once its key handshake is answered: the player types the
+  // kit account box to box and on to 登录, each tap with the keyboard up first
+  // closing it; where the kit remembered an account and its password, 登录
+  // alone. The kit's saved auto-login signs in without it.
+  steps.push_back({"kit login", KitLoginShows, KitLoginReady, [](CRoadPlayer& player) {
+                     CSmUIKitLogin& kit = GetUI()->m_UIKitLogin;
+                     if (FieldText(kit, "edit_kit_name").empty() || FieldText(kit, "edit_kit_psw").empty()) {
+                       player.QueueForm({{[] { return EditField(GetUI()->m_UIKitLogin, "edit_kit_name"); }, kAccount},
+                                         {[] { return EditField(GetUI()->m_UIKitLogin, "edit_kit_psw"); }, kPassword}});
+                       player.Queue([&player] {
+                         player.TakePicture("kit account typed");
+                         return true;
+                       });
+                     }
+                     player.QueueTapPastKeyboard(KitLoginButton);
                    }});
+  // The service found the kit's keys expired (they came from a service run
+  // before): the kit says so and fetches new ones, and 登录 signs in again.
+  steps.push_back({"kit keys renewed",
+                   [] { return KitLoginShows() && KitLoginText("kit_info", "lab_kit_info").ends_with("请退出重新登陆"); },
+                   KitLoginReady, [](CRoadPlayer& player) { player.QueueTap(KitLoginButton); }});
   steps.push_back({"character list",
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UIListCharacterDlg); },
                    [] {

@@ -54,8 +54,9 @@ struct SRoadReport {
 // it has gone (a person taps each line once, however late the window shows
 // it). A playing
 // player (off screen, where nobody else can) also takes the road: it agrees
-// to the update, presses the start button, types the sample account into the
-// account selection, picks the first character, enters the game, closes the
+// to the update, presses the start button, types the sample kit account into
+// the kit's login (or logs in with the one it remembered), picks the first
+// character, enters the game, closes the
 // announcement once the own figure stands on the first map (the loading
 // screen gone), goes on to the stop when one was asked for and, half a
 // second after the first map (a second and a half after a stop's last
@@ -67,9 +68,9 @@ class CRoadPlayer : public gx::GxObject {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Account and password the player types.
+  // The kit account and password the player types (the sample kit service's).
   static constexpr const char* kAccount = "orlyx";
-  static constexpr const char* kPassword = "orlyx";
+  static constexpr const char* kPassword = "orlyx1";
   static constexpr unsigned kStuckFrames = 900;
   static constexpr unsigned kMapFrames = 30;
   // Frames a stop's last screen is looked at: a waiting box's panel shows
@@ -88,8 +89,8 @@ class CRoadPlayer : public gx::GxObject {
   CRoadPlayer(SRoadReport& report, Clock::time_point start, bool plays, const SRoadStop* stop = nullptr);
 
   // Pictures of the screens the player acts on (the update question, the
-  // login dialog, the account selection before and after typing, the
-  // character list) and of the first map when the run ends:
+  // login dialog, the kit's login before and after typing, the character
+  // list) and of the first map when the run ends:
   // "<folder><screen>.png", the frame drawn last.
   void SetPictureFolder(const std::string& folder) { m_strPictures = folder; }
   // Looks (and plays) once a frame from now on; the scheduler keeps the player.

@@ -13,9 +13,8 @@
 //
 //   const bool kNpcRegistered = RegisterRoadStop({"npc", "walks to the village chief", &NpcSteps});
 //
-// A stop about the sign-in also names the sample tree's resource folder the
-// client starts on instead of the one given (a sibling of it) and the steps
-// of its sign-in, which take the account selection's place. A stop that
+// A stop about the sign-in also names the steps of its sign-in, which take
+// the place of the kit login's. A stop that
 // plays the character list its own way (a new character created, a logout
 // back to the sign-in) names the steps that take the place of the character
 // list's and the creation's.
@@ -23,7 +22,6 @@ struct SRoadStop {
   std::string m_strName;
   std::string m_strPurpose;  // one line for the usage
   std::vector<SRoadStep> (*m_pSteps)();
-  std::string m_strResources{};  // empty: the resource folder given
   std::vector<SRoadStep> (*m_pSignIn)() = nullptr;
   std::vector<SRoadStep> (*m_pCharacterList)() = nullptr;
 };

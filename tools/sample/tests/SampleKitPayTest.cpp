@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,7 @@ class SampleKitPay : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_World.Ready());
     ASSERT_TRUE(m_Stage.IsOpen());
-    const std::filesystem::path resources = std::filesystem::path(m_World.Resources()).parent_path();
-    gx::gxSetBundleFolder((resources.parent_path() / sample::kit::kResources).string() + "/");
+    gx::gxSetBundleFolder(m_World.Resources());
     ASSERT_TRUE(m_Stage.LoadImagesets());
     VelnorDefaults::shared().open(m_Store.path());
     VnSDK_SetUrlOpener([this](const std::string& url) {

@@ -1,19 +1,14 @@
 #include "tools/sample/tree/SampleKit.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <vector>
 
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tree/SampleLayout.h"
-#include "tools/sample/tree/SampleWeb.h"
 
 using namespace sample;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kKitAtlasSize = 256;
 constexpr char kKitAtlasImage[] = "ui_kit.png";
@@ -236,43 +231,4 @@ void WriteSampleKitView(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + kFindLayout, KitFindLayout());
   out.Write(std::string(kLayoutFolder) + kBindingLayout, KitBindingLayout());
   out.Write(std::string(kLayoutFolder) + kInfoLayout, KitInfoLayout());
-}
-
-bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports) {
-  const fs::path from = fs::path(root) / kSampleResources;
-  const fs::path to = fs::path(root) / kit::kResources;
-  const fs::path config = "Images/client_cfg.xml";
-  std::error_code error;
-  fs::remove_all(to, error);
-  for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
-       it.increment(error)) {
-    const fs::path relative = it->path().lexically_relative(from);
-    if (it->is_directory()) {
-      fs::create_directories(to / relative, error);
-    } else if (relative != config) {
-      // Linked where the file system allows it, else copied.
-      fs::create_hard_link(it->path(), to / relative, error);
-      if (error) fs::copy_file(it->path(), to / relative, error);
-    }
-    if (error) break;
-  }
-  if (error) {
-    std::fprintf(stderr, "sample tree: cannot write %s: %s\n", to.c_str(), error.message().c_str());
-    return false;
-  }
-  const std::string service = kit::ServiceUrl(ports);
-  std::vector<std::pair<const char*, std::string>> entries = SampleClientConfig(ports);
-  entries.insert(entries.end(), {{"VelnorAccountUrl", service + "api/"},
-                                 {"VelnorRegisterUrl", service + "reg"},
-                                 {"VelnorConfigUrl", service + "cfg"},
-                                 {"VelnorMobileWebUrl", service + "m/"},
-                                 {"VelnorForumUrl", service + "m/forum.html"},
-                                 {"VelnorServiceEmail", kit::kServiceEmail},
-                                 {"VelnorRegisterSignKey", kit::kSignKey},
-                                 {"VelnorRegisterPlatformKey", kit::kPlatformKey},
-                                 {"VelnorTripleDesKey", kit::kTripleDesKey},
-                                 {"VelnorAesIv", kit::kAesIv}});
-  CSampleWriter resources(to.string() + "/");
-  resources.Write(config.string(), PropertyList(entries));
-  return resources.Ok();
 }

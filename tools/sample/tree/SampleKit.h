@@ -5,14 +5,11 @@
 #include "tools/sample/tree/CSampleWriter.h"
 #include "tools/sample/tree/SampleTree.h"
 
-// The account kit in the sample world: the kit view's layout and imageset,
-// and a second resource folder whose configuration names the local kit
-// service, for the road's stop "kit login" only. The default resources name
-// no account service, so the default road signs in with the game account.
+// The account kit in the sample world: the kit views' layouts and imageset,
+// and the local kit service the client's configuration names
+// (SampleClientConfig), where the road signs in.
 namespace sample::kit {
 inline constexpr char kImagesetFile[] = "ui_kit.imageset";
-// Beside kSampleResources: the same files, with the kit's configuration.
-inline constexpr char kResources[] = "kit-resources/";
 // The local kit service's account.
 inline constexpr char kAccount[] = "orlyx";
 inline constexpr char kPassword[] = "orlyx1";
@@ -37,8 +34,3 @@ std::string ServiceUrl(const SSamplePorts& ports);
 // imageset of the kit's pictures (backgrounds, logos, fields, icons,
 // drop-down, ticks, tabs, buttons, boxes).
 void WriteSampleKitView(CSampleWriter& resources);
-// The second resource folder under root (ending in "/"): the files of the
-// resources already written there, linked, and a configuration of its own
-// that adds the kit's service addresses, keys and IV. False, after a line on
-// stderr, when it cannot be written.
-bool WriteSampleKitResources(const std::string& root, const SSamplePorts& ports);

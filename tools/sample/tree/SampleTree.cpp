@@ -110,5 +110,5 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
-  return resources.Ok() && web.Ok() && WriteSampleKitResources(root, ports);
+  return resources.Ok() && web.Ok();
 }

@@ -21,6 +21,7 @@ std::string HttpBase(const SSamplePorts& ports) { return "http://127.0.0.1:" + s
 
 std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports) {
   const std::string base = HttpBase(ports);
+  const std::string service = sample::kit::ServiceUrl(ports);
   return {{"ServerListUrl", base + kServerListFile},
           {"VersionUrl", base + kVersionFile},
           {"DownloadUrl", base},
@@ -28,8 +29,19 @@ std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSampl
           {"DownloadPageUrl", base + "download.html"},
           {"SupportGroup", "10000"},
           {"VelnorAppKey", sample::kit::kAppKey},
-          // The payment site: the local kit service's page.
-          {"VelnorPayUrl", sample::kit::ServiceUrl(ports) + "pay/"}};
+          // The local kit service: its signed protocol, registration,
+          // payment site, configuration and web pages, and the test keys.
+          {"VelnorAccountUrl", service + "api/"},
+          {"VelnorRegisterUrl", service + "reg"},
+          {"VelnorPayUrl", service + "pay/"},
+          {"VelnorConfigUrl", service + "cfg"},
+          {"VelnorMobileWebUrl", service + "m/"},
+          {"VelnorForumUrl", service + "m/forum.html"},
+          {"VelnorServiceEmail", sample::kit::kServiceEmail},
+          {"VelnorRegisterSignKey", sample::kit::kSignKey},
+          {"VelnorRegisterPlatformKey", sample::kit::kPlatformKey},
+          {"VelnorTripleDesKey", sample::kit::kTripleDesKey},
+          {"VelnorAesIv", sample::kit::kAesIv}};
 }
 
 void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {

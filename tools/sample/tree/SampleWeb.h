@@ -17,8 +17,9 @@ inline constexpr int kPackageTextId = 100;
 }  // namespace sample
 
 // The entries of the client's configuration: the addresses of the local web
-// server, the account kit's app key and its payment site (the local kit
-// service). It names no account service.
+// server, the account kit's app key and the local kit service (its
+// addresses, also the payment site, mobile web site, forum page and service
+// mailbox, and the test keys and IV).
 std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports);
 // The client's configuration: "Images/client_cfg.xml" of those entries,
 // "Images/business_cfg.xml" with the channel, and the shipped resource

@@ -1,6 +1,6 @@
 // The game account: the password sealed at rest, the account selection and
-// registration dialogs, and a start-button login that goes through the
-// account kit and signs in with the game account where the kit has no screen.
+// registration dialogs, and the start button's login through the account kit,
+// which never sends the game account.
 
 #include <sys/stat.h>
 
@@ -99,46 +99,51 @@ TEST_F(GameAccount, NamesAnEarlierBuildSavedInGBKAreKept) {
   EXPECT_NE(settings.find("<ServerName>二服</ServerName>"), std::string::npos) << settings;
 }
 
-TEST_F(GameAccount, StartSignsInWithTheGameAccountThroughTheKit) {
+// The start button opens the kit through its bridge (this tree has no kit
+// view: the kit reports a sign-in that did not happen); the kit's sign-in
+// lists the characters, its token kept out of the log; back from the list
+// the kit signs out and its bridge goes.
+TEST_F(GameAccount, TheKitsSignInListsTheCharactersAndTheListsBackSignsOut) {
   WriteKitAppKey();
   EXPECT_EQ(GetKitAppKey(), "Mg6Tb2Ws9Qk4Yh7Nc3Lp8Rv5Xd1Fz6Jw");
   VnSDK_Init("");
   nettest::CLoginTestServer server(Script());
   ListServer(server.Port());
-  login->SetAccount("orlyx", "orlyx");
+  login->SetAccount("orlyx", "saved-pass");
   testing::internal::CaptureStdout();
   login->OnStart();
+  ASSERT_NE(GetVnSDKImplement(), nullptr);
+  GetVnSDKImplement()->velnorSDK_LoginBack(true, "pass-1", "orlyx", "orlyx", nullptr);
   ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
   const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("velnorSDK_LoginBack, success=0"), std::string::npos);
   EXPECT_NE(log.find("velnorSDK_LoginBack, success=1"), std::string::npos);
   EXPECT_EQ(log.find("token="), std::string::npos);
-  EXPECT_NE(GetVnSDKImplement(), nullptr);
+  EXPECT_EQ(log.find("saved-pass"), std::string::npos);
   list->OnBack();  // back from the list: the kit signs out and its bridge goes
   EXPECT_EQ(GetVnSDKImplement(), nullptr);
 }
 
-TEST_F(GameAccount, WithoutASavedAccountTheSelectionOpensAndItsLoginStarts) {
+TEST_F(GameAccount, TheSelectionsLoginWithAnEmptyBoxDoesNothing) {
   WriteKitAppKey();
   VnSDK_Init("");
-  nettest::CLoginTestServer server(Script());
-  ListServer(server.Port());
-  login->OnStart();
-  ASSERT_TRUE(accounts->isVisible());
+  accounts->ShowWithAccount();
   accounts->OnLogin();  // empty boxes: nothing happens, no message
   EXPECT_TRUE(accounts->isVisible());
   EXPECT_TRUE(messages.empty());
 }
 
-// A saved account with a wrong password: the refusal is told, and the account
-// selection opens with the account so that the password can be typed again;
-// its login signs in with the corrected one.
-TEST_F(GameAccount, AWrongPasswordIsToldAndCanBeTypedAgain) {
+// A kit sign-in the login server refuses as a wrong name or password: the
+// refusal is told, and the account selection opens with the saved account;
+// its login saves what was typed and opens the kit again, sending nothing.
+TEST_F(GameAccount, AWrongPasswordIsToldAndTheSelectionsLoginOpensTheKitAgain) {
   WriteKitAppKey();
   VnSDK_Init("");
   nettest::CLoginTestServer server(Script());
   ListServer(server.Port());
   login->SetAccount("orlyx", "orlyx123");
-  login->OnStart();
+  VnSDKImplement kit;
+  kit.velnorSDK_LoginBack(true, "pass-1", "orlyx", "wrong-token", nullptr);
   ASSERT_TRUE(PollForMessage());
   EXPECT_EQ(messages, std::vector<std::string>{"登录失败！用户名或密码不对。"});
   ASSERT_TRUE(accounts->isVisible());
@@ -146,9 +151,17 @@ TEST_F(GameAccount, AWrongPasswordIsToldAndCanBeTypedAgain) {
   CSmEditBox* password = accounts->GetTextInput("edit_psw");
   EXPECT_STREQ(name->GetText(), "orlyx");
   password->SetText("orlyx");
+  testing::internal::CaptureStdout();
   accounts->OnLogin();
-  ASSERT_TRUE(PollUntil([&] { return list->isVisible(); }));
+  // The start button's road: the kit opened (this tree has no kit view).
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("velnorSDK_LoginBack, success=0"), std::string::npos);
+  EXPECT_FALSE(accounts->isVisible());
   EXPECT_EQ(login->GetPassword(), "orlyx");
+  for (int frame = 0; frame < 10; ++frame) m_Stage.frame();
+  size_t signIns = 0;
+  for (const nettest::SClientMsg& message : server.Requests()) signIns += message.id == 60016;
+  EXPECT_EQ(signIns, 1u);
+  EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(messages.size(), 1u);
 }
 

@@ -1,8 +1,8 @@
 // The account kit's login in the client: the deployment read from the
 // client's configuration, the kit view drawing the kit's full-screen login,
 // and its sign-in carried on to the login server with the issued token; the
-// quick registration reached with 注册 in a view of its own; without an
-// account service the game account stands in.
+// quick registration reached with 注册 in a view of its own; the saved game
+// account never sent.
 
 #include <gtest/gtest.h>
 
@@ -588,17 +588,59 @@ TEST_F(KitLogin, AFailedSilentSignInShowsItsReasonForTwoSeconds) {
   EXPECT_FALSE(info->isVisible());
 }
 
-// Without an account service the game account stands in, whatever the kit
-// saved: its auto-login is not tried.
-TEST_F(KitLogin, WithoutAnAccountServiceTheGameAccountStandsIn) {
+// The start button with a saved game account, and the account selection's
+// login, open the kit's login, with the account service named or not: the
+// saved name and password never reach the login server (nor the kit). Without
+// a service the kit's requests go nowhere and the kit tells why.
+TEST_F(KitLogin, TheSavedGameAccountIsNeverSentToTheLoginServer) {
+  const struct {
+    bool service;
+    bool bySelection;  // the account selection's login, else the start button
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + std::to_string(c.bySelection));
+    nettest::CLoginTestServer server(Script());
+    ListServer(server.Port());
+    login->SetAccount("orlyx", "orlyx");
+    WriteConfig(c.service ? std::vector<std::pair<std::string, std::string>>{{"VelnorAccountUrl", kit.BaseUrl() + "api/"},
+                                                                            {"VelnorAesIv", kAesIv}}
+                          : std::vector<std::pair<std::string, std::string>>{});
+    VnSDK_Init("local");
+    if (c.bySelection) {
+      accounts->ShowWithAccount();
+      accounts->OnLogin();
+    } else {
+      login->OnStart();
+    }
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_NE(view->GetScreen(), nullptr);
+    EXPECT_FALSE(accounts->isVisible());
+    // The kit's handshake is answered, or refused without a service.
+    ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+    view->Refresh();
+    EXPECT_EQ(Shows("kit_info"), !c.service);
+    if (!c.service) EXPECT_EQ(LabelText("kit_info", "lab_kit_info"), "网络异常");
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(SignIns(server).empty());
+    EXPECT_EQ(kit.CountRequests("login"), 0u);
+    view->OnBack();
+    kittest::SettleKit();
+  }
+}
+
+// The kit's saved auto-login is tried with the account service named or not:
+// the start button never skips it. Without a service the silent sign-in goes
+// nowhere: the kit shows why in its text box and opens its login.
+TEST_F(KitLogin, TheStartButtonTriesTheKitsSavedAutoLogin) {
   SaveKitAutoLogin();
+  login->SetAccount("orlyx", "orlyx");
   WriteConfig({});
   VnSDK_Init("local");
   VnSDK_Login();
-  EXPECT_FALSE(view->isVisible());
-  EXPECT_TRUE(accounts->isVisible());  // no saved game account: the account selection
-  kittest::SettleKit();
-  EXPECT_TRUE(kit.Requests().empty());
+  ASSERT_TRUE(PumpKitUntil([&] { return info->isVisible(); }));
+  EXPECT_STREQ(info->GetWindow("kit_info_box")->GetLabel("lab_kit_info_text")->getString(), "网络异常");
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_FALSE(accounts->isVisible());
 }
 
 }  // namespace

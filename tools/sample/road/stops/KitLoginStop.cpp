@@ -1,6 +1,5 @@
-// Stop "kit login": the client starts on the sample's kit resources, whose
-// configuration names the local account kit service. After the start button
-// the kit's own full-screen login shows; once its key handshake is answered
+// Stop "kit login": after the start button the kit's own full-screen login
+// shows; once its key handshake is answered
 // the player types the kit account box to box (a single tap on the password
 // box while the account's keyboard is up) with a password too short: the
 // kit's alert says so with its 确定, which the player taps. 找回密码 opens
@@ -190,7 +189,7 @@ const bool kKitLoginRegistered = RegisterRoadStop({"kit login",
                                            "signs in on the account kit's own login screen after its alert and its "
                                            "password recovery, logs out and signs in again with the remembered "
                                            "password",
-                                           &KitLoginNoFurtherSteps, sample::kit::kResources, &SignIn,
+                                           &KitLoginNoFurtherSteps, &SignIn,
                                            &LogOutAndBackIn});
 
 }  // namespace

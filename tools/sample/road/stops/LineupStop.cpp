@@ -107,6 +107,6 @@ const bool kLineupRegistered =
     RegisterRoadStop({"lineup",
                       "a new character's guide drags a bench companion into the open line-up place and fosters the "
                       "hero once",
-                      &LineupSteps, "", nullptr, &NewCharacterCreation});
+                      &LineupSteps, nullptr, &NewCharacterCreation});
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Stop "register": the client starts on the sample's kit resources. On the
-// kit's own login screen the player taps 注册; the quick registration
+// Stop "register": on the kit's own login screen the player taps 注册; the quick registration
 // proposes an account and a password. The player opens the service
 // agreement (the kit's web page) and comes back, then taps 进入游戏: the kit
 // service finds the keys expired (417, as the sample service answers the
@@ -23,7 +22,6 @@
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
-#include "tools/sample/tree/SampleKit.h"
 
 namespace {
 
@@ -100,6 +98,6 @@ std::vector<SRoadStep> Register() {
 std::vector<SRoadStep> RegisterNoFurtherSteps() { return {}; }
 
 const bool kRegisterRegistered = RegisterRoadStop({"register", "registers quickly on the account kit's own screens",
-                                           &RegisterNoFurtherSteps, sample::kit::kResources, &Register});
+                                           &RegisterNoFurtherSteps, &Register});
 
 }  // namespace

@@ -94,6 +94,6 @@ namespace {
 
 const bool kTutorialRegistered =
     RegisterRoadStop({"tutorial", "creates a character, plays its story and the guide's step",
-                      &NewCharacterTutorialSteps, "", nullptr, &NewCharacterCreation});
+                      &NewCharacterTutorialSteps, nullptr, &NewCharacterCreation});
 
 }  // namespace

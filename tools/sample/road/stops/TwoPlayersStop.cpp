@@ -91,7 +91,7 @@ std::vector<SRoadStep> TeamHostSteps() {
 
 const bool kTeamGuestRegistered = RegisterRoadStop(
     {"team guest", "enters with the second character, joining another client's servers, and accepts its invitation",
-     &TeamGuestSteps, "", nullptr, &SecondCharacter});
+     &TeamGuestSteps, nullptr, &SecondCharacter});
 const bool kTeamHostRegistered = RegisterRoadStop(
     {"team host", "asks for GM rights and invites the other client's character into his team", &TeamHostSteps});
 

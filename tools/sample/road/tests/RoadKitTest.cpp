@@ -34,10 +34,9 @@ std::vector<std::string> KitPaths(SRoadRun& run) {
   return paths;
 }
 
-// Stop "kit login": the client starts on the kit's resources; after the
-// start button the kit's own login shows, the player types the kit account
-// with a password too short: the kit's alert names the rule with 确定 alone,
-// which the player taps; 找回密码 shows the kit's recovery and its back
+// Stop "kit login": after the start button the kit's own login shows, the
+// player types the kit account with a password too short: the kit's alert
+// names the rule with 确定 alone, which the player taps; 找回密码 shows the kit's recovery and its back
 // button the login again, where the right password and Return sign in; the
 // kit service hears the handshake and the login, and the
 // login server the sign-in with the token the service issued. In the
@@ -135,10 +134,45 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
-// The kit's login leaves its account, remembered password and logins saved in
-// the data folder. The default road on that folder, whose configuration names
-// no account service, still signs in with the game account: the account
-// selection takes the kit login's place and the road reaches the first map.
+// The default road on a data folder an earlier run left (the update applied
+// already), with a kit service of its own: its screens, the service's
+// requests (the first login signed with the keys of the service before, which
+// finds them expired; new keys; the login again) and the one sign-in with the
+// token the new service issued.
+void ExpectTheDefaultRoadSignedInAgain(SRoadRun& road, bool keysRenewedShown) {
+  Screens screens = kToTheFirstMap;
+  screens.erase(screens.begin() + 1);
+  if (keysRenewedShown) screens.insert(screens.begin() + 3, {"kit keys renewed", {"login", "kit login"}});
+  EXPECT_EQ(road.screens, screens);
+  std::vector<std::string> paths;
+  for (const kittest::SKitRequest& request : road.world.Kit().Requests())
+    if (request.path != "phoneAdvert") paths.push_back(request.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
+  EXPECT_EQ(KitSignIns(road.login),
+            (std::vector<std::vector<std::string>>{{sample::kit::kAccount, road.world.Kit().TokenOf(sample::kit::kAccount)}}));
+}
+
+// The README's road once more on its data folder, as run-client.sh plays it
+// again with its servers started anew: the kit signs in silently with the
+// account whose auto-login it saved; the new service finds the kit's keys
+// expired, the kit says so in its text box, fetches new keys and opens its
+// login, the account and password remembered, and 登录 signs in.
+TEST(SampleRoad, TheDefaultRoadPlaysAgainOnItsDataFolder) {
+  TempFolder data;
+  {
+    SRoadRun first("", "", data.path());
+    ASSERT_TRUE(ReachedTheStop(first));
+  }
+  SRoadRun again("", "", data.path());
+  ASSERT_TRUE(ReachedTheStop(again));
+  ExpectTheDefaultRoadSignedInAgain(again, false);
+}
+
+// The kit's login leaves its account, remembered password and keys saved in
+// the data folder (its auto-login off after the logout). The default road on
+// that folder finds them on the kit's login: 登录 alone; the service finds the
+// keys expired, the kit says so on its login and fetches new ones, and 登录
+// again signs in.
 TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   TempFolder data;
   {
@@ -147,11 +181,7 @@ TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
   }
   SRoadRun road("", "", data.path());
   ASSERT_TRUE(ReachedTheStop(road));
-  // The kit's run applied the update already: no question this time.
-  Screens screens = kToTheFirstMap;
-  screens.erase(screens.begin() + 1);
-  EXPECT_EQ(road.screens, screens);
-  EXPECT_EQ(KitSignIns(road.login), (std::vector<std::vector<std::string>>{{"orlyx", "orlyx"}}));
+  ExpectTheDefaultRoadSignedInAgain(road, true);
 }
 
 // Stop "register": on the kit's login the player taps 注册, keeps the

@@ -323,7 +323,7 @@ const Screens kToTheFirstMap = {
     {"logo", {"logo", "update"}},
     {"update question", {"logo", "update"}},
     {"login dialog", {"login", "waiting"}},  // asking for the server list
-    {"account selection", {"login", "account selection"}},
+    {"kit login", {"login", "kit login"}},
     {"character list", {"character list"}},
     {"loading", {"loading"}},
     // The own figure stands on the map: the loading screen went; the main

@@ -17,6 +17,7 @@
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/tests/RoadRun.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -75,6 +76,17 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   EXPECT_EQ(gx::CSmFileUtils::sharedSmFileUtils()->GetResVersion(), kSampleBaseVersion + 1);
   EXPECT_EQ(Ids(login.Requests()), (std::vector<uint16_t>{NMSG_C_LS_CheckCode, NMSG_C_LS_KitSignIn,
                                                           NMSG_C_LS_ListCharacter, NMSG_C_LS_EnterGame}));
+  // It signed in through the kit's service: the kit account's name and the
+  // token the service issued it, never a password.
+  std::vector<std::string> kitPaths;
+  for (const kittest::SKitRequest& request : run.world.Kit().Requests())
+    if (request.path != "phoneAdvert") kitPaths.push_back(request.path);
+  EXPECT_EQ(kitPaths, (std::vector<std::string>{"handshake", "login"}));
+  const std::vector<SSimpleComMsg> signIns = RecordsHeard<SSimpleComMsg>(login.Requests(), NMSG_C_LS_KitSignIn);
+  ASSERT_EQ(signIns.size(), 1u);
+  EXPECT_EQ(signIns[0].m_StringList,
+            (std::vector<std::string>{CRoadPlayer::kAccount, run.world.Kit().TokenOf(CRoadPlayer::kAccount)}));
+  EXPECT_EQ(run.output.find(CRoadPlayer::kPassword), std::string::npos);
   const std::vector<uint16_t> gameIds = Ids(game.Requests());
   ASSERT_FALSE(gameIds.empty());
   EXPECT_EQ(gameIds.front(), NMSG_C_GS_EnterGame);

@@ -25,7 +25,7 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
       {"logo", {"logo", "update"}},
       {"update question", {"logo", "update"}},
       {"login dialog", {"login", "waiting"}},
-      {"account selection", {"login", "account selection"}},
+      {"kit login", {"login", "kit login"}},
       {"character list", {"character list"}},
       {"character creation", {"character creation"}},
       {"loading", {"loading"}},

@@ -38,9 +38,8 @@ struct SPoint {
   int x, y;
 };
 constexpr SPoint kStart{480, 460};          // login dialog: 开始游戏
-constexpr SPoint kAccountName{480, 235};    // account selection: name box
-constexpr SPoint kAccountPassword{480, 315};  // password box
-constexpr SPoint kAccountLogin{375, 450};   // 登录
+constexpr SPoint kKitName{475, 225};        // the kit's login: account box
+constexpr SPoint kKitPassword{500, 295};    // password box
 constexpr SPoint kThirdSlot{740, 300};      // character list: the empty third slot
 constexpr SPoint kCreate{690, 578};         // 创建角色
 constexpr SPoint kMage{840, 410};           // character creation: 法师
@@ -191,10 +190,11 @@ TEST_F(SampleWindowRoadTest, APlayerCreatesACharacterAndReachesTheFirstMap) {
   ASSERT_TRUE(ClickQuestionConfirm("window_update_question.png"));
   ASSERT_TRUE(client.WaitForLine("road: login dialog ready", kScreenLimit));
   ASSERT_TRUE(Click(kStart));
-  ASSERT_TRUE(client.WaitForLine("road: account selection ready", kScreenLimit));
-  ASSERT_TRUE(TypeInto(client, kAccountName, "orlyx"));
-  ASSERT_TRUE(TypeInto(client, kAccountPassword, "orlyx"));
-  ASSERT_TRUE(Click(kAccountLogin));
+  // The kit's login, once its handshake is answered: the sample kit
+  // account, and Return in the password signs in.
+  ASSERT_TRUE(client.WaitForLine("road: kit login ready", kScreenLimit));
+  ASSERT_TRUE(TypeInto(client, kKitName, "orlyx"));
+  ASSERT_TRUE(TypeInto(client, kKitPassword, "orlyx1"));
   // An empty slot, then create: a mage with the name the dialog drew.
   ASSERT_TRUE(client.WaitForLine("road: character list ready", kScreenLimit));
   ASSERT_TRUE(Click(kThirdSlot));
