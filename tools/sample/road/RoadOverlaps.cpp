@@ -95,7 +95,8 @@ std::string DialogOf(gx::GxNode& node) {
 // Dialogs that lie over others by design, by the names of their top windows
 // ("*": any other dialog), some only while the common background ("wnd_bg")
 // shows: whatever the upper dialog's controls cover of the lower one's is
-// meant.
+// meant. The main screen under the common background needs no entry: the
+// background's picture hides it (see HiddenByBackdrop).
 struct SMeantCover {
   const char* upper;
   const char* lower;
@@ -103,8 +104,8 @@ struct SMeantCover {
   const char* why;
 };
 constexpr char kCommonBackground[] = "wnd_bg";
+constexpr char kBackdropPicture[] = "image_bg";
 constexpr SMeantCover kMeantCovers[] = {
-    {"*", "main_root", true, "feature dialogs open over the main screen, which stays shown under them"},
     {"*", kCommonBackground, true, "the common background is the backdrop of the dialog that lies on it"},
     {"main_up", "*", true, "the top bar stands over the dialogs of the small background, which keep it up"},
     {"sel_accounts_dlg", "denglu_dlg", false, "the account selection opens over the login screen"},
@@ -246,6 +247,20 @@ bool Unmeant(const SControl& lower, const SControl& upper, bool backdrop) {
   return (lower.taps && upper.taps) || lower.kind == EControl::kText;
 }
 
+// The controls, in drawing order, that the common background's picture,
+// drawn after them, hides whole: what lies over them is not seen.
+std::vector<bool> HiddenByBackdrop(const std::vector<SControl>& controls) {
+  std::vector<bool> hidden(controls.size(), false);
+  for (size_t backdrop = 0; backdrop < controls.size(); ++backdrop) {
+    const SControl& picture = controls[backdrop];
+    if (picture.dialog != kCommonBackground || picture.name != kBackdropPicture) continue;
+    for (size_t below = 0; below < backdrop; ++below) {
+      if (Contains(picture.drawn, controls[below].drawn)) hidden[below] = true;
+    }
+  }
+  return hidden;
+}
+
 }  // namespace
 
 std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& picture) {
@@ -253,10 +268,11 @@ std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& pictu
   if (root != nullptr) Collect(*root, {-1e9f, -1e9f, 2e9f, 2e9f}, controls);
   const bool backdrop = std::any_of(controls.begin(), controls.end(),
                                     [](const SControl& control) { return control.dialog == kCommonBackground; });
+  const std::vector<bool> hidden = HiddenByBackdrop(controls);
   std::vector<std::string> lines;
   for (size_t upper = 0; upper < controls.size(); ++upper) {
     for (size_t lower = 0; lower < upper; ++lower) {
-      if (!Unmeant(controls[lower], controls[upper], backdrop)) continue;
+      if (hidden[lower] || hidden[upper] || !Unmeant(controls[lower], controls[upper], backdrop)) continue;
       std::string line = "road: overlap " + controls[upper].name + " over " + controls[lower].name + " on " + picture;
       // A name that two controls share (a row's) tells of one place once.
       if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));

@@ -25,7 +25,9 @@ constexpr SAtlasImage kMainAtlas[] = {
     {"close", 216, 32, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
     {"tab", 0, 72, 120, 40, SAtlasImage::kPanel, {40, 70, 120, 255}, {120, 170, 230, 255}},
     {"tab_on", 128, 72, 120, 40, SAtlasImage::kPanel, {150, 110, 40, 255}, {250, 220, 120, 255}},
-    {"backdrop", 0, 120, 64, 64, SAtlasImage::kHills, {30, 60, 110, 255}, {90, 140, 200, 255}},
+    // The common background's picture: opaque, so that it hides the map and
+    // the main screen beneath the dialog that lies on it.
+    {"backdrop", 0, 120, 64, 64, SAtlasImage::kPanel, kBackdropColour, kBackdropColour},
     {"sky", 72, 120, 64, 64, SAtlasImage::kPanel, {24, 34, 70, 255}, {24, 34, 70, 255}},
     {"logo", 144, 120, 96, 64, SAtlasImage::kEllipse, {230, 180, 60, 255}, {230, 180, 60, 255}},
     {"ad_a", 0, 192, 120, 60, SAtlasImage::kPanel, {150, 50, 60, 255}, {250, 200, 120, 255}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/sample/tree/CSampleWriter.h"
+#include "tools/sample/tree/SampleColour.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ inline constexpr char kMainImagesetFile[] = "ui_main.imageset";
 // follows it.
 inline constexpr int kDefaultLoadingTip = 3000;
 inline constexpr int kLoadingTips[] = {3001, 3002, 3003};
+// The common background's picture, one opaque colour over the whole screen.
+inline constexpr SColour kBackdropColour = {30, 60, 110, 255};
 }  // namespace sample
 
 // The common dialogs' imageset (an atlas of panels, bar pieces, tabs, the

@@ -124,13 +124,20 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
        },
        {}},
       // Dialogs that lie over others by design while the common background shows.
-      {"a dialog on the common background that cuts a main screen's button",
+      {"a dialog on the common background that cuts a main screen's button the background hides",
        [](gx::GxNode* root) {
-         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 900, 56);
-         Panel(root, "wnd_bg", 0, 0, 960, 640);
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 56, 56);
+         Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "image_bg", 0, 0, 960, 640);
          Button(Panel(root, "skills", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
        },
        {}},
+      {"a dialog on the common background that cuts a main screen's button beside the background's picture",
+       [](gx::GxNode* root) {
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 56, 56);
+         Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "image_bg", 0, 100, 960, 540);
+         Button(Panel(root, "skills", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
+       },
+       {"road: overlap skills over bt_ShouChong on a screen", "road: overlap bt_close over bt_ShouChong on a screen"}},
       {"a dialog without the common background that cuts a main screen's button",
        [](gx::GxNode* root) {
          Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 900, 56);

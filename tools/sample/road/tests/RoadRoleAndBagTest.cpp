@@ -18,6 +18,7 @@
 #include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameCompose.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/tree/SampleMainDialogs.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTopBar.h"
 
@@ -90,6 +91,15 @@ TEST(SampleRoad, Role) {
   const SPicture frame = ReadPicture(role);
   ASSERT_FALSE(frame.empty());
   EXPECT_FALSE(IsShadeOf(frame.At(700, 176), {60, 190, 70})) << "the experience bar stops at a quarter";
+  // Around the window's frame the common background hides the map and the
+  // main screen: its picture shows at the screen's left edge and over the
+  // main screen's buttons at the upper right.
+  const std::vector<int> backdrop = {sample::kBackdropColour.r, sample::kBackdropColour.g, sample::kBackdropColour.b};
+  for (const auto& [x, y] : {std::pair{6, 250}, std::pair{6, 20}, std::pair{872, 12}, std::pair{940, 20}}) {
+    std::vector<int> pixel = frame.At(x, y);
+    pixel.resize(3);
+    EXPECT_EQ(pixel, backdrop) << "the common background at " << x << "," << y;
+  }
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
   const std::vector<int> name = frame.At(69, 176);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
