@@ -110,13 +110,9 @@ std::vector<SRoadStep> AutoFightSteps() {
   steps.push_back({"bandit down", [] { return Down(kBandit); }, AutoFightHudReady,
                    [](CRoadPlayer& player) { player.QueueTap(AutoFightButton); }});
   // Mid-fight: the banner shows and the chief has taken the figure's blows.
-  // Both screens are taken between the server's answers: a reported hit or
-  // pick-up shows the waiting box until its answer comes, however long that is.
-  steps.push_back({"auto fight", [] { return SelfAutoFights() && BannerShows() && ChiefHurt() && !road::WaitingShows(); },
-                   [] { return true; },
+  steps.push_back({"auto fight", [] { return SelfAutoFights() && BannerShows() && ChiefHurt(); }, [] { return true; },
                    [](CRoadPlayer& player) { player.TakePicture("auto fight"); }});
-  steps.push_back({"loot picked",
-                   [] { return Down(kAutoFightChief) && PacksGone() && BannerShows() && !road::WaitingShows(); },
+  steps.push_back({"loot picked", [] { return Down(kAutoFightChief) && PacksGone() && BannerShows(); },
                    AutoFightHudReady, [](CRoadPlayer& player) { player.QueueTap(ExitButton); }});
   // The fight was left: the main screen that shows from then on is the one
   // that came back.

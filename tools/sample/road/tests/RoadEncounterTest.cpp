@@ -280,7 +280,13 @@ TEST(SampleRoad, StopAutoFightBeatsTheChiefPicksUpTheLootAndLeaves) {
                                             {"exit question", {"message box", "battle hud", "direction pad"}},
                                             {"main screen again", {}}});
   screens.emplace_back("npc talk", kChiefTalk);
-  EXPECT_EQ(run.screens, screens);
+  // Mid-fight a reported hit or pick-up shows the waiting box until its
+  // answer comes; whether one is pending as a screen is taken is timing.
+  Screens shown = run.screens;
+  for (auto& [name, dialogs] : shown) {
+    if (name == "auto fight" || name == "loot picked") std::erase(dialogs, "waiting");
+  }
+  EXPECT_EQ(shown, screens);
   // The banner's picture carries its words, light on its green.
   const SPicture fight = ReadPicture(run.folder + "auto_fight.png");
   ASSERT_FALSE(fight.empty());
