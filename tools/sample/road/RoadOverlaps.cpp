@@ -95,8 +95,7 @@ std::string DialogOf(gx::GxNode& node) {
 // Dialogs that lie over others by design, by the names of their top windows
 // ("*": any other dialog), some only while the common background ("wnd_bg")
 // shows: whatever the upper dialog's controls cover of the lower one's is
-// meant. The main screen under the common background needs no entry: the
-// background's picture hides it (see HiddenByBackdrop).
+// meant, also beyond the upper dialog's frames.
 struct SMeantCover {
   const char* upper;
   const char* lower;
@@ -104,7 +103,6 @@ struct SMeantCover {
   const char* why;
 };
 constexpr char kCommonBackground[] = "wnd_bg";
-constexpr char kBackdropPicture[] = "image_bg";
 constexpr SMeantCover kMeantCovers[] = {
     {"*", kCommonBackground, true, "the common background is the backdrop of the dialog that lies on it"},
     {"main_up", "*", true, "the top bar stands over the dialogs of the small background, which keep it up"},
@@ -247,18 +245,48 @@ bool Unmeant(const SControl& lower, const SControl& upper, bool backdrop) {
   return (lower.taps && upper.taps) || lower.kind == EControl::kText;
 }
 
-// The controls, in drawing order, that the common background's picture,
-// drawn after them, hides whole: what lies over them is not seen.
-std::vector<bool> HiddenByBackdrop(const std::vector<SControl>& controls) {
+// The main screen lies under every dialog: what it draws over one is not
+// meant, whatever it draws there.
+constexpr char kMainScreen[] = "main_root";
+
+// A picture of a dialog (a window's background, an image): the sample tree's
+// panels and frames are opaque, so what a dialog's picture drawn later
+// covers of another dialog is not seen; that dialog lies over it.
+bool Covers(const SControl& picture) {
+  return picture.kind == EControl::kPicture && !picture.dialog.empty() && picture.dialog != kMainScreen;
+}
+
+// Whether a picture of another dialog than the control's (of that dialog,
+// when one is named), drawn after it, holds the whole region.
+bool CoveredAfter(const std::vector<SControl>& controls, size_t control, const gx::GxRect& region,
+                  const std::string& dialog) {
+  for (size_t cover = control + 1; cover < controls.size(); ++cover) {
+    const SControl& picture = controls[cover];
+    if (picture.dialog == controls[control].dialog || (!dialog.empty() && picture.dialog != dialog)) continue;
+    if (Covers(picture) && Contains(picture.box, region)) return true;
+  }
+  return false;
+}
+
+// The controls, in drawing order, that a picture of another dialog drawn
+// after them hides whole: what lies over them is not seen.
+std::vector<bool> HiddenByLaterDialogs(const std::vector<SControl>& controls) {
   std::vector<bool> hidden(controls.size(), false);
-  for (size_t backdrop = 0; backdrop < controls.size(); ++backdrop) {
-    const SControl& picture = controls[backdrop];
-    if (picture.dialog != kCommonBackground || picture.name != kBackdropPicture) continue;
-    for (size_t below = 0; below < backdrop; ++below) {
-      if (Contains(picture.drawn, controls[below].drawn)) hidden[below] = true;
-    }
+  for (size_t control = 0; control < controls.size(); ++control) {
+    hidden[control] = CoveredAfter(controls, control, controls[control].drawn, {});
   }
   return hidden;
+}
+
+// Whether the upper control lies where a picture of its own dialog, drawn
+// after the lower control, covers the lower one: a dialog lies over what it
+// covers, as meant. A text or button of a dialog on nothing of its own mixes
+// with what it lies on.
+bool OnItsDialogsFrame(const std::vector<SControl>& controls, size_t lower, size_t upper) {
+  if (controls[lower].dialog == controls[upper].dialog) return false;
+  gx::GxRect shared = controls[upper].drawn;
+  if (!Clip(controls[lower].drawn, shared)) return false;
+  return CoveredAfter(controls, lower, shared, controls[upper].dialog);
 }
 
 }  // namespace
@@ -268,11 +296,14 @@ std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& pictu
   if (root != nullptr) Collect(*root, {-1e9f, -1e9f, 2e9f, 2e9f}, controls);
   const bool backdrop = std::any_of(controls.begin(), controls.end(),
                                     [](const SControl& control) { return control.dialog == kCommonBackground; });
-  const std::vector<bool> hidden = HiddenByBackdrop(controls);
+  const std::vector<bool> hidden = HiddenByLaterDialogs(controls);
   std::vector<std::string> lines;
   for (size_t upper = 0; upper < controls.size(); ++upper) {
     for (size_t lower = 0; lower < upper; ++lower) {
-      if (hidden[lower] || hidden[upper] || !Unmeant(controls[lower], controls[upper], backdrop)) continue;
+      if (hidden[lower] || hidden[upper] || !Unmeant(controls[lower], controls[upper], backdrop) ||
+          OnItsDialogsFrame(controls, lower, upper)) {
+        continue;
+      }
       std::string line = "road: overlap " + controls[upper].name + " over " + controls[lower].name + " on " + picture;
       // A name that two controls share (a row's) tells of one place once.
       if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));

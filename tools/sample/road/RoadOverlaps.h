@@ -17,8 +17,10 @@ namespace road {
 // in TextBoxLines). A control never overlaps a node above or below it in the
 // tree. Two controls of one window overlap when both are buttons that take
 // taps or when a button or picture is drawn over a text; two controls of
-// different windows when they cut each other, neither box holding the other
-// (a dialog that covers a button whole hides it, as meant).
+// different windows when they cut each other, neither box holding the other.
+// A dialog lies over the dialogs drawn before it: what a picture of it covers
+// of theirs is not seen, and a control of it on such a picture overlaps
+// nothing there. The main screen lies under every dialog.
 std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

@@ -1,7 +1,7 @@
 // The road's overlap check: controls shown in a tree that overlap where no
 // layout means them to have a line each; a control on its own panel, a
-// picture under a button of its window and a dialog that covers a button
-// whole have none.
+// picture under a button of its window and a dialog whose pictures lie over
+// another's controls have none.
 
 #include <gtest/gtest.h>
 
@@ -105,12 +105,24 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Button(panel, "bt_vip", 50, 0, 30, 40);
        },
        {"road: overlap bt_vip over pic_head on a screen"}},
-      {"a dialog's frame that cuts a button of another window",
+      {"a dialog's frame that cuts a button of the main screen, which lies under it",
        [](gx::GxNode* root) {
-         Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
          Panel(root, "notice", 80, 40, 800, 560);
        },
-       {"road: overlap notice over bt_top_up on a screen"}},
+       {}},
+      {"a main screen's button drawn over a dialog",
+       [](gx::GxNode* root) {
+         Panel(root, "notice", 80, 40, 800, 560);
+         Button(Window(root, "main_root", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
+       },
+       {"road: overlap bt_top_up over notice on a screen"}},
+      {"a dialog's button on no picture of its own, over another dialog's picture",
+       [](gx::GxNode* root) {
+         Picture(Window(root, "bag", 0, 0, 960, 640), "pic_role", 100, 100, 200, 300);
+         Button(Window(root, "tip", 0, 0, 960, 640), "bt_use", 250, 150, 100, 40);
+       },
+       {"road: overlap bt_use over pic_role on a screen"}},
       {"a button of one window on a button of another",
        [](gx::GxNode* root) {
          Button(Window(root, "left", 0, 0, 300, 200), "bt_stick", 0, 0, 200, 100);
@@ -131,19 +143,19 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Button(Panel(root, "skills", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
        },
        {}},
-      {"a dialog on the common background that cuts a main screen's button beside the background's picture",
+      {"a dialog on the common background whose frame and button cut a main screen's button beside the background's picture",
        [](gx::GxNode* root) {
          Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 56, 56);
          Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "image_bg", 0, 100, 960, 540);
          Button(Panel(root, "skills", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
        },
-       {"road: overlap skills over bt_ShouChong on a screen", "road: overlap bt_close over bt_ShouChong on a screen"}},
-      {"a dialog without the common background that cuts a main screen's button",
+       {}},
+      {"a dialog's button beyond its frame over a main screen's button",
        [](gx::GxNode* root) {
          Button(Window(root, "main_root", 0, 0, 960, 640), "bt_ShouChong", 844, 0, 900, 56);
          Button(Panel(root, "chat_dlg", 40, 30, 880, 590), "bt_close", 830, 20, 880, 70);
        },
-       {"road: overlap chat_dlg over bt_ShouChong on a screen", "road: overlap bt_close over bt_ShouChong on a screen"}},
+       {"road: overlap bt_close over bt_ShouChong on a screen"}},
       {"a dialog's button on the common background's frame",
        [](gx::GxNode* root) {
          Picture(Window(root, "wnd_bg", 0, 0, 960, 640), "pic_Xiao_bg", 180, 100, 600, 460);
@@ -170,12 +182,12 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Panel(root, "sel_accounts_dlg", 230, 120, 730, 320);
        },
        {}},
-      {"another dialog over the login screen",
+      {"another dialog whose frame covers the login screen's button",
        [](gx::GxNode* root) {
          Button(Window(root, "denglu_dlg", 0, 0, 960, 640), "bt_server_1", 300, 300, 500, 340);
          Panel(root, "xinzhuce_dlg", 230, 120, 730, 320);
        },
-       {"road: overlap xinzhuce_dlg over bt_server_1 on a screen"}},
+       {}},
       {"a hidden dialog",
        [](gx::GxNode* root) {
          Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);

@@ -164,6 +164,16 @@ SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const s
     if (status != 0) ADD_FAILURE() << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
   }
   last = ReadPicture(png);
+  // ORLYX_ROAD_OUTPUT set to a folder keeps each run's printout there
+  // ("<process>_<stop>.out"), to read what a passing run printed.
+  const char* kept = std::getenv("ORLYX_ROAD_OUTPUT");
+  if (kept != nullptr && *kept != '\0') {
+    const std::string path = std::string(kept) + "/" + std::to_string(getpid()) + "_" + stop + ".out";
+    if (std::FILE* file = std::fopen(path.c_str(), "w")) {
+      std::fwrite(output.data(), 1, output.size(), file);
+      std::fclose(file);
+    }
+  }
 }
 
 ::testing::AssertionResult ReachedTheStop(const SRoadRun& run) {
