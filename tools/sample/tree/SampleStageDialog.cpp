@@ -30,6 +30,7 @@ constexpr SAtlasImage kStagePictures[] = {
     {"name_bg", 0, kTop + 40, 32, 16, SAtlasImage::kPanel, {40, 28, 20, 255}, {40, 28, 20, 255}},
     {"finish", 40, kTop + 40, 32, 16, SAtlasImage::kPanel, {60, 150, 70, 255}, {30, 90, 40, 255}},
     {"drops", 80, kTop + 40, 32, 16, SAtlasImage::kPanel, {50, 40, 32, 255}, {120, 100, 70, 255}},
+    {"sign_edge", 120, kTop + 40, 16, 16, SAtlasImage::kPanel, {255, 220, 80, 255}, {255, 220, 80, 255}},
     // The settlement's cultivation: a blue orb beside its blue digits.
     {"cultivation", 200, kTop, 32, 32, SAtlasImage::kEllipse, {80, 130, 230, 255}, {30, 60, 150, 255}},
     // The settlement's star fills its window of 72 × 62: a star small enough
@@ -38,6 +39,21 @@ constexpr SAtlasImage kStagePictures[] = {
     {"settle_star", 0, 256, 72, 62, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"settle_star_face", 13, 264, 46, 46, SAtlasImage::kStar, {255, 210, 40, 255}, {200, 120, 0, 255}},
 };
+
+// The selection frame around a cell, which the dialog places 5 points left
+// of the cell and 4 above it: four edges just outside the cell, so that the
+// cell's name and runs stay clear of them.
+constexpr int kSignWidth = 170, kSignHeight = 250, kSignEdge = 4;
+SWindow SelectionFrame() {
+  const auto edge = [](const char* side, int l, int t, int r, int b) {
+    return kStageStages.Picture(std::string("mission_task_sign_") + side, l, t, r, b, "sign_edge");
+  };
+  return kStageStages.Window("mission_task_sign", 0, 0, kSignWidth, kSignHeight,
+                             {edge("top", 0, 0, kSignWidth, kSignEdge),
+                              edge("bottom", 0, kSignHeight - kSignEdge, kSignWidth, kSignHeight),
+                              edge("left", 0, 0, kSignEdge, kSignHeight),
+                              edge("right", kSignWidth - kSignEdge, 0, kSignWidth, kSignHeight)});
+}
 
 SWindow StageButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return ImageButton(kStageImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
@@ -76,7 +92,8 @@ SWindow TiliInfoButton() {
 
 std::string StageLayout() {
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 960, 44, "关卡选择"),
+      // The title in the middle, clear of the close button at the right.
+      Label("lab_title", 280, 8, 680, 44, "关卡选择"),
       // An activity's name, where the activity dialog hides the chapters.
       Label("label_ActivityTitle", 280, 64, 680, 104, ""),
       StageButton("close_bt", 880, 8, 950, 48, "关闭"),
@@ -112,7 +129,7 @@ std::string StageLayout() {
     children.push_back(ImageButton(kStageImageset, "grid_" + n, gx, 420, gx + 80, 500, "", "tip_frame", "tip_frame"));
     children.push_back(Label("lab_item_" + n, gx - 8, 502, gx + 88, 528, "", "5_Smallest"));
   }
-  children.push_back(kStageStages.Window("mission_task_sign", 0, 0, 170, 250, {}, "sign"));
+  children.push_back(SelectionFrame());
   SWindow window = kStageSet.Window("mission_sel", 0, 0, 960, 640, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
