@@ -83,7 +83,9 @@ SWindow InfoPanels(const std::string& name, int first, int top) {
 std::string BattleLayout() {
   std::vector<SWindow> windows = {
       kBattleScreenSet.Picture("pic_sky", 0, 0, 960, 640, "sky"),
-      kBattleScreenSet.Picture("pic_background", 0, 160, 960, 640, "ground"),
+      // The ground begins below the opponent's row, which rests in the sky
+      // (40 to 208 from the top), and holds the own row whole.
+      kBattleScreenSet.Picture("pic_background", 0, 212, 960, 640, "ground"),
       kBattleScreenSet.Picture("pic_fight_top", 0, 0, 960, 40, "banner"),
       kBattleScreenSet.Picture("pic_fight_top1", 0, 600, 960, 640, "banner"),
       InfoPanels("back_newplayer", 0, 40),

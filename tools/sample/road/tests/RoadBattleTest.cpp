@@ -52,8 +52,8 @@ TEST(SampleRoad, StopBattlePlaysTheRingsScriptedBattle) {
   // The versus intro, 4 s in: the glows shine below both heads, at x 210
   // and 750, not between them. At 5.5 s both faces stand at the sides'
   // centres on the banner and the ball of light glows between them.
-  ExpectScreenPixels(run.folder + "versus_glow.png", {{210, 340, {108, 98, 63}, "the own side's glow"},
-                                                      {750, 340, {108, 98, 63}, "the ring's side glow"},
+  ExpectScreenPixels(run.folder + "versus_glow.png", {{210, 340, {112, 101, 65}, "the own side's glow"},
+                                                      {750, 340, {112, 101, 65}, "the ring's side glow"},
                                                       {480, 340, {13, 9, 10}, "the banner between them"}},
                      false);
   ExpectScreenPixels(run.folder + "versus_intro.png", {{210, 266, {240, 206, 170}, "the own fighter's face"},
