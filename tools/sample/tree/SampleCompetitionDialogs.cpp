@@ -227,6 +227,10 @@ std::string DeadWarBoardLayout() {
   return LayoutText(DialogRoot("deadwar_board_dlg", 960, 640, std::move(windows)));
 }
 
+// The top bar's frame-statistics switch lies in the screen's top-left
+// corner, over every dialog: the dead war's frames keep clear of it.
+constexpr int kDeadWarEdge = 24;
+
 // The dead war's overview: today's best run and the tries on two boards,
 // the current gate, the level band and the three reward texts, enter, reset
 // and close.
@@ -235,8 +239,9 @@ std::string DeadWarViewLayout() {
   best.m_Children.push_back(CompetitionLeft("lab_ZuiDuo", 10, 0, 550, 40));
   SWindow tries = CompetitionPicture("pic_DiTu_2", 40, 130, 600, 170, "board");
   tries.m_Children.push_back(CompetitionLeft("lab_PaiMing", 10, 0, 550, 40));
-  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", kDeadWarEdge, kDeadWarEdge, 960 - kDeadWarEdge,
+                                                     640 - kDeadWarEdge, "frame"),
+                                  CompetitionButton("bt_close", 874, 30, 920, 76, "", "close", "close"),
                                   std::move(best),
                                   std::move(tries),
                                   CompetitionLeft("lab_DangQianGuanKa", 40, 30, 600, 70),
@@ -258,10 +263,17 @@ std::string DeadWarBackdropLayout() {
 // The dead war's group selection: the run's stars and bonuses, each after
 // its caption (all the stars, this run's; life, attack, defence), the gates
 // to the next draw, and the three groups, each a clear button over its gate
-// picture.
+// picture. After a won gate the selection drops in over the mission with
+// the top bar up: it lies within the bar's menu at the bottom, its column
+// at the right and its switch at the top-left corner.
+constexpr int kGroupsRight = 868, kGroupsBottom = 560;
+constexpr int kGroupStep = 270, kGroupWidth = 260;
+
 std::string DeadWarSelGroupLayout() {
-  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", 10, 10, 950, 630, "frame"),
-                                  CompetitionButton("bt_close", 884, 16, 930, 62, "", "close", "close"),
+  std::vector<SWindow> windows = {CompetitionPicture("pic_frame", kDeadWarEdge, kDeadWarEdge, kGroupsRight,
+                                                     kGroupsBottom, "frame"),
+                                  CompetitionButton("bt_close", kGroupsRight - 54, 30, kGroupsRight - 8, 76, "",
+                                                    "close", "close"),
                                   CompetitionLeft("caption_xing_1", 40, 30, 130, 70, "总星数"),
                                   CompetitionLeft("lab_Xing_1", 130, 30, 200, 70),
                                   CompetitionLeft("caption_xing_2", 220, 30, 340, 70, "本场星数"),
@@ -275,10 +287,10 @@ std::string DeadWarSelGroupLayout() {
                                   CompetitionLeft("lab_ChouJiang", 40, 120, 600, 150)};
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
-    const int left = 40 + 300 * i;
-    windows.push_back(
-        CompetitionButton("bt_GuanKa_" + std::to_string(i), left, 180, left + 280, 600, "", "clear", "clear"));
-    windows.push_back(CompetitionPicture(pictures[i], left + 20, 200, left + 260, 440, "board"));
+    const int left = 56 + kGroupStep * i;
+    windows.push_back(CompetitionButton("bt_GuanKa_" + std::to_string(i), left, 180, left + kGroupWidth,
+                                        kGroupsBottom - 20, "", "clear", "clear"));
+    windows.push_back(CompetitionPicture(pictures[i], left + 10, 200, left + kGroupWidth - 10, 440, "board"));
   }
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }

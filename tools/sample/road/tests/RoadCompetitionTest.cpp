@@ -165,7 +165,7 @@ TEST(SampleRoad, DeadWar) {
                      false);
   // Each gate picture carries its kind's name (破关, 击杀, 机关) in dark ink.
   const SPicture groups = ReadPicture(run.folder + "dead_war_groups.png");
-  for (int left : {60, 360, 660}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
+  for (int left : {66, 336, 606}) EXPECT_GT(CountShades(groups, left, 260, left + 240, 370, {60, 30, 10}), 200) << left;
   // The run's star counts and bonuses each follow their caption, on the
   // groups and on the bonus offer.
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
