@@ -25,7 +25,9 @@ constexpr SAtlasImage kTopBarAtlas[] = {
     {"bt_MainUp_Close_Pushed", 144, 72, 64, 64, SAtlasImage::kEllipse, {140, 30, 30, 255}, kTopBarRim},
     {"menu_button", 0, 144, 72, 64, SAtlasImage::kPanel, kMenuButtonColour, {180, 200, 250, 255}},
     {"menu_button_pushed", 80, 144, 72, 64, SAtlasImage::kPanel, {40, 50, 100, 255}, {180, 200, 250, 255}},
-    {"small", 160, 144, 16, 16, SAtlasImage::kPanel, {30, 30, 30, 120}, {30, 30, 30, 120}},
+    // The frame-statistics switch is a developer's hidden tap in the corner:
+    // nothing of it shows.
+    {"clear", 160, 144, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
 };
 
 SWindow TopBarButton(const std::string& name, int l, int t, int r, int b, const std::string& text,
@@ -62,7 +64,7 @@ std::string TopBarLayout() {
                             {MenuPanel(), TopBarRightPanel(),
                              TopBarButton("bt_main_menu", 884, 564, 956, 636, "", "bt_MainUp_Open_Normal",
                                     "bt_MainUp_Open_Pushed"),
-                             TopBarButton("bt_fps_info", 0, 0, 16, 16, "", "small", "small"),
+                             TopBarButton("bt_fps_info", 0, 0, 16, 16, "", "clear", "clear"),
                              Label("label_center_notice", 280, 96, 680, 120, ""),
                              PictureWindow(kTopBarImageset, "main_up_pic", 380, 0, 580, 40, "menu_button")});
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {bar}});

@@ -45,7 +45,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
   EXPECT_EQ(run.screens, kToTheFirstMap);
   // Every file the client asked for was there; every text pictured lay in
   // its box: the main screen's values in their two rows and the task's hint
-  // over the task button, not on it.
+  // beside the task button, not on it.
   EXPECT_EQ(RoadLogFaults(run.output), std::vector<std::string>{});
   // No control pictured overlaps another where no layout means it to: the
   // notice stands clear of the main screen's buttons, the head holds its
@@ -122,6 +122,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
     std::vector<int> rgba;
   } pixels[] = {
       {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
+      {8, 8, {123, 172, 235, 255}},     // the sky in the corner: the top bar's frame-statistics switch shows nothing
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
       {716, 430, {60, 110, 210, 255}},  // the second character's body
       {188, 456, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
