@@ -104,6 +104,10 @@ SWindow LeftPanel() {
   return kMainScreenSet.Window("wnd_left", 0, 404, 300, 580, std::move(children));
 }
 
+// The lower row's strip and buttons, and how far the row drops as the top
+// bar's menu closes.
+constexpr int kRowHeight = 48, kRowButton = 44, kRowDrop = 120;
+
 // The first row down the right edge, the single buttons beside it, and the
 // lower row in its strip.
 SWindow MainScreenRightPanel() {
@@ -114,36 +118,44 @@ SWindow MainScreenRightPanel() {
   for (int i = 0; i < 8; ++i) {
     std::vector<SWindow> inside;
     if (i == 0) {
-      // The task's hint stands over the button, clear of its caption.
+      // The task's hint stands left of the button, at the row's height, so
+      // that it goes with the row.
       inside = {kMainScreenSet.Picture("pic_tubiao_1", 0, 0, 20, 20, "mark"),
                 kMainScreenSet.Picture("pic_tubiao_2", 0, 0, 20, 20, "mark"),
-                Label("lab_tishi", -24, -40, 80, 0, "", "5_Smallest"), Badge("label_zhuizong_number_pos")};
+                Label("lab_tishi", -108, 0, -4, kRowButton, "", "5_Smallest"), Badge("label_zhuizong_number_pos")};
     }
     if (i == 6) inside = {Badge("label_richang_number_pos")};
-    row.push_back(MainScreenButton(second[i], 4 + 58 * i, 4, 60 + 58 * i, 60, captions[i], std::move(inside)));
+    row.push_back(
+        MainScreenButton(second[i], 4 + 58 * i, 2, 60 + 58 * i, 2 + kRowButton, captions[i], std::move(inside)));
   }
   // The first row's column at the right edge (the row slides in at the x of
-  // bt_ChuMo) ends above the top bar's right column.
+  // bt_ChuMo) ends above the top bar's right column. The system button,
+  // which the new player's guide rings (a ring of about 102 points about
+  // its middle), heads the column, the buttons below and beside it clear of
+  // the ring; the other columns stand to its left.
   std::vector<SWindow> children = {
-      MainScreenButton("bt_System", 200, 100, 256, 146, "设", {Badge("label_jingji_number_pos")}),
-      MainScreenButton("bt_HuoDong", 200, 0, 256, 46, "活", {Badge("label_chumo_number_pos")}),
-      MainScreenButton("bt_ChuMo", 200, 150, 256, 196, "魔", {Badge("label_jingyin_number_pos")}),
-      MainScreenButton("bt_ShouChong", 140, 0, 196, 56, "充"),
-      MainScreenButton("bt_BaoYue", 20, 120, 76, 176, "月"),
-      MainScreenButton("bt_DynamicActivity", 140, 60, 196, 116, "动"),
-      MainScreenButton("bt_yaojiang", 200, 50, 256, 96, "摇"),
-      MainScreenButton("bt_ZhuShou", 140, 120, 196, 176, "助"),
-      MainScreenButton("bt_zhushou", 80, 60, 136, 116, "导"),
-      MainScreenButton("bt_leave_ectype", 80, 180, 136, 236, "离"),
-      MainScreenButton("bt_skip_gif", 20, 180, 76, 236, "跳"),
-      MainScreenButton("RewardVigor_bt", 80, 0, 136, 56, "体"),
-      MainScreenButton("bt_qiandao", 80, 120, 136, 176, "签"),
-      MainScreenButton("bt_BoardPrize_Gymkhana", 20, 0, 76, 56, "斗", {Badge("label_gymkhana_number_pos")}),
-      MainScreenButton("bt_BoardPrize_DeadWar", 20, 0, 76, 56, "战", {Badge("label_deadwar_number_pos")}),
-      MainScreenButton("bt_SysPrize_Item", 20, 60, 76, 116, "礼", {Badge("label_sysprize_number_pos")}),
+      MainScreenButton("bt_System", 200, 0, 256, 38, "设", {Badge("label_jingji_number_pos")}),
+      MainScreenButton("bt_HuoDong", 200, 70, 256, 108, "活", {Badge("label_chumo_number_pos")}),
+      MainScreenButton("bt_yaojiang", 200, 111, 256, 149, "摇"),
+      MainScreenButton("bt_ChuMo", 200, 152, 256, 190, "魔", {Badge("label_jingyin_number_pos")}),
+      MainScreenButton("bt_ShouChong", 120, 0, 176, 56, "充"),
+      MainScreenButton("bt_DynamicActivity", 120, 60, 176, 116, "动"),
+      MainScreenButton("bt_ZhuShou", 120, 120, 176, 176, "助"),
+      MainScreenButton("RewardVigor_bt", 60, 0, 116, 56, "体"),
+      MainScreenButton("bt_zhushou", 60, 60, 116, 116, "导"),
+      MainScreenButton("bt_qiandao", 60, 120, 116, 176, "签"),
+      MainScreenButton("bt_leave_ectype", 60, 180, 116, 236, "离"),
+      MainScreenButton("bt_BoardPrize_Gymkhana", 0, 0, 56, 56, "斗", {Badge("label_gymkhana_number_pos")}),
+      MainScreenButton("bt_BoardPrize_DeadWar", 0, 0, 56, 56, "战", {Badge("label_deadwar_number_pos")}),
+      MainScreenButton("bt_SysPrize_Item", 0, 60, 56, 116, "礼", {Badge("label_sysprize_number_pos")}),
+      MainScreenButton("bt_BaoYue", 0, 120, 56, 176, "月"),
+      MainScreenButton("bt_skip_gif", 0, 180, 56, 236, "跳"),
       // Above the top bar's menu, which covers the screen's bottom edge, and
-      // left of its toggle and its system button.
-      kMainScreenSet.Window("down_bg", -296, 506, 168, 570, std::move(row), "strip"),
+      // left of its toggle and its system button; low enough that the row,
+      // which drops by 120 points as the menu closes, leaves the screen
+      // whole, clear of the chat strip that then sits in the middle.
+      kMainScreenSet.Window("down_bg", -296, 640 - kRowDrop, 168, 640 - kRowDrop + kRowHeight, std::move(row),
+                            "strip"),
   };
   return kMainScreenSet.Window("wnd_right", 704, 0, 960, 640, std::move(children));
 }

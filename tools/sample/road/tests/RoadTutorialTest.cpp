@@ -42,15 +42,15 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
-  // The guide's gold ring round the system button (upper right, partly
-  // under the top bar's arena button) while the step waits, gone once it
-  // is done.
+  // The guide's gold ring round the system button (the top right corner,
+  // clear of the buttons around it) while the step waits, gone once it is
+  // done.
   const SPicture step = ReadPicture(run.folder + "guide_step.png");
   ASSERT_FALSE(step.empty());
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> ring = {255, 200, 40};
-  EXPECT_GT(CountShades(step, 860, 80, 960, 220, ring), 120);
-  EXPECT_LT(CountShades(run.last, 860, 80, 960, 220, ring), 30);
+  EXPECT_GT(CountShades(step, 860, 0, 960, 80, ring), 120);
+  EXPECT_LT(CountShades(run.last, 860, 0, 960, 80, ring), 30);
 }
 
 // The other stops play a character that was there: no story, no guide.
