@@ -56,13 +56,16 @@ SWindow ChatButton(const std::string& name, int l, int t, int r, int b, const st
 }
 
 // One row of the line list: the touch area under the row, the root of the
-// line's node and the voice controls.
+// line's node and the voice controls. The touch area draws no picture: the
+// client narrows it to the text of a voice line, and a picture would keep
+// its width under the voice controls. The clip's length is in a font that
+// fits the row's height.
 SWindow LineRow() {
   return PlainWindow(kChatPanels, "chat_row", 0, 0, 900, 30,
-                     {ImageButton(kChatPanels, "bt_kong", 0, 0, 883, 21, "", "mask", "mask"),
+                     {{"WindowsLook/ImageButton", "bt_kong", {0, 0, 883, 21}, {}, {}},
                       PlainWindow(kChatPanels, "DynimicRoot", 0, 0, 900, 30, {}),
                       ImageButton(kChatPanels, "bt_VoiceChat", 0, 0, 40, 26, "", "bar_left", "bar_right"),
-                      Label("lbl_VoiceChatTime", 0, 0, 50, 26, "", "3_Mid", "LeftAligned"),
+                      Label("lbl_VoiceChatTime", 0, 0, 50, 30, "", "5_Smallest", "LeftAligned"),
                       PictureWindow(kChatPanels, "pic_voiceDataDownloadedFlag", 0, 4, 16, 20, "close")});
 }
 

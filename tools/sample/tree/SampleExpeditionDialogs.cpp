@@ -42,7 +42,8 @@ std::string ExpeditionSelectionLayout() {
        kExpeditionSet.Picture("pic_yuan3", 10, 16, 42, 48, "tip_button"), TextLeft("lab_wenben1", 56, 16, 270, 48),
        TextLeft("lab_wenben2", 280, 16, 380, 48), TextLeft("lab_wenben3", 390, 16, 490, 48)});
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 960, 52, "组队远征"),
+      // The title keeps clear of the close button at the right.
+      Label("lab_title", 200, 8, 760, 52, "组队远征"),
       ExpeditionButton("bt_close", 860, 10, 950, 54, "关闭"),
       Label("lab_MissionCooner", 20, 70, 420, 540, ""),
       kExpeditionSet.Picture("pic_role", 440, 60, 520, 140, "clear"),

@@ -102,22 +102,26 @@ SWindow HomeBar(const std::string& name, int l, int t, int r, int b) {
   return {"WindowsLook/HorizontalScrollbar", name, {l, t, r, b}, {{"Tooltip", kHomeSet.Address("bar")}}, {}};
 }
 
-// One slot row: the lock with the opening level; the plot with the pet
-// standing above it; the name, growth bar and countdown; the buttons.
+// A slot row is tall enough for what the client draws on it to stay in
+// it: the planting ring rises 119 points above the plot's lower edge.
+constexpr int kHomeRowHeight = 120;
+
+// One slot row: the lock with the opening level; the pet, standing beside
+// its plot (the speak button carries the figure, drawn up to 185 points
+// right of and 60 above the button's lower left corner); the plot with its
+// effects; the name, growth bar and countdown; the buttons.
 SWindow HomeRow() {
   return ListRow(
-      "jiayuan_row", 900, 96,
-      {HomePicture("wnd_bg", 0, 2, 900, 94, "row"), HomeDigits("lab_level", 20, 30, 110, 66),
-       HomePicture("pic_Open", 120, 26, 164, 70, "lock"),
-       HomeButton("bt_Wang", 190, 10, 290, 86, "", "plot", "plot_on"),
-       // The pet stands on the plot: the figure is placed right of
-       // and below the speak button's lower left corner.
-       HomeButton("bt_PetSpeek", 78, 66, 218, 96, "", "clear", "clear"), HomeLeft("lab_ChongWu_name", 330, 8, 480, 36),
-       HomePicture("pic_Exp_Container", 330, 44, 590, 62, "bar_back"), HomeBar("line_Exp_bg", 332, 46, 588, 60),
-       HomeLeft("lab_PetExp", 600, 40, 700, 66), HomePicture("pic_time_bg", 330, 68, 470, 92, "time_bg"),
-       Label("lab_time", 330, 68, 470, 92, "", "4_Small"), HomeButton("bt_Plant", 730, 28, 880, 68, "种植"),
-       HomeButton("bt_WeiShi", 730, 8, 880, 44, "喂养"), HomeButton("bt_harvest", 730, 8, 880, 44, "收获"),
-       HomeButton("bt_ChengNian", 730, 52, 880, 88, "放生")});
+      "jiayuan_row", 900, kHomeRowHeight,
+      {HomePicture("wnd_bg", 0, 2, 900, kHomeRowHeight - 2, "row"), HomeDigits("lab_level", 20, 42, 110, 78),
+       HomePicture("pic_Open", 120, 38, 164, 82, "lock"),
+       HomeButton("bt_Wang", 200, 40, 300, 116, "", "plot", "plot_on"),
+       HomeButton("bt_PetSpeek", 12, 76, 152, 106, "", "clear", "clear"), HomeLeft("lab_ChongWu_name", 350, 14, 500, 42),
+       HomePicture("pic_Exp_Container", 350, 52, 610, 70, "bar_back"), HomeBar("line_Exp_bg", 352, 54, 608, 68),
+       HomeLeft("lab_PetExp", 620, 46, 720, 72), HomePicture("pic_time_bg", 350, 80, 490, 104, "time_bg"),
+       Label("lab_time", 350, 80, 490, 104, "", "4_Small"), HomeButton("bt_Plant", 730, 40, 880, 80, "种植"),
+       HomeButton("bt_WeiShi", 730, 14, 880, 50, "喂养"), HomeButton("bt_harvest", 730, 14, 880, 50, "收获"),
+       HomeButton("bt_ChengNian", 730, 64, 880, 100, "放生")});
 }
 
 std::string HomeLayout() {
@@ -134,7 +138,8 @@ std::string HomeLayout() {
       HomeLeft("lab_PointValue", 480, 56, 600, 86),
       HomeLeft("lab_releaseCount", 610, 56, 800, 86),
       HomeButton("bt_See", 790, 52, 880, 88, "宝物"),
-      ScrollList("scroll_list", 30, 96, 930, 586, HomeRow()),
+      // Four rows show; the list scrolls to the fifth.
+      ScrollList("scroll_list", 30, 96, 930, 96 + 4 * kHomeRowHeight, HomeRow()),
       HomePicture("pic_TiShi", 0, 0, 240, 64, "bubble", {Label("lab_TiShi", 10, 8, 230, 56, "", "4_Small")})};
   return LayoutText(DialogRoot("jiayuan_dlg", 960, 640, std::move(windows)));
 }

@@ -42,9 +42,11 @@ SWindow MailButton(const std::string& name, int l, int t, int r, int b, const st
 }
 
 // One list row: the bright and dark bars under the title, the envelope and
-// attachment marks, the row's touch button over all. A menu hands a tap to
-// its first button under the finger: the touch button comes before the
-// blank one beneath it.
+// attachment marks, and left of the title (a row's buttons are drawn over
+// its texts) the row's envelope button with the touch button, of the same
+// picture, over it (both tall enough for the touch button's caption).
+// A menu hands a tap to its first button under the finger: the touch button
+// comes before the blank one beneath it.
 SWindow MailRow() {
   return {
       "WindowsLook/StaticWindow",
@@ -55,8 +57,8 @@ SWindow MailRow() {
        MailPicture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
        Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
        MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark"),
-       MailButton("bt_back", 0, 4, 360, 68, "", "clear", "clear"),
-       MailButton("bt_kong", 0, 4, 360, 68, " ", "clear", "clear")}};
+       MailButton("bt_back", 4, 12, 60, 60, "", "envelope", "envelope"),
+       MailButton("bt_kong", 4, 12, 60, 60, " ", "envelope", "envelope")}};
 }
 
 // Every named window is a direct child of the dialog's root window, where

@@ -16,10 +16,11 @@ SWindow BoxButton(const char* name, int left, int top, int right, int bottom, co
 }
 
 // The panel sits at (240, 220) from the top left of the 960 × 640 design;
-// the box grows upwards from its bottom edge to fit its text.
+// the box grows upwards from its bottom edge to fit its text, which wraps
+// short of the close button at the top right corner.
 std::string BoxLayout() {
   SWindow frame = PlainWindow(kLoginImageset, "msgbox_frame", 240, 220, 720, 420,
-                              {Label("label_text", 30, 30, 450, 60, "", "3_Mid", "WordWrapLeftAligned"),
+                              {Label("label_text", 30, 30, 430, 60, "", "3_Mid", "WordWrapLeftAligned"),
                                BoxButton("bt_ok", 50, 112, 210, 160, "bt_normal", "bt_pushed", "确定"),
                                BoxButton("bt_cancel", 270, 112, 430, 160, "bt_normal", "bt_pushed", "取消"),
                                BoxButton("bt_close", 436, -4, 484, 44, "corvalune", "corvalune", "")},

@@ -29,18 +29,18 @@ TEST(SampleRoad, HomePlantsInTheEmptyRowAndFeedsThePet) {
   EXPECT_EQ(requests[0].m_Slot, 1);
   EXPECT_EQ(requests[1].m_Command, 2);
   EXPECT_EQ(requests[1].m_Slot, 0);
-  // The bat stands on its plot and the first locked row shows its lock.
+  // The bat stands beside its plot and the first locked row shows its lock.
   const SPicture yard = ReadPicture(run.folder + "home.png");
   ASSERT_FALSE(yard.empty());
-  EXPECT_GT(CountShades(yard, 240, 120, 300, 190, {90, 60, 120}), 50);
-  EXPECT_GT(CountShades(yard, 148, 312, 196, 360, {220, 220, 230}), 50);
-  EXPECT_LT(CountShades(yard, 240, 215, 300, 285, {40, 180, 200}), 5);
+  EXPECT_GT(CountShades(yard, 180, 130, 240, 200, {90, 60, 120}), 50);
+  EXPECT_GT(CountShades(yard, 148, 372, 196, 420, {220, 220, 230}), 50);
+  EXPECT_LT(CountShades(yard, 180, 250, 240, 320, {40, 180, 200}), 5);
   // After the plant the sea horse stands in the second row; the fed bat's
   // green bar reaches seven tenths.
   const SPicture fed = ReadPicture(run.folder + "home_fed.png");
   ASSERT_FALSE(fed.empty());
-  EXPECT_GT(CountShades(fed, 240, 215, 300, 285, {40, 180, 200}), 50);
-  EXPECT_GT(CountShades(fed, 360, 140, 620, 158, {90, 210, 90}), 1000);
+  EXPECT_GT(CountShades(fed, 180, 250, 240, 320, {40, 180, 200}), 50);
+  EXPECT_GT(CountShades(fed, 380, 150, 640, 164, {90, 210, 90}), 1000);
 }
 
 }  // namespace
