@@ -72,12 +72,13 @@ SWindow KitPanel(const std::string& name, int l, int t, int r, int b, std::vecto
 
 // The full-screen login: background, logo, back button, the account field
 // with its icon and drop-down button, the password field, the auto-login
-// tick, the login button, the drop-down's five rows under the account field
-// and the loading and text boxes over everything.
+// tick, the login button, the drop-down's five rows under the account field,
+// the loading box between the logo and the fields (what the player typed
+// stays in view while the kit waits) and the text box over everything.
 std::string KitLoginLayout() {
   std::vector<SWindow> windows;
   windows.push_back(kKitSet.Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
-  windows.push_back(kKitSet.Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
+  windows.push_back(kKitSet.Picture("pic_kit_logo", 352, 40, 608, 136, "velnorSDK_login_logo"));
   windows.push_back(KitButton("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
   windows.push_back(kKitSet.Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
   windows.push_back(kKitSet.Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
@@ -101,7 +102,7 @@ std::string KitLoginLayout() {
   }
   windows.push_back({"WindowsLook/StaticWindow", "kit_list", {360, 245, 520, 425}, {{"InheritsAlpha", "True"}},
                      std::move(rows)});
-  windows.push_back(KitPanel("kit_loading", 330, 250, 630, 370, {Label("lab_kit_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(KitPanel("kit_loading", 330, 142, 630, 196, {Label("lab_kit_loading", 0, 6, 300, 48, "")}));
   windows.push_back(KitPanel("kit_info", 230, 500, 730, 560, {Label("lab_kit_info", 0, 10, 500, 50, "")}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_login_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  std::move(windows)};
