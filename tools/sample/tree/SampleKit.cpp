@@ -20,8 +20,9 @@ constexpr char kFindLayout[] = "ui_kit_find.layout";
 constexpr char kBindingLayout[] = "ui_kit_binding.layout";
 constexpr char kInfoLayout[] = "ui_kit_info.layout";
 
-// The kit's pictures under their own names, and two of the view's: a row of
-// the drop-down and the panel of the loading and text boxes.
+// The kit's pictures under their own names, and three of the view's: a row
+// of the drop-down, the panel of the loading and text boxes and the ground
+// under the binding pop-up's card.
 constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_login_bg", 0, 0, 64, 64, SAtlasImage::kPanel, {18, 58, 74, 255}, {24, 70, 88, 255}},
     {"velnorSDK_login_logo", 64, 0, 128, 48, SAtlasImage::kPanel, {230, 120, 30, 255}, {255, 230, 160, 255}},
@@ -45,6 +46,9 @@ constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_login_close", 224, 64, 32, 32, SAtlasImage::kEllipse, {200, 60, 60, 255}, {200, 60, 60, 255}},
     {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
+    // The ground under the binding pop-up's card: it hides the screen the
+    // pop-up opens over.
+    {"kit_card", 224, 128, 32, 32, SAtlasImage::kPanel, {20, 20, 24, 255}, {20, 20, 24, 255}},
 };
 
 const SImagesetWindows kKitSet{kKitImageset};
@@ -172,10 +176,11 @@ std::string KitFindLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
-// The phone-binding pop-up: a card with its close button, the phone and code
-// fields, 获取验证码 and 绑定, and the loading box.
+// The phone-binding pop-up: a card on its solid ground with its close button,
+// the phone and code fields, 获取验证码 and 绑定, and the loading box.
 std::string KitBindingLayout() {
   std::vector<SWindow> windows;
+  windows.push_back(kKitSet.Picture("pic_kit_bind_ground", 260, 140, 700, 480, "kit_card"));
   windows.push_back(KitPanel("kit_bind_card", 260, 140, 700, 480, {Label("lab_kit_bind_title", 0, 20, 440, 60, "绑定手机号", "2_Big")}));
   windows.push_back(KitButton("bt_kit_bind_close", 244, 124, 284, 164, "velnorSDK_login_close", ""));
   windows.push_back(kKitSet.Picture("pic_kit_bind_phone_bg", 300, 220, 660, 270, "velnorSDK_login_tf_bg"));
