@@ -65,13 +65,16 @@ std::string LeftSubLayout() {
                                 Label("lbl_ActivityName", 10, 14, 261, 52, "")}));
 }
 
+// A section: its header over its text, 13 points above and below the text
+// (a line of 32). The section takes that height; without a text it shrinks
+// to its header, which then moves down by the text and both margins.
 std::string RightSubLayout() {
-  return LayoutText(DialogRoot("activity_right_sub", 600, 80,
+  return LayoutText(DialogRoot("activity_right_sub", 600, 88,
                                {kActivitySet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
                                 kActivitySet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
                                 kActivitySet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
                                 kActivitySet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
-                                ActivityText("lbl_desc", 16, 42, 590, 68)}));
+                                ActivityText("lbl_desc", 16, 43, 590, 75)}));
 }
 
 std::string RewardSubLayout() {

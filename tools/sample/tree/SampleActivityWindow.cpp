@@ -73,7 +73,7 @@ std::string ActivityLayout() {
                                ActivityWindowCaption("lab_zi3", 290, ""), Value("lab_xiaohao", 290),
                                ActivityWindowCaption("lab_zi4", 340, ""), Value("lab_jiangli", 340)},
                               "tip_frame");
-  std::vector<SWindow> children = {Label("lab_title", 0, 8, 960, 52, "活动"),
+  std::vector<SWindow> children = {Label("lab_title", 380, 8, 580, 52, "活动"),
                                    ActivityWindowButton("bt_close", 860, 10, 950, 54, "关闭"),
                                    ScrollList("ScrollItems", 20, 70, 20 + kActivityWindowRowWidth,
                                               70 + 6 * kActivityWindowRowHeight, std::move(row)),

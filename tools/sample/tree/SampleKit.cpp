@@ -20,8 +20,9 @@ constexpr char kFindLayout[] = "ui_kit_find.layout";
 constexpr char kBindingLayout[] = "ui_kit_binding.layout";
 constexpr char kInfoLayout[] = "ui_kit_info.layout";
 
-// The kit's pictures under their own names, and two of the view's: a row of
-// the drop-down and the panel of the loading and text boxes.
+// The kit's pictures under their own names, and three of the view's: a row
+// of the drop-down, the panel of the loading and text boxes and the ground
+// under the binding pop-up's card.
 constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_login_bg", 0, 0, 64, 64, SAtlasImage::kPanel, {18, 58, 74, 255}, {24, 70, 88, 255}},
     {"velnorSDK_login_logo", 64, 0, 128, 48, SAtlasImage::kPanel, {230, 120, 30, 255}, {255, 230, 160, 255}},
@@ -45,6 +46,9 @@ constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_login_close", 224, 64, 32, 32, SAtlasImage::kEllipse, {200, 60, 60, 255}, {200, 60, 60, 255}},
     {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
+    // The ground under the binding pop-up's card: it hides the screen the
+    // pop-up opens over.
+    {"kit_card", 224, 128, 32, 32, SAtlasImage::kPanel, {20, 20, 24, 255}, {20, 20, 24, 255}},
 };
 
 const SImagesetWindows kKitSet{kKitImageset};
@@ -72,12 +76,13 @@ SWindow KitPanel(const std::string& name, int l, int t, int r, int b, std::vecto
 
 // The full-screen login: background, logo, back button, the account field
 // with its icon and drop-down button, the password field, the auto-login
-// tick, the login button, the drop-down's five rows under the account field
-// and the loading and text boxes over everything.
+// tick, the login button, the drop-down's five rows under the account field,
+// the loading box between the logo and the fields (what the player typed
+// stays in view while the kit waits) and the text box over everything.
 std::string KitLoginLayout() {
   std::vector<SWindow> windows;
   windows.push_back(kKitSet.Picture("pic_kit_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
-  windows.push_back(kKitSet.Picture("pic_kit_logo", 352, 64, 608, 160, "velnorSDK_login_logo"));
+  windows.push_back(kKitSet.Picture("pic_kit_logo", 352, 40, 608, 136, "velnorSDK_login_logo"));
   windows.push_back(KitButton("bt_kit_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
   windows.push_back(kKitSet.Picture("pic_kit_name_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
   windows.push_back(kKitSet.Picture("pic_kit_name", 308, 209, 340, 241, "velnorSDK_login_name"));
@@ -101,7 +106,7 @@ std::string KitLoginLayout() {
   }
   windows.push_back({"WindowsLook/StaticWindow", "kit_list", {360, 245, 520, 425}, {{"InheritsAlpha", "True"}},
                      std::move(rows)});
-  windows.push_back(KitPanel("kit_loading", 330, 250, 630, 370, {Label("lab_kit_loading", 0, 40, 300, 80, "")}));
+  windows.push_back(KitPanel("kit_loading", 330, 142, 630, 196, {Label("lab_kit_loading", 0, 6, 300, 48, "")}));
   windows.push_back(KitPanel("kit_info", 230, 500, 730, 560, {Label("lab_kit_info", 0, 10, 500, 50, "")}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_login_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
                  std::move(windows)};
@@ -171,10 +176,11 @@ std::string KitFindLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
-// The phone-binding pop-up: a card with its close button, the phone and code
-// fields, 获取验证码 and 绑定, and the loading box.
+// The phone-binding pop-up: a card on its solid ground with its close button,
+// the phone and code fields, 获取验证码 and 绑定, and the loading box.
 std::string KitBindingLayout() {
   std::vector<SWindow> windows;
+  windows.push_back(kKitSet.Picture("pic_kit_bind_ground", 260, 140, 700, 480, "kit_card"));
   windows.push_back(KitPanel("kit_bind_card", 260, 140, 700, 480, {Label("lab_kit_bind_title", 0, 20, 440, 60, "绑定手机号", "2_Big")}));
   windows.push_back(KitButton("bt_kit_bind_close", 244, 124, 284, 164, "velnorSDK_login_close", ""));
   windows.push_back(kKitSet.Picture("pic_kit_bind_phone_bg", 300, 220, 660, 270, "velnorSDK_login_tf_bg"));

@@ -55,17 +55,19 @@ SWindow Shortcut(int i, int l, int t) {
   return button;
 }
 
+// The header (balance and the privileges' buttons) lies under the title's
+// text and clear of the halo each shortcut carries 24 points above its top.
 std::string PayLayout() {
   std::vector<SWindow> windows = {
       kPaySet.Picture("pic_frame", 100, 12, 860, 628, "frame"),
-      Label("lab_title", 380, 20, 580, 52, "充值"),
+      Label("lab_title", 380, 16, 580, 48, "充值"),
       PayButton("close_bt", 810, 18, 850, 58, "", "close", "close"),
-      Label("lab_yuanbao_name", 130, 60, 230, 92, "元宝", "3_Mid", "LeftAligned"),
-      PayDigits("lbl_yuanbao", 200, 60, 380, 92, kIngotDigits),
-      PayButton("bt_Refresh", 390, 58, 470, 94, "刷新"),
-      PayButton("bt_MyRights", 540, 58, 680, 94, "我的特权"),
-      PayButton("bt_RightsInfo", 690, 58, 830, 94, "特权说明")};
-  for (int i = 0; i < 4; ++i) windows.push_back(Shortcut(i, 180 + i * 160, 100));
+      Label("lab_yuanbao_name", 130, 64, 230, 96, "元宝", "3_Mid", "LeftAligned"),
+      PayDigits("lbl_yuanbao", 200, 64, 380, 96, kIngotDigits),
+      PayButton("bt_Refresh", 390, 64, 470, 100, "刷新"),
+      PayButton("bt_MyRights", 540, 64, 680, 100, "我的特权"),
+      PayButton("bt_RightsInfo", 690, 64, 830, 100, "特权说明")};
+  for (int i = 0; i < 4; ++i) windows.push_back(Shortcut(i, 180 + i * 160, 132));
   for (int i = 0; i < 8; ++i) windows.push_back(PriceRow(i, 120 + (i % 4) * 182, 252 + (i / 4) * 186));
   return LayoutText(DialogRoot("pay_dlg", 960, 640, std::move(windows)));
 }

@@ -106,8 +106,9 @@ std::string VipShopLayout() {
   return LayoutText(DialogRoot("vip_dlg", 960, 640, std::move(windows)));
 }
 
+// The description opens over the VIP list: its frame hides the list's rows.
 std::string VipDescLayout() {
-  std::vector<SWindow> windows = {kVipSet.Picture("pic_frame", 80, 40, 880, 600, "frame"),
+  std::vector<SWindow> windows = {kVipSet.Picture("pic_frame", 80, 40, 880, 600, "frame_solid"),
                                   VipClose("close_bt", 826, 48),
                                   VipLeft("lab_vip", 120, 56, 180, 92, "VIP"),
                                   VipDigits("lbl_Vip_Lv", 180, 54, 240, 94),

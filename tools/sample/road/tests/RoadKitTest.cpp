@@ -241,6 +241,9 @@ TEST(SampleRoad, Register) {
     const std::vector<int> pixel = shown.At(p.x, p.y);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], p.rgb[c], 2) << p.x << "," << p.y;
   }
+  // The binding pop-up's card hides the registration under it: below 绑定,
+  // where 进入游戏 lies, the card shows its own colour alone.
+  ExpectScreenPixels(run.folder + "kit_binding.png", {{480, 448, {20, 20, 24}, "the card over 进入游戏"}}, false);
   // The last frame: the first map with the own figure where the server placed it.
   ASSERT_FALSE(run.last.empty());
   EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));

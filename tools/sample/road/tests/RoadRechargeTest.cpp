@@ -66,9 +66,9 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   // pile and buy button, the shortcuts' gift, VIP and card pictures.
   ExpectScreenPixels(run.folder + "recharge.png", {{208, 310, {250, 210, 60}, "first row's pile"},
                                                    {250, 404, {170, 40, 30}, "first row's buy button"},
-                                                   {225, 145, {220, 50, 50}, "first-recharge gift"},
-                                                   {545, 145, {170, 70, 210}, "VIP packages"},
-                                                   {705, 145, {60, 120, 220}, "monthly card"}},
+                                                   {225, 165, {220, 50, 50}, "first-recharge gift"},
+                                                   {545, 165, {170, 70, 210}, "VIP packages"},
+                                                   {705, 165, {60, 120, 220}, "monthly card"}},
                      false);
   // The kit's page over the dialog: its bar and its page.
   ExpectScreenPixels(run.folder + "payment_page.png",

@@ -31,6 +31,12 @@ TEST(SampleRoad, VipDescriptionDragsToItsLastRow) {
   EXPECT_GT(CountShades(before, 390, 330, 450, 390, {220, 70, 70}), 50);
   EXPECT_GT(CountShades(after, 156, 330, 216, 390, {220, 70, 70}), 50);
   EXPECT_LT(CountShades(after, 390, 330, 450, 390, {220, 70, 70}), 5);
+  // The description's panel hides the list under it: where the list's 详情
+  // and 充值 lie, the panel shows its own colour alone.
+  ExpectScreenPixels(run.folder + "VIP_description.png",
+                     {{700, 135, {44, 34, 28}, "panel over the first row's 详情"},
+                      {790, 490, {44, 34, 28}, "panel over the eighth row's 充值"}},
+                     false);
 }
 
 }  // namespace
