@@ -60,7 +60,7 @@ TEST_F(SampleHeroDialogsTest, TheFosterDialogFindsEveryControlItUses) {
   WritePng("foster.png");
   EXPECT_FALSE(foster->GetMenuItem("bt_foster")->isEnabled());
   // The half bar's green ends where half the bar's width lies.
-  const std::vector<int> green = Pixel(762 + 30, 60 + 104 + 15);
+  const std::vector<int> green = Pixel(762 + 30, 60 + 100 + 15);
   EXPECT_GT(green[1], green[0] + 60) << "green bar";
 }
 

@@ -49,7 +49,8 @@ std::string SettlementLayout() {
 }
 
 std::string CardFlipLayout() {
-  std::vector<SWindow> children = {Label("lab_title", 0, 20, 960, 60, "翻牌奖励"),
+  // The title keeps clear of the close button at its right.
+  std::vector<SWindow> children = {Label("lab_title", 120, 20, 840, 60, "翻牌奖励"),
                                    AfterBattleButton("bt_close", 860, 20, 940, 64, "关闭"),
                                    AfterBattleButton("bt_kaishi", 400, 560, 560, 616, "开始")};
   for (int n = 1; n <= 6; ++n) {
@@ -76,7 +77,7 @@ std::string CardFlipLayout() {
 }
 
 std::string FailureLayout() {
-  std::vector<SWindow> children = {Label("lab_title", 0, 20, 560, 60, "战斗失败"),
+  std::vector<SWindow> children = {Label("lab_title", 100, 20, 440, 60, "战斗失败"),
                                    AfterBattleButton("close_bt", 460, 20, 540, 64, "关闭")};
   const char* names[] = {"bt_QiangHua", "bt_CanWu", "bt_WuXing", "bt_ZhaoHun"};
   const char* texts[] = {"强化", "参悟", "五行", "招魂"};

@@ -35,21 +35,23 @@ std::string HeroFosterLayout() {
       HeroButton("chk_foster_money", 20, 54, 150, 94, "荣誉参悟"),
       HeroButton("chk_foster_point", 155, 54, 285, 94, "元宝参悟"),
       HeroButton("chk_foster_VIP", 290, 54, 420, 94, "至尊参悟"),
-      Label("lab_honour", 20, 330, 120, 360, "荣誉:", "3_Mid", "HorzLeftAligned"),
-      RedDigits("label_PlayerZhanHun", 120, 330, 220, 360),
-      Label("lab_cost", 220, 330, 320, 360, "消耗:", "3_Mid", "HorzLeftAligned"),
-      RedDigits("label_XHZH", 320, 330, 420, 360),
-      kHeroSet.Picture("pic_MDP3", 20, 370, 210, 400, "tip_frame", {RedDigits("lbl_point_num", 10, 0, 180, 30)}),
-      kHeroSet.Picture("pic_ZZCW", 230, 370, 420, 400, "tip_frame", {RedDigits("lbl_Vip_point_Num", 10, 0, 180, 30)}),
-      Label("lbl_vip_yuanbao_desc", 20, 404, 210, 430, "", "5_Smallest"),
-      Label("lbl_vip_zhizun_desc", 230, 404, 420, 430, "", "5_Smallest"),
-      HeroButton("bt_foster", 40, 440, 200, 484, "参悟"),
-      HeroButton("bt_Fastfoster", 240, 440, 400, 484, "一键参悟"),
-      HeroButton("bt_save", 40, 440, 200, 484, "保存"),
-      HeroButton("bt_cancel", 240, 440, 400, 484, "取消")};
+      Label("lab_honour", 20, 306, 120, 336, "荣誉:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("label_PlayerZhanHun", 120, 306, 220, 336),
+      Label("lab_cost", 220, 306, 320, 336, "消耗:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("label_XHZH", 320, 306, 420, 336),
+      kHeroSet.Picture("pic_MDP3", 20, 342, 210, 372, "tip_frame", {RedDigits("lbl_point_num", 10, 0, 180, 30)}),
+      kHeroSet.Picture("pic_ZZCW", 230, 342, 420, 372, "tip_frame", {RedDigits("lbl_Vip_point_Num", 10, 0, 180, 30)}),
+      Label("lbl_vip_yuanbao_desc", 20, 376, 210, 398, "", "5_Smallest"),
+      Label("lbl_vip_zhizun_desc", 230, 376, 420, 398, "", "5_Smallest"),
+      // A guide's ring round a button reaches some 30 points beyond it:
+      // the texts above keep clear of it.
+      HeroButton("bt_foster", 40, 432, 200, 476, "参悟"),
+      HeroButton("bt_Fastfoster", 240, 432, 400, 476, "一键参悟"),
+      HeroButton("bt_save", 40, 432, 200, 476, "保存"),
+      HeroButton("bt_cancel", 240, 432, 400, 476, "取消")};
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
-    const int y = 104 + 44 * i;
+    const int y = 100 + 42 * i;
     children.push_back(Label("lab_name_" + n, 20, y, 90, y + 30, kValueNames[i], "3_Mid", "HorzLeftAligned"));
     children.push_back(RedDigits("label_have_" + n, 90, y, 210, y + 30));
     children.push_back(RedDigits("label_new_" + n, 210, y, 270, y + 30));
@@ -59,12 +61,13 @@ std::string HeroFosterLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
-// A role card's six attribute rows: a name and its red digits each.
-void AddAttributeRows(std::vector<SWindow>& rows) {
+// A role card's six attribute rows: a name and its red digits each, the
+// given pitch apart.
+void AddAttributeRows(std::vector<SWindow>& rows, int pitch) {
   constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
                                        {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
   for (int i = 0; i < 6; ++i) {
-    const int y = 6 + 32 * i;
+    const int y = 6 + pitch * i;
     rows.push_back(
         Label(std::string("lab_") + kAttrs[i][0], 8, y, 76, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
     rows.push_back(RedDigits(kAttrs[i][0], 76, y, 166, y + 28));
@@ -92,7 +95,7 @@ std::string LineupLayout() {
       Label("lbl_RoleName", 660, 196, 830, 222, ""),
       RedDigits("Label_Level", 700, 228, 800, 254)};
   std::vector<SWindow> attributes;
-  AddAttributeRows(attributes);
+  AddAttributeRows(attributes, 32);
   children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
   for (int p = 0; p < 6; ++p) {
     const int x = 30 + 110 * p;
@@ -111,113 +114,126 @@ std::string LineupLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
-// The fate dialog's window: the role card with its arrows and attributes on
-// the right, eight soul slots in two rows of four (their locked plates
-// beneath), the bag's nine cells in three rows, the page, sort, summon and
-// devour buttons and the two tip positions.
+// A soul's name hangs under its cell, a little wider than a bag cell and
+// some 47 points deep: the nine bag cells stand in two rows of five and
+// four far enough apart for it, the names of the lower row clear of the
+// dialog's buttons at its foot.
+constexpr int kSoulCell = 64;
+constexpr int kSoulColumnPitch = 110;
+constexpr int kSoulRowPitch = 111;
+void AddSoulBag(std::vector<SWindow>& children, const std::string& prefix, int top) {
+  for (int i = 0; i < 9; ++i) {
+    const int x = 40 + kSoulColumnPitch * (i % 5);
+    const int y = top + kSoulRowPitch * (i / 5);
+    children.push_back(
+        PictureWindow("NewCommon_01", prefix + std::to_string(i + 1), x, y, x + kSoulCell, y + kSoulCell, "pic_item"));
+  }
+}
+
+// The soul dialogs' page and sort buttons at their foot, on the left.
+void AddSoulPageButtons(std::vector<SWindow>& children) {
+  children.push_back(HeroButton("bt_hunpo_page_pre", 40, 490, 150, 530, "上一页"));
+  children.push_back(HeroButton("bt_hunpo_page_next", 170, 490, 280, 530, "下一页"));
+  children.push_back(HeroButton("bt_compose1", 300, 490, 410, 530, "整理"));
+}
+
+// The fate dialog's window: eight soul slots in two rows of four (their
+// locked plates beneath), the attribute panel beside them, the role card on
+// the right with its element and grade marks in its corner and its name and
+// arrows under it, the bag's nine cells below, the page, sort, summon and
+// devour buttons and the two tip positions. The role card holds the role
+// picture page at its own size; its next page stands beyond the dialog's
+// right edge.
 std::string FateLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "命格"),
-      kHeroSet.Picture("pic_card", 600, 50, 760, 230, "tip_frame"),
-      PictureWindow(kHeroImageset, "pic_wuxing", 766, 50, 790, 74, "clear"),
-      PictureWindow(kHeroImageset, "pic_pinjie", 766, 80, 790, 104, "clear"),
-      Label("lbl_roleName", 580, 236, 800, 262, ""),
-      HeroButton("pic_bt_page_left", 540, 120, 590, 160, "<"),
-      HeroButton("pic_bt_page_right", 770, 120, 820, 160, ">"),
-      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
-      HeroButton("bt_zhaohun", 560, 500, 680, 540, "召魂"),
-      HeroButton("bt_compose", 700, 500, 820, 540, "吞噬"),
+      kHeroSet.Picture("pic_card", 640, 48, 820, 338, "tip_frame"),
+      PictureWindow(kHeroImageset, "pic_wuxing", 644, 52, 668, 76, "clear"),
+      PictureWindow(kHeroImageset, "pic_pinjie", 644, 80, 668, 104, "clear"),
+      Label("lbl_roleName", 640, 344, 820, 370, ""),
+      HeroButton("pic_bt_page_left", 640, 378, 720, 418, "<"),
+      HeroButton("pic_bt_page_right", 740, 378, 820, 418, ">"),
+      HeroButton("bt_zhaohun", 560, 490, 680, 530, "召魂"),
+      HeroButton("bt_compose", 700, 490, 820, 530, "吞噬"),
       Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
       Label("label_HuoPo_EquipTips_pos", 440, 60, 450, 70, "")};
   std::vector<SWindow> attributes;
-  AddAttributeRows(attributes);
-  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 600, 270, 800, 476, "tip_frame", std::move(attributes)));
+  AddAttributeRows(attributes, 31);
+  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 460, 48, 630, 248, "tip_frame", std::move(attributes)));
   for (int i = 0; i < 8; ++i) {
     const int x = 40 + 100 * (i % 4);
-    const int y = 50 + 100 * (i / 4);
+    const int y = 50 + 90 * (i / 4);
     const std::string n = std::to_string(i + 1);
     children.push_back(kHeroSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
     children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_" + n, x, y, x + 80, y + 80, "pic_item"));
   }
-  for (int i = 0; i < 9; ++i) {
-    const int x = 40 + 100 * (i % 3);
-    const int y = 250 + 80 * (i / 3);
-    children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
-                                     "pic_item"));
-  }
+  AddSoulBag(children, "PICpic_live_roll_0", 254);
+  AddSoulPageButtons(children);
   SWindow window = kHeroSet.Window("lifegewnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
-// The summon dialog's window: six level buttons with their silver costs in
-// two rows, the lighting and batch buttons, the money and level line, the
-// last summoned soul's picture with the result texts over it, the bag's nine
-// cells and the page, sort, devour and fate buttons.
+// The summon dialog's window: six level buttons with their silver costs
+// under them in two rows, the money and level line, the free summons' line,
+// the bag's nine cells below; on the right the last summoned soul's picture
+// with the result texts under it and the lighting and batch buttons; the
+// page, sort, devour and fate buttons at the foot.
 std::string SummonLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "聚魂"),
-      Label("lab_yuanbao", 20, 50, 110, 76, "元宝:", "3_Mid", "HorzLeftAligned"),
-      RedDigits("lbl_yuanbao", 110, 50, 210, 76),
-      Label("lab_jinbi", 220, 50, 310, 76, "银两:", "3_Mid", "HorzLeftAligned"),
-      RedDigits("lbl_jinbi", 310, 50, 410, 76),
-      kHeroSet.Picture("pic_Lv", 420, 48, 520, 78, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "")}),
-      HeroButton("bt_junhunfan", 540, 260, 700, 300, "点亮4级"),
-      RedDigits("lbl_YuanBao_Consume", 710, 266, 800, 292),
-      Label("lbl_vip_juhun_desc", 20, 236, 400, 258, "", "5_Smallest", "HorzLeftAligned"),
-      Label("lbl_vip_juhunfan_desc", 540, 236, 820, 258, "", "5_Smallest", "HorzLeftAligned"),
-      HeroButton("chk_junhun_10", 540, 310, 630, 350, "十次"),
-      HeroButton("chk_junhun_100", 640, 310, 730, 350, "百次"),
-      HeroButton("bt_junhunfan1", 740, 310, 830, 350, "批量"),
-      PictureWindow("NewCommon_01", "pic_live_roll_out", 600, 60, 696, 156, "pic_item"),
-      Label("label_zhaohun_success", 460, 170, 840, 200, "", "3_Mid"),
-      Label("label_zhaohun_fail", 460, 170, 840, 200, "", "3_Mid"),
+      Label("lab_yuanbao", 20, 46, 110, 72, "元宝:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("lbl_yuanbao", 110, 46, 210, 72),
+      Label("lab_jinbi", 220, 46, 310, 72, "银两:", "3_Mid", "HorzLeftAligned"),
+      RedDigits("lbl_jinbi", 310, 46, 410, 72),
+      kHeroSet.Picture("pic_Lv", 440, 46, 540, 76, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "")}),
+      PictureWindow("NewCommon_01", "pic_live_roll_out", 620, 60, 716, 156, "pic_item"),
+      Label("label_zhaohun_success", 440, 210, 840, 240, "", "3_Mid"),
+      Label("label_zhaohun_fail", 440, 210, 840, 240, "", "3_Mid"),
+      Label("lbl_vip_juhun_desc", 20, 238, 415, 260, "", "5_Smallest", "HorzLeftAligned"),
+      Label("lbl_vip_juhunfan_desc", 600, 270, 830, 292, "", "5_Smallest", "HorzLeftAligned"),
+      HeroButton("bt_junhunfan", 600, 298, 740, 338, "点亮4级"),
+      RedDigits("lbl_YuanBao_Consume", 750, 304, 830, 332),
+      HeroButton("chk_junhun_10", 600, 350, 710, 390, "十次"),
+      HeroButton("chk_junhun_100", 720, 350, 830, 390, "百次"),
+      HeroButton("bt_junhunfan1", 600, 402, 740, 442, "批量"),
       Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
-      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
-      HeroButton("bt_zhuangbei", 560, 500, 680, 540, "装备"),
-      HeroButton("bt_compose", 700, 500, 820, 540, "吞噬")};
+      HeroButton("bt_zhuangbei", 560, 490, 680, 530, "装备"),
+      HeroButton("bt_compose", 700, 490, 820, 530, "吞噬")};
   constexpr const char* kLevelNames[] = {"一级", "二级", "三级", "四级", "五级", "六级"};
   for (int i = 0; i < 6; ++i) {
-    const int x = 20 + 170 * (i % 3);
-    const int y = 90 + 72 * (i / 3);
-    children.push_back(HeroButton("bt_junhun_" + std::to_string(i), x, y, x + 160, y + 40, kLevelNames[i]));
-    children.push_back(RedDigits("text_" + std::to_string(i + 1), x, y + 42, x + 160, y + 66));
+    const int x = 20 + 135 * (i % 3);
+    const int y = 84 + 78 * (i / 3);
+    children.push_back(HeroButton("bt_junhun_" + std::to_string(i), x, y, x + 125, y + 40, kLevelNames[i]));
+    children.push_back(RedDigits("text_" + std::to_string(i + 1), x, y + 46, x + 125, y + 72));
   }
-  for (int i = 0; i < 9; ++i) {
-    const int x = 40 + 100 * (i % 3);
-    const int y = 260 + 78 * (i / 3);
-    children.push_back(PictureWindow("NewCommon_01", "pic_live_roll_0" + std::to_string(i + 1), x, y, x + 64, y + 64,
-                                     "pic_item"));
-  }
+  AddSoulBag(children, "pic_live_roll_0", 266);
+  AddSoulPageButtons(children);
   SWindow window = kHeroSet.Window("junhunguwnd", 20, 40, 860, 600, std::move(children), "tip_frame");
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
-// The devour dialog's window: fourteen soul cells in two rows of seven, each
-// with its worn mark in a corner, the devouring soul's slot with its frame,
-// experience bar and digits, the hint, the floating result texts and the
-// page, sort and fate buttons.
+// The devour dialog's window: the devouring soul's slot with its frame at
+// the top, the hint on its left, the experience bar, digits and the
+// floating result texts on its right, fourteen soul cells in two rows of
+// seven below (each with its worn mark in a corner, its name under it) and
+// the page, sort and fate buttons.
 std::string DevourLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "吞噬"),
-      kHeroSet.Picture("pic_DJXX", 366, 46, 474, 154, "tip_frame"),
-      PictureWindow("NewCommon_01", "PICpic_live_roll_00", 372, 52, 468, 148, "pic_item"),
-      kHeroSet.Picture("pic_exp_frame", 300, 186, 540, 208, "tip_frame"),
-      ValueBar("bar_hunpo_exp", 304, 190, 536, 204),
-      RedDigits("lbl_hunpo_exp", 550, 184, 700, 210),
-      Label("lbl_desc", 220, 100, 620, 130, "点击魂魄选择吞噬者，再点击要吞噬的魂魄", "5_Smallest"),
-      Label("lbl_ExpAddDesc", 320, 232, 520, 262, "", "3_Mid"),
-      Label("lbl_ExpAddLvUpDesc", 270, 262, 570, 292, "", "3_Mid"),
-      HeroButton("bt_hunpo_page_pre", 40, 500, 150, 540, "上一页"),
-      HeroButton("bt_hunpo_page_next", 170, 500, 280, 540, "下一页"),
-      HeroButton("bt_compose1", 300, 500, 410, 540, "整理"),
-      HeroButton("bt_zhuangbei", 700, 500, 820, 540, "装备")};
+      kHeroSet.Picture("pic_DJXX", 366, 44, 474, 152, "tip_frame"),
+      PictureWindow("NewCommon_01", "PICpic_live_roll_00", 372, 50, 468, 146, "pic_item"),
+      Label("lbl_desc", 20, 84, 350, 110, "点击魂魄选择吞噬者，再点击要吞噬的魂魄", "5_Smallest"),
+      kHeroSet.Picture("pic_exp_frame", 490, 70, 730, 92, "tip_frame"),
+      ValueBar("bar_hunpo_exp", 494, 74, 726, 88),
+      RedDigits("lbl_hunpo_exp", 490, 98, 730, 124),
+      // The gains float up from here, under the digits.
+      Label("lbl_ExpAddDesc", 490, 150, 830, 178, "", "3_Mid"),
+      Label("lbl_ExpAddLvUpDesc", 490, 184, 830, 214, "", "3_Mid"),
+      HeroButton("bt_zhuangbei", 700, 490, 820, 530, "装备")};
+  AddSoulPageButtons(children);
   for (int i = 0; i < 14; ++i) {
     const int x = 40 + 112 * (i % 7);
-    const int y = 290 + 100 * (i / 7);
+    const int y = 236 + 126 * (i / 7);
     const std::string n = std::to_string(i + 1);
     SWindow cell = PictureWindow("NewCommon_01", "PICpic_live_roll_0" + n, x, y, x + 80, y + 80, "pic_item");
     cell.m_Children.push_back(kHeroSet.Picture("pic_equip_" + n, 56, 0, 80, 24, "tip_button_on"));

@@ -57,18 +57,21 @@ std::string CenterTopLayout() {
 }
 
 // One line of the level-up dialog: the head, the old level, an arrow and
-// the new level.
+// the new level. The head is a card head at its own size.
+constexpr int kLevelHead = 88;
 SWindow LevelLine(int i) {
   const std::string n = std::to_string(i);
-  const int top = 60 + 52 * i;
-  return PlainWindow(kNoticePanels, "wnd_buddy_lv_Up_" + n, 20, top, 300, top + 48,
-                     {PictureWindow(kNoticePanels, "pic_buddy_head_" + n, 0, 0, 48, 48, "bar_back"),
-                      NoticeDigits("lbl_LvNow_" + n, 60, 10, 130, 40), Label("lbl_arrow_" + n, 130, 10, 180, 40, "→"),
-                      NoticeDigits("lbl_LvNext_" + n, 180, 10, 250, 40)});
+  const int top = 46 + 86 * i;
+  return PlainWindow(kNoticePanels, "wnd_buddy_lv_Up_" + n, 20, top, 320, top + kLevelHead,
+                     {PictureWindow(kNoticePanels, "pic_buddy_head_" + n, 0, 0, kLevelHead, kLevelHead, "bar_back"),
+                      NoticeDigits("lbl_LvNow_" + n, 96, 30, 166, 60), Label("lbl_arrow_" + n, 166, 30, 216, 60, "→"),
+                      NoticeDigits("lbl_LvNext_" + n, 216, 30, 286, 60)});
 }
 
+// Six lines of card heads one under another: the dialog takes the screen's
+// height above the top bar's lower row.
 std::string LevelUpLayout() {
-  std::vector<SWindow> windows = {Label("lbl_title", 0, 10, 600, 50, "等级提升")};
+  std::vector<SWindow> windows = {Label("lbl_title", 0, 6, 600, 42, "等级提升")};
   for (int i = 0; i < 6; ++i) windows.push_back(LevelLine(i));
   windows.push_back(PlainWindow(kNoticePanels, "pic_XGNKQ", 320, 60, 580, 100,
                                 {Label("lbl_open", 0, 0, 260, 40, "新功能开启")}, "tab"));
@@ -81,8 +84,8 @@ std::string LevelUpLayout() {
     windows.push_back(
         PictureWindow(kNoticePanels, "pic_open_next_" + n, 320 + 64 * i, 230, 376 + 64 * i, 286, "bar_back"));
   }
-  windows.push_back(PlainWindow(kNoticePanels, "pos_center", 299, 209, 301, 211, {}));
-  return ScreenLayout(PlainWindow(kNoticePanels, "lvup_dlg", 180, 110, 780, 530, std::move(windows), "panel"));
+  windows.push_back(PlainWindow(kNoticePanels, "pos_center", 299, 269, 301, 271, {}));
+  return ScreenLayout(PlainWindow(kNoticePanels, "lvup_dlg", 180, 4, 780, 570, std::move(windows), "panel"));
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 constexpr char kTutorialImageset[] = "ui_main_set";
 constexpr char kTutorialHeadFolder[] = "Images/god_res/Person/NpcHead/";
 constexpr int kTutorialHeadSize = 120;
+// The main screen's "logo" picture (SampleMainDialogs) at its own size.
+constexpr int kGuideFigureWidth = 96;
+constexpr int kGuideFigureHeight = 64;
 
 SWindow TutorialRoot(std::vector<SWindow> children) {
   return {"DefaultWindow", "Root", {0, 0, 960, 640}, {}, std::move(children)};
@@ -57,12 +60,18 @@ std::string TutorialGuideLayout() {
   return LayoutText(TutorialRoot({TutorialWindow("guide_root", 0, 0, 960, 640, std::move(parts))}));
 }
 
+// The guide's speech box. The box turns its figure round for the left
+// side: the figure keeps its image's own size, as a scaled picture turned
+// round would slip out of its place. The text, placed beside the figure on
+// either side, is narrow enough to leave the figure and the tap mark free.
 std::string MessageLayout() {
   return LayoutText(TutorialRoot({TutorialWindow(
       "message_root", 0, 0, 960, 640,
       {TutorialWindow("yindao_dlg", 480, 250, 900, 410,
-                      {PictureWindow(kTutorialImageset, "pic_ren", 0, 0, 120, 160, "logo"),
-                       Label("lab_miaoshu", 120, 30, 400, 130, "", "3_Mid", "WordWrapLeftAligned"),
+                      {PictureWindow(kTutorialImageset, "pic_ren", 0, 48, kGuideFigureWidth, 48 + kGuideFigureHeight,
+                                     "logo"),
+                       Label("lab_miaoshu", kGuideFigureWidth, 20, kGuideFigureWidth + 230, 120, "", "3_Mid",
+                             "WordWrapLeftAligned"),
                        ImageButton(kTutorialImageset, "pic_dianji", 360, 110, 410, 150, "", "close", "close")},
                       "panel")})}));
 }

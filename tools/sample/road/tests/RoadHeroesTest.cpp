@@ -99,7 +99,7 @@ TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleFateTutorialType).Get()}));
   // The second slot (centre 200, 130) shows the blue soul after the drop,
-  // its empty frame before; the bag's second cell (192, 312) is empty after
+  // its empty frame before; the bag's second cell (202, 326) is empty after
   // it, the first still holds the red soul.
   const SPicture before = ReadPicture(run.folder + "fate_guide.png");
   ASSERT_FALSE(before.empty());
@@ -108,8 +108,8 @@ TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
   const std::vector<int> red = {230, 70, 40};
   EXPECT_LT(CountShades(before, 186, 116, 214, 144, blue), 50);
   EXPECT_GT(CountShades(run.last, 186, 116, 214, 144, blue), 400);
-  EXPECT_LT(CountShades(run.last, 180, 300, 204, 324, blue), 50);
-  EXPECT_GT(CountShades(run.last, 80, 300, 104, 324, red), 300);
+  EXPECT_LT(CountShades(run.last, 190, 314, 214, 338, blue), 50);
+  EXPECT_GT(CountShades(run.last, 80, 314, 104, 338, red), 300);
 }
 
 // Stop "souls": bt_HunPo opens the summon dialog; the level-1 summon is
@@ -153,12 +153,12 @@ TEST(SampleRoad, Souls) {
   // in the devourer's slot, its own cell (the grid's second) and the green
   // soul's (the fifth) are empty, the wolf still in the first.
   const std::vector<int> red = {230, 70, 40};
-  EXPECT_GT(CountShades(summoned, 656, 136, 680, 160, red), 200);
-  EXPECT_GT(CountShades(summoned, 80, 398, 104, 422, red), 200);
+  EXPECT_GT(CountShades(summoned, 676, 136, 700, 160, red), 200);
+  EXPECT_GT(CountShades(summoned, 410, 326, 434, 350, red), 200);
   EXPECT_GT(CountShades(devoured, 428, 128, 452, 152, red), 200);
-  EXPECT_LT(CountShades(devoured, 199, 358, 223, 382, red), 20);
-  EXPECT_LT(CountShades(devoured, 536, 358, 560, 382, red), 20);
-  EXPECT_GT(CountShades(devoured, 87, 358, 111, 382, red), 200);
+  EXPECT_LT(CountShades(devoured, 200, 304, 224, 328, red), 20);
+  EXPECT_LT(CountShades(devoured, 536, 304, 560, 328, red), 20);
+  EXPECT_GT(CountShades(devoured, 88, 304, 112, 328, red), 200);
 }
 
 }  // namespace
