@@ -87,6 +87,7 @@ class CSmUIXMLBase : public gx::GxLayer {
   void SetCanDrag(bool canDrag) { m_bCanDrag = canDrag; }
   bool GetMenuSwallow() const { return m_bMenuSwallow; }
   void SetWndScissor(bool scissor) { m_bWndScissor = scissor; }
+  bool IsWndScissor() const { return m_bWndScissor; }
   CAtEffectPlayer* GetIconEffect() const { return m_pIconEffect; }
   // Nodes shown and hidden with the dialog; not retained.
   void RegisterShowInheritNode(gx::GxNode* node) { m_ShowInheritNodeList.push_back(node); }

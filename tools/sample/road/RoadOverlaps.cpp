@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extensions/gui/GxScrollView.h"
+#include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAffineTransform.h"
@@ -109,7 +110,21 @@ constexpr SMeantCover kMeantCovers[] = {
     {"sel_accounts_dlg", "denglu_dlg", false, "the account selection opens over the login screen"},
 };
 
+// Controls that lie over the other controls of their dialog by design, by
+// name, each with its reason.
+struct SMeantControl {
+  const char* name;
+  const char* why;
+};
+constexpr SMeantControl kMeantControls[] = {
+    {"kit_reg_cover", "the kit's binding pop-up shows a full-screen cover behind it, over the registration"},
+};
+
 bool MeantCover(const SControl& lower, const SControl& upper, bool backdrop) {
+  if (std::any_of(std::begin(kMeantControls), std::end(kMeantControls),
+                  [&](const SMeantControl& meant) { return upper.name == meant.name; })) {
+    return true;
+  }
   if (lower.dialog == upper.dialog) return false;
   // The main screen and its top bar are laid out together.
   if (lower.dialog == "main_root" && upper.dialog == "main_up") return false;
@@ -205,6 +220,14 @@ void Collect(gx::GxNode& node, gx::GxRect clip, std::vector<SControl>& controls)
   if (node.numberOfRunningActions() > 0) return;
   SControl control;
   if (AsControl(node, control) && Clip(clip, control.drawn)) controls.push_back(control);
+  // A dialog that clips its drawing shows it within its root window.
+  if (auto* dialog = dynamic_cast<CSmUIXMLBase*>(&node); dialog != nullptr && dialog->IsWndScissor()) {
+    gx::GxNode* window = dialog->GetRootWnd();
+    gx::GxRect shown{0, 0, 0, 0};
+    if (window != nullptr) shown = ScreenBox(*window, {0, 0, window->getContentSize().width, window->getContentSize().height});
+    if (!Clip(clip, shown)) return;
+    clip = shown;
+  }
   // A scroll list shows its rows within its view.
   if (auto* view = dynamic_cast<gx::extension::GxScrollView*>(&node); view != nullptr && view->isClippingToBounds()) {
     gx::GxRect shown = ScreenBox(node, {0, 0, view->getViewSize().width, view->getViewSize().height});

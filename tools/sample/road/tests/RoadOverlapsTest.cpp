@@ -188,6 +188,20 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Panel(root, "xinzhuce_dlg", 230, 120, 730, 320);
        },
        {}},
+      {"a picture of an inner window of a dialog that cuts a button of the dialog",
+       [](gx::GxNode* root) {
+         gx::GxNode* registration = Window(root, "kit_regist_dlg", 0, 0, 960, 640);
+         Button(registration, "bt_kit_reg_random", 300, 300, 200, 40);
+         Picture(Window(registration, "wnd_kit_reg_bind", 0, 0, 960, 640), "pic_kit_reg_logo", 0, 0, 960, 320);
+       },
+       {"road: overlap pic_kit_reg_logo over bt_kit_reg_random on a screen"}},
+      {"the kit's binding cover over the registration behind it",
+       [](gx::GxNode* root) {
+         gx::GxNode* registration = Window(root, "kit_regist_dlg", 0, 0, 960, 640);
+         Button(registration, "bt_kit_reg_random", 300, 300, 200, 40);
+         Picture(Window(registration, "wnd_kit_reg_bind", 0, 0, 960, 640), "kit_reg_cover", 0, 0, 960, 320);
+       },
+       {}},
       {"a hidden dialog",
        [](gx::GxNode* root) {
          Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);
