@@ -106,11 +106,11 @@ std::string HeroPageLayout() {
        HeroDetail()}));
 }
 
-// A mission row: the card head, name, stars, runs, the fight button and the
-// selection frame; the row itself selects.
+// A mission row: the card head under its select button, name, stars, runs,
+// the fight button and the selection frame.
 SWindow MissionRow() {
   std::vector<SWindow> cells = {
-      BigHeroPicture("kuang2", 0, 0, 860, 96, "slot_on"), BigHeroButton("bt_sel", 0, 0, 700, 96, "", "clear", "clear"),
+      BigHeroPicture("kuang2", 0, 0, 860, 96, "slot_on"), BigHeroButton("bt_sel", 0, 0, 110, 96, "", "clear", "clear"),
       BigHeroPicture("pic_tupian1", 10, 4, 98, 92, "clear"), BigHeroLeft("lab_zi2", 120, 30, 330, 66)};
   for (int j = 1; j <= 3; ++j) {
     const int x = 340 + 36 * (j - 1);
@@ -131,13 +131,14 @@ std::string ChapterPageLayout() {
                                      i < 3 ? names[i] : "篇章" + std::to_string(i + 1)));
   }
   std::vector<SWindow> top = {
-      BigHeroLeft("lab_wenben1", 20, 10, 600, 40),           BigHeroLeft("lab_wenben2", 20, 46, 300, 76),
-      BigHeroLeft("lab_wenben7", 20, 82, 860, 112),          BigHeroLeft("lab_stamina", 620, 10, 700, 40, "体力"),
+      // The three text lines above the reward icons, each as high as its line.
+      BigHeroLeft("lab_wenben1", 20, 0, 600, 44),            BigHeroLeft("lab_wenben2", 20, 36, 300, 80),
+      BigHeroLeft("lab_wenben7", 20, 72, 860, 116),          BigHeroLeft("lab_stamina", 620, 10, 700, 40, "体力"),
       BigHeroLeft("lab_wenben4", 700, 10, 860, 40),          BigHeroLeft("lab_wenben6", 620, 46, 860, 76),
       BigHeroButton("bt_fanhui", 760, 140, 860, 188, "返回")};
   for (int n = 1; n <= 4; ++n) {
     const int x = 20 + 90 * (n - 1);
-    top.push_back(BigHeroButton("gold" + std::to_string(n), x, 118, x + 80, 198, "", "icon", "icon_on"));
+    top.push_back(BigHeroButton("gold" + std::to_string(n), x, 120, x + 80, 200, "", "icon", "icon_on"));
   }
   return LayoutText(DialogRoot(
       "daxia_b1", kBigHeroPageWidth, kBigHeroPageHeight,

@@ -27,16 +27,18 @@ SWindow GemButton(const std::string& name, int l, int t, int r, int b, const std
   return button;
 }
 
-// Four filter buttons over the rows: a row is the gem's icon with its
-// carving circle, its name and bonus, the picked mark and a dim cover.
+// Four filter buttons over the rows: a row is its cover (shown on rows that
+// cannot be picked) under the gem's icon with its carving circle, its name
+// and bonus, and the pick button at its end holding the picked mark; a tap
+// anywhere on the row picks it too.
 std::string GemSelLayout() {
   SWindow row = ListRow(
       "gem_row", 400, 76,
-      {kGemSet.Picture("pic_gemicon", 8, 6, 72, 70, "clear"), kElementSet.Picture("pic_gemicon1", 50, 46, 74, 70, "pic_quan1"),
+      {kGemSet.Picture("line_bg_2", 0, 0, 400, 76, "clear"), kGemSet.Picture("pic_gemicon", 8, 6, 72, 70, "clear"),
+       kElementSet.Picture("pic_gemicon1", 50, 46, 74, 70, "pic_quan1"),
        Label("lab_ShenQing_name", 84, 20, 320, 56, "", "3_Mid", "HorzLeftAligned"),
        kGemSet.Picture("pic_sel", 340, 20, 376, 56, "slot_on"),
-       GemButton("bt_click", 0, 0, 400, 76, "", {}, "clear", "clear"),
-       kGemSet.Picture("line_bg_2", 0, 0, 400, 76, "clear")});
+       GemButton("bt_click", 326, 0, 400, 76, "", {}, "clear", "clear")});
   return LayoutText(DialogRoot(
       "gemsel", kGemListWidth, kGemPageHeight,
       {PlainWindow(kGemImageset, "gemsel_board", 0, 0, kGemListWidth, kGemPageHeight, {}, "board"),

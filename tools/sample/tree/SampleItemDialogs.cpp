@@ -25,15 +25,15 @@ SWindow ItemsCaption(const std::string& name, const std::string& text) { return 
 // equip (or replace) and dismiss buttons. The buttons stand on the dialog's
 // own window, where the dialog finds them.
 std::string EquipGetTipLayout() {
-  SWindow change = ItemsButton("bt_change", 340, 386, 470, 430, "");
+  SWindow change = ItemsButton("bt_change", 340, 396, 470, 440, "");
   change.m_Children = {ItemsCaption("pic_zhuangbei", "装备"), ItemsCaption("pic_genghuan", "更换")};
   return LayoutText(DialogRoot("equipgettip", 960, 640,
                                {kItemsSet.Picture("pic_bg", 300, 190, 660, 450, "tip_frame"),
-                                Label("lab_title", 300, 202, 660, 230, "获得更好的装备"),
-                                ImageButton(kItemsImageset, "bt_equip", 430, 234, 530, 334, "", "clear", "clear"),
-                                Label("label_EquipName", 300, 340, 660, 370, ""), change,
-                                ItemsButton("bt_up", 340, 386, 470, 430, "装备"),
-                                ItemsButton("bt_cancel", 490, 386, 620, 430, "取消")}));
+                                Label("lab_title", 300, 198, 660, 242, "获得更好的装备"),
+                                ImageButton(kItemsImageset, "bt_equip", 430, 246, 530, 346, "", "clear", "clear"),
+                                Label("label_EquipName", 300, 348, 660, 392, ""), change,
+                                ItemsButton("bt_up", 340, 396, 470, 440, "装备"),
+                                ItemsButton("bt_cancel", 490, 396, 620, 440, "取消")}));
 }
 
 std::string MsgItemUseLayout() {

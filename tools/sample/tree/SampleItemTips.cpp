@@ -146,11 +146,13 @@ SWindow EquipTextWindow() {
                                 ItemTipText("label_equip_BaseText", 16, 0, 136, 30, "基础属性："),
                                 ItemTipText("label_equip_AppendText", 16, 0, 136, 30, "附加属性："),
                                 ItemTipText("label_equip_level", 16, 0, 300, 30),
-                                ItemTipText("label_equip_pos", 16, 0, 380, 30),
-                                ItemTipText("label_equip_levelneed", 16, 0, 380, 30),
+                                ItemTipText("label_equip_pos", 16, 0, 368, 30),
+                                ItemTipText("label_equip_levelneed", 16, 0, 368, 30),
                                 ItemTipText("label_equip_zhiye", 16, 0, 300, 30),
                                 ItemTipText("label_EquipName", 16, 0, 300, 34, "", "3_Mid"),
-                                ItemTipButton("bt_equipshow", 386, 0, 446, 60, "", "clear", "clear"),
+                                // The icon at its own size, standing on the strengthening line
+                                // and reaching up beside the lines above it.
+                                ItemTipButton("bt_equipshow", 372, 0, 459, 87, "", "clear", "clear"),
                                 kItemTipSet.Picture("pic_pinjie", 320, 0, 340, 20, "clear"),
                                 ItemTipButton("bt_close", 420, 0, 452, 32, "", "close", "close")};
   for (const char* bar : {"bar_1", "bar_2", "bar_3", "bar_4", "bar_5", "bar_11", "bar_21"})

@@ -95,24 +95,26 @@ SWindow RoleButton(const std::string& name, int l, int t, int r, int b, const st
   return button;
 }
 
-// The role area: the figure stands in the middle over its circle, the fight
-// power below; four slots on each side, each with its empty mark and name.
+// The role area, inside the frame and left of the pages' board: the figure
+// stands in the middle over its circle (which lies within the figure's
+// picture), the fight power below it; four slots on each side, each with
+// its empty mark and its name under it.
 SWindow RoleArea() {
-  std::vector<SWindow> children = {kRoleSet.Picture("pic_yuandi", 120, 300, 300, 352, "yuandi"),
-                                   kRoleSet.Picture("3d_role", 120, 40, 300, 330, "clear"),
-                                   Label("zhandouli", 70, 430, 170, 462, "战斗力"),
-                                   RoleDigits("lab_shuzi", 170, 430, 350, 462)};
+  std::vector<SWindow> children = {kRoleSet.Picture("pic_yuandi", 138, 258, 298, 294, "yuandi"),
+                                   kRoleSet.Picture("3d_role", 128, 10, 308, 300, "clear"),
+                                   Label("zhandouli", 104, 320, 204, 364, "战斗力"),
+                                   RoleDigits("lab_shuzi", 204, 320, 336, 364)};
   for (int s = 0; s < 8; ++s) {
     const std::string n = std::to_string(s);
-    const int x = s < 4 ? 10 : 330;
-    const int y = 10 + (s % 4) * 120;
+    const int x = s < 4 ? 8 : 346;
+    const int y = (s % 4) * 124;
     children.push_back(RoleButton("equip_grid_" + n, x, y, x + 80, y + 80, "", "slot", "slot_on",
                               {kRoleSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}));
     // The name under the slot, its box wide and high enough for a name of
     // four characters.
-    children.push_back(Label("lab_EquipName" + n, x - 14, y + 80, x + 94, y + 120, "", "5_Smallest"));
+    children.push_back(Label("lab_EquipName" + n, x - 8, y + 80, x + 88, y + 120, "", "5_Smallest"));
   }
-  return kRoleSet.Window("wnd_attr", 20, 60, 440, 560, std::move(children));
+  return kRoleSet.Window("wnd_attr", 44, 88, 480, 608, std::move(children));
 }
 
 // The bag page: four rows of four cells, each with its stack count, the
@@ -168,11 +170,12 @@ std::string AttrLayout() {
   AddBar(windows, "经验", "pic_lv", "lab_jingyan", 84);
   windows.push_back(Label("lab_zhanli", 10, 120, 130, 150, "战斗力", "3_Mid", "LeftAligned"));
   windows.push_back(RoleDigits("lab_zi10", 130, 118, 310, 150));
-  windows.push_back(Label("lab_zi11", 10, 154, 130, 178, "", "4_Small"));
-  windows.push_back(Label("lab_zi12", 140, 154, 260, 178, "", "4_Small"));
-  windows.push_back(Label("lab_zi13", 270, 154, 390, 178, "", "4_Small"));
-  windows.push_back(RoleButton("bt_jichu", 10, 186, 130, 218, "基础"));
-  windows.push_back(RoleButton("bt_yuansu", 140, 186, 260, 218, "元素"));
+  // The fight power's parts on their line, the page buttons below them.
+  windows.push_back(Label("lab_zi11", 10, 152, 130, 186, "", "4_Small"));
+  windows.push_back(Label("lab_zi12", 140, 152, 260, 186, "", "4_Small"));
+  windows.push_back(Label("lab_zi13", 270, 152, 390, 186, "", "4_Small"));
+  windows.push_back(RoleButton("bt_jichu", 10, 190, 130, 234, "基础"));
+  windows.push_back(RoleButton("bt_yuansu", 140, 190, 260, 234, "元素"));
   windows.push_back(Label("lab_DingWei", 10, 230, 390, 490, ""));
   return LayoutText(DialogRoot("role1", 400, 500, std::move(windows)));
 }

@@ -57,22 +57,22 @@ std::string StrengthenFrameLayout() {
   return LayoutText(DialogRoot("equipstrong", 960, 640, std::move(children)));
 }
 
-// The role equipment panel: the figure over its circle in the middle, four
-// grids down each side with the worn items' names, the role's name and level
-// below.
+// The role equipment panel: the figure over its circle (within the figure's
+// picture) in the middle, four grids down each side below the close button
+// with the worn items' names, the role's name and level below.
 std::string PanelLayout() {
   std::vector<SWindow> children = {
       PlainWindow(kStrengthenImageset, "zuo_board", 0, 0, kPanelWidth, kStrengthenPageHeight, {}, "board"),
-      kStrengthenSet.Picture("pic_yuandi", 120, 330, 300, 380, "yuandi"),
+      kStrengthenSet.Picture("pic_yuandi", 130, 306, 290, 346, "yuandi"),
       kStrengthenSet.Picture("3d_role", 120, 60, 300, 350, "clear"),
       Label("label_name", 120, 20, 300, 50, ""),
-      Label("lbl_CardName", 110, 440, 250, 472, "", "3_Mid", "HorzRightAligned"),
-      StrengthenDigits("label_level", 260, 440, 340, 472),
+      Label("lbl_CardName", 100, 440, 240, 472, "", "3_Mid", "HorzRightAligned"),
+      StrengthenDigits("label_level", 250, 440, 320, 472),
       StrengthenButton("close_bt", 380, 4, 416, 40, "", {}, "close", "close")};
   for (int g = 0; g < 8; ++g) {
     const std::string n = std::to_string(g);
     const int x = g < 4 ? 12 : 328;
-    const int y = 14 + (g % 4) * 124;
+    const int y = 44 + (g % 4) * 118;
     children.push_back(StrengthenButton("equip_grid_" + n, x, y, x + 80, y + 80, "",
                               {kStrengthenSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
     children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "4_Small"));
@@ -191,17 +191,18 @@ std::string ChooserLayout() {
 }
 
 // The smelting page: the list of bag equipment on the left, each row with
-// its selection plate, icon, name, look and choose buttons; on the right the
+// its selection plate, icon, name over its look button and the choose
+// button; on the right the
 // chosen item with its cost and the item received; the smelt button below.
 std::string SmeltLayout() {
   SWindow row =
-      ListRow("smelt_row", 420, 84,
-              {kStrengthenSet.Picture("line_bg_2", 0, 0, 420, 84, "slot_on"),
-               StrengthenButton("bt_Equip", 8, 8, 76, 76, "",
+      ListRow("smelt_row", 420, 96,
+              {kStrengthenSet.Picture("line_bg_2", 0, 0, 420, 96, "slot_on"),
+               StrengthenButton("bt_Equip", 8, 14, 76, 82, "",
                                 {kStrengthenSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")}, "slot", "slot"),
-               Label("lab_ShenQing_name", 86, 8, 260, 40, "", "3_Mid", "HorzLeftAligned"),
-               StrengthenButton("bt_click", 86, 44, 166, 76, "查看"),
-               StrengthenButton("bt_equipstate", 280, 22, 410, 62, "选择")});
+               Label("lab_ShenQing_name", 86, 2, 270, 46, "", "3_Mid", "HorzLeftAligned"),
+               StrengthenButton("bt_click", 86, 50, 166, 94, "查看"),
+               StrengthenButton("bt_equipstate", 280, 26, 410, 70, "选择")});
   return LayoutText(DialogRoot(
       "fenjie", kStrengthenPageWidth, kStrengthenPageHeight,
       {PlainWindow(kStrengthenImageset, "list_board", 0, 0, kPanelWidth + 16, kStrengthenPageHeight, {}, "board"),

@@ -83,7 +83,7 @@ TEST(SampleRoad, Role) {
   }
   const std::string role = run.folder + "role.png";
   ExpectScreenPixels(role, {
-                               {227, 345, {200, 60, 50}, "the hero's figure over its circle"},
+                               {262, 343, {200, 60, 50}, "the hero's figure over its circle"},
                                {780, 104, {210, 50, 40}, "the end of the full life bar"},
                                {780, 137, {50, 110, 220}, "the end of the full honour bar"},
                                {590, 176, {60, 190, 70}, "a quarter of the experience bar"},
@@ -101,7 +101,7 @@ TEST(SampleRoad, Role) {
     EXPECT_EQ(pixel, backdrop) << "the common background at " << x << "," << y;
   }
   // A stroke of the sword's name, in quality 3's blue (no red to scale by).
-  const std::vector<int> name = frame.At(69, 176);
+  const std::vector<int> name = frame.At(91, 194);
   EXPECT_TRUE(name[0] < 8 && std::abs(name[1] - 222) < 8 && std::abs(name[2] - 255) < 8) << name[0] << "," << name[1];
   ExpectTopBarUp(role, sample::kToggleCloseColour);
 }
@@ -160,7 +160,7 @@ TEST(SampleRoad, Bag) {
                      {
                          {538, 138, {210, 215, 230}, "the worn sword back in the first cell"},
                          {562, 162, {40, 40, 48}, "the sword's plate: no better mark"},
-                         {66, 90, {245, 205, 80}, "the broadsword in the weapon slot"},
+                         {88, 108, {245, 205, 80}, "the broadsword in the weapon slot"},
                          {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
                      });
 }
@@ -193,10 +193,10 @@ TEST(SampleRoad, Items) {
 
   ExpectScreenPixels(run.folder + "bag.png", {{730, 234, {170, 100, 40}, "the chests in the seventh cell"}});
   ExpectScreenPixels(run.folder + "better_equipment.png",
-                     {{480, 284, {120, 230, 250}, "the blade on the tip's icon"}});
+                     {{480, 296, {120, 230, 250}, "the blade on the tip's icon"}});
   ExpectScreenPixels(run.folder + "blade_worn.png",
                      {
-                         {66, 90, {120, 230, 250}, "the blade in the weapon slot"},
+                         {88, 108, {120, 230, 250}, "the blade in the weapon slot"},
                          {826, 234, {210, 215, 230}, "the worn sword in the blade's cell"},
                          {538, 330, {150, 240, 140}, "the spirit stones in the ninth cell"},
                      });
@@ -347,7 +347,7 @@ TEST(SampleRoad, Fashion) {
                       {508, 187, {170, 80, 200}, "the second refined value's bar"},
                       {520, 365, {120, 100, 30}, "the chosen normal mode's plate"},
                       {720, 365, {50, 80, 60}, "the careful mode's plate"},
-                      {225, 340, {200, 60, 50}, "the own figure beside the page"}});
+                      {260, 338, {200, 60, 50}, "the own figure beside the page"}});
 }
 
 }  // namespace
