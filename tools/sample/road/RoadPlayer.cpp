@@ -23,6 +23,7 @@
 #include "gx/scene/GxScheduler.h"
 #include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadStops.h"
+#include "tools/sample/road/RoadNames.h"
 #include "tools/sample/road/RoadOverlaps.h"
 #include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
@@ -279,6 +280,7 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   gx::GxScene* scene = gx::GxDirector::sharedDirector()->getRunningScene();
   for (const std::string& line : TextBoxLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : OverlapLines(scene, name)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : NameOverlapLines(scene, name)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;

@@ -42,11 +42,11 @@ void PutName(std::string& out, const std::string& name) {
 
 // A version-7 definition; armature -1 makes a frame figure.
 std::string AttackFile(int32_t armature, int32_t width, int32_t height, const std::vector<SAction>& actions,
-                       const std::vector<SVariant>& variants) {
+                       const std::vector<SVariant>& variants, float scale = 1.0f) {
   std::string bytes;
   PutInt(bytes, 7);
   PutInt(bytes, armature);
-  PutFloat(bytes, 1.0f);  // scale
+  PutFloat(bytes, scale);
   PutInt(bytes, width);
   PutInt(bytes, height);
   PutInt(bytes, width / 2);  // head x
@@ -101,6 +101,15 @@ constexpr SColour kFigureColours[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, 
                                       {110, 40, 40, 255},  {40, 180, 200, 255}, {90, 60, 120, 255},
                                       {230, 140, 40, 255}};
 static_assert(std::size(kFigureColours) == std::size(kFrameFigures));
+// The first map's NPCs (the village chief, the hunter, the map's monsters)
+// stand taller than the players: the client writes a figure's name over its
+// head, and a player that walks to an NPC stops just below it, so the NPC's
+// name clears the player's.
+constexpr float kNpcFigureScale = 1.75f;
+float FigureScale(int figure) {
+  return figure == kVillageChiefShape || figure == kHunterShape || figure == kMapMonsterShape ? kNpcFigureScale
+                                                                                              : 1.0f;
+}
 constexpr OBJ_ACTION_TYPE_ENUM kFigureActions[] = {OBJ_ACTION_IDLE, OBJ_ACTION_RUN, OBJ_ACTION_HIT,
                                                    OBJ_ACTION_BEHIT, OBJ_ACTION_WIN};
 
@@ -212,7 +221,7 @@ void WriteFigures(CSampleWriter& out) {
       WriteSheet(out, kAttackFolder, base, kFigureFrames, kFigureWidth, kFigureHeight, "%s_%04d.png",
                  [body, action](int i, int x, int y) { return PaintFigure(body, action, i, x, y); });
     }
-    out.Write(kAttackFolder + file, AttackFile(-1, kFigureWidth, kFigureHeight, actions, {}));
+    out.Write(kAttackFolder + file, AttackFile(-1, kFigureWidth, kFigureHeight, actions, {}, FigureScale(id)));
   }
 
   // The knight: its export in the sheet index, the hit's slash as on the

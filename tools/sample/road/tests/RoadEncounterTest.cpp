@@ -41,6 +41,9 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndTalks) {
   const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
   EXPECT_EQ(ObjectCommands(run.game), (std::vector<nettest::Bytes>{Command(112, {kSampleSelfObject, 31u << 16 | 31u, 0}),
                                                                    Command(177, {kSampleSelfObject, chief})}));
+  // The own figure stands below the chief: his name, over his taller
+  // figure, clears the own one.
+  EXPECT_EQ(OverlapsPictured(run.output, {"npc talk"}), std::vector<std::string>{});
   // The last frame (the sample's colours): the talk's panel at the bottom
   // left, its frame and its dark inside, no waiting shade over the sky; the
   // village chief (purple), the bandit (dark red) and the second character
@@ -54,7 +57,7 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndTalks) {
       {10, 430, {210, 170, 90}},   // the talk's frame
       {186, 400, {150, 80, 170}},  // the chief's body
       {700, 316, {110, 40, 40}},   // the bandit's body
-      {716, 430, {60, 110, 210}},  // the second character's body
+      {332, 395, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) {
     const std::vector<int> at = run.At(p.x, p.y);
@@ -123,11 +126,11 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {655, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
-      {655, 524, {130, 100, 70}},  // its chief's body, lower
-      {609, 454, {220, 110, 35}},  // a stroke of the chief's name
-      {778, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
-      {716, 430, {60, 110, 210}},  // the second character's body
+      {607, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
+      {607, 524, {130, 100, 70}},  // its chief's body, lower
+      {558, 453, {220, 110, 35}},  // a stroke of the chief's name
+      {730, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
+      {332, 395, {60, 110, 210}},  // the second character's body
       {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
       {310, 32, {214, 40, 36}},    // the end of the full own HP bar
       {916, 52, {130, 100, 70}},   // the bandit's head in the target panel
@@ -179,13 +182,13 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   // the bolt's violet core flies from the chief (brown) towards the figure,
   // at the chief's height.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_TRUE(IsShadeOf(run.At(778, 468), {200, 60, 50}));
-  EXPECT_TRUE(IsShadeOf(run.At(870, 375), {220, 180, 40}));
-  const std::vector<int> chief = run.At(648, 529);
+  EXPECT_TRUE(IsShadeOf(run.At(730, 468), {200, 60, 50}));
+  EXPECT_TRUE(IsShadeOf(run.At(822, 375), {220, 180, 40}));
+  const std::vector<int> chief = run.At(600, 529);
   EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
       << chief[0] << "," << chief[1] << "," << chief[2];
   // Most of the core's disc, clear of the strike's sparks.
-  EXPECT_GE(CountShades(run.last, 660, 470, 760, 530, {200, 40, 230}), 80);
+  EXPECT_GE(CountShades(run.last, 612, 470, 712, 530, {200, 40, 230}), 80);
 }
 
 // Stop "monster hit": on through the monster cast, the chief's bolt lands on

@@ -1,0 +1,124 @@
+#include "tools/sample/road/RoadNames.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/scene/figures/CSmPerson.h"
+#include "game/ui/CSmLabel.h"
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WndKind.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxArray.h"
+#include "gx/base/GxGeometry.h"
+#include "gx/scene/GxNode.h"
+
+namespace road {
+namespace {
+
+constexpr float kNameSlack = 4.0f;
+// The main screen's dialogs by their top windows: its rows and the top bar.
+constexpr const char* kMainScreenDialogs[] = {"main_root", "main_up"};
+
+struct SBox {
+  std::string name;
+  gx::GxRect box;
+  size_t drawn;        // its place in the drawing order
+  std::string dialog;  // a name's: the dialog it is drawn in, empty on the scene
+};
+
+struct SNameScene {
+  std::vector<SBox> names;    // in drawing order
+  std::vector<SBox> buttons;  // the main screen's, in drawing order
+  size_t drawn = 0;
+};
+
+gx::GxRect ScreenBoxOf(gx::GxNode& node) {
+  const gx::GxRect own{0, 0, node.getContentSize().width, node.getContentSize().height};
+  return gx::GxRectApplyAffineTransform(own, node.nodeToWorldTransform());
+}
+
+bool BoxesMeet(const gx::GxRect& a, const gx::GxRect& b) {
+  const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+  const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+  return w > kNameSlack && h > kNameSlack;
+}
+
+// The name of the top layout window above the node, which names its dialog;
+// empty for a node of the scene.
+std::string DialogAbove(gx::GxNode& node) {
+  std::string dialog;
+  for (gx::GxNode* up = &node; up != nullptr; up = up->getParent()) {
+    const int kind = GetWndKind(up);
+    if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) dialog = up->getName();
+  }
+  return dialog;
+}
+
+bool IsMainScreenButton(gx::GxNode& node) {
+  const int own = GetWndKind(&node);
+  if (own != wnd_type_ImageButton && own != wnd_type_Button && own != wnd_type_TextButton) return false;
+  const std::string dialog = DialogAbove(node);
+  return std::any_of(std::begin(kMainScreenDialogs), std::end(kMainScreenDialogs),
+                     [&](const char* main) { return dialog == main; });
+}
+
+// The name a figure shows, when it shows one.
+CSmLabel* ShownName(gx::GxNode& node) {
+  auto* person = dynamic_cast<CSmPerson*>(&node);
+  if (person == nullptr) return nullptr;
+  auto* label = dynamic_cast<CSmLabel*>(person->getChildByTag(CSmPerson::kNameLabelTag));
+  if (label == nullptr || !label->isVisible() || label->getString() == nullptr || label->getString()[0] == '\0') {
+    return nullptr;
+  }
+  return label;
+}
+
+// moving: a node above runs an action (a figure walks, a row slides in).
+void CollectNames(gx::GxNode& node, bool moving, SNameScene& scene) {
+  if (!node.isVisible()) return;
+  moving = moving || node.numberOfRunningActions() > 0;
+  if (CSmLabel* label = ShownName(node)) {
+    scene.names.push_back({label->getString(), ScreenBoxOf(*label), scene.drawn++, DialogAbove(node)});
+  } else if (!moving && IsMainScreenButton(node)) {
+    scene.buttons.push_back({node.getName(), ScreenBoxOf(node), scene.drawn++, {}});
+  }
+  if (node.getChildren() == nullptr) return;
+  std::vector<gx::GxNode*> children;
+  for (gx::GxObject* object : *node.getChildren()) {
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) children.push_back(child);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const gx::GxNode* a, const gx::GxNode* b) { return a->getZOrder() < b->getZOrder(); });
+  for (gx::GxNode* child : children) CollectNames(*child, moving, scene);
+}
+
+}  // namespace
+
+std::vector<std::string> NameOverlapLines(gx::GxNode* root, const std::string& picture) {
+  SNameScene scene;
+  if (root != nullptr) CollectNames(*root, false, scene);
+  std::vector<std::string> lines;
+  for (size_t upper = 0; upper < scene.names.size(); ++upper) {
+    for (size_t lower = 0; lower < upper; ++lower) {
+      // A dialog's figures lie over the scene's, on the dialog's panel.
+      if (scene.names[upper].dialog != scene.names[lower].dialog ||
+          !BoxesMeet(scene.names[upper].box, scene.names[lower].box)) {
+        continue;
+      }
+      lines.push_back("road: overlap \"" + scene.names[upper].name + "\" over \"" + scene.names[lower].name +
+                      "\" on " + picture);
+    }
+  }
+  for (const SBox& button : scene.buttons) {
+    for (const SBox& name : scene.names) {
+      // A name drawn after the main screen (a dialog's figure) lies over it.
+      if (button.drawn > name.drawn && BoxesMeet(button.box, name.box)) {
+        lines.push_back("road: overlap " + button.name + " over \"" + name.name + "\" on " + picture);
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace road
