@@ -29,6 +29,8 @@ class CSmPagedLayer : public gx::GxLayer {
 
   virtual void BeginScissor();
   virtual void EndScissor();
+  // The clipped width of the frame.
+  virtual float GetClipWidth() const { return m_fPageWidth; }
 
  protected:
   enum class ETurn { kBack, kPrev, kNext };
@@ -40,8 +42,6 @@ class CSmPagedLayer : public gx::GxLayer {
   virtual ETurn TurnOnRelease(float x) = 0;
   // Before a drag step.
   virtual void OnDragStep() {}
-  // The clipped width of the frame.
-  virtual float GetClipWidth() const { return m_fPageWidth; }
   // The turn to a side when it is allowed, else back.
   ETurn Allowed(ETurn turn) const;
   void CallHandler(gx::SEL_CALLFUNC handler);

@@ -7,7 +7,5 @@
 class CSmUIScrollChangeWnd : public CSmUIScrollWnd {
  public:
   static CSmUIScrollChangeWnd* create();
-
- protected:
   float GetClipWidth() const override { return m_fCutWidth; }
 };

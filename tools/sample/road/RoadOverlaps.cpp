@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extensions/gui/GxScrollView.h"
+#include "game/ui/CSmPagedLayer.h"
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
@@ -225,6 +226,15 @@ void Collect(gx::GxNode& node, gx::GxRect clip, std::vector<SControl>& controls)
     gx::GxNode* window = dialog->GetRootWnd();
     gx::GxRect shown{0, 0, 0, 0};
     if (window != nullptr) shown = ScreenBox(*window, {0, 0, window->getContentSize().width, window->getContentSize().height});
+    if (!Clip(clip, shown)) return;
+    clip = shown;
+  }
+  // A paged window shows its current page only, within its frame: its other
+  // pages lie beside it, cut off.
+  if (auto* paged = dynamic_cast<CSmPagedLayer*>(&node); paged != nullptr && paged->GetCurShowWnd() != nullptr) {
+    gx::GxPoint origin = paged->getPosition();
+    if (gx::GxNode* parent = paged->getParent()) origin = parent->convertToWorldSpace(origin);
+    gx::GxRect shown{origin.x, origin.y, paged->GetClipWidth(), paged->GetCurShowWnd()->getContentSize().height};
     if (!Clip(clip, shown)) return;
     clip = shown;
   }
