@@ -1,6 +1,7 @@
 // The road's log check: each way the client logs a file it asked for and did
-// not find is a fault, and so is a text pictured beyond its box; the road's
-// other lines are not.
+// not find is a fault, and so are a text pictured beyond its box and two
+// controls pictured over each other where no layout means them to; the
+// road's other lines are not.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ TEST(SampleRoadLog, EachWayTheClientLogsAMissingFileIsAFault) {
       "Gx: StartPreload: cannot read the tile map of map <3>",
       "Gx: Images/god_res/effect/frame/spin: has neither frame spin_0000.png nor spin_0001.png, effect not shown",
       "road: text lab_tishi \"提交任务\" drawn 480,71 88x74 beyond its box 480,71 88x8 on first map",
+      "road: overlap bt_VoiceChat over bt_kong on chat",
   };
   const std::vector<std::string> fine = {
       "Gx: ====m_eLoginState = login_state_get_ver",

@@ -196,7 +196,8 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
   for (std::string line; std::getline(lines, line);) {
     const bool missing = IsMissingFileLine(line);
     const bool outOfBox = line.starts_with("road: text ") && line.find(" in its box ") == std::string::npos;
-    if (missing || outOfBox) faults.push_back(line);
+    const bool overlap = line.starts_with("road: overlap ");
+    if (missing || outOfBox || overlap) faults.push_back(line);
   }
   return faults;
 }

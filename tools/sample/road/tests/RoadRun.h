@@ -75,7 +75,8 @@ struct SRoadRun {
 ::testing::AssertionResult ReachedTheStop(const SRoadRun& run);
 // The lines of a run's output that tell of a fault the road must not have: a
 // file the client asked for and did not find (each way the client logs one),
-// and a text pictured beyond its window's box (RoadTexts.h).
+// a text pictured beyond its window's box (RoadTexts.h), and controls
+// pictured overlapping where no layout means them to (RoadOverlaps.h).
 std::vector<std::string> RoadLogFaults(const std::string& output);
 // The lines of a run's output that tell of controls pictured overlapping
 // where no layout means them to (RoadOverlaps.h) on those screens.
