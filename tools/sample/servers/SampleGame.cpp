@@ -71,7 +71,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   script.birthX = width / 2;
   script.birthY = height / 4;
   // Once the map is built the own figure stands in its middle, and the
-  // account's other character (if any) a little to the left.
+  // account's other character (if any) a little to the right.
   const auto& listed = login.accounts.empty() ? std::vector<nettest::SLoginCharacter>()
                                               : login.accounts.front().characters;
   StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);

@@ -52,9 +52,7 @@ struct SEntering {
 };
 
 // The two figures of a built map: the playing character in the map's
-// middle, the one beside it (if any) a little to the left and higher, its
-// name clear of the own figure's way to the hunter and of the fight with
-// the bandit it meets there.
+// middle, the one beside it (if any) a little to the right.
 std::vector<std::pair<uint16_t, nettest::Bytes>> Figures(const nettest::SLoginCharacter& self,
                                                          const nettest::SLoginCharacter* beside) {
   const float width = sample::kMapWidth * sample::kTileSize;
@@ -64,7 +62,7 @@ std::vector<std::pair<uint16_t, nettest::Bytes>> Figures(const nettest::SLoginCh
                                                              height / 4 / kMapUnit)});
   if (beside != nullptr) {
     figures.push_back({NMSG_GS_C_SCENE_ActiveObj, ActivePlayer(kSampleSelfObject + 1, *beside,
-                                                               width * 0.35f / kMapUnit, height * 0.36f / kMapUnit)});
+                                                               width * 0.75f / kMapUnit, height * 0.3f / kMapUnit)});
   }
   return figures;
 }

@@ -67,7 +67,7 @@ struct SMapFigure {
 // ring, both out of the bandit's sight.
 inline constexpr SMapFigure kVillageChiefFigure{"Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0};
 inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 700, 300, 200, 400};
-inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 832, 260, 0, 0};
+inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 760, 260, 0, 0};
 inline constexpr SMapFigure kCampGateFigure{"Npc", "山贼营地", 14, kCampGate, kMapMonsterShape, 90, 300, 0, 0};
 inline constexpr SMapFigure kRingFigure{"Npc", "擂台", 15, kRing, kHunterShape, 300, 440, 0, 0};
 inline constexpr SMapFigure kTrialEnvoyFigure{"Npc", "试炼使者", 16, kTrialEnvoy, kVillageChiefShape, 420, 480, 0, 0};

@@ -57,7 +57,7 @@ TEST(SampleRoad, StopNpcWalksToTheVillageChiefAndTalks) {
       {10, 430, {210, 170, 90}},   // the talk's frame
       {186, 400, {150, 80, 170}},  // the chief's body
       {700, 316, {110, 40, 40}},   // the bandit's body
-      {332, 395, {60, 110, 210}},  // the second character's body
+      {716, 430, {60, 110, 210}},  // the second character's body
   };
   for (const auto& p : pixels) {
     const std::vector<int> at = run.At(p.x, p.y);
@@ -126,11 +126,11 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
     int x, y;
     std::vector<int> rgb;
   } pixels[] = {
-      {607, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
-      {607, 524, {130, 100, 70}},  // its chief's body, lower
-      {558, 453, {220, 110, 35}},  // a stroke of the chief's name
-      {730, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
-      {332, 395, {60, 110, 210}},  // the second character's body
+      {535, 340, {130, 100, 70}},  // the bandit's body, left of the own figure
+      {535, 524, {130, 100, 70}},  // its chief's body, lower
+      {488, 454, {220, 110, 35}},  // a stroke of the chief's name
+      {658, 365, {200, 60, 50}},   // the own figure, stepped left towards the bandit
+      {716, 430, {60, 110, 210}},  // the second character's body
       {48, 56, {200, 60, 50}},     // the own portrait, the hero of profession 1
       {310, 32, {214, 40, 36}},    // the end of the full own HP bar
       {916, 52, {130, 100, 70}},   // the bandit's head in the target panel
@@ -182,13 +182,13 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
   // the bolt's violet core flies from the chief (brown) towards the figure,
   // at the chief's height.
   ASSERT_FALSE(run.last.empty());
-  EXPECT_TRUE(IsShadeOf(run.At(730, 468), {200, 60, 50}));
-  EXPECT_TRUE(IsShadeOf(run.At(822, 375), {220, 180, 40}));
-  const std::vector<int> chief = run.At(600, 529);
+  EXPECT_TRUE(IsShadeOf(run.At(658, 468), {200, 60, 50}));
+  EXPECT_TRUE(IsShadeOf(run.At(750, 375), {220, 180, 40}));
+  const std::vector<int> chief = run.At(528, 529);
   EXPECT_TRUE(std::abs(chief[0] - 130) < 12 && chief[1] <= 100 && chief[2] <= 70)
       << chief[0] << "," << chief[1] << "," << chief[2];
   // Most of the core's disc, clear of the strike's sparks.
-  EXPECT_GE(CountShades(run.last, 612, 470, 712, 530, {200, 40, 230}), 80);
+  EXPECT_GE(CountShades(run.last, 540, 470, 640, 530, {200, 40, 230}), 80);
 }
 
 // Stop "monster hit": on through the monster cast, the chief's bolt lands on
@@ -246,20 +246,20 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
   // harm's first), the bubbles over it; the HP bar short by both.
   const SPicture hit = ReadPicture(run.folder + "monster_hit.png");
   ASSERT_FALSE(hit.empty());
-  EXPECT_GE(count(hit, 720, 380, 830, 500, bubble, 40), 50);
-  EXPECT_GE(count(hit, 740, 250, 960, 420, number, 12), 100);
+  EXPECT_GE(count(hit, 600, 380, 710, 500, bubble, 40), 50);
+  EXPECT_GE(count(hit, 620, 250, 840, 420, number, 12), 100);
   expectBar(hit, sample::kHeroLife + changes[0] + changes[1]);
   // Mid-harm: the bubbles still show, the first tick has taken its HP.
   const SPicture ticks = ReadPicture(run.folder + "harm_ticks.png");
   ASSERT_FALSE(ticks.empty());
-  EXPECT_GE(count(ticks, 720, 380, 830, 500, bubble, 40), 50);
+  EXPECT_GE(count(ticks, 600, 380, 710, 500, bubble, 40), 50);
   expectBar(ticks, sample::kHeroLife + changes[0] + changes[1] + changes[2]);
   // The last frame: the harm and its bubbles gone, the bar at the HP the
   // server decided.
   int hp = sample::kHeroLife;
   for (int change : changes) hp += change;
   ASSERT_FALSE(run.last.empty());
-  EXPECT_EQ(count(run.last, 720, 380, 830, 500, bubble, 40), 0);
+  EXPECT_EQ(count(run.last, 600, 380, 710, 500, bubble, 40), 0);
   expectBar(run.last, hp);
 }
 

@@ -112,7 +112,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
 
   // The last frame: the map itself, the loading screen and the notice gone,
   // the own figure (profession 1, red) in the middle where the server placed
-  // it and the second character's (profession 2, blue) to its left (the
+  // it and the second character's (profession 2, blue) to its right (the
   // sample's colours).
   ASSERT_FALSE(run.last.empty());
   EXPECT_EQ(run.last.width, 960);
@@ -124,7 +124,7 @@ TEST(SampleRoad, PlaysFromTheStartToTheFirstMap) {
       {300, 30, {130, 177, 235, 255}},  // the sky above the far hills
       {8, 8, {123, 172, 235, 255}},     // the sky in the corner: the top bar's frame-statistics switch shows nothing
       {476, 462, {200, 60, 50, 255}},   // the own figure's body
-      {332, 395, {60, 110, 210, 255}},  // the second character's body
+      {716, 430, {60, 110, 210, 255}},  // the second character's body
       {188, 456, {sample::kMainPanelColour[0], sample::kMainPanelColour[1], sample::kMainPanelColour[2], 255}},  // main
       // main up: the toggle in its Regain look, the menu-open levels having opened the menu
       {920, 600, {sample::kToggleRegainColour.r, sample::kToggleRegainColour.g, sample::kToggleRegainColour.b, 255}},

@@ -47,10 +47,10 @@ constexpr SPoint kCreateCharacter{480, 590};  // 创建角色
 constexpr SPoint kNoticeClose{370, 368};    // the notice on the first map: 关闭
 
 // The pixels of the own figure (the new mage: green) in the middle of the
-// map, of the account's second character (an assassin: blue) to its left,
+// map, of the account's second character (an assassin: blue) to its right,
 // and of the sky.
 constexpr SPoint kOwnFigure{476, 462};
-constexpr SPoint kBesideFigure{332, 395};
+constexpr SPoint kBesideFigure{716, 430};
 constexpr SPoint kSky{300, 30};
 // The story's boxes (the other speaker's in the lower left corner, the
 // player's in the lower right): a point of each one's upper frame, the
