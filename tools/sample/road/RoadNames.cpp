@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/SmGUIWndCell.h"
@@ -12,6 +14,7 @@
 #include "gx/base/GxArray.h"
 #include "gx/base/GxGeometry.h"
 #include "gx/scene/GxNode.h"
+#include "tools/sample/road/RoadOverlaps.h"
 
 namespace road {
 namespace {
@@ -44,21 +47,10 @@ bool BoxesMeet(const gx::GxRect& a, const gx::GxRect& b) {
   return w > kNameSlack && h > kNameSlack;
 }
 
-// The name of the top layout window above the node, which names its dialog;
-// empty for a node of the scene.
-std::string DialogAbove(gx::GxNode& node) {
-  std::string dialog;
-  for (gx::GxNode* up = &node; up != nullptr; up = up->getParent()) {
-    const int kind = GetWndKind(up);
-    if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) dialog = up->getName();
-  }
-  return dialog;
-}
-
 bool IsMainScreenButton(gx::GxNode& node) {
   const int own = GetWndKind(&node);
   if (own != wnd_type_ImageButton && own != wnd_type_Button && own != wnd_type_TextButton) return false;
-  const std::string dialog = DialogAbove(node);
+  const std::string dialog = DialogOf(node);
   return std::any_of(std::begin(kMainScreenDialogs), std::end(kMainScreenDialogs),
                      [&](const char* main) { return dialog == main; });
 }
@@ -74,12 +66,23 @@ CSmLabel* ShownName(gx::GxNode& node) {
   return label;
 }
 
+// A figure that walks or fights is not where the map places it: its name
+// passes others on its way.
+bool OnItsWay(gx::GxNode& node) {
+  auto* unit = dynamic_cast<CSmBattleUnit*>(&node);
+  return unit != nullptr && (unit->IsMoving() || unit->IsInFightState());
+}
+
 // moving: a node above runs an action (a figure walks, a row slides in).
 void CollectNames(gx::GxNode& node, bool moving, SNameScene& scene) {
   if (!node.isVisible()) return;
+  // A fight places its fighters (a challenged player's on one spot) and
+  // gathers monsters round their target: only the names of the figures a
+  // map places are kept apart.
+  if (auto* map = dynamic_cast<CSmScene*>(&node); map != nullptr && map->IsBattleMission()) return;
   moving = moving || node.numberOfRunningActions() > 0;
-  if (CSmLabel* label = ShownName(node)) {
-    scene.names.push_back({label->getString(), ScreenBoxOf(*label), scene.drawn++, DialogAbove(node)});
+  if (CSmLabel* label = ShownName(node); label != nullptr && !OnItsWay(node)) {
+    scene.names.push_back({label->getString(), ScreenBoxOf(*label), scene.drawn++, DialogOf(node)});
   } else if (!moving && IsMainScreenButton(node)) {
     scene.buttons.push_back({node.getName(), ScreenBoxOf(node), scene.drawn++, {}});
   }

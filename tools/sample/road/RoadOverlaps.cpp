@@ -83,8 +83,8 @@ gx::GxNode* WindowOf(gx::GxNode& node) {
   return nullptr;
 }
 
-// The top layout window above the node (or the node itself): the window its
-// layout's root holds, which names the dialog.
+}  // namespace
+
 std::string DialogOf(gx::GxNode& node) {
   std::string dialog;
   for (gx::GxNode* up = &node; up != nullptr; up = up->getParent()) {
@@ -93,6 +93,8 @@ std::string DialogOf(gx::GxNode& node) {
   }
   return dialog;
 }
+
+namespace {
 
 // Dialogs that lie over others by design, by the names of their top windows
 // ("*": any other dialog), some only while the common background ("wnd_bg")

@@ -23,4 +23,9 @@ namespace road {
 // nothing there. The main screen lies under every dialog.
 std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& picture);
 
+// The name of the top layout window above the node (or the node itself): the
+// window its layout's root holds, which names the dialog; empty for a node of
+// the scene.
+std::string DialogOf(gx::GxNode& node);
+
 }  // namespace road

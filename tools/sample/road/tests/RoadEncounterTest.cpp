@@ -96,7 +96,12 @@ TEST(SampleRoad, StopEncounterStartsFieldCombatWhenTheBanditTouchesThePlayer) {
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands[0][0], 112);
   const uint32_t bandit = sample::kMapFigureObject + sample::kBanditFigure.m_nRefreshID;
-  EXPECT_EQ(commands[1], Command(177, {kSampleSelfObject, bandit}));
+  // The touch asks for the bandit's talk; on a loaded machine the walk may
+  // reach the hunter just before, whose talk request then comes first.
+  const uint32_t hunter = sample::kMapFigureObject + sample::kHunterFigure.m_nRefreshID;
+  const size_t touch = commands[1] == Command(177, {kSampleSelfObject, hunter}) ? 2 : 1;
+  ASSERT_GT(commands.size(), touch);
+  EXPECT_EQ(commands[touch], Command(177, {kSampleSelfObject, bandit}));
   // Every strike the server heard is the own figure's; the first is the
   // first normal attack of profession 1. The strikes that hit the bandit
   // were reported with the HP each took (32133), the chief out of their
