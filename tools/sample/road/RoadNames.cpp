@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmPerson.h"
 #include "game/ui/CSmLabel.h"
@@ -66,11 +67,13 @@ CSmLabel* ShownName(gx::GxNode& node) {
   return label;
 }
 
-// A figure that walks or fights is not where the map places it: its name
-// passes others on its way.
+// A figure that walks, fights or fights on its own is not where the map
+// places it: its name passes others on its way.
 bool OnItsWay(gx::GxNode& node) {
   auto* unit = dynamic_cast<CSmBattleUnit*>(&node);
-  return unit != nullptr && (unit->IsMoving() || unit->IsInFightState());
+  if (unit == nullptr) return false;
+  const bool autoFights = unit->GetAIControl() != nullptr && unit->GetAIControl()->IsPlay();
+  return unit->IsMoving() || unit->IsInFightState() || autoFights;
 }
 
 // moving: a node above runs an action (a figure walks, a row slides in).
