@@ -71,20 +71,22 @@ class DocLinksTest(unittest.TestCase):
         files = ["src/lib/Node.h", "src/lib/Node.cpp", "src/lib/main.c", "src/lib/README.txt",
                  "src/lib/tests/NodeTest.cpp", "bench/lib/NodeBench.cpp", "build/dev/gen/Unity.cpp",
                  "out/dev/CMakeCache.txt", "out/dev/gen/Unity.cpp", "out/tsan/CMakeFiles/Id/CompilerId.cpp"]
-        table = "# Lib\n\n## Files\n\n| `src/lib/` | what it holds |\n|---|---|\n"
+        table = "# Lib\n\n## Files\n\n| `src/lib/` | what it holds | tests |\n|---|---|---|\n"
+        node = "| `Node.h`, `.cpp` | the node | `tests/NodeTest.cpp` |\n"
         cases = [
             ("every source named, tests, benchmarks and build trees aside",
-             table + "| `Node.h`, `.cpp` | the node |\n| `main.c` | the program |\n", [], 0, []),
-            ("a wrong file name", table + "| `Node.h`, `.cpp` | the node |\n| `Main.c` | the program |\n", [], 1,
+             table + node + "| `main.c` | the program | — |\n", [], 0, []),
+            ("a wrong file name", table + node + "| `Main.c` | the program | — |\n", [], 1,
              ["docs/lib.md:8: src/lib/Main.c: no such file (file table of src/lib/)",
               "docs/lib.md:5: src/lib/main.c: missing from the file table of src/lib/: add its row"]),
-            ("a wrong extension after a name", table + "| `Node.h`, `.hpp` | the node |\n| `main.c` | x |\n", [], 1,
+            ("a wrong extension after a name",
+             table + "| `Node.h`, `.hpp` | the node | `tests/NodeTest.cpp` |\n| `main.c` | x | — |\n", [], 1,
              ["docs/lib.md:7: src/lib/Node.hpp: no such file (file table of src/lib/)",
               "docs/lib.md:5: src/lib/Node.cpp: missing from the file table of src/lib/: add its row"]),
-            ("a folder of sources without a table", table + "| `Node.h`, `.cpp` | n |\n| `main.c` | m |\n",
+            ("a folder of sources without a table", table + node + "| `main.c` | m | — |\n",
              ["src/more/Extra.h"], 1, ["src/more/: no page of docs/ has a file table of this folder"]),
             ("a second table of one folder",
-             table + "| `Node.h`, `.cpp` | n |\n| `main.c` | m |\n\n| `src/lib/` | again |\n|---|---|\n", [], 1,
+             table + node + "| `main.c` | m | — |\n\n| `src/lib/` | again | tests |\n|---|---|---|\n", [], 1,
              ["docs/lib.md:10: src/lib/: a second file table of the folder (the first: docs/lib.md:5)"]),
         ]
         for name, page, extra, code, broken in cases:
@@ -93,6 +95,41 @@ class DocLinksTest(unittest.TestCase):
                 self.assertEqual(got_code, code, out)
                 for line in broken:
                     self.assertIn(line, out.splitlines())
+
+    def test_file_tables_name_every_test_file(self):
+        files = ["src/lib/Node.h", "src/lib/tests/NodeTest.cpp", "src/lib/tests/NodeFixture.h",
+                 "src/lib/tests/support/StageTest.cpp", "src/lib/tests/mix/MixTest.cpp", "src/lib/part/Part.h",
+                 "src/lib/part/PartTest.cpp", "build/dev/src/lib/tests/GenTest.cpp"]
+        head = "| `src/lib/` | what it holds | tests |\n|---|---|---|\n"
+        part = "\n| `src/lib/part/` | what it holds | tests |\n|---|---|---|\n| `Part.h`, `PartTest.cpp` | p | "
+        cases = [
+            ("tests named from the table's folder and from a folder below it, support and builds aside",
+             head + "| `Node.h` | n | `tests/NodeTest.cpp` |\n" + part + "`../tests/mix/MixTest.cpp` |\n", 0, []),
+            ("a table without the tests column",
+             "| `src/lib/` | what it holds |\n|---|---|\n| `Node.h` | n |\n" + part
+             + "`../tests/NodeTest.cpp`, `../tests/mix/MixTest.cpp` |\n", 1,
+             ['docs/lib.md:1: src/lib/: the file table has no last column "tests"']),
+            ("a test file that does not exist",
+             head + "| `Node.h` | n | `tests/NodeTest.cpp`, `tests/NodTest.cpp` |\n" + part
+             + "`../tests/mix/MixTest.cpp` |\n", 1,
+             ["docs/lib.md:3: src/lib/tests/NodTest.cpp: no such test file (file table of src/lib/)"]),
+            ("test files that no row names",
+             head + "| `Node.h` | n | — |\n" + part + "— |\n", 1,
+             ["src/lib/tests/NodeTest.cpp: no row of a file table names this test file: add it to the row of the "
+              "code it tests",
+              "src/lib/tests/mix/MixTest.cpp: no row of a file table names this test file: add it to the row of the "
+              "code it tests"]),
+        ]
+        for name, page, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run_check("[l](docs/lib.md)\n", {"lib.md": page}, files=files)
+                self.assertEqual(got_code, code, out)
+                for line in broken:
+                    self.assertIn(line, out.splitlines())
+                self.assertNotIn("StageTest.cpp", out)
+                self.assertNotIn("GenTest.cpp", out)
+                self.assertEqual(len([line for line in out.splitlines() if line.startswith(("docs/", "src/"))]),
+                                 len(broken), out)
 
     def test_headings_make_anchors_as_the_hosting_site_does(self):
         cases = [

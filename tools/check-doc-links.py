@@ -21,6 +21,12 @@ a span that starts with "." being the previous file's name with that extension
 and every folder holding such sources has a table on some page, except test
 code (tests/ folders, bench/, fuzz/) and builds (build/, CMakeFiles/ folders,
 a folder with a CMakeCache.txt).
+
+The last column of a file table is "tests": each row names, in code spans
+relative to the table's folder, the test files of its code ("`tests/GxObjectTest.cpp`"),
+or "—" when none tests it. Every file named there must exist, and every test
+file of the tree (a "…Test.cpp" in a tests/ folder or below it, outside
+tests/support/ folders and builds) must be named by some row.
 """
 import os
 import re
@@ -88,8 +94,13 @@ def anchors(path, cache):
     return cache[path]
 
 
+def cells(row):
+    """The cells of a table row, "\\|" kept inside its cell."""
+    return [cell.strip() for cell in re.split(r'(?<!\\)\|', row.strip().strip('|'))]
+
+
 def file_tables(root):
-    """(page, line, folder, [(line, name)]) of each file table of docs/*.md."""
+    """(page, line, folder, [(line, name)], tests column named, [(line, test)]) of each file table of docs/*.md."""
     tables = []
     for page in pages(root)[1:]:
         lines = list(outside_code(page))
@@ -98,17 +109,21 @@ def file_tables(root):
             if not header or at + 1 == len(lines) or not TABLE_RULE.match(lines[at + 1][1]):
                 continue
             names = []
+            tests = []
+            with_tests = len(cells(line)) > 2 and cells(line)[-1] == 'tests'
             for row_number, row in lines[at + 2:]:
                 if not row.lstrip().startswith('|'):
                     break
-                first = re.split(r'(?<!\\)\|', row.strip())[1]
+                first = cells(row)[0]
                 previous = None
                 for name in re.findall(r'`([^`]+)`', first):
                     if name.startswith('.') and previous:
                         name = os.path.splitext(previous)[0] + name
                     names.append((row_number, name))
                     previous = name
-            tables.append((page, number, header.group(1), names))
+                if with_tests:
+                    tests += [(row_number, name) for name in re.findall(r'`([^`]+)`', cells(row)[-1])]
+            tables.append((page, number, header.group(1), names, with_tests, tests))
     return tables
 
 
@@ -127,16 +142,42 @@ def source_folders(root):
     return found
 
 
+def test_files(root):
+    """The test files of the tree, relative to root: "…Test.cpp" in a tests/ folder or below it,
+    tests/support/ folders and builds aside."""
+    found = set()
+    for folder, subfolders, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        parts = [] if relative == '.' else relative.split(os.sep)
+        subfolders[:] = sorted(
+            name for name in subfolders
+            if not name.startswith('.') and name != 'CMakeFiles'
+            and not (relative == '.' and name == 'build')
+            and not ('tests' in parts and name == 'support')
+            and not os.path.isfile(os.path.join(folder, name, 'CMakeCache.txt')))
+        if 'tests' in parts:
+            found.update('/'.join(parts + [name]) for name in files if name.endswith('Test.cpp'))
+    return found
+
+
 def check_file_tables(root):
     broken = []
     tabled = {}  # folder -> the page and line of its table
-    for page, number, folder, names in file_tables(root):
+    named_tests = set()
+    for page, number, folder, names, with_tests, tests in file_tables(root):
         shown = os.path.relpath(page, root)
         where = f'{shown}:{number}'
         if folder in tabled:
             broken.append(f'{where}: {folder}: a second file table of the folder (the first: {tabled[folder]})')
             continue
         tabled[folder] = where
+        if not with_tests:
+            broken.append(f'{where}: {folder}: the file table has no last column "tests"')
+        for row_number, name in tests:
+            path = os.path.normpath(os.path.join(folder, name)).replace(os.sep, '/')
+            named_tests.add(path)
+            if not os.path.isfile(os.path.join(root, path)):
+                broken.append(f'{shown}:{row_number}: {path}: no such test file (file table of {folder})')
         listed = set()
         for row_number, name in names:
             listed.add(name)
@@ -149,6 +190,8 @@ def check_file_tables(root):
                 broken.append(f'{where}: {folder}{name}: missing from the file table of {folder}: add its row')
     for folder in sorted(source_folders(root) - set(tabled)):
         broken.append(f'{folder}: no page of docs/ has a file table of this folder')
+    for test in sorted(test_files(root) - named_tests):
+        broken.append(f'{test}: no row of a file table names this test file: add it to the row of the code it tests')
     return broken
 
 
@@ -187,7 +230,7 @@ def main():
     if broken:
         print(f'check-doc-links: {len(broken)} broken link(s) or file table row(s) in {checked} page(s)')
         return 1
-    print(f'check-doc-links: every relative link of {checked} page(s) names a file, every file table its folder')
+    print(f'check-doc-links: every relative link of {checked} page(s) names a file, every file table its folder and its tests')
     return 0
 
 
