@@ -113,6 +113,10 @@ class DocLinksTest(unittest.TestCase):
              head + "| `Node.h` | n | `tests/NodeTest.cpp`, `tests/NodTest.cpp` |\n" + part
              + "`../tests/mix/MixTest.cpp` |\n", 1,
              ["docs/lib.md:3: src/lib/tests/NodTest.cpp: no such test file (file table of src/lib/)"]),
+            ("a file named as a test that is none",
+             head + "| `Node.h` | n | `tests/NodeTest.cpp`, `tests/NodeFixture.h` |\n" + part
+             + "`../tests/mix/MixTest.cpp` |\n", 1,
+             ["docs/lib.md:3: src/lib/tests/NodeFixture.h: not a test file (file table of src/lib/)"]),
             ("test files that no row names",
              head + "| `Node.h` | n | — |\n" + part + "— |\n", 1,
              ["src/lib/tests/NodeTest.cpp: no row of a file table names this test file: add it to the row of the "

@@ -24,7 +24,7 @@ a folder with a CMakeCache.txt).
 
 The last column of a file table is "tests": each row names, in code spans
 relative to the table's folder, the test files of its code ("`tests/GxObjectTest.cpp`"),
-or "—" when none tests it. Every file named there must exist, and every test
+or "—" when none tests it. Every file named there must be a test file, and every test
 file of the tree (a "…Test.cpp" in a tests/ folder or below it, outside
 tests/support/ folders and builds) must be named by some row.
 """
@@ -164,6 +164,7 @@ def check_file_tables(root):
     broken = []
     tabled = {}  # folder -> the page and line of its table
     named_tests = set()
+    every_test = test_files(root)
     for page, number, folder, names, with_tests, tests in file_tables(root):
         shown = os.path.relpath(page, root)
         where = f'{shown}:{number}'
@@ -178,6 +179,8 @@ def check_file_tables(root):
             named_tests.add(path)
             if not os.path.isfile(os.path.join(root, path)):
                 broken.append(f'{shown}:{row_number}: {path}: no such test file (file table of {folder})')
+            elif path not in every_test:
+                broken.append(f'{shown}:{row_number}: {path}: not a test file (file table of {folder})')
         listed = set()
         for row_number, name in names:
             listed.add(name)
@@ -190,7 +193,7 @@ def check_file_tables(root):
                 broken.append(f'{where}: {folder}{name}: missing from the file table of {folder}: add its row')
     for folder in sorted(source_folders(root) - set(tabled)):
         broken.append(f'{folder}: no page of docs/ has a file table of this folder')
-    for test in sorted(test_files(root) - named_tests):
+    for test in sorted(every_test - named_tests):
         broken.append(f'{test}: no row of a file table names this test file: add it to the row of the code it tests')
     return broken
 
