@@ -97,7 +97,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
-  AddSampleSkillLearning(script);
+  AddSampleSkillLearning(script, characters);
   AddSampleStamina(script);
   const SampleBagGain gain = AddSampleBag(script, characters);
   AddSampleFightPowerUpdates(script, fightPower);
