@@ -1,14 +1,17 @@
 // What the sample game server's prices and prizes do to what it keeps: a paid
 // silver exchange takes its ingots, a free one only once the client was told
 // of free ones, a claimed arena prize stays claimed, a skill learnt or raised
-// takes the silver and honour the skill dialog shows; what the purse does not
-// pay is refused with its reason.
+// takes the silver and honour the skill dialog shows and a stage run its
+// stamina; what the purse does not pay is refused with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/data/TextConvert.h"
+#include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/HyperlinkRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -19,6 +22,7 @@
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameRole.h"
+#include "tools/sample/servers/SampleGameStages.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
@@ -149,6 +153,29 @@ TEST(SampleGamePurse, SkillsCostTheSilverAndHonourTheSkillDialogShows) {
       EXPECT_EQ(left.m_CharInfo.m_XiuZhen, c.honourAfter);
     }
     EXPECT_EQ(world.Built(ePlayerField_XiuZhen).m_CharInfo.m_XiuZhen, c.honourAfter) << "the honour is kept";
+  }
+}
+
+// Each challenge takes a run's stamina, which the next built map shows; the
+// challenge the stamina left does not reach is refused and orders no fight.
+TEST(SampleGamePurse, AStageRunTakesTheStaminaTheStageDialogShows) {
+  SWorld world;
+  S_C_GS_BattleMissionPrepare prepare;
+  prepare.m_MissionID = sample::kFirstStage;
+  const int runs = sample::kSampleStamina / sample::kStageCost;
+  for (int run = 1; run <= runs + 1; ++run) {
+    SCOPED_TRACE(run);
+    const Messages answer = world.Answer(ClientRequest(NMSG_C_GS_BattleMissionPrepare, prepare));
+    const int left = sample::kSampleStamina - std::min(run, runs) * sample::kStageCost;
+    if (run > runs) {
+      EXPECT_EQ(Refusal(answer), "对不起，您的体力不足！");
+      EXPECT_EQ(answer.size(), 1u);
+    } else {
+      ASSERT_EQ(answer.size(), 2u);
+      EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Vigor, left);
+      EXPECT_EQ(answer[1].first, NMSG_GS_C_GodBattleNew_Prepare);
+    }
+    EXPECT_EQ(world.Built(ePlayerField_Vigor).m_CharInfo.m_Vigor, left);
   }
 }
 
