@@ -120,7 +120,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleLottery(script);
   AddSampleActivityWindow(script);
   AddSampleRewards(script);
-  AddSampleVip(script);
+  AddSampleVip(script, characters);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);
