@@ -26,3 +26,6 @@ void AddSampleArena(nettest::SGameScript& script);
 // The arena's opponent of that global id as the board lists it; false for
 // another id.
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent);
+// The player of that global id as the arena or a ranking board lists it;
+// false for another id.
+bool SampleListedPlayer(uint32_t gid, SCreditBoardRoleInfo& player);
