@@ -175,6 +175,9 @@ Messages OnFightResult(uint32_t& challenged, const nettest::SClientMsg& msg) {
 }  // namespace
 
 void AddSampleArena(nettest::SGameScript& script) {
+  // The ranking board opened from the top bar shows the lists it holds.
+  script.firstSceneMessages.push_back(
+      {NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(0, kRankingGroup))});
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
   // Replies run one at a time (the server's lock): the flag needs none of its own.
   script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [claimed = std::make_shared<bool>(false)](
