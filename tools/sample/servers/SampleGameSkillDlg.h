@@ -11,7 +11,7 @@
 // skill dialog shows) and answers 35153, 35506 and the skill at its new level
 // (35502); a put-on or take-off (30606) the four slots (35511). A request the
 // server cannot grant gets its refusal, one the purse or the honour does not
-// pay also its reason (35712). The character enters with kSampleSilver (the
+// pay also its reason (37106). The character enters with kSampleSilver (the
 // script's silver); every built map brings the silver and the ingots it holds
 // then (35153).
 inline constexpr long long kSampleSilver = 500;

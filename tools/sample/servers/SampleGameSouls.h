@@ -24,7 +24,7 @@
 // the silver left (35153) and the last (37044); a full bag takes nothing and
 // reports the cost given back. Lighting level 4 (31954) takes its ingots and
 // lights it (35153, 37042). A purse short of the first summon or of the
-// lighting is refused with its reason (35712). A devour (31953) grows the
+// lighting is refused with its reason (37106). A devour (31953) grows the
 // devourer, removes the devoured soul and reports the gain (37045).
 namespace sample {
 inline constexpr uint8_t kSoulWornPanel = 22;

@@ -19,7 +19,7 @@
 // each with drops. A challenge (30215) takes a run's stamina (kStageCost, the
 // cost the stage dialog shows) and orders the camp's mission (35153 with the
 // stamina left, 35218 kind 0); one the stamina does not reach is refused with
-// its reason (35712). A bought run (31909) is answered with
+// its reason (37106). A bought run (31909) is answered with
 // the stage's purchase count (37017), the tip (37018) and its next price
 // (37019).
 namespace sample {

@@ -9,6 +9,6 @@
 // the first-recharge package (37096); a claim (32006) of a level the
 // character's VIP level reaches marks its package claimed and sends the
 // monthly-card record with the claimed marks (37028); one of a level above it,
-// or of a package already claimed, is refused with its reason (35712).
+// or of a package already claimed, is refused with its reason (37106).
 SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind);
 void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters);

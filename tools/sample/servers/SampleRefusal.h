@@ -6,6 +6,6 @@
 
 #include "game/net/tests/support/LoopbackServer.h"
 
-// A request the server turns down, with its reason: a system notice (35712)
-// the client shows in the middle of the screen, over any dialog.
+// A request the server turns down, with its reason: a message box (37106)
+// the client shows over the dialog that asked.
 std::pair<uint16_t, nettest::Bytes> SampleRefusal(const std::string& reasonUtf8);

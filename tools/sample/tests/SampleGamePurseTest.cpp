@@ -13,7 +13,7 @@
 #include "game/data/TextConvert.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
-#include "game/protocol/HyperlinkRecords.h"
+#include "game/protocol/HelperRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/SkillRequestRecords.h"
@@ -54,7 +54,7 @@ struct SWorld {
 // The reason of a refusal among the messages; empty for none.
 std::string Refusal(const Messages& answer) {
   for (const auto& [id, payload] : answer) {
-    if (id == NMSG_GS_C_COMMON_SystemMsg) return GB18030ToUTF8(ReadPayload<SGS2CC_SystemMsg>(payload).m_strText);
+    if (id == NMSG_GS_C_OpenBox) return GB18030ToUTF8(ReadPayload<S_GS_C_OpenBoxRt>(payload).m_Text);
   }
   return "";
 }

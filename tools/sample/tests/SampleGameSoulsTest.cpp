@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
-#include "game/protocol/HyperlinkRecords.h"
+#include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
@@ -226,7 +226,7 @@ TEST(SampleGameSouls, SummonsAndTheLightingCostWhatTheDialogShows) {
     bool refused = false;
     for (const auto& [id, payload] : answer) {
       souls += id == NMSG_GS_C_UpdatePanelItem;
-      refused = refused || id == NMSG_GS_C_COMMON_SystemMsg;
+      refused = refused || id == NMSG_GS_C_OpenBox;
       if (id != NMSG_GS_C_PlayerInfo) continue;
       const auto purse = ReadPayload<SActPlayerInfo>(payload);
       EXPECT_EQ(purse.GetMoney(), c.silverAfter);
@@ -236,7 +236,7 @@ TEST(SampleGameSouls, SummonsAndTheLightingCostWhatTheDialogShows) {
     EXPECT_EQ(refused, c.refused);
     if (c.refused) {
       ASSERT_EQ(answer.size(), 1u);
-      EXPECT_NE(GB18030ToUTF8(ReadPayload<SGS2CC_SystemMsg>(answer[0].second).m_strText).find("不足"), std::string::npos);
+      EXPECT_NE(GB18030ToUTF8(ReadPayload<S_GS_C_OpenBoxRt>(answer[0].second).m_Text).find("不足"), std::string::npos);
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/data/TextConvert.h"
-#include "game/protocol/HyperlinkRecords.h"
+#include "game/protocol/HelperRecords.h"
 #include "game/protocol/KeepingRecords.h"
 #include "game/protocol/PackageRecords.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -65,8 +65,8 @@ TEST(SampleGameVip, AClaimIsGrantedOnlyForALevelTheVipReachesAndOnlyOnce) {
     const auto answer = script.replies.at(buy)(script, ClientRequest(buy, claim));
     ASSERT_EQ(answer.size(), 1u);
     if (c.refusal != nullptr) {
-      ASSERT_EQ(answer[0].first, NMSG_GS_C_COMMON_SystemMsg);
-      EXPECT_EQ(GB18030ToUTF8(ReadPayload<SGS2CC_SystemMsg>(answer[0].second).m_strText), c.refusal);
+      ASSERT_EQ(answer[0].first, NMSG_GS_C_OpenBox);
+      EXPECT_EQ(GB18030ToUTF8(ReadPayload<S_GS_C_OpenBoxRt>(answer[0].second).m_Text), c.refusal);
       continue;
     }
     ASSERT_EQ(answer[0].first, NMSG_GS_C_KeepingInit);
