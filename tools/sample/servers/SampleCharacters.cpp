@@ -63,6 +63,7 @@ bool ReadFlag(std::istringstream& in, bool& flag) {
 bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter& c) {
   if (kind == "silver") return ReadNumber(in, c.m_Silver);
   if (kind == "ingots") return ReadNumber(in, c.m_Ingots);
+  if (kind == "honour") return ReadNumber(in, c.m_Honour);
   if (kind == "level") return ReadNumber(in, c.m_Level);
   if (kind == "bag") return ReadItem(in, c.m_Bag);
   if (kind == "worn") return ReadItem(in, c.m_Worn);
@@ -81,7 +82,8 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter&
 
 std::string SampleCharacterText(const SSampleCharacter& c) {
   std::ostringstream out;
-  out << "silver " << c.m_Silver << "\ningots " << c.m_Ingots << "\nlevel " << c.m_Level << '\n';
+  out << "silver " << c.m_Silver << "\ningots " << c.m_Ingots << "\nhonour " << c.m_Honour << "\nlevel " << c.m_Level
+      << '\n';
   for (const SGLItemInfo& item : c.m_Bag) out << "bag " << ItemWord(item) << '\n';
   for (const SGLItemInfo& item : c.m_Worn) out << "worn " << ItemWord(item) << '\n';
   for (unsigned long long id : c.m_ReadMails) out << "mail-read " << id << '\n';

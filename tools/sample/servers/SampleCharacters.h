@@ -12,12 +12,18 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/ItemRecords.h"
 
+namespace sample {
+// The honour a character starts with.
+inline constexpr int kSampleHonour = 37;
+}  // namespace sample
+
 // What the sample game server keeps of each character apart from the
-// others: its purse and level, its bag and what its hero wears, what it did
+// others: its purse, honour and level, its bag and what its hero wears, what it did
 // with its mails, its VIP level and how far its guides and tasks have come.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
+  int m_Honour = sample::kSampleHonour;
   uint16_t m_Level = 0;
   std::vector<SGLItemInfo> m_Bag;
   std::vector<SGLItemInfo> m_Worn;

@@ -43,6 +43,7 @@
 #include "tools/sample/servers/SampleGameTeam.h"
 #include "tools/sample/tree/SampleScene.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -86,9 +87,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The ring's talk is answered with the scripted battle.
   const uint32_t ring = sample::kMapFigureObject + static_cast<uint32_t>(sample::kRingFigure.m_nRefreshID);
   const uint32_t envoy = sample::kMapFigureObject + static_cast<uint32_t>(sample::kTrialEnvoyFigure.m_nRefreshID);
+  const auto stamina = std::make_shared<std::map<uint32_t, int>>();
   AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script, characters)},
                                {ring, [](const nettest::SGameScript&) { return SampleBattleMessages(); }},
-                               {envoy, AddSampleStages(script)}});
+                               {envoy, AddSampleStages(script, stamina)}});
   // After the stage map: hero chapters are answered before its chapters.
   AddSampleBigHeroes(script);
   AddSampleExpedition(script);
@@ -97,8 +99,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
-  AddSampleSkillLearning(script);
-  AddSampleStamina(script);
+  AddSampleSkillLearning(script, characters);
+  AddSampleStamina(script, stamina);
   const SampleBagGain gain = AddSampleBag(script, characters);
   AddSampleFightPowerUpdates(script, fightPower);
   AddSampleAwardGains(script, gain);
@@ -118,7 +120,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleLottery(script);
   AddSampleActivityWindow(script);
   AddSampleRewards(script);
-  AddSampleVip(script);
+  AddSampleVip(script, characters);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);

@@ -19,6 +19,9 @@ namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
+constexpr uint8_t kLastBoard = 8;
+constexpr uint8_t kRankingGroup = 1;
+
 const char* const kNames[] = {"青云子", "白鹤", "赤霄", "玄武", "紫电", "流云", "寒星", "碧落", "天枢", "瑶光"};
 
 template <class Record>
@@ -82,7 +85,7 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
   if (query.m_Board == 0 && query.m_RequestKind == 2) {
     return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(ArenaBoard(script.character.globalID, script.character.name))}};
   }
-  if (query.m_Board > 8) return {};
+  if (query.m_Board > kLastBoard) return {};
   return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
 }
 
@@ -172,6 +175,9 @@ Messages OnFightResult(uint32_t& challenged, const nettest::SClientMsg& msg) {
 }  // namespace
 
 void AddSampleArena(nettest::SGameScript& script) {
+  // The ranking board opened from the top bar shows the lists it holds.
+  script.firstSceneMessages.push_back(
+      {NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(0, kRankingGroup))});
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
   // Replies run one at a time (the server's lock): the flag needs none of its own.
   script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [claimed = std::make_shared<bool>(false)](
@@ -191,6 +197,18 @@ bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {
     if (entry.m_Base.m_ID != gid || gid < sample::kArenaFirstOpponent) continue;
     opponent = entry;
     return true;
+  }
+  return false;
+}
+
+bool SampleListedPlayer(uint32_t gid, SCreditBoardRoleInfo& player) {
+  if (SampleArenaOpponent(gid, player)) return true;
+  for (uint8_t board = 0; board <= kLastBoard; ++board) {
+    for (const SCreditBoardRoleInfo& entry : TopBoard(board, kRankingGroup).m_List1) {
+      if (entry.m_Base.m_ID != gid) continue;
+      player = entry;
+      return true;
+    }
   }
   return false;
 }

@@ -8,7 +8,9 @@
 // around the hero's place 12, the ranking boards (0 with other groups, 7, 8)
 // with their top lists and the dead-war board 1; the prize query and claim
 // (30227) answer the prize (35232), and the battle log request (30185) a
-// log of four fights (37163). A challenge of a listed opponent (40204)
+// log of four fights (37163). The first built map of a session also brings
+// the arena ranking (board 0, group 1), which the ranking board shows when
+// the top bar opens it without asking. A challenge of a listed opponent (40204)
 // enters the arena fight against its line-up (35218 kind 2: the opponent's
 // id and its two fighters); the fight's result (40203) naming the opponent
 // last challenged ends the fight as the arena battle (35212 kind 4), won or
@@ -26,3 +28,6 @@ void AddSampleArena(nettest::SGameScript& script);
 // The arena's opponent of that global id as the board lists it; false for
 // another id.
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent);
+// The player of that global id as the arena or a ranking board lists it;
+// false for another id.
+bool SampleListedPlayer(uint32_t gid, SCreditBoardRoleInfo& player);

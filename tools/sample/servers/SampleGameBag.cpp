@@ -332,16 +332,17 @@ Messages OnSort(SBagWorld& world, const nettest::SClientMsg& msg) {
   return PanelList(kBagPanel, 0, kSampleBagSize, world.m_Bag);
 }
 
-// The soul requests (31951, 31955, 31954, 31953), each an SSimpleComMsg.
-Messages OnSoulRequest(SBagWorld& world, const nettest::SClientMsg& msg) {
+// The soul requests (31951, 31955, 31954, 31953), each an SSimpleComMsg;
+// summons and the lighting pay from the script's purse.
+Messages OnSoulRequest(SBagWorld& world, nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SSimpleComMsg request;
   if (!ReadRequest(request, msg)) return {};
   int first = 0;
   request.GetInt(1, first);
   switch (msg.id) {
-    case NMSG_C_GS_MINGGE_Summon: return OnSampleSummon(world.m_Souls, first);
-    case NMSG_C_GS_MINGGE_BatchSummon: return OnSampleBatchSummon(world.m_Souls, first);
-    case NMSG_C_GS_MINGGE_LightLevel4: return OnSampleLightLevel4(world.m_Souls);
+    case NMSG_C_GS_MINGGE_Summon: return OnSampleSummon(world.m_Souls, script, first);
+    case NMSG_C_GS_MINGGE_BatchSummon: return OnSampleBatchSummon(world.m_Souls, script, first);
+    case NMSG_C_GS_MINGGE_LightLevel4: return OnSampleLightLevel4(world.m_Souls, script);
     default: break;
   }
   long long devourer = 0;
@@ -426,12 +427,16 @@ SampleBagGain AddSampleBag(nettest::SGameScript& script, const SampleCharacters&
   const std::pair<uint16_t, Messages (*)(SBagWorld&, const nettest::SClientMsg&)> handlers[] = {
       {NMSG_C_GS_Item_MovePos, &OnMove},   {NMSG_C_GS_Item_ChangePos, &OnSwap}, {NMSG_C_GS_Item_Destroy, &OnDestroy},
       {NMSG_C_GS_Item_PanelSort, &OnSort}, {NMSG_C_GS_DoJudgeObj, &OnIdentify}, {NMSG_C_GS_Item_UseItem, &OnUse},
-      {NMSG_C_GS_MINGGE_Summon, &OnSoulRequest}, {NMSG_C_GS_MINGGE_BatchSummon, &OnSoulRequest},
-      {NMSG_C_GS_MINGGE_LightLevel4, &OnSoulRequest}, {NMSG_C_GS_MINGGE_Devour, &OnSoulRequest},
   };
   for (const auto& [id, reply] : handlers) {
     script.replies[id] = [worlds, handler = reply](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
       return handler(worlds->Of(current), msg);
+    };
+  }
+  for (uint16_t id : {NMSG_C_GS_MINGGE_Summon, NMSG_C_GS_MINGGE_BatchSummon, NMSG_C_GS_MINGGE_LightLevel4,
+                      NMSG_C_GS_MINGGE_Devour}) {
+    script.replies[id] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      return OnSoulRequest(worlds->Of(current), current, msg);
     };
   }
   const auto refine = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {

@@ -10,6 +10,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleGameBattle.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
 namespace {
@@ -171,8 +172,9 @@ Messages OnDrawDone(SRun& run) {
 }
 
 // The scripted battle with its result turned into the gate's: the hard
-// group loses and ends the run, the others win two stars.
-Messages OnGroup(SRun& run, const nettest::SClientMsg& msg) {
+// group loses and ends the run, the others win two stars and the gate's
+// silver.
+Messages OnGroup(SRun& run, nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   S_C_GS_DeadWar_SelGroupRtPrepare choice;
   if (!Read(choice, msg) || choice.m_Gate > 2) return {};
   const bool won = choice.m_Gate != kLosingGroup;
@@ -194,6 +196,8 @@ Messages OnGroup(SRun& run, const nettest::SClientMsg& msg) {
   run.drawDue = run.gatesPassed % kGatesPerDraw == 0;
   run.bonusDue = !run.drawDue;
   run.prizeDue = run.gatesPassed % kGatesPerPrize == 0;
+  script.silver += sample::kDeadWarGateSilver;
+  battle.push_back(sample::SampleSilverUpdate(script, script.silver));
   return battle;
 }
 
@@ -217,7 +221,8 @@ void AddSampleDeadWar(nettest::SGameScript& script) {
   script.replies[NMSG_C_GS_DeadWarDrawOnce] = [run](nettest::SGameScript&, const nettest::SClientMsg&) {
     return OnDrawDone(*run);
   };
-  script.replies[NMSG_C_GS_DeadWarSelGroupRtPrepare] = [run](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return OnGroup(*run, msg);
+  script.replies[NMSG_C_GS_DeadWarSelGroupRtPrepare] = [run](nettest::SGameScript& current,
+                                                             const nettest::SClientMsg& msg) {
+    return OnGroup(*run, current, msg);
   };
 }

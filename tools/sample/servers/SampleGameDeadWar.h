@@ -8,7 +8,9 @@
 // overview (35221); entering or going on (30222) answers the entry (35222)
 // and the next gate's groups (35223); a chosen group (30228) is fought as
 // the scripted battle (35215, 35216, 35212 of the dead war's kind): the hard
-// group loses and ends the run, the others win two stars and pass the gate.
+// group loses and ends the run, the others win two stars and pass the gate,
+// paying kDeadWarGateSilver into the purse (35153) as the dead war's rule text
+// promises.
 // The next go-on after a won gate offers the bonuses (35226) at one, two and
 // three stars, after the second gate the last-day bonus (35225) for one of
 // five attributes, or every third gate the lucky draw (35230; a pick, 30229,
@@ -18,6 +20,7 @@
 namespace sample {
 inline constexpr int kDeadWarRunsPerDay = 3;
 inline constexpr int kDeadWarStarsPerGate = 2;
+inline constexpr long long kDeadWarGateSilver = 100;
 inline constexpr int kDeadWarStartStars = 6;
 inline constexpr int kDeadWarBonuses[3] = {5, 3, 0};  // life, attack, defence
 inline constexpr uint16_t kDeadWarBonusPrices[3] = {1, 2, 3};

@@ -27,7 +27,7 @@ Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& m
   SCC2GS_ApplyPlayerInfo request;
   SCreditBoardRoleInfo opponent;
   if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "view player", __FILE__, __LINE__) ||
-      !SampleArenaOpponent(request.m_PlayerID, opponent)) {
+      !SampleListedPlayer(request.m_PlayerID, opponent)) {
     return {};
   }
   nettest::SLoginCharacter viewed;

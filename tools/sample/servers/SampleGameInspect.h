@@ -3,9 +3,10 @@
 #include "game/net/tests/support/GameConversation.h"
 
 // Another player viewed on the sample game server: a player-info request
-// (30153) for one of the arena's opponents is answered with what the inspect
+// (30153) for one of the arena's opponents or a ranking board's players is
+// answered with what the inspect
 // role window reads: that player's character record (35153), its hero and two
 // companions (35202, the other-player flag set), its line-up of the three
-// (35210, the same flag) and what its hero wears (35302, panel 25). An id the
-// arena does not list is not answered.
+// (35210, the same flag) and what its hero wears (35302, panel 25). An id no
+// list holds is not answered.
 void AddSampleInspect(nettest::SGameScript& script);

@@ -13,9 +13,8 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 constexpr uint8_t kReliveGranted = 2;
 constexpr uint8_t kReliveRefused = 0;
 
-// What the revives have changed of the character's experience and count.
+// How often the character has been revived.
 struct SReliveBook {
-  long long m_llExp = 0;
   int m_nRevives = 0;
 };
 
@@ -23,13 +22,11 @@ std::pair<uint16_t, nettest::Bytes> Record(const nettest::SGameScript& script, c
   SActPlayerInfo update;
   update.m_UpdateType = ePlayerInfo_Fields;
   update.m_CharInfo.m_GlobalID = script.character.globalID;
-  for (const unsigned short field : {ePlayerField_Currency, ePlayerField_Exp, ePlayerField_ReliveCount}) {
+  for (const unsigned short field : {ePlayerField_Currency, ePlayerField_ReliveCount}) {
     update.m_UpdateFlags.SetFlag(field);
   }
   update.m_CharInfo.m_Currency.m_llMoney = script.silver;
   update.m_CharInfo.m_Currency.m_llPoint = script.character.ingots;
-  update.m_CharInfo.m_llExp = book.m_llExp;
-  update.m_CharInfo.m_llMaxExp = sample::kSampleLevelExp;
   update.m_ReliveCount = book.m_nRevives;
   return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
 }
@@ -47,8 +44,6 @@ Messages OnRelive(nettest::SGameScript& script, SReliveBook& book, const nettest
     return {{NMSG_GS_C_RELIVE_TxpReliveR, ServerPayload(answer)}};
   }
   script.character.ingots -= price;
-  script.silver += sample::kReliveCoins;
-  book.m_llExp += sample::kReliveExp;
   ++book.m_nRevives;
   answer.m_Result = kReliveGranted;
   return {{NMSG_GS_C_RELIVE_TxpReliveR, ServerPayload(answer)}, Record(script, book)};

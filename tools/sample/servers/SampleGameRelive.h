@@ -7,16 +7,12 @@
 // revives before it plus one; the sample characters hold kSampleIngots. A
 // revive request (30702) the character's ingots reach is granted (35752,
 // result 2) and followed by the character's record (35153): the price off
-// its ingots, one revive more, and the fight's earnings so far, kReliveCoins
-// coins and kReliveExp experience. One they do not reach is refused (result 0)
-// and nothing changes.
+// its ingots and one revive more; it gives nothing. One they do not reach is
+// refused (result 0, which the client shows as "元宝不足！") and nothing
+// changes.
 namespace sample {
 inline constexpr int kReliveFactor = 10;
 inline constexpr long long kSampleIngots = 100;
-inline constexpr long long kReliveCoins = 120;
-inline constexpr long long kReliveExp = 80;
-// The experience a character of the sample needs for its next level.
-inline constexpr long long kSampleLevelExp = 1000;
 }  // namespace sample
 
 void AddSampleRelive(nettest::SGameScript& script);

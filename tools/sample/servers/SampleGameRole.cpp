@@ -85,10 +85,10 @@ void SetFightPower(SActPlayerInfo& update, const SSampleFightPower& power) {
 }
 
 // The player's honour, ZhanHun and fight power with its parts.
-nettest::Bytes PlayerStanding(uint32_t gid, long long zhanHun, const SSampleFightPower& power) {
+nettest::Bytes PlayerStanding(uint32_t gid, int honour, long long zhanHun, const SSampleFightPower& power) {
   SActPlayerInfo update = PlayerZhanHun(gid, zhanHun);
   update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
-  update.m_CharInfo.m_XiuZhen = kSampleHonour;
+  update.m_CharInfo.m_XiuZhen = honour;
   SetFightPower(update, power);
   return ServerPayload(update);
 }
@@ -234,8 +234,9 @@ SSampleFightPower FightPower(const nettest::SGameScript& script, const SRoleWorl
 // What a built map brings of the role world as it stands: the standing, the
 // hero with its foster values and the companions, the line-up, what the hero
 // wears and the foster costs.
-void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
-                    const std::vector<SGLItemInfo>& wornItems, RoleReplies& messages) {
+void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world, const SSampleCharacter& character,
+                    RoleReplies& messages) {
+  const std::vector<SGLItemInfo>& wornItems = character.m_Worn;
   S_GS_C_Buddy all;
   all.m_Operation = eBuddyOp_All;
   all.m_Buddies = world.m_Buddies;
@@ -250,7 +251,8 @@ void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
   costs.m_Costs[1] = 20;
   costs.m_Costs[2] = 30;
   messages.insert(messages.end(),
-                  {{kPlayerInfo, PlayerStanding(script.character.globalID, world.m_ZhanHun, FightPower(script, world, wornItems))},
+                  {{kPlayerInfo, PlayerStanding(script.character.globalID, character.m_Honour, world.m_ZhanHun,
+                                                FightPower(script, world, wornItems))},
                    {NMSG_GS_C_Buddy1, ServerPayload(all)},
                    {NMSG_GS_C_GodLineup, ServerPayload(world.m_Lineup)},
                    {kApplyPanel, ServerPayload(worn)},
@@ -311,7 +313,7 @@ SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const Sample
   script.onSceneBuilt = [previous = script.onSceneBuilt, worlds, characters](nettest::SGameScript& built,
                                                                               RoleReplies& messages) {
     if (previous) previous(built, messages);
-    WriteRoleWorld(built, worlds->Of(built), characters->Of(built).m_Worn, messages);
+    WriteRoleWorld(built, worlds->Of(built), characters->Of(built), messages);
   };
   script.fosterParams = kFosterParams;
   // Table id 0 is the role window's fashion refining, which offers a result

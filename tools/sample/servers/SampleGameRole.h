@@ -16,7 +16,7 @@
 // The role window's part of the sample world, as the sample game server keeps
 // it for each character. A character first enters with its hero and four companions, a line-up of the
 // hero and two of them in four open places and what the hero wears; every built
-// map brings its honour, ZhanHun and fight power, its hero and companions, the
+// map brings its honour (kept with the character), ZhanHun and fight power, its hero and companions, the
 // line-up and what the hero wears as they stand then, and the foster costs. The
 // server answers a fashion refining (31882 for table id 0) with a result for
 // the hero, a save (31883) with the hero's new foster values, the foster
@@ -33,7 +33,6 @@ inline constexpr uint32_t kFourthCompanion = kSampleCompanionIDs[3];
 // Open line-up places: the hero and the first two companions stand in
 // places 0 to 2, place 3 is open and empty.
 inline constexpr uint8_t kSampleOpenPlaces = 4;
-inline constexpr int kSampleHonour = 37;
 // The fight power's parts: the hero's (a level's worth and each foster
 // value's), the line-up's companions' (a level's worth each) and what the
 // hero wears (each attribute value's worth).

@@ -4,14 +4,18 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillRequestRecords.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/servers/SampleRefusal.h"
+#include "tools/sample/tree/SampleSkillDialogs.h"
 #include "tools/sample/tree/SampleTables.h"
 
 namespace {
@@ -39,33 +43,63 @@ std::pair<uint16_t, nettest::Bytes> SkillData(uint32_t id, uint16_t level) {
   return {NMSG_GS_C_SKILL_SkillData, ServerPayload(record)};
 }
 
-Messages OnLearn(SSkillWorld& world, const nettest::SClientMsg& msg) {
+// What a request pays with: the script's silver and the character's honour.
+struct SSkillPurse {
+  nettest::SGameScript& m_Script;
+  int& m_nHonour;
+};
+
+// The silver and honour left (35153).
+std::pair<uint16_t, nettest::Bytes> PurseLeft(const SSkillPurse& purse) {
+  SActPlayerInfo update;
+  update.m_UpdateType = ePlayerInfo_Fields;
+  update.m_CharInfo.m_GlobalID = purse.m_Script.character.globalID;
+  update.m_UpdateFlags.SetFlag(ePlayerField_Currency);
+  update.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+  update.m_CharInfo.m_Currency.m_llMoney = purse.m_Script.silver;
+  update.m_CharInfo.m_Currency.m_llPoint = purse.m_Script.character.ingots;
+  update.m_CharInfo.m_XiuZhen = purse.m_nHonour;
+  return {NMSG_GS_C_PlayerInfo, ServerPayload(update)};
+}
+
+// Takes the silver and honour of the skill level; the reason it cannot, else
+// nothing.
+std::optional<std::pair<uint16_t, nettest::Bytes>> Pay(const SSkillPurse& purse, int level) {
+  if (level > sample::kSkillCostLevels) return SampleRefusal("技能已达最高等级");
+  const long long cost = sample::SkillLevelCost(level);
+  if (purse.m_Script.silver < cost) return SampleRefusal("银两不足");
+  if (purse.m_nHonour < cost) return SampleRefusal("荣誉不足");
+  purse.m_Script.silver -= cost;
+  purse.m_nHonour -= static_cast<int>(cost);
+  return std::nullopt;
+}
+
+Messages OnLearn(SSkillWorld& world, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
   SCC2GS_LearnSkill request;
   if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_LearnSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
-  if (world.m_Levels.count(request.m_SkillID) != 0) {
-    answer.m_Result = kRefused;
-    return {{NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
-  }
+  answer.m_Result = kRefused;
+  if (world.m_Levels.count(request.m_SkillID) != 0) return {{NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
+  if (auto reason = Pay(purse, 1)) return {*reason, {NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
   world.m_Levels[request.m_SkillID] = 1;
   answer.m_Result = 0;
-  return {{NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}, SkillData(request.m_SkillID, 1)};
+  return {PurseLeft(purse), {NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}, SkillData(request.m_SkillID, 1)};
 }
 
-Messages OnPractice(SSkillWorld& world, const nettest::SClientMsg& msg) {
+Messages OnPractice(SSkillWorld& world, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
   SCC2GS_PracticeSkill request;
   if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_PracticeSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
+  answer.m_Result = kRefused;
   const auto learnt = world.m_Levels.find(request.m_SkillID);
-  if (learnt == world.m_Levels.end()) {
-    answer.m_Result = kRefused;
-    return {{NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
-  }
+  if (learnt == world.m_Levels.end()) return {{NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
+  if (auto reason = Pay(purse, learnt->second)) return {*reason, {NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
   ++learnt->second;
   answer.m_Result = 0;
-  return {{NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}, SkillData(learnt->first, learnt->second)};
+  return {PurseLeft(purse), {NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)},
+          SkillData(learnt->first, learnt->second)};
 }
 
 Messages OnPuton(SSkillWorld& world, const nettest::SClientMsg& msg) {
@@ -87,7 +121,7 @@ Messages OnPuton(SSkillWorld& world, const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleSkillLearning(nettest::SGameScript& script) {
+void AddSampleSkillLearning(nettest::SGameScript& script, const SampleCharacters& characters) {
   auto world = std::make_shared<SSkillWorld>();
   for (int id : sample::kSkills) world->m_Levels[static_cast<uint32_t>(id)] = 1;
   world->m_Slots[0] = static_cast<uint32_t>(sample::kSkills[0]);
@@ -96,14 +130,17 @@ void AddSampleSkillLearning(nettest::SGameScript& script) {
     if (previous) previous(built, messages);
     messages.push_back(sample::SampleSilverUpdate(built, built.silver));
   };
-  const std::pair<uint16_t, Messages (*)(SSkillWorld&, const nettest::SClientMsg&)> handlers[] = {
+  const std::pair<uint16_t, Messages (*)(SSkillWorld&, const SSkillPurse&, const nettest::SClientMsg&)> paid[] = {
       {NMSG_C_GS_SKILL_LearnSkill, &OnLearn},
       {NMSG_C_GS_SKILL_PracticeSkill, &OnPractice},
-      {NMSG_C_GS_SKILL_PutonSkill, &OnPuton},
   };
-  for (const auto& [id, reply] : handlers) {
-    script.replies[id] = [world, handler = reply](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-      return handler(*world, msg);
+  for (const auto& [id, reply] : paid) {
+    script.replies[id] = [world, characters, handler = reply](nettest::SGameScript& current,
+                                                               const nettest::SClientMsg& msg) {
+      return handler(*world, {current, characters->Of(current).m_Honour}, msg);
     };
   }
+  script.replies[NMSG_C_GS_SKILL_PutonSkill] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+    return OnPuton(*world, msg);
+  };
 }

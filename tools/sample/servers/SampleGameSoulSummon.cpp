@@ -1,14 +1,17 @@
-// The sample server's soul summons, lighting and devours: new souls go into
-// the first free bag cells and are reported before the result that names
-// them; a devour grows the devourer by a fixed gain and the client's bonus
-// (kept within the sample's maximum) and removes the devoured soul.
+// The sample server's soul summons, lighting and devours: each summon pays
+// its level's silver, new souls go into the first free bag cells and are
+// reported before the silver left and the result that names them; a devour
+// grows the devourer by a fixed gain and the client's bonus (kept within the
+// sample's maximum) and removes the devoured soul.
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGameSouls.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/servers/SampleRefusal.h"
 
 using namespace sample;
 
@@ -18,8 +21,6 @@ constexpr int kBatchSizes[] = {10, 100};
 constexpr int kDevourGain = 200;
 constexpr int kMaxBonus = 100;
 constexpr int kExpStep = 100;
-// The silver a summon that found no room gives back.
-constexpr int kSilverBack = 400;
 constexpr const char* kSummonedNames[] = {"青蛇魂", "白鹤魂", "赤狐魂"};
 
 // The first bag cell no soul lies in; the capacity when the bag is full.
@@ -41,14 +42,18 @@ std::pair<uint16_t, nettest::Bytes> Result(const std::string& nameGbk, int silve
 }
 
 // Up to `count` souls of the level's quality (green at level 1, one step
-// higher a level, orange at most) into the free cells; the result names the
-// last, or reports the silver back when none fitted.
-SampleMessages Summon(SSampleSouls& souls, int level, int count) {
+// higher a level, orange at most) into the free cells, each for the level's
+// silver while it lasts; the result names the last, or reports the silver
+// given back when none fitted. A purse short of one summon is refused.
+SampleMessages Summon(SSampleSouls& souls, nettest::SGameScript& script, int level, int count) {
+  const long long cost = kSampleSummonCosts[level - 1];
+  if (script.silver < cost) return {SampleRefusal("银两不足，无法招魂")};
   SampleMessages replies;
   const SGLItemInfo* last = nullptr;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && script.silver >= cost; ++i) {
     const uint16_t pos = FreeCell(souls);
     if (pos >= kSampleSoulBagSize) break;
+    script.silver -= cost;
     const unsigned long long id = souls.m_NextID++;
     const uint8_t quality = static_cast<uint8_t>(std::min(level + 1, 5));
     SGLItemInfo soul = SampleSoul(id, kSummonedNames[id % std::size(kSummonedNames)], 1 + id % 2, quality,
@@ -60,7 +65,9 @@ SampleMessages Summon(SSampleSouls& souls, int level, int count) {
     replies.push_back(ServerItemChange(kItemChange_Add, 0, soul));
     last = &souls.m_Bag.back();
   }
-  replies.push_back(last != nullptr ? Result(last->m_strName, 0, last->m_ItemID) : Result("", kSilverBack, 0));
+  if (last == nullptr) return {Result("", static_cast<int>(cost), 0)};
+  replies.push_back(SampleSilverUpdate(script, script.silver));
+  replies.push_back(Result(last->m_strName, 0, last->m_ItemID));
   return replies;
 }
 
@@ -77,25 +84,28 @@ SGLItemInfo* FindSoul(SSampleSouls& souls, unsigned long long id, uint8_t& subIn
 
 }  // namespace
 
-SampleMessages OnSampleSummon(SSampleSouls& souls, int level) {
+SampleMessages OnSampleSummon(SSampleSouls& souls, nettest::SGameScript& script, int level) {
   if (level < 1 || level > 6 || (level > 1 && (souls.m_SummonMask & (1 << level)) == 0)) return {};
-  return Summon(souls, level, 1);
+  return Summon(souls, script, level, 1);
 }
 
-SampleMessages OnSampleBatchSummon(SSampleSouls& souls, int mode) {
+SampleMessages OnSampleBatchSummon(SSampleSouls& souls, nettest::SGameScript& script, int mode) {
   if (mode != 0 && mode != 1) return {};
   int level = 1;
   for (int l = 2; l <= 6; ++l) {
     if ((souls.m_SummonMask & (1 << l)) != 0) level = l;
   }
-  return Summon(souls, level, kBatchSizes[mode]);
+  return Summon(souls, script, level, kBatchSizes[mode]);
 }
 
-SampleMessages OnSampleLightLevel4(SSampleSouls& souls) {
+SampleMessages OnSampleLightLevel4(SSampleSouls& souls, nettest::SGameScript& script) {
+  if ((souls.m_SummonMask & (1 << 4)) != 0) return {};
+  if (script.character.ingots < kSampleLightIngots) return {SampleRefusal("元宝不足，无法点亮")};
+  script.character.ingots -= kSampleLightIngots;
   souls.m_SummonMask |= 1 << 4;
   SSimpleComMsg mask;
   mask.AddInt(souls.m_SummonMask);
-  return {{NMSG_GS_C_MINGGE_SummonMask, ServerPayload(mask)}};
+  return {SampleSilverUpdate(script, script.silver), {NMSG_GS_C_MINGGE_SummonMask, ServerPayload(mask)}};
 }
 
 SampleMessages OnSampleDevour(SSampleSouls& souls, unsigned long long devourer, unsigned long long victim,

@@ -13,7 +13,6 @@ using namespace sample;
 
 namespace {
 
-constexpr int kSummonCosts[6] = {400, 800, 1600, 3200, 6400, 12800};
 // The hero's grid index in the sample line-up.
 constexpr uint8_t kHeroGrid = 0;
 
@@ -45,7 +44,7 @@ namespace {
 nettest::Bytes SoulData(int summonMask) {
   SSimpleComMsg data;
   data.AddInt(summonMask);
-  for (int cost : kSummonCosts) data.AddInt(cost);
+  for (int cost : kSampleSummonCosts) data.AddInt(cost);
   data.AddInt(kSampleOpenSoulSlots);
   data.AddInt(kSampleLightIngots);
   return ServerPayload(data);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/tests/support/LoopbackServer.h"
+#include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 
@@ -19,9 +19,13 @@
 // bag's sort (30317, panel 23) with the sorted bag (35302); a move to a locked
 // slot, a crystal into a slot or a second soul of one attribute on a role
 // changes nothing. Summon levels 1 and 2 are lit; a summon (31951) or a batch
-// (31955) puts new souls in the bag and reports the last (37044), lighting
-// level 4 (31954) lights it (37042), and a devour (31953) grows the devourer,
-// removes the devoured soul and reports the gain (37045).
+// (31955) takes the level's silver a soul (the cost the soul data shows, with
+// no free summons) while it lasts, puts new souls in the bag and reports them,
+// the silver left (35153) and the last (37044); a full bag takes nothing and
+// reports the cost given back. Lighting level 4 (31954) takes its ingots and
+// lights it (35153, 37042). A purse short of the first summon or of the
+// lighting is refused with its reason (37106). A devour (31953) grows the
+// devourer, removes the devoured soul and reports the gain (37045).
 namespace sample {
 inline constexpr uint8_t kSoulWornPanel = 22;
 inline constexpr uint8_t kSoulBagPanel = 23;
@@ -35,6 +39,8 @@ inline constexpr unsigned long long kWolfSoulID = 204;
 // Summoned souls take ids from here on.
 inline constexpr unsigned long long kFirstSummonedSoulID = 300;
 inline constexpr int kSampleSummonMask = (1 << 1) | (1 << 2);
+// The silver of a summon at levels 1 to 6.
+inline constexpr int kSampleSummonCosts[6] = {400, 800, 1600, 3200, 6400, 12800};
 inline constexpr int kSampleLightIngots = 100;
 inline constexpr uint8_t kSampleSoulMaxLevel = 10;
 inline constexpr uint8_t kSampleCrystalQuality = 100;
@@ -65,8 +71,9 @@ SampleMessages SampleSoulMessages(const SSampleSouls& souls);
 SampleMessages OnSampleSoulMove(SSampleSouls& souls, const SItemMovePosInfo& move);
 SampleMessages OnSampleSoulSwap(SSampleSouls& souls, const SItemChangePosInfo& swap);
 SampleMessages SortSampleSoulBag(SSampleSouls& souls);
-// 31951 (level), 31955 (mode), 31954 and 31953 (devourer, victim).
-SampleMessages OnSampleSummon(SSampleSouls& souls, int level);
-SampleMessages OnSampleBatchSummon(SSampleSouls& souls, int mode);
-SampleMessages OnSampleLightLevel4(SSampleSouls& souls);
+// 31951 (level), 31955 (mode), 31954, paid from the script's purse, and
+// 31953 (devourer, victim).
+SampleMessages OnSampleSummon(SSampleSouls& souls, nettest::SGameScript& script, int level);
+SampleMessages OnSampleBatchSummon(SSampleSouls& souls, nettest::SGameScript& script, int mode);
+SampleMessages OnSampleLightLevel4(SSampleSouls& souls, nettest::SGameScript& script);
 SampleMessages OnSampleDevour(SSampleSouls& souls, unsigned long long devourer, unsigned long long victim, int bonus);

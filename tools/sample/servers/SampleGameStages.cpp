@@ -14,6 +14,7 @@
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/servers/SampleRefusal.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleStageDialog.h"
@@ -105,13 +106,15 @@ SNpcTakeInfo StageOffer() {
   return offer;
 }
 
-nettest::Bytes Stamina(uint32_t gid) {
+int& StaminaOf(const SampleStamina& stamina, uint32_t gid) { return stamina->try_emplace(gid, kSampleStamina).first->second; }
+
+nettest::Bytes Stamina(uint32_t gid, int left) {
   SActPlayerInfo update;
   update.m_UpdateType = ePlayerInfo_Fields;
   update.m_CharInfo.m_GlobalID = gid;
   update.m_UpdateFlags.SetFlag(ePlayerField_Vigor);
   update.m_UpdateFlags.SetFlag(ePlayerField_MaxVigor);
-  update.m_CharInfo.m_Vigor = kSampleStamina;
+  update.m_CharInfo.m_Vigor = left;
   update.m_CharInfo.m_MaxVigor = kSampleStamina;
   return ServerPayload(update);
 }
@@ -136,15 +139,16 @@ nettest::Bytes Pair(uint32_t first, uint32_t second) {
 
 }  // namespace
 
-void AddSampleStamina(nettest::SGameScript& script) {
-  script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built, Messages& messages) {
+void AddSampleStamina(nettest::SGameScript& script, const SampleStamina& stamina) {
+  script.onSceneBuilt = [previous = script.onSceneBuilt, stamina](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
-    messages.emplace_back(NMSG_GS_C_PlayerInfo, Stamina(built.character.globalID));
+    const uint32_t gid = built.character.globalID;
+    messages.emplace_back(NMSG_GS_C_PlayerInfo, Stamina(gid, StaminaOf(stamina, gid)));
     messages.emplace_back(NMSG_GS_C_VigorConsumeInfo, StaminaCosts());
   };
 }
 
-SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
+SampleTalkAnswer AddSampleStages(nettest::SGameScript& script, const SampleStamina& stamina) {
   script.replies[NMSG_C_GS_BattleMissionZhang] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     S_C_GS_BattleMission_Zhang request;
     if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "chapter", __FILE__, __LINE__)) {
@@ -152,11 +156,16 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
     }
     return Messages{{NMSG_GS_C_GodMissionList, ServerPayload(SServerStageList{ChapterStages(request.m_ChapterID)})}};
   };
-  script.replies[NMSG_C_GS_BattleMissionPrepare] = [](nettest::SGameScript&, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_BattleMissionPrepare] = [stamina](nettest::SGameScript& played, const nettest::SClientMsg&) {
+    const uint32_t gid = played.character.globalID;
+    int& left = StaminaOf(stamina, gid);
+    if (left < kStageCost) return Messages{SampleRefusal("对不起，您的体力不足！")};
+    left -= kStageCost;
     SGodBattleNew_Prepare prepare;
     prepare.m_Values.AddInt(0);
     prepare.m_Values.AddInt(kCampMission);
-    return Messages{{NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
+    return Messages{{NMSG_GS_C_PlayerInfo, Stamina(gid, left)},
+                    {NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
   };
   script.replies[NMSG_C_GS_MISSION_BuyExtraRun] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SSimpleComMsg request;
@@ -169,11 +178,12 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script) {
                     {37018, nettest::Bytes()},
                     {NMSG_GS_C_MISSION_ExtraRunPrice, Pair(static_cast<uint32_t>(stage), kExtraRunPrice * 2)}};
   };
-  return [](const nettest::SGameScript& session) {
+  return [stamina](const nettest::SGameScript& session) {
     SGS2CCNpcInfo info;
     info.m_NpcObjectID = kMapFigureObject + static_cast<uint32_t>(kTrialEnvoyFigure.m_nRefreshID);
     info.m_Offers.push_back(StageOffer());
-    return Messages{{NMSG_GS_C_PlayerInfo, Stamina(session.character.globalID)},
+    const uint32_t gid = session.character.globalID;
+    return Messages{{NMSG_GS_C_PlayerInfo, Stamina(gid, StaminaOf(stamina, gid))},
                     {NMSG_GS_C_VigorConsumeInfo, StaminaCosts()},
                     {NMSG_GS_C_NpcInfo, ServerPayload(info)}};
   };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/MissionChapterRecords.h"
@@ -14,8 +16,10 @@
 // 1's numbered 101 to 105, chapter 2's 201 to 205, elite chapter 10's 1001 to
 // 1005, activity 10006's 10061 to 10065): the first won with three stars, the
 // second with two, the third without a free run left, the last two locked,
-// each with drops. A challenge (30215) orders
-// the camp's mission (35218 kind 0); a bought run (31909) is answered with
+// each with drops. A challenge (30215) takes a run's stamina (kStageCost, the
+// cost the stage dialog shows) and orders the camp's mission (35153 with the
+// stamina left, 35218 kind 0); one the stamina does not reach is refused with
+// its reason (37106). A bought run (31909) is answered with
 // the stage's purchase count (37017), the tip (37018) and its next price
 // (37019).
 namespace sample {
@@ -26,10 +30,14 @@ inline constexpr uint16_t kDailyRuns = 5;
 inline constexpr uint32_t kExtraRunPrice = 20;
 }  // namespace sample
 
-SampleTalkAnswer AddSampleStages(nettest::SGameScript& script);
+// Each character's stamina as the server keeps it while it runs, by global
+// id; a character not in it holds kSampleStamina.
+using SampleStamina = std::shared_ptr<std::map<uint32_t, int>>;
+
+SampleTalkAnswer AddSampleStages(nettest::SGameScript& script, const SampleStamina& stamina);
 // Every built map brings the character's stamina, as the main screen shows
 // it, and the stamina table with the runs a day the activities show.
-void AddSampleStamina(nettest::SGameScript& script);
+void AddSampleStamina(nettest::SGameScript& script, const SampleStamina& stamina);
 
 // A chapter's mission list (35217) as the server sends it, its rewards in the
 // full item form.

@@ -9,6 +9,7 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/servers/SampleRefusal.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 
 namespace {
@@ -80,7 +81,7 @@ SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind) {
   return packages;
 }
 
-void AddSampleVip(nettest::SGameScript& script) {
+void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters) {
   script.replies[NMSG_C_GS_RequestPackageInclude] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SCC2GS_RequestPackageInclude request;
     if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "package", __FILE__, __LINE__)) {
@@ -89,13 +90,17 @@ void AddSampleVip(nettest::SGameScript& script) {
     return Messages{{NMSG_GS_C_PackageIncludeRt, ServerPayload(SServerPackages{SampleVipPackages(request.m_Kind)})}};
   };
   auto claims = std::make_shared<SClaims>();
-  script.replies[NMSG_C_GS_PackageBuy] = [claims](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_PackageBuy] = [claims, characters](nettest::SGameScript& current,
+                                                              const nettest::SClientMsg& msg) {
     SCC2GS_PackageBuy claim;
     if (!ReadFromSerializeBufferEx(claim, msg.payload.data(), msg.payload.size(), "claim", __FILE__, __LINE__) ||
         claim.m_Index >= SGS2CC_Keeping_Init::kMarkCount) {
       return Messages{};
     }
+    // Package n is level n + 1's.
+    if (claim.m_Index >= characters->Of(current).m_Vip) return Messages{SampleRefusal("VIP等级不足，无法领取该礼包")};
     std::lock_guard<std::mutex> lock(claims->m_Mutex);
+    if (claims->m_Keeping.m_Marks[claim.m_Index] != 0) return Messages{SampleRefusal("该礼包已经领取过了")};
     claims->m_Keeping.m_Marks[claim.m_Index] = 1;
     return Messages{{NMSG_GS_C_KeepingInit, ServerPayload(claims->m_Keeping)}};
   };

@@ -456,7 +456,7 @@ TEST(SampleGameBag, ABuiltMapBringsTheBagTheWornItemsAndThePurseAsPlayLeftThem) 
          revive.m_Mode = 1;
          return PlayOne(NMSG_C_GS_RELIVE_TxpReLive, revive);
        },
-       purse, {kSampleSilver, kSampleIngots}, {kSampleSilver + kReliveCoins, kSampleIngots - kReliveFactor}},
+       purse, {kSampleSilver, kSampleIngots}, {kSampleSilver, kSampleIngots - kReliveFactor}},
       {"the purse and the exchanges left after a silver exchange",
        [](const nettest::SGameScript&) {
          SCC2GS_VipTypeUse use;

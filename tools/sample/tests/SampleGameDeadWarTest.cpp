@@ -1,5 +1,5 @@
 // The sample game server's dead war: the overview, a gate's groups, the won
-// battle, the bonus offer it brings and the next gate.
+// battle and its silver, the bonus offer it brings and the next gate.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
 #include "game/protocol/DeadWarRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameDeadWar.h"
 #include "tools/sample/servers/SampleLogin.h"
@@ -68,13 +69,18 @@ TEST_F(SampleGameDeadWar, TheRunOpensOnItsFirstGateAndAGroupIsFoughtAndWon) {
   EXPECT_EQ(entered[0].first, NMSG_GS_C_DeadWarDoDeadWar);
   EXPECT_EQ(ReadPayload<S_GS_C_DeadWar_SelGroup>(entered[1].second).m_GatesPassed, 0);
   EXPECT_TRUE(Answer(Group(3)).empty());
+  const long long silver = m_Script.silver;
   const Messages battle = Answer(Group(0));
-  ASSERT_EQ(battle.size(), 3u);
+  ASSERT_EQ(battle.size(), 4u);
   EXPECT_EQ(battle[0].first, NMSG_GS_C_GodBattleNew_Begin);
   const auto result = ReadPayload<SGodBattle_Result>(battle[2].second);
   EXPECT_EQ(result.m_Kind, eGodBattle_DeadWar);
   EXPECT_EQ(result.m_Won, 1);
   EXPECT_EQ(result.m_DeadWar.m_StarsWon, sample::kDeadWarStarsPerGate);
+  // The won gate pays the silver its rules promise.
+  ASSERT_EQ(battle[3].first, NMSG_GS_C_PlayerInfo);
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(battle[3].second).GetMoney(), silver + sample::kDeadWarGateSilver);
+  EXPECT_EQ(m_Script.silver, silver + sample::kDeadWarGateSilver);
 }
 
 // The won gate's two stars pay the one- and two-star bonuses, not the
@@ -109,8 +115,10 @@ TEST_F(SampleGameDeadWar, TheHardGroupLosesAndEndsTheRun) {
   Answer(Group(0));
   Answer(Bare(kGoOn));
   Answer(Bonus(0));
+  const long long silver = m_Script.silver;
   const Messages battle = Answer(Group(2));
-  ASSERT_EQ(battle.size(), 3u);
+  ASSERT_EQ(battle.size(), 3u) << "a lost gate pays nothing";
+  EXPECT_EQ(m_Script.silver, silver);
   const auto result = ReadPayload<SGodBattle_Result>(battle[2].second);
   EXPECT_EQ(result.m_Won, 0);
   EXPECT_EQ(result.m_DeadWar.m_StarsWon, 0);

@@ -1,11 +1,13 @@
 // The sample game server's answer to viewing another player (30153): what
-// the inspect role window reads of one of the arena's opponents.
+// the inspect role window reads of one of the arena's opponents or of a
+// ranking board's players.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/LineupRecords.h"
@@ -67,6 +69,32 @@ TEST(SampleGameInspect, AnArenaOpponentIsAnsweredWithWhatTheInspectWindowReads) 
   // The player's own id and ids the arena does not list have no answer.
   EXPECT_TRUE(ViewPlayer(script, login.accounts.front().characters.front().globalID).empty());
   EXPECT_TRUE(ViewPlayer(script, sample::kArenaFirstOpponent + sample::kArenaOpponents).empty());
+}
+
+// A player of a ranking board is viewed as the board lists it: its name,
+// level and power, not the previously viewed player's.
+TEST(SampleGameInspect, ARankingBoardsPlayerIsAnsweredAsTheBoardListsIt) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const uint16_t query = static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo);
+  for (uint8_t board : {0, 7, 8}) {
+    SCOPED_TRACE(static_cast<int>(board));
+    SCC2CS_QueryRoleCreditBoardInfo ask;
+    ask.m_Board = board;
+    ask.m_RequestKind = 1;
+    const auto reply = script.replies.at(query)(script, ClientRequest(query, ask));
+    ASSERT_EQ(reply.size(), 1u);
+    const auto listed = ReadPayload<SCS2CC_QueryRoleCreditBoardInfoRet>(reply[0].second);
+    ASSERT_GT(listed.m_List1.size(), 3u);
+    const SCreditBoardRoleInfo& entry = listed.m_List1[3];
+    const auto answer = ViewPlayer(script, entry.m_Base.m_ID);
+    ASSERT_EQ(answer.size(), 5u);
+    const auto player = ReadPayload<SActPlayerInfo>(answer[0].second);
+    EXPECT_EQ(player.GetGID(), entry.m_Base.m_ID);
+    EXPECT_EQ(player.m_CharInfo.m_strName, entry.m_Base.m_strName);
+    EXPECT_EQ(player.m_CharInfo.m_Level, entry.m_Base.m_Short1);
+    EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_CreditBoard.m_Value4, entry.m_Board.m_Value4);
+  }
 }
 
 }  // namespace

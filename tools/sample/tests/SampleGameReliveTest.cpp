@@ -1,6 +1,6 @@
 // The sample game server's paid revive: the price grows with each revive, a
-// grant is followed by the character's record, a request the ingots do not
-// reach is refused.
+// grant is followed by the character's record with the price taken and
+// nothing given, a request the ingots do not reach is refused.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -71,8 +71,8 @@ TEST(SampleGameRelive, RevivesArePaidAtTheGrowingPriceUntilTheIngotsRunShort) {
     EXPECT_EQ(record.GetGID(), script.character.globalID);
     const SActCharacterInfo& character = record.m_CharInfo;
     EXPECT_EQ(character.m_Currency.m_llPoint, c.ingotsLeft);
-    EXPECT_EQ(character.m_Currency.m_llMoney, kSampleSilver + granted * sample::kReliveCoins);
-    EXPECT_EQ(character.m_llExp, granted * sample::kReliveExp);
+    EXPECT_EQ(character.m_Currency.m_llMoney, kSampleSilver) << "a revive gives no silver";
+    EXPECT_FALSE(record.m_UpdateFlags.IsHaveFlag(ePlayerField_Exp)) << "nor experience";
     EXPECT_EQ(record.m_ReliveCount, granted);
     EXPECT_EQ(script.character.ingots, c.ingotsLeft);
   }

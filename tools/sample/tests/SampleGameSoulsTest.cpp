@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "game/data/TextConvert.h"
+#include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameSouls.h"
@@ -167,13 +169,15 @@ nettest::SClientMsg SoulRequest(uint16_t id, std::initializer_list<int> ints, st
 
 TEST(SampleGameSouls, ASummonPutsTheNewSoulInTheBagBeforeTheResultThatNamesIt) {
   SSoulServer server;
+  server.script.silver = 100000;
   const SampleMessages answer = server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Summon, {1}));
-  ASSERT_EQ(answer.size(), 2u);
+  ASSERT_EQ(answer.size(), 3u);
   EXPECT_EQ(SoulUpdates({answer[0]}), (Rows{{kItemChange_Add, kBag, kNoSub, kFirstSummonedSoulID, 3}}));
   const SGLItemInfo soul = ReadPayload<SGS2CC_UpdatePanelItem>(answer[0].second).m_Item;
   EXPECT_EQ(soul.m_Quality, 2) << "green at level 1";
-  ASSERT_EQ(answer[1].first, NMSG_GS_C_MINGGE_SummonResult);
-  const auto result = ReadPayload<SSimpleComMsg>(answer[1].second);
+  EXPECT_EQ(answer[1].first, NMSG_GS_C_PlayerInfo);
+  ASSERT_EQ(answer[2].first, NMSG_GS_C_MINGGE_SummonResult);
+  const auto result = ReadPayload<SSimpleComMsg>(answer[2].second);
   int silver = -1;
   long long id = 0;
   std::string name;
@@ -183,16 +187,67 @@ TEST(SampleGameSouls, ASummonPutsTheNewSoulInTheBagBeforeTheResultThatNamesIt) {
   EXPECT_EQ(name, soul.m_strName);
   // An unlit level is not answered; a batch of ten fills ten free cells.
   EXPECT_TRUE(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_Summon, {4})).empty());
-  EXPECT_EQ(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_BatchSummon, {0})).size(), 11u);
+  EXPECT_EQ(server.Answer(SoulRequest(NMSG_C_GS_MINGGE_BatchSummon, {0})).size(), 12u);
+}
+
+// The silver a purse holds after the answer; the refusal names its reason.
+TEST(SampleGameSouls, SummonsAndTheLightingCostWhatTheDialogShows) {
+  struct Case {
+    uint16_t request;
+    int value;               // the level or batch mode
+    long long silver;        // before
+    long long ingots;        // before
+    long long silverAfter;
+    long long ingotsAfter;
+    size_t souls;            // summoned
+    bool refused;
+  };
+  const long long level1 = kSampleSummonCosts[0];
+  const long long level2 = kSampleSummonCosts[1];
+  const Case cases[] = {
+      {NMSG_C_GS_MINGGE_Summon, 1, level1 - 20, 100, level1 - 20, 100, 0, true},
+      {NMSG_C_GS_MINGGE_Summon, 1, level1, 100, 0, 100, 1, false},
+      {NMSG_C_GS_MINGGE_Summon, 2, level1 + 1000, 100, level1 + 1000 - level2, 100, 1, false},
+      // A batch summons at the highest lit level while the silver lasts.
+      {NMSG_C_GS_MINGGE_BatchSummon, 0, 2 * level2 + 10, 100, 10, 100, 2, false},
+      {NMSG_C_GS_MINGGE_BatchSummon, 0, level2 - 1, 100, level2 - 1, 100, 0, true},
+      {NMSG_C_GS_MINGGE_LightLevel4, 0, 50, kSampleLightIngots - 1, 50, kSampleLightIngots - 1, 0, true},
+      {NMSG_C_GS_MINGGE_LightLevel4, 0, 50, kSampleLightIngots, 50, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.request << " " << c.value << " with " << c.silver);
+    SSoulServer server;
+    server.script.silver = c.silver;
+    server.script.character.ingots = c.ingots;
+    const SampleMessages answer = server.Answer(SoulRequest(c.request, {c.value}));
+    EXPECT_EQ(server.script.silver, c.silverAfter);
+    EXPECT_EQ(server.script.character.ingots, c.ingotsAfter);
+    size_t souls = 0;
+    bool refused = false;
+    for (const auto& [id, payload] : answer) {
+      souls += id == NMSG_GS_C_UpdatePanelItem;
+      refused = refused || id == NMSG_GS_C_OpenBox;
+      if (id != NMSG_GS_C_PlayerInfo) continue;
+      const auto purse = ReadPayload<SActPlayerInfo>(payload);
+      EXPECT_EQ(purse.GetMoney(), c.silverAfter);
+      EXPECT_EQ(purse.GetPoint(), c.ingotsAfter);
+    }
+    EXPECT_EQ(souls, c.souls);
+    EXPECT_EQ(refused, c.refused);
+    if (c.refused) {
+      ASSERT_EQ(answer.size(), 1u);
+      EXPECT_NE(GB18030ToUTF8(ReadPayload<S_GS_C_OpenBoxRt>(answer[0].second).m_Text).find("不足"), std::string::npos);
+    }
+  }
 }
 
 TEST(SampleGameSouls, LightingLevel4SendsTheNewMask) {
   SSoulServer server;
   const SampleMessages answer = server.Answer(SoulRequest(NMSG_C_GS_MINGGE_LightLevel4, {}));
-  ASSERT_EQ(answer.size(), 1u);
-  EXPECT_EQ(answer[0].first, NMSG_GS_C_MINGGE_SummonMask);
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_EQ(answer[1].first, NMSG_GS_C_MINGGE_SummonMask);
   int mask = 0;
-  EXPECT_TRUE(ReadPayload<SSimpleComMsg>(answer[0].second).GetInt(1, mask));
+  EXPECT_TRUE(ReadPayload<SSimpleComMsg>(answer[1].second).GetInt(1, mask));
   EXPECT_EQ(mask, (1 << 1) | (1 << 2) | (1 << 4));
 }
 

@@ -15,6 +15,12 @@ inline constexpr int kLearnableSkill = 104;
 inline constexpr int kFirstPassiveSkill = 111;
 inline constexpr int kPassiveSkillCount = 3;
 constexpr int PassiveSkillOf(int profession, int k) { return kFirstPassiveSkill + 10 * (profession - 1) + k; }
+// Every skill's template names cost column 0 of ProficiencyConfig.txt
+// (honour) and ProficiencyConfig_Money.txt (silver), whose rows cover levels
+// 1 to kSkillCostLevels: a level's silver and honour are 10 a level, level 0
+// counting as 1. A level beyond the rows has no cost: it cannot be raised.
+inline constexpr int kSkillCostLevels = 5;
+constexpr long long SkillLevelCost(int level) { return 10LL * (level < 1 ? 1 : level); }
 }  // namespace sample
 
 // Their table lines: SkillTemplate.txt and SkillDes.txt rows (descriptions

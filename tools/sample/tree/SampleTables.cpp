@@ -266,9 +266,9 @@ void WriteSkills(CSampleWriter& out) {
   Fill(cells, 7, 6, 10, 10);
   Table(out, "RuleRelativePos.txt", {RowOf(13, cells)});
 
-  // Costs of skill levels 1 to 5: honour and silver.
+  // Costs of skill levels 1 to 5: honour and silver (column 0: SkillLevelCost).
   for (const char* name : {"ProficiencyConfig.txt", "ProficiencyConfig_Money.txt"}) {
-    Table(out, name, LevelRows(5, 30));
+    Table(out, name, LevelRows(kSkillCostLevels, 30));
   }
 
   // Learning groups by profession; new roles start with their group's first skill.

@@ -16,8 +16,10 @@
 // arena battle (35212 kind 4) shows the failure dialog. Its summoning button
 // leaves the fight for the first map, where the soul summoning opens.
 // Stop "boards": the player taps the top bar's ranking button bt_buzhen,
-// which shows the ranking board as it stands, then its level tab, which asks
+// which shows the ranking board as it stands: the arena ranking the server
+// sent with the first map and the own power. Then its level tab, which asks
 // for the level board and opens on its reply.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,10 +29,12 @@
 #include "game/dialogs/missions/CSmUIMissionFail.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/mission/CSmMissionScene.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/shell/CSmGameLayer.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -212,12 +216,22 @@ bool BoardShows(uint8_t type) {
          !Board().GetCreditBoardRoleInfoList(type).empty();
 }
 
+// The ranking board opened without asking shows the arena ranking the
+// server sent with the map, and the own power beside the own place.
+bool HeldBoardShows() {
+  const CSmLabel* power = Board().GetLabel("lab_ZhanLi");
+  const SActPlayerInfo* player = GetGame() != nullptr ? GetGame()->GetPlayerInfo() : nullptr;
+  return road::Shows(Board()) && Board().GetCurType() == 0 && !Board().GetCreditBoardRoleInfoList(0).empty() &&
+         power != nullptr && player != nullptr && player->m_CharInfo.m_CreditBoard.m_Value4 > 0 &&
+         power->getString() == std::to_string(player->m_CharInfo.m_CreditBoard.m_Value4);
+}
+
 std::vector<SRoadStep> BoardsSteps() {
   return {
       {"map", [] { return road::OnMap() && !road::Shows(Arena()) && !road::Shows(Board()); },
        [] { return road::TopBarButton("bt_buzhen") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::TopBarButton("bt_buzhen"); }); }},
-      {"ranking board", [] { return road::Shows(Board()) && Board().GetCurType() == 0; }, [] { return true; },
+      {"ranking board", HeldBoardShows, [] { return true; },
        [](CRoadPlayer& player) {
          player.TakePicture("ranking_board");
          player.QueueTap([] { return Board().GetMenuItem("bt_DengJi"); });

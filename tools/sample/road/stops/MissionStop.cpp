@@ -11,8 +11,8 @@
 // (which hides as the next stage starts, the transfer's effect on the
 // figure), until the mission is over. "revive": the player stands still among the
 // bandits until its figure falls; the revive question asks the price, which
-// the player pays, and the figure stands again with the server's record of
-// the purse rising as notices over it. Still standing there, it falls again;
+// the player pays, and the figure stands again, the price off the ingots and
+// no gain rising over it. Still standing there, it falls again;
 // the player refuses the dearer revive, and the server's answer to the given-up
 // mission brings it back to the first map's main screen, standing at its
 // full HP.
@@ -21,6 +21,8 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/mission/CSmMissionScene.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/shell/CSmGameLayer.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -401,12 +403,14 @@ std::vector<std::string> RisingNotices() {
   return numbers;
 }
 
-// The server's record after the revive: its coins' notice above its
-// experience's.
-bool NoticesStacked() {
-  return RisingNotices() == std::vector<std::string>{std::to_string(sample::kReliveCoins),
-                                                     std::to_string(sample::kReliveExp)};
-}
+// The own player's ingots; -1 outside the game.
+long long Ingots() { return GetGame() != nullptr ? GetGame()->GetPlayerInfo()->GetPoint() : -1; }
+
+long long g_llIngotsAsked = -1;
+
+// The server's record after the revive: the price off the ingots held when
+// it was asked, and no gain rising over the screen.
+bool RevivePaid() { return Ingots() == g_llIngotsAsked - sample::kReliveFactor && RisingNotices().empty(); }
 
 gx::GxNode* ReviveOk() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_ok"); }
 gx::GxNode* ReviveCancel() { return GetUI()->m_UIMessageBox.GetMenuItem("bt_cancel"); }
@@ -455,17 +459,14 @@ SRoadStep RefuseStep(const char* name, int revives) {
 std::vector<SRoadStep> ReviveSteps() {
   std::vector<SRoadStep> steps = StandStillSteps();
   steps.push_back({"revive question", [] { return ReviveAsked(0); }, [] { return true; },
-                   [](CRoadPlayer& player) { player.QueueTap(&ReviveOk); }, 0, true});
-  // The notices' picture is taken as they rise, for 1.5 s: two frames after
-  // they stack.
-  steps.push_back({"revived", Revived, [] { return true; }, [](CRoadPlayer& player) {
-                     player.Queue([&player, frames = 0]() mutable {
-                       if (!NoticesStacked() || ++frames <= 2) return false;
-                       player.TakePicture("revive notices");
-                       return true;
-                     });
-                   }});
-  steps.push_back({"revive notices", [] { return Revived() && NoticesStacked(); }, [] { return true; }, nullptr});
+                   [](CRoadPlayer& player) {
+                     g_llIngotsAsked = Ingots();
+                     player.QueueTap(&ReviveOk);
+                   },
+                   0, true});
+  // Back on its feet, the revive paid.
+  steps.push_back({"revived", [] { return Revived() && RevivePaid(); }, [] { return true; },
+                   [](CRoadPlayer& player) { player.TakePicture("revived"); }});
   // The revive's shield gone, the bandits fell the figure again; the player
   // refuses the dearer revive.
   steps.push_back(RefuseStep("second revive question", 1));

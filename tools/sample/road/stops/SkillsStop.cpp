@@ -1,7 +1,8 @@
 // Stop "skills": on the first map the player opens the top bar's menu and,
 // once the server has sent the skills, taps the skill button bt_Foster,
 // which opens the skill dialog on its active page. The skill no one has
-// learnt yet blinks; the player taps it and learns it (skill_up), then puts
+// learnt yet blinks; the player taps it and learns it (skill_up) for the
+// silver and honour its panel shows, then puts
 // it on (skill_down), after which skill_down offers to take it off; last the
 // player turns to the passive page by its tab and closes the dialog by its
 // own close button, which leaves the small background and the top bar's
@@ -11,12 +12,16 @@
 
 #include "game/combat/skill/CClientSkillSystem.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/shell/CSmGameLayer.h"
 #include "gx/menus/GxMenuItem.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
 #include "tools/sample/road/stops/MainScreenSteps.h"
 #include "tools/sample/road/stops/TopBarSteps.h"
+#include "tools/sample/servers/SampleCharacters.h"
+#include "tools/sample/servers/SampleGameSkillDlg.h"
 #include "tools/sample/tree/SampleSkillDialogs.h"
 
 namespace {
@@ -35,6 +40,13 @@ bool SkillsArrived() { return GetClientSkillSystem().GetSkillMng_SwardSoul().Get
 bool Learnt() { return GetClientSkillSystem().HasSkill(sample::kLearnableSkill); }
 bool PutOn() { return GetClientSkillSystem().IsSkillPutOn(sample::kLearnableSkill); }
 
+// The learning was paid: the silver and honour of level 1 are off the purse.
+bool LearningPaid() {
+  const SActPlayerInfo* player = GetGame() != nullptr ? GetGame()->GetPlayerInfo() : nullptr;
+  return player != nullptr && player->GetMoney() == kSampleSilver - sample::SkillLevelCost(1) &&
+         player->m_CharInfo.m_XiuZhen == sample::kSampleHonour - sample::SkillLevelCost(1);
+}
+
 bool SkillsPageShows(int page) {
   return GetUI() != nullptr && road::Shows(SkillsDlg()) && SkillsDlg().GetCurPage() == page &&
          !SkillsDlg().GetScrollWnd().IsInAction();
@@ -51,7 +63,7 @@ std::vector<SRoadStep> SkillsSteps() {
          player.QueueTap([] { return Active().GetSlot(kLearnableButton).m_pButton; });
          player.QueueTap([] { return Active().GetPanel().SkillUpButton(); });
        }},
-      {"learnt", [] { return SkillsPageShows(0) && Learnt() && !PutOn(); }, [] { return true; },
+      {"learnt", [] { return SkillsPageShows(0) && Learnt() && !PutOn() && LearningPaid(); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return Active().GetSkillDown(); }); }},
       {"put on", [] { return SkillsPageShows(0) && PutOn(); }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap([] { return SkillsDlg().GetMenuItem("bt_skill_beidong"); }); }},

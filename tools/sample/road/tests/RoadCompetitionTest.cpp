@@ -70,8 +70,9 @@ TEST(SampleRoad, Arena) {
   // The seventh row is the first opponent of the second list.
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_ApplyPlayerInfo),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(0).ULong(sample::kArenaFirstOpponent)}));
-  // The battle log: asked for once as the game starts and after each of the three board replies.
-  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 4u);
+  // The battle log: asked for once as the game starts and after each of the
+  // four board replies (the first map's ranking among them).
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_PlayerEventLog).size(), 5u);
 }
 
 // Stop "pvp": the first opponent's challenge (40204) enters the arena fight,
@@ -122,7 +123,8 @@ TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
 }
 
 // Stop "boards": the top bar's ranking button shows the board as it stands
-// (nothing asked), its level tab asks for board 7 and opens on the reply.
+// (nothing asked): the arena ranking the first map brought, with the own
+// power; its level tab asks for board 7 and opens on the reply.
 TEST(SampleRoad, Boards) {
   TempFolder pictures;
   SRoadRun run("boards", pictures.path());

@@ -113,8 +113,8 @@ TEST(SampleRoad, StopMissionWonReportsTheCampsResult) {
 // server's factor sets for a first revive (the stop reads it); the player
 // pays, the request (30702, mode 0) goes out once, the server grants it and
 // sends the character's record: the figure stands again at its full HP with
-// the revive's buffer and the HUD back, and the notice of the coins rises
-// above the one of the experience. Once the revive's shield has gone the
+// the revive's buffer and the HUD back, the price off its ingots and no gain
+// rising over the screen. Once the revive's shield has gone the
 // bandits fell the figure again; the question asks the doubled price, and the
 // player refuses: the client gives the mission up (30211, rating 0), the
 // server's answer leads out of it (35212 kind 2, which the client reports
@@ -126,7 +126,6 @@ TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, IntoTheCampAnd({{"revive question", {"message box"}},
                                          {"revived", kControls},
-                                         {"revive notices", kControls},
                                          {"second revive question", {"message box"}},
                                          {"back on the first map", {"main", "main up"}}}));
   SCC2GS_TxpReLive request;
@@ -147,21 +146,16 @@ TEST(SampleRoad, StopReviveBringsThePlayerBackForItsPrice) {
                      false);
   EXPECT_FALSE(IsShadeOf(question.At(60, 60), head));
   EXPECT_FALSE(IsShadeOf(question.At(900, 560), attack));
-  const SPicture notices = ReadPicture(run.folder + "revive_notices.png");
-  ASSERT_FALSE(notices.empty());
-  ExpectScreenPixels(run.folder + "revive_notices.png",
+  const SPicture paid = ReadPicture(run.folder + "revived.png");
+  ASSERT_FALSE(paid.empty());
+  ExpectScreenPixels(run.folder + "revived.png",
                      {{60, 60, head, "the own head"},
                       {900, 560, attack, "the attack button"},
                       {316, 32, {214, 40, 36}, "the HP bar's end"}},
                      false);
-  EXPECT_FALSE(IsShadeOf(notices.At(324, 32), {214, 40, 36}));
-  // The coins' yellow notice has moved up above the experience's green one.
-  const std::vector<int> coins = {230, 180, 30};
-  const std::vector<int> experience = {60, 170, 70};
-  EXPECT_GT(CountShades(notices, 360, 260, 480, 335, coins), 1000);
-  EXPECT_EQ(CountShades(notices, 360, 260, 480, 335, experience), 0);
-  EXPECT_GT(CountShades(notices, 360, 335, 480, 410, experience), 1000);
-  EXPECT_EQ(CountShades(notices, 360, 335, 480, 410, coins), 0);
+  EXPECT_FALSE(IsShadeOf(paid.At(324, 32), {214, 40, 36}));
+  // No coins' yellow notice rises where gains rise.
+  EXPECT_EQ(CountShades(paid, 360, 260, 480, 410, {230, 180, 30}), 0);
 
   // The second question asks 20 ingots over the fallen figure.
   ExpectScreenPixels(run.folder + "second_revive_question.png", {{250, 300, {200, 160, 90}, "the question's frame"}},

@@ -203,7 +203,8 @@ TEST(SampleRoad, Items) {
 }
 
 // Stop "skills": the skill dialog opens from bt_Foster on its active page;
-// the blinking skill is learnt (30602) and put on in the first free slot
+// the blinking skill is learnt (30602), for the silver and honour of level 1
+// (the stop's "learnt" checks the purse), and put on in the first free slot
 // (30606), skill_down then reads 卸下; the passive tab turns the page; the
 // top bar stands over the dialog, its toggle in the Close look. The dialog's
 // own close leaves the small background and the toggle's Close; the toggle

@@ -290,7 +290,7 @@ TEST(SampleWorldPlayers, EachOfTwoCharactersKeepsItsOwnThingsThroughMapChanges) 
     EXPECT_EQ(mine.hero, "云中鹤");
     EXPECT_FALSE(Holds(mine, sample::kPotionID));
     EXPECT_TRUE(Holds(mine, sample::kBroadswordID));
-    EXPECT_EQ(mine.silver, kSampleSilver + sample::kReliveCoins);
+    EXPECT_EQ(mine.silver, kSampleSilver);
     EXPECT_EQ(mine.ingots, sample::kSampleIngots - sample::kReliveFactor);
     const SShown theirs = Shown(second.ChangeMap());
     EXPECT_EQ(theirs.figure, "花间月");
@@ -422,7 +422,7 @@ TEST(SampleWorldPlayers, ACharacterKeepsWhatItOwnsAcrossARestartOfTheServers) {
   const SShown shown = Shown(built);
   EXPECT_FALSE(Holds(shown, sample::kPotionID));
   EXPECT_TRUE(Holds(shown, sample::kBroadswordID));
-  EXPECT_EQ(shown.silver, kSampleSilver + sample::kReliveCoins + sample::kSampleMailSilver);
+  EXPECT_EQ(shown.silver, kSampleSilver + sample::kSampleMailSilver);
   EXPECT_EQ(shown.ingots, sample::kSampleIngots - sample::kReliveFactor);
   EXPECT_EQ(Listed(built), std::vector<uint32_t>());
   EXPECT_EQ(All<SMail_MailNum>(built, NMSG_GS_C_MailNum).at(0).m_UnreadNum, unread - 1);
