@@ -69,10 +69,13 @@ struct SChatState {
   }
 };
 
-// 40102: the line back as the centre sends it (on the team channel, to the
-// sender's team: the player's own connection), from the connection's player
-// whatever sender the message names; a clip is kept for 32250.
-Messages RelayChat(SChatState& state, const nettest::SGameScript& script, const nettest::SClientMsg& msg) {
+// 40102: the line as the centre sends it, from the connection's player
+// whatever sender the message names, back to the sender and, on the world
+// channel, to every other player online (waiting for their sessions); a clip
+// is kept for 32250. The sample's other channels reach nobody else: its team
+// partners are figures of the server, a private line names no one and no
+// player has a faction.
+Messages RelayChat(SChatState& state, nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2CS_ChanelChat sent;
   if (!ReadRequest(sent, msg)) return {};
   SCS2CC_ChanelChat line;
@@ -88,7 +91,22 @@ Messages RelayChat(SChatState& state, const nettest::SGameScript& script, const 
         sent.m_dVoiceTime > 0 ? sent.m_dVoiceTime : CountAmrFrames(sent.m_Voice) * kFrameMilliseconds;
     line.m_Info.m_VoiceID = state.KeepClip(std::move(sent.m_Voice));
   }
-  return {{NMSG_CS_C_CHAT_ChanelChat, BytesOf(line)}};
+  const nettest::Bytes bytes = BytesOf(line);
+  if (sent.m_Channel == kWorldCode) {
+    for (const auto& [player, sessions] : script.playing) {
+      if (player != script.character.globalID) script.pushes[player].push_back({NMSG_CS_C_CHAT_ChanelChat, bytes});
+    }
+  }
+  return {{NMSG_CS_C_CHAT_ChanelChat, bytes}};
+}
+
+// Who speaks to a player on the map: the account's character that stands
+// beside it, the second, or the first when the second is the one playing.
+const nettest::SLoginCharacter* Speaker(const std::vector<nettest::SLoginCharacter>& characters, uint32_t listener) {
+  for (size_t i : {size_t{1}, size_t{0}}) {
+    if (i < characters.size() && characters[i].globalID != listener) return &characters[i];
+  }
+  return nullptr;
 }
 
 // 32250: the clip kept under the id; nothing for another id.
@@ -165,22 +183,27 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
   };
 
   if (login.accounts.empty() || login.accounts.front().characters.size() < 2) return;
-  // The account's second character, standing beside the player, speaks
-  // once, on the first map built.
-  const nettest::SLoginCharacter& other = login.accounts.front().characters[1];
+  // The character beside the player speaks once a session, on the first map
+  // built: two world lines (one with an item link) and a voice line.
   state->m_Clips[kSampleVoiceID] = ToneClip();
-  for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
-    script.firstSceneMessages.push_back(
-        {NMSG_CS_C_CHAT_ChanelChat, ChatLine(kWorldCode, other.globalID, other.name, UTF8ToGB18030(said))});
-  }
-  SCS2CC_ChanelChat voice;
-  voice.Clear();
-  voice.m_Info.m_Channel = kWorldCode;
-  voice.m_Info.m_SenderID = other.globalID;
-  voice.m_Info.m_strSenderName = other.name;
-  voice.m_Info.m_strText = "voice";
-  voice.m_Info.m_nVoice = 1;
-  voice.m_Info.m_VoiceID = kSampleVoiceID;
-  voice.m_Info.m_dVoiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
-  script.firstSceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
+  const double voiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
+  script.onFirstSceneBuilt = [characters = login.accounts.front().characters, voiceTime](
+                                 nettest::SGameScript& current, Messages& messages) {
+    const nettest::SLoginCharacter* speaker = Speaker(characters, current.character.globalID);
+    if (speaker == nullptr) return;
+    for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
+      messages.push_back({NMSG_CS_C_CHAT_ChanelChat,
+                          ChatLine(kWorldCode, speaker->globalID, speaker->name, UTF8ToGB18030(said))});
+    }
+    SCS2CC_ChanelChat voice;
+    voice.Clear();
+    voice.m_Info.m_Channel = kWorldCode;
+    voice.m_Info.m_SenderID = speaker->globalID;
+    voice.m_Info.m_strSenderName = speaker->name;
+    voice.m_Info.m_strText = "voice";
+    voice.m_Info.m_nVoice = 1;
+    voice.m_Info.m_VoiceID = kSampleVoiceID;
+    voice.m_Info.m_dVoiceTime = voiceTime;
+    messages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
+  };
 }

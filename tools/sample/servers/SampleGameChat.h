@@ -26,10 +26,12 @@ std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, Sa
 
 // The sample game server's chat: it relays the player's lines to the
 // centre's chat id, as said by the connection's player (voice clips kept
-// under new voice ids), answers a GM
+// under new voice ids), to the sender and, on the world channel, to every
+// other player online; answers a GM
 // rights request with level 1 and, after it, runs GM commands; it hands out
-// the clips it keeps; and once a map is built the account's second
-// character says two world lines (one with an item link) and a voice line.
+// the clips it keeps; and once a session's first map is built the account's
+// character beside the player (the second, or the first when the second
+// plays) says two world lines (one with an item link) and a voice line.
 // The other features' GM commands run beside the chat's own.
 void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
                    std::map<std::string, SampleGmCommand> moreCommands = {});

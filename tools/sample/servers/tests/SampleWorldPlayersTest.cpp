@@ -15,6 +15,7 @@
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/HelperRecords.h"
@@ -159,6 +160,8 @@ class CSamplePlayer {
     loaded.m_SceneID.m_MapID = sample::kFirstMap;
     return Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded);
   }
+  // What has come since, unasked (another player's doing).
+  Messages Received() { return Drain(m_Net); }
   const std::string& Name() const { return m_Name; }
 
  private:
@@ -298,6 +301,58 @@ TEST(SampleWorldPlayers, EachOfTwoCharactersKeepsItsOwnThingsThroughMapChanges) 
     EXPECT_TRUE(Holds(theirs, sample::kPotionID));
     EXPECT_EQ(theirs.silver, kSampleSilver);
     EXPECT_EQ(theirs.ingots, sample::kSampleIngots);
+  }
+}
+
+// The chat lines among the messages: "sender: text" (UTF-8).
+std::vector<std::string> ChatLines(const Messages& messages) {
+  std::vector<std::string> lines;
+  for (const auto& line : All<SCS2CC_ChanelChat>(messages, NMSG_CS_C_CHAT_ChanelChat)) {
+    lines.push_back(GB18030ToUTF8(line.m_Info.m_strSenderName) + ": " + GB18030ToUTF8(line.m_Info.m_strText));
+  }
+  return lines;
+}
+
+Messages Say(CSamplePlayer& player, uint8_t channel, const std::string& text) {
+  SCC2CS_ChanelChat line;
+  line.m_Channel = channel;
+  line.m_strText = UTF8ToGB18030(text);
+  return player.Ask(NMSG_C_CS_CHAT_ChanelChat, line);
+}
+
+// A world line reaches every player online, the sender too; a team line
+// (the sample's teams are figures of the server) only its sender.
+TEST(SampleWorldPlayers, AWorldLineReachesTheOtherPlayerBothWays) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer first(world, 0);
+  CSamplePlayer second(world, 1);
+  first.ChangeMap();
+  second.ChangeMap();
+  constexpr uint8_t kWorld = 6;
+  constexpr uint8_t kTeam = 3;
+  EXPECT_EQ(ChatLines(Say(first, kWorld, "你好")), (std::vector<std::string>{"云中鹤: 你好"}));
+  EXPECT_EQ(ChatLines(second.Received()), (std::vector<std::string>{"云中鹤: 你好"}));
+  EXPECT_EQ(ChatLines(Say(second, kWorld, "幸会")), (std::vector<std::string>{"花间月: 幸会"}));
+  EXPECT_EQ(ChatLines(first.Received()), (std::vector<std::string>{"花间月: 幸会"}));
+  EXPECT_EQ(ChatLines(Say(second, kTeam, "队里")), (std::vector<std::string>{"花间月: 队里"}));
+  EXPECT_TRUE(first.Received().empty());
+}
+
+// The lines the server scripts for the first map are said by the character
+// beside the player, never by the player itself.
+TEST(SampleWorldPlayers, TheCharacterBesideSpeaksToEachPlayer) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  const struct {
+    uint8_t slot;
+    const char* speaker;
+  } cases[] = {{0, "花间月"}, {1, "云中鹤"}};
+  for (const auto& c : cases) {
+    CSamplePlayer player(world, c.slot);
+    const std::vector<std::string> lines = ChatLines(player.ChangeMap());
+    ASSERT_EQ(lines.size(), 3u) << player.Name();
+    for (const std::string& line : lines) EXPECT_EQ(line.substr(0, line.find(':')), c.speaker) << line;
   }
 }
 
