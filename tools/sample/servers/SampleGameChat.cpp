@@ -18,6 +18,7 @@ namespace {
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 constexpr uint8_t kWorldCode = 6;
+constexpr uint8_t kTeamCode = 3;
 constexpr double kFrameMilliseconds = 20;
 // The clips the server keeps for 32250 (the newest).
 constexpr size_t kKeptClips = 16;
@@ -61,6 +62,7 @@ struct SChatState {
   uint32_t m_nNextVoiceID = 100;
   bool m_bGMRights = false;
   std::map<std::string, SampleGmCommand> m_MoreCommands;
+  SampleTeamMates m_TeamMates;
 
   uint32_t KeepClip(std::vector<uint8_t> clip) {
     if (m_Clips.size() >= kKeptClips) m_Clips.erase(m_Clips.begin());
@@ -70,11 +72,11 @@ struct SChatState {
 };
 
 // 40102: the line as the centre sends it, from the connection's player
-// whatever sender the message names, back to the sender and, on the world
-// channel, to every other player online (waiting for their sessions); a clip
-// is kept for 32250. The sample's other channels reach nobody else: its team
-// partners are figures of the server, a private line names no one and no
-// player has a faction.
+// whatever sender the message names, back to the sender and to the other
+// players online the channel reaches (waiting for their sessions): on the
+// world channel all, on the team channel the sender's team mates; a clip is
+// kept for 32250. A private line names no one and no player has a faction:
+// those reach the sender only.
 Messages RelayChat(SChatState& state, nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2CS_ChanelChat sent;
   if (!ReadRequest(sent, msg)) return {};
@@ -92,9 +94,16 @@ Messages RelayChat(SChatState& state, nettest::SGameScript& script, const nettes
     line.m_Info.m_VoiceID = state.KeepClip(std::move(sent.m_Voice));
   }
   const nettest::Bytes bytes = BytesOf(line);
+  const uint32_t sender = script.character.globalID;
+  std::vector<uint32_t> reached;
   if (sent.m_Channel == kWorldCode) {
-    for (const auto& [player, sessions] : script.playing) {
-      if (player != script.character.globalID) script.pushes[player].push_back({NMSG_CS_C_CHAT_ChanelChat, bytes});
+    for (const auto& [player, sessions] : script.playing) reached.push_back(player);
+  } else if (sent.m_Channel == kTeamCode && state.m_TeamMates) {
+    reached = state.m_TeamMates(sender);
+  }
+  for (const uint32_t player : reached) {
+    if (player != sender && script.playing.count(player) != 0) {
+      script.pushes[player].push_back({NMSG_CS_C_CHAT_ChanelChat, bytes});
     }
   }
   return {{NMSG_CS_C_CHAT_ChanelChat, bytes}};
@@ -160,9 +169,10 @@ std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, Sa
 }
 
 void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
-                   std::map<std::string, SampleGmCommand> moreCommands) {
+                   std::map<std::string, SampleGmCommand> moreCommands, SampleTeamMates teamMates) {
   auto state = std::make_shared<SChatState>();
   state->m_MoreCommands = std::move(moreCommands);
+  state->m_TeamMates = std::move(teamMates);
   script.replies[NMSG_C_CS_CHAT_ChanelChat] = [state](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     return RelayChat(*state, current, msg);
   };
