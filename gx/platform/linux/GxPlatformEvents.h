@@ -7,10 +7,11 @@ namespace gx {
 class GxPlatformEvents {
  public:
   virtual ~GxPlatformEvents() = default;
-  // Focus lost and regained.
+  // Leaving the foreground: resigning active, then entering the background
+  // (minimised or hidden); coming back: entering the foreground, then
+  // becoming active (restored or shown).
   virtual void applicationWillResignActive() = 0;
   virtual void applicationDidBecomeActive() = 0;
-  // Minimised and restored.
   virtual void applicationDidEnterBackground() = 0;
   virtual void applicationWillEnterForeground() = 0;
   // The window was closed.

@@ -147,31 +147,7 @@ void GxWindowSurface::handleEvent(const void* raw, GxPlatformEvents* events) {
       requestQuit();
       break;
     case SDL_WINDOWEVENT:
-      if (!events) {
-        break;
-      }
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          events->applicationWillResignActive();
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          events->applicationDidBecomeActive();
-          break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          if (!m_minimised) {
-            m_minimised = true;
-            events->applicationDidEnterBackground();
-          }
-          break;
-        case SDL_WINDOWEVENT_RESTORED:
-          if (m_minimised) {
-            m_minimised = false;
-            events->applicationWillEnterForeground();
-          }
-          break;
-        default:
-          break;
-      }
+      m_lifecycle.windowEvent(event.window.event, events);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/platform/linux/GxWindowLifecycle.h"
 
 struct SDL_Window;
 
@@ -15,7 +16,8 @@ class GxMessageBoxPanel;
 // touch fingers become the engine's touches, typed text goes to the text-input
 // dispatcher while text entry is on, the platform's message boxes are drawn
 // over the game (GxMessageBoxPanel) and Return and Escape answer the newest,
-// and focus and minimising are reported as life-cycle events.
+// and minimising or hiding the window and bringing it back are reported as
+// life-cycle events (GxWindowLifecycle); the keyboard focus is not one.
 //
 // The boxes are drawn by the engine rather than shown with SDL's message box:
 // SDL's box is modal and would hold the frame loop, and with it the network
@@ -42,7 +44,7 @@ class GxWindowSurface : public GxGLSurface {
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
   bool m_mouseDown = false;
-  bool m_minimised = false;
+  GxWindowLifecycle m_lifecycle;
   bool m_textInput = false;
 };
 

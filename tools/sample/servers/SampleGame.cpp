@@ -77,11 +77,14 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
                                               : login.accounts.front().characters;
   StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);
   ShareEnteringCharacter(login, script);
-  // The team server's and the notices' GM commands run in the chat's GM table.
-  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
+  // The team server's and the notices' GM commands run in the chat's GM
+  // table; the team's lines reach its members.
+  const SSampleTeam team = AddSampleTeam(script, login);
+  AddSampleChat(script, login, {{"invite", team.m_Invite}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
-                                {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}});
+                                {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}},
+                team.m_Mates);
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -18,6 +18,7 @@ namespace {
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 constexpr uint8_t kWorldCode = 6;
+constexpr uint8_t kTeamCode = 3;
 constexpr double kFrameMilliseconds = 20;
 // The clips the server keeps for 32250 (the newest).
 constexpr size_t kKeptClips = 16;
@@ -61,6 +62,7 @@ struct SChatState {
   uint32_t m_nNextVoiceID = 100;
   bool m_bGMRights = false;
   std::map<std::string, SampleGmCommand> m_MoreCommands;
+  SampleTeamMates m_TeamMates;
 
   uint32_t KeepClip(std::vector<uint8_t> clip) {
     if (m_Clips.size() >= kKeptClips) m_Clips.erase(m_Clips.begin());
@@ -69,10 +71,13 @@ struct SChatState {
   }
 };
 
-// 40102: the line back as the centre sends it (on the team channel, to the
-// sender's team: the player's own connection), from the connection's player
-// whatever sender the message names; a clip is kept for 32250.
-Messages RelayChat(SChatState& state, const nettest::SGameScript& script, const nettest::SClientMsg& msg) {
+// 40102: the line as the centre sends it, from the connection's player
+// whatever sender the message names, back to the sender and to the other
+// players online the channel reaches (waiting for their sessions): on the
+// world channel all, on the team channel the sender's team mates; a clip is
+// kept for 32250. A private line names no one and no player has a faction:
+// those reach the sender only.
+Messages RelayChat(SChatState& state, nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2CS_ChanelChat sent;
   if (!ReadRequest(sent, msg)) return {};
   SCS2CC_ChanelChat line;
@@ -88,7 +93,29 @@ Messages RelayChat(SChatState& state, const nettest::SGameScript& script, const 
         sent.m_dVoiceTime > 0 ? sent.m_dVoiceTime : CountAmrFrames(sent.m_Voice) * kFrameMilliseconds;
     line.m_Info.m_VoiceID = state.KeepClip(std::move(sent.m_Voice));
   }
-  return {{NMSG_CS_C_CHAT_ChanelChat, BytesOf(line)}};
+  const nettest::Bytes bytes = BytesOf(line);
+  const uint32_t sender = script.character.globalID;
+  std::vector<uint32_t> reached;
+  if (sent.m_Channel == kWorldCode) {
+    for (const auto& [player, sessions] : script.playing) reached.push_back(player);
+  } else if (sent.m_Channel == kTeamCode && state.m_TeamMates) {
+    reached = state.m_TeamMates(sender);
+  }
+  for (const uint32_t player : reached) {
+    if (player != sender && script.playing.count(player) != 0) {
+      script.pushes[player].push_back({NMSG_CS_C_CHAT_ChanelChat, bytes});
+    }
+  }
+  return {{NMSG_CS_C_CHAT_ChanelChat, bytes}};
+}
+
+// Who speaks to a player on the map: the account's character that stands
+// beside it, the second, or the first when the second is the one playing.
+const nettest::SLoginCharacter* Speaker(const std::vector<nettest::SLoginCharacter>& characters, uint32_t listener) {
+  for (size_t i : {size_t{1}, size_t{0}}) {
+    if (i < characters.size() && characters[i].globalID != listener) return &characters[i];
+  }
+  return nullptr;
 }
 
 // 32250: the clip kept under the id; nothing for another id.
@@ -142,9 +169,10 @@ std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, Sa
 }
 
 void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
-                   std::map<std::string, SampleGmCommand> moreCommands) {
+                   std::map<std::string, SampleGmCommand> moreCommands, SampleTeamMates teamMates) {
   auto state = std::make_shared<SChatState>();
   state->m_MoreCommands = std::move(moreCommands);
+  state->m_TeamMates = std::move(teamMates);
   script.replies[NMSG_C_CS_CHAT_ChanelChat] = [state](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     return RelayChat(*state, current, msg);
   };
@@ -165,22 +193,27 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
   };
 
   if (login.accounts.empty() || login.accounts.front().characters.size() < 2) return;
-  // The account's second character, standing beside the player, speaks
-  // once, on the first map built.
-  const nettest::SLoginCharacter& other = login.accounts.front().characters[1];
+  // The character beside the player speaks once a session, on the first map
+  // built: two world lines (one with an item link) and a voice line.
   state->m_Clips[kSampleVoiceID] = ToneClip();
-  for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
-    script.firstSceneMessages.push_back(
-        {NMSG_CS_C_CHAT_ChanelChat, ChatLine(kWorldCode, other.globalID, other.name, UTF8ToGB18030(said))});
-  }
-  SCS2CC_ChanelChat voice;
-  voice.Clear();
-  voice.m_Info.m_Channel = kWorldCode;
-  voice.m_Info.m_SenderID = other.globalID;
-  voice.m_Info.m_strSenderName = other.name;
-  voice.m_Info.m_strText = "voice";
-  voice.m_Info.m_nVoice = 1;
-  voice.m_Info.m_VoiceID = kSampleVoiceID;
-  voice.m_Info.m_dVoiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
-  script.firstSceneMessages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
+  const double voiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
+  script.onFirstSceneBuilt = [characters = login.accounts.front().characters, voiceTime](
+                                 nettest::SGameScript& current, Messages& messages) {
+    const nettest::SLoginCharacter* speaker = Speaker(characters, current.character.globalID);
+    if (speaker == nullptr) return;
+    for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
+      messages.push_back({NMSG_CS_C_CHAT_ChanelChat,
+                          ChatLine(kWorldCode, speaker->globalID, speaker->name, UTF8ToGB18030(said))});
+    }
+    SCS2CC_ChanelChat voice;
+    voice.Clear();
+    voice.m_Info.m_Channel = kWorldCode;
+    voice.m_Info.m_SenderID = speaker->globalID;
+    voice.m_Info.m_strSenderName = speaker->name;
+    voice.m_Info.m_strText = "voice";
+    voice.m_Info.m_nVoice = 1;
+    voice.m_Info.m_VoiceID = kSampleVoiceID;
+    voice.m_Info.m_dVoiceTime = voiceTime;
+    messages.push_back({NMSG_CS_C_CHAT_ChanelChat, BytesOf(voice)});
+  };
 }

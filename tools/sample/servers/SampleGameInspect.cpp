@@ -23,6 +23,8 @@ constexpr uint8_t kFullCharacterRecord = 2;
 constexpr uint8_t kOtherPlayer = 1;
 constexpr uint8_t kViewedEquipPanel = 25;
 
+// The line-up goes before the companions: the window shows the role of a
+// line-up place, and only a companion message makes it look again.
 Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
   SCC2GS_ApplyPlayerInfo request;
   SCreditBoardRoleInfo opponent;
@@ -81,8 +83,8 @@ Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& m
   board.m_Values5To8[2] = parts.m_Gear;
   return {{kViewedPlayerInfo, record.Get()},
           {kViewedPlayerInfo, ServerPayload(standing)},
-          {NMSG_GS_C_Buddy1, ServerPayload(buddies)},
           {NMSG_GS_C_GodLineup, ServerPayload(lineup)},
+          {NMSG_GS_C_Buddy1, ServerPayload(buddies)},
           {kViewedPanel, ServerPayload(worn)}};
 }
 

@@ -4,9 +4,8 @@
 
 // Another player viewed on the sample game server: a player-info request
 // (30153) for one of the arena's opponents or a ranking board's players is
-// answered with what the inspect
-// role window reads: that player's character record (35153), its hero and two
-// companions (35202, the other-player flag set), its line-up of the three
-// (35210, the same flag) and what its hero wears (35302, panel 25). An id no
-// list holds is not answered.
+// answered with what the inspect role window reads: that player's character
+// record (35153), its line-up of its hero and two companions (35210, the
+// other-player flag set), those three (35202, the same flag) and what its hero
+// wears (35302, panel 25). An id no list holds is not answered.
 void AddSampleInspect(nettest::SGameScript& script);

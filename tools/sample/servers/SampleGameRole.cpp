@@ -232,8 +232,9 @@ SSampleFightPower FightPower(const nettest::SGameScript& script, const SRoleWorl
 }
 
 // What a built map brings of the role world as it stands: the standing, the
-// hero with its foster values and the companions, the line-up, what the hero
-// wears and the foster costs.
+// line-up, the hero with its foster values and the companions (after the
+// line-up, so that a role window already open shows its place's role), what
+// the hero wears and the foster costs.
 void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world, const SSampleCharacter& character,
                     RoleReplies& messages) {
   const std::vector<SGLItemInfo>& wornItems = character.m_Worn;
@@ -253,8 +254,8 @@ void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
   messages.insert(messages.end(),
                   {{kPlayerInfo, PlayerStanding(script.character.globalID, character.m_Honour, world.m_ZhanHun,
                                                 FightPower(script, world, wornItems))},
-                   {NMSG_GS_C_Buddy1, ServerPayload(all)},
                    {NMSG_GS_C_GodLineup, ServerPayload(world.m_Lineup)},
+                   {NMSG_GS_C_Buddy1, ServerPayload(all)},
                    {kApplyPanel, ServerPayload(worn)},
                    {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}});
 }

@@ -1,14 +1,16 @@
 #include "tools/sample/servers/SampleGameTeam.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/social/tests/TeamScript.h"
 #include "tools/sample/servers/SampleGameExpedition.h"
 
-SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login) {
+SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login) {
   auto server = std::make_shared<teamtest::STeamServer>();
   teamtest::AddTeamReplies(script, server);
   AddSampleExpeditionTeams(script, server);
@@ -22,7 +24,15 @@ SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLogi
     captain.m_Kind3 = other.profession;
     captain.m_SceneID = SCENE_ID(script.firstMap, 0);
   }
-  return [server, captain, hasOther](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
+  SSampleTeam team;
+  team.m_Mates = [server](uint32_t player) {
+    std::lock_guard<std::mutex> lock(server->m_Mutex);
+    std::vector<uint32_t> mates;
+    for (const STeamPlayerInfo& member : server->m_Members) mates.push_back(member.m_PlayerID);
+    if (std::find(mates.begin(), mates.end(), player) == mates.end()) mates.clear();
+    return mates;
+  };
+  team.m_Invite = [server, captain, hasOther](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
     if (!hasOther) return {};
     // Another client plays the account's other character: the player
     // invites that one into his own team, its invitation waiting for its
@@ -51,4 +61,5 @@ SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLogi
     }
     return teamtest::Invite(*server, captain, captain.m_Name + UTF8ToGB18030("的队伍"));
   };
+  return team;
 }

@@ -10,5 +10,10 @@
 // team ("花间月的队伍"); an accepted invitation joins that team. While another
 // client plays that second character, the player invites it instead: the
 // invitation to the player's team ("云中鹤的队伍") reaches that client once
-// its map is built, and its acceptance joins it.
-SampleGmCommand AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login);
+// its map is built, and its acceptance joins it. The team's members are
+// returned too, for the chat's team lines.
+struct SSampleTeam {
+  SampleGmCommand m_Invite;
+  SampleTeamMates m_Mates;
+};
+SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login);

@@ -36,7 +36,7 @@ TEST(SampleGameInspect, AnArenaOpponentIsAnsweredWithWhatTheInspectWindowReads) 
   const auto answer = ViewPlayer(script, gid);
   std::vector<uint16_t> ids;
   for (const auto& [id, payload] : answer) ids.push_back(id);
-  ASSERT_EQ(ids, (std::vector<uint16_t>{35153, 35153, NMSG_GS_C_Buddy1, NMSG_GS_C_GodLineup, 35302}));
+  ASSERT_EQ(ids, (std::vector<uint16_t>{35153, 35153, NMSG_GS_C_GodLineup, NMSG_GS_C_Buddy1, 35302}));
 
   const auto player = ReadPayload<SActPlayerInfo>(answer[0].second);
   EXPECT_EQ(player.GetGID(), gid);
@@ -54,11 +54,11 @@ TEST(SampleGameInspect, AnArenaOpponentIsAnsweredWithWhatTheInspectWindowReads) 
   EXPECT_GT(board.m_Value4, 0u);
   EXPECT_EQ(board.m_Values5To8[1], sample::kPowerPerCompanionLevel * 22 * 2);
   EXPECT_GT(board.m_Values5To8[2], 0u);
-  const auto buddies = ReadPayload<S_GS_C_Buddy>(answer[2].second);
+  const auto buddies = ReadPayload<S_GS_C_Buddy>(answer[3].second);
   EXPECT_EQ(buddies.m_OtherPlayer, 1);
   ASSERT_EQ(buddies.m_Buddies.size(), 3u);
   EXPECT_EQ(GB18030ToUTF8(buddies.m_Buddies[0].m_strTexts[1]), "赤霄");
-  const auto lineup = ReadPayload<SGodLineupSInfo>(answer[3].second);
+  const auto lineup = ReadPayload<SGodLineupSInfo>(answer[2].second);
   EXPECT_EQ(lineup.m_OtherPlayer, 1);
   EXPECT_EQ(lineup.m_Count, 3);
   EXPECT_EQ(lineup.m_IDs[0], buddies.m_Buddies[0].m_ExcelID);

@@ -10,8 +10,8 @@
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages and
 //                                                           what its built-map hook adds (the
-//                                                           session's first: then its
-//                                                           first-scene messages)
+//                                                           session's first: then what
+//                                                           its first-map hook adds)
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
 // A 30151 with another key is recorded and left unanswered, like any other id.
@@ -57,10 +57,11 @@ struct SGameScript {
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
-  // Sent once a session, after the scene messages of the first map the
-  // client reports built: what happens once however often the player
-  // changes maps (what another player says).
-  std::vector<std::pair<uint16_t, Bytes>> firstSceneMessages;
+  // Run once a session, after the messages of the first map the client
+  // reports built are listed (the session's character in the script): it
+  // adds what happens once however often the player changes maps (what a
+  // figure beside the player says).
+  std::function<void(SGameScript& script, std::vector<std::pair<uint16_t, Bytes>>& messages)> onFirstSceneBuilt;
   // Run on the server's thread whenever the client reports a built map,
   // after the scene messages are listed: it adds the messages written from
   // what the server keeps now (the bag, the purse), so that a later map

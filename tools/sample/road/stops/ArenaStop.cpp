@@ -3,7 +3,8 @@
 // opponents, the prize and the battle log. The player taps the view button
 // ("查看") of the seventh opponent, which asks for that player's record and
 // shows the inspect window, filled once the server's answer (the player's
-// record, companions, line-up and worn items) came; its close button brings
+// record, companions, line-up and worn items) came and showing the
+// opponent's hero at the line-up's first place; its close button brings
 // the arena back. There
 // it claims the prize (兑换) and leaves for the ranking board (排行榜), which
 // opens on its reply; the board's close button leaves it on the main
@@ -70,12 +71,15 @@ gx::GxNode* ViewButton() { return OpponentButton(kViewRow); }
 gx::GxNode* ChallengeButton() { return OpponentButton(kChallengeRow); }
 
 // The inspect window holds the viewed opponent: its record, its companions
-// in their line-up and what its hero wears.
+// in their line-up and what its hero wears; and it shows the line-up's first
+// place, the opponent's hero, which bears the opponent's name.
 bool ViewedRoleFilled() {
   CSmBuddyMng* viewed = GetCheckBuddyMng();
-  return GetGame()->GetPlayerInfoByGID(sample::kArenaFirstOpponent) != nullptr && viewed != nullptr &&
-         viewed->GetMaxLineupNum() > 0 && !viewed->GetBuddyInfoList().empty() &&
-         !GetItemCenter()->GetItemList(CSmUIRoleWnd::kCheckPanel, 0).empty();
+  const SActPlayerInfo* player = GetGame()->GetPlayerInfoByGID(sample::kArenaFirstOpponent);
+  return player != nullptr && viewed != nullptr && viewed->GetMaxLineupNum() > 0 &&
+         !viewed->GetBuddyInfoList().empty() && !GetItemCenter()->GetItemList(CSmUIRoleWnd::kCheckPanel, 0).empty() &&
+         GetUI()->m_UICheckRoleWnd.GetRoleAttrIndex() == 0 &&
+         GetUI()->m_UICheckRoleWnd.GetBuddyName() == player->m_CharInfo.m_strName;
 }
 
 // What the player has done so far, in order.

@@ -21,7 +21,8 @@ namespace {
 // top bar over it; the seventh opponent's view button asks for that player,
 // whose window fills with the server's answer (the waiting box gone; the stop
 // goes on only once the player's record, companions, line-up and worn items
-// are there) and whose close button brings the arena back. 兑换 claims the
+// are there and the window shows the opponent's hero) and whose close button
+// brings the arena back. 兑换 claims the
 // prize, 排行榜 asks for the ranking board, whose close button leaves the
 // main screen; the arena opened again asks anew, finds the prize claimed,
 // and its close button brings the main screen back.

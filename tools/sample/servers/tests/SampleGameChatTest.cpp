@@ -70,8 +70,9 @@ TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   // Every message of the first built map, so that none is left to be taken
   // for the clip's reply.
   nettest::SGameScript script = server.Script();
-  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded,
-                             nettest::BuiltMapMessages(script).size() + script.firstSceneMessages.size());
+  std::vector<std::pair<uint16_t, nettest::Bytes>> first = nettest::BuiltMapMessages(script);
+  script.onFirstSceneBuilt(script, first);
+  NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, first.size());
   std::vector<SCS2CC_ChanelChat> lines;
   for (const auto& packet : got) {
     if (packet->GetMPack()->GetMsgID() == NMSG_CS_C_CHAT_ChanelChat) lines.push_back(ReadReply<SCS2CC_ChanelChat>(*packet));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/data/TextConvert.h"
@@ -15,13 +16,16 @@
 #include "game/net/tests/support/LoginTestServer.h"
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/GmRecords.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/MailRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/StoryRecords.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/LoginRecords.h"
@@ -159,6 +163,8 @@ class CSamplePlayer {
     loaded.m_SceneID.m_MapID = sample::kFirstMap;
     return Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded);
   }
+  // What has come since, unasked (another player's doing).
+  Messages Received() { return Drain(m_Net); }
   const std::string& Name() const { return m_Name; }
 
  private:
@@ -298,6 +304,91 @@ TEST(SampleWorldPlayers, EachOfTwoCharactersKeepsItsOwnThingsThroughMapChanges) 
     EXPECT_TRUE(Holds(theirs, sample::kPotionID));
     EXPECT_EQ(theirs.silver, kSampleSilver);
     EXPECT_EQ(theirs.ingots, sample::kSampleIngots);
+  }
+}
+
+// The chat lines among the messages: "sender: text" (UTF-8).
+std::vector<std::string> ChatLines(const Messages& messages) {
+  std::vector<std::string> lines;
+  for (const auto& line : All<SCS2CC_ChanelChat>(messages, NMSG_CS_C_CHAT_ChanelChat)) {
+    lines.push_back(GB18030ToUTF8(line.m_Info.m_strSenderName) + ": " + GB18030ToUTF8(line.m_Info.m_strText));
+  }
+  return lines;
+}
+
+constexpr uint8_t kWorldChannel = 6;
+constexpr uint8_t kTeamChannel = 3;
+
+Messages Say(CSamplePlayer& player, uint8_t channel, const std::string& text) {
+  SCC2CS_ChanelChat line;
+  line.m_Channel = channel;
+  line.m_strText = UTF8ToGB18030(text);
+  return player.Ask(NMSG_C_CS_CHAT_ChanelChat, line);
+}
+
+// Two players on the account's two characters, each on its first map.
+class SampleWorldMeeting : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.Ready());
+    first.emplace(world, 0);
+    second.emplace(world, 1);
+    first->ChangeMap();
+    second->ChangeMap();
+  }
+
+  CSampleWorld world;
+  std::optional<CSamplePlayer> first;
+  std::optional<CSamplePlayer> second;
+};
+
+// A world line reaches every player online, the sender too; a team line of
+// a player in no team only its sender.
+TEST_F(SampleWorldMeeting, AWorldLineReachesTheOtherPlayerBothWays) {
+  EXPECT_EQ(ChatLines(Say(*first, kWorldChannel, "你好")), (std::vector<std::string>{"云中鹤: 你好"}));
+  EXPECT_EQ(ChatLines(second->Received()), (std::vector<std::string>{"云中鹤: 你好"}));
+  EXPECT_EQ(ChatLines(Say(*second, kWorldChannel, "幸会")), (std::vector<std::string>{"花间月: 幸会"}));
+  EXPECT_EQ(ChatLines(first->Received()), (std::vector<std::string>{"花间月: 幸会"}));
+  EXPECT_EQ(ChatLines(Say(*second, kTeamChannel, "队里")), (std::vector<std::string>{"花间月: 队里"}));
+  EXPECT_TRUE(first->Received().empty());
+}
+
+// A team line reaches the team's members online: once the second player
+// has joined the first's team (the GM command "invite" while it plays),
+// their team lines cross both ways.
+TEST_F(SampleWorldMeeting, ATeamLineReachesTheTeamsMembers) {
+  SActActiveGMRightInfo rights;
+  rights.m_strText = " key";
+  first->Ask(static_cast<uint16_t>(NMSG_C_CS_GM_ActiveGMRight), rights);
+  SCC2GS_GMCmd invite;
+  invite.m_strCmd = " invite";
+  first->Ask(NMSG_C_GS_GM_GMCmd, invite);
+  const auto invitations = All<SInviteTeamIncept>(second->Received(), NMSG_GS_C_InviteTeamIncept);
+  ASSERT_EQ(invitations.size(), 1u);
+  STeamResultReturn accept;
+  accept.m_TeamID = invitations.front().m_TeamData.m_Slots.m_TeamID;
+  accept.m_bAccept = true;
+  EXPECT_EQ(All<SJoinTeam>(second->Ask(NMSG_C_GS_InviteTeamReturn, accept), NMSG_GS_C_JoinTeam).size(), 1u);
+  EXPECT_EQ(ChatLines(Say(*second, kTeamChannel, "跟上")), (std::vector<std::string>{"花间月: 跟上"}));
+  EXPECT_EQ(ChatLines(first->Received()), (std::vector<std::string>{"花间月: 跟上"}));
+  EXPECT_EQ(ChatLines(Say(*first, kTeamChannel, "走")), (std::vector<std::string>{"云中鹤: 走"}));
+  EXPECT_EQ(ChatLines(second->Received()), (std::vector<std::string>{"云中鹤: 走"}));
+}
+
+// The lines the server scripts for the first map are said by the character
+// beside the player, never by the player itself.
+TEST(SampleWorldPlayers, TheCharacterBesideSpeaksToEachPlayer) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  const struct {
+    uint8_t slot;
+    const char* speaker;
+  } cases[] = {{0, "花间月"}, {1, "云中鹤"}};
+  for (const auto& c : cases) {
+    CSamplePlayer player(world, c.slot);
+    const std::vector<std::string> lines = ChatLines(player.ChangeMap());
+    ASSERT_EQ(lines.size(), 3u) << player.Name();
+    for (const std::string& line : lines) EXPECT_EQ(line.substr(0, line.find(':')), c.speaker) << line;
   }
 }
 
