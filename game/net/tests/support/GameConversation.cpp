@@ -89,7 +89,10 @@ Bytes CGameConversation::AnswerMessage(const SClientMsg& msg) {
     }
     case kSceneLoaded: {
       std::vector<std::pair<uint16_t, Bytes>> messages = BuiltMapMessages(m_Script);
-      if (!m_bSceneBuilt && m_Script.onFirstSceneBuilt) m_Script.onFirstSceneBuilt(m_Script, messages);
+      if (!m_bSceneBuilt) {
+        messages.insert(messages.end(), m_Script.firstSceneMessages.begin(), m_Script.firstSceneMessages.end());
+        if (m_Script.onFirstSceneBuilt) m_Script.onFirstSceneBuilt(m_Script, messages);
+      }
       m_bSceneBuilt = true;
       return Packets(messages);
     }

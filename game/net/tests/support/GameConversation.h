@@ -10,7 +10,8 @@
 //   30141 go to a map                                    -> 35158 that map
 //   30923 the map is built                               -> the script's scene messages and
 //                                                           what its built-map hook adds (the
-//                                                           session's first: then what
+//                                                           session's first: then its
+//                                                           first-scene messages and what
 //                                                           its first-map hook adds)
 //   any id with a reply in the script                    -> what that reply gives
 // A message too long for one packet goes out as a big message.
@@ -57,6 +58,10 @@ struct SGameScript {
   // Sent (id, payload) whenever the client reports a built map: the
   // figures that stand on it.
   std::vector<std::pair<uint16_t, Bytes>> sceneMessages;
+  // Sent once a session, after the scene messages of the first map the
+  // client reports built: what happens once however often the player
+  // changes maps (the ranking board's lists).
+  std::vector<std::pair<uint16_t, Bytes>> firstSceneMessages;
   // Run once a session, after the messages of the first map the client
   // reports built are listed (the session's character in the script): it
   // adds what happens once however often the player changes maps (what a
