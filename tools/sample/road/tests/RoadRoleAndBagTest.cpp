@@ -194,6 +194,9 @@ TEST(SampleRoad, Items) {
   ExpectScreenPixels(run.folder + "bag.png", {{730, 234, {170, 100, 40}, "the chests in the seventh cell"}});
   ExpectScreenPixels(run.folder + "better_equipment.png",
                      {{480, 296, {120, 230, 250}, "the blade on the tip's icon"}});
+  // The tip's panel hides the bag's cells under it.
+  ExpectScreenPixels(run.folder + "better_equipment.png", {{590, 335, {24, 28, 40}, "the tip's panel over a cell"}},
+                     false);
   ExpectScreenPixels(run.folder + "blade_worn.png",
                      {
                          {88, 108, {120, 230, 250}, "the blade in the weapon slot"},
