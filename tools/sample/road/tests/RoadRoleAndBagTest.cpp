@@ -343,7 +343,8 @@ TEST(SampleRoad, Fashion) {
   ExpectScreenPixels(run.folder + "dress_tried.png",
                      {{60, 220, {240, 210, 120}, "the tried dress's selection plate"},
                       {60, 120, {110, 130, 170}, "the worn dress's cell without the plate"},
-                      {576, 370, {200, 60, 50}, "the own figure in the preview"}});
+                      {576, 370, {200, 60, 50}, "the own figure in the preview"},
+                      {480, 58, {38, 30, 44}, "the dialog's own panel, no second frame's edge above it"}});
   ExpectScreenPixels(run.folder + "dress_worn.png", {{60, 120, {240, 210, 120}, "the worn dress's selection plate"}});
   ExpectScreenPixels(run.folder + "fashion_refining.png",
                      {{515, 147, {230, 140, 40}, "the first refined value's bar"},
