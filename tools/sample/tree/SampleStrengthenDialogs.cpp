@@ -75,7 +75,8 @@ std::string PanelLayout() {
     const int y = 44 + (g % 4) * 118;
     children.push_back(StrengthenButton("equip_grid_" + n, x, y, x + 80, y + 80, "",
                               {kStrengthenSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
-    children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "4_Small"));
+    // A name of four characters (玄铁重剑) holds on one line under its grid.
+    children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "5_Smallest"));
   }
   return LayoutText(DialogRoot("qianghua_zuo", kPanelWidth, kStrengthenPageHeight, std::move(children)));
 }
