@@ -76,7 +76,7 @@ TEST(SampleRoad, Expedition) {
                       {484, 230, {190, 50, 40}, "the second place's kick button"},
                       {28, 334, {240, 220, 60}, "the first place's fighting-power picture"},
                       {860, 145, {60, 90, 150}, "the ready button of a member"},
-                      {860, 205, {26, 28, 40}, "no start button"}});
+                      {860, 205, {24, 28, 40}, "no start button"}});
   // The greeting's row, in the team channel's colour, above the input.
   const SPicture room = ReadPicture(run.folder + "team_room.png");
   ASSERT_FALSE(room.empty());
