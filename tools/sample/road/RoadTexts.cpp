@@ -24,6 +24,27 @@ gx::GxRect Union(const gx::GxRect& a, const gx::GxRect& b) {
   return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
 }
 
+gx::GxRect Intersection(const gx::GxRect& a, const gx::GxRect& b) {
+  const float x0 = std::max(a.getMinX(), b.getMinX());
+  const float y0 = std::max(a.getMinY(), b.getMinY());
+  return {x0, y0, std::max(0.0f, std::min(a.getMaxX(), b.getMaxX()) - x0),
+          std::max(0.0f, std::min(a.getMaxY(), b.getMaxY()) - y0)};
+}
+
+// A text window inside a button whose box meets the button's draws its text
+// on the button: its box is the part of it that the button's box holds. One
+// beside the button (a hint left of it) keeps its own box.
+gx::GxRect HeldByButton(gx::GxNode& node, const gx::GxRect& box) {
+  gx::GxNode* button = node.getParent();
+  const int kind = GetWndKind(button);
+  if (GetWndKind(&node) == 0 || (kind != wnd_type_ImageButton && kind != wnd_type_Button)) return box;
+  const gx::GxSize& size = button->getContentSize();
+  const gx::GxRect onScreen =
+      gx::GxRectApplyAffineTransform({0, 0, size.width, size.height}, button->nodeToWorldTransform());
+  const gx::GxRect held = Intersection(box, gx::GxRectApplyAffineTransform(onScreen, node.worldToNodeTransform()));
+  return held.size.width > 0 && held.size.height > 0 ? held : box;
+}
+
 bool Holds(const gx::GxRect& box, const gx::GxRect& drawn) {
   return drawn.getMinX() >= box.getMinX() - kTextSlack && drawn.getMinY() >= box.getMinY() - kTextSlack &&
          drawn.getMaxX() <= box.getMaxX() + kTextSlack && drawn.getMaxY() <= box.getMaxY() + kTextSlack;
@@ -52,6 +73,7 @@ std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::st
   gx::GxRect drawn;
   gx::GxRect box;
   if (text.empty() || !TextRectsOf(node, drawn, box)) return "";
+  box = HeldByButton(node, box);
   gx::GxNode* caption = CaptionWindow(node);
   const std::string name = caption != nullptr ? caption->getName() : node.getName();
   const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();

@@ -28,7 +28,9 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 // by their button or bar); an empty text draws nothing and has no line.
 // Drawn is a system-font text's rendered lines whole (lines its box cannot
 // hold draw past it) or a bitmap-font text's glyphs; a text that wraps at
-// words has its box's width and the height its lines take.
+// words has its box's width and the height its lines take. A text window
+// inside a button whose box meets the button's draws on the button: its box
+// is what the button's box holds of it.
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

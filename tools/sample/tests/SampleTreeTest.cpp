@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -482,5 +483,37 @@ TEST_F(SampleTreeTest, TheLoginLayoutNamesImagesOfTheListedImagesets) {
   // The logo screen's pictures lie beside the imagesets.
   for (const char* logo : {"login_logo.png", "qudaologo.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Resource(std::string(kImagesetFolder) + logo))) << logo;
+  }
+}
+
+TEST_F(SampleTreeTest, TheStrengthenPanelsSlotNamesHoldTheSamplesEquipmentNames) {
+  // The client writes a text in a box 8 points narrower than its window.
+  const std::map<std::string, int> fontSizes = {{"1_Biggest", 38}, {"2_Big", 34}, {"3_Mid", 30},
+                                                {"4_Small", 26}, {"5_Smallest", 22}};
+  CElements layout;
+  ASSERT_TRUE(layout.Read(Resource(std::string(kLayoutFolder) + "ui_QiangHua_zuo.layout")));
+  std::map<std::string, std::pair<int, int>> slots;  // name → text box width, font size
+  std::string window;
+  for (auto& element : layout.m_Elements) {
+    if (element.m_strName == "Window") window = element.m_Attributes["Name"];
+    if (!window.starts_with("lab_Name_") || element.m_strName != "Property") continue;
+    const std::string& value = element.m_Attributes["Value"];
+    int l = 0, t = 0, r = 0, b = 0;
+    if (element.m_Attributes["Name"] == "UnifiedAreaRect" &&
+        std::sscanf(value.c_str(), "{{0,%d},{0,%d},{0,%d},{0,%d}}", &l, &t, &r, &b) == 4) {
+      slots[window].first = r - l - 8;
+    } else if (element.m_Attributes["Name"] == "Font") {
+      slots[window].second = fontSizes.at(value);
+    }
+  }
+  ASSERT_EQ(slots.size(), 8u);
+  // The worn sword, the bag's broadsword (the longest name) and the camp's sword.
+  for (const char* name : {"青锋剑", "玄铁重剑", "精钢剑"}) {
+    for (const auto& [slot, box] : slots) {
+      float width = 0;
+      float height = 0;
+      gx::GxImage::measureString(name, &width, &height, 0, "", box.second);
+      EXPECT_LE(width, static_cast<float>(box.first)) << slot << " " << name;
+    }
   }
 }

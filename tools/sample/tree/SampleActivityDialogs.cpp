@@ -35,7 +35,14 @@ constexpr SAtlasImage kActivityAtlas[] = {
     {"pic_bei", 80, 176, 24, 24, SAtlasImage::kEllipse, {60, 160, 60, 255}, {60, 160, 60, 255}},
     // The silver for ingots' money tree: a heap of gold.
     {"money_tree", 112, 192, 56, 56, SAtlasImage::kEllipse, {236, 190, 60, 255}, {170, 120, 20, 255}},
+    // The helper guide's go button with its word painted on: a list row's
+    // own caption would render only with the dialog's showing, and the
+    // guide's rows are built again for each category.
+    {"button_go", 176, 192, 72, 28, SAtlasImage::kPanel, {170, 40, 30, 255}, {240, 200, 90, 255}},
+    {"button_go_on", 176, 228, 72, 28, SAtlasImage::kPanel, {120, 28, 20, 255}, {200, 160, 70, 255}},
 };
+constexpr SAtlasCaption kActivityWords[] = {{"button_go", "前往", 18, {255, 240, 210, 255}},
+                                            {"button_go_on", "前往", 18, {255, 240, 210, 255}}};
 
 SWindow ActivityButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
   return ImageButton(kActivityImageset, name, l, t, r, b, text, "button", "button_on");
@@ -112,7 +119,7 @@ void WriteSampleActivityDialogs(CSampleWriter& out) {
   out.Write(imagesets + kActivityImagesetFile,
             ImagesetText(kActivityImageset, "DynamicActivity.png", kActivityAtlas, std::size(kActivityAtlas)));
   out.WritePicture(imagesets + "DynamicActivity.png", kActivityAtlasSize, kActivityAtlasSize,
-                   Pixels(kActivityAtlasSize, kActivityAtlasSize, kActivityAtlas, std::size(kActivityAtlas)));
+                   CaptionedPixels(kActivityAtlasSize, kActivityAtlasSize, kActivityAtlas, kActivityWords));
   const std::string layouts = kLayoutFolder;
   out.Write(layouts + "ui_DynamicActivityDlg.layout", DialogLayout());
   out.Write(layouts + "ui_DynamicActivityLeftSub.layout", LeftSubLayout());

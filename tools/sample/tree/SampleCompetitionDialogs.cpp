@@ -147,9 +147,11 @@ constexpr int kPageLeft = 56, kPageTop = 172, kPageWidth = 560, kPageHeight = 43
 
 std::string RankingLayout() {
   const auto tab = [](const char* name, int x, const char* big, const char* small, const char* text) {
-    SWindow button = CompetitionButton(name, x, 80, x + 150, 126, "");
-    button.m_Children.push_back(Label(big, 0, 4, 150, 42, text, "2_Big"));
-    button.m_Children.push_back(Label(small, 0, 8, 150, 38, text, "4_Small"));
+    // Each caption's window as high as its line needs, so that its text,
+    // drawn from the window's lower left corner, stays on the tab.
+    SWindow button = CompetitionButton(name, x, 80, x + 150, 130, "");
+    button.m_Children.push_back(Label(big, 0, 0, 150, 50, text, "2_Big"));
+    button.m_Children.push_back(Label(small, 0, 5, 150, 45, text, "4_Small"));
     return button;
   };
   std::vector<SWindow> windows = {

@@ -40,7 +40,10 @@ std::string FashionLayout() {
   right.push_back(FashionButton("bt_shizhuang", 300, 420, 480, 474, "时装精炼"));
   return LayoutText(DialogRoot(
       "shizhuang", 960, 600,
-      {PlainWindow(kFashionImageset, "dress_frame", 20, 20, 940, 580, {}, "frame"),
+      // The dialog stands 40 points below the screen's top: its frame reaches
+      // up over the large background's panel, which would show above it as a
+      // second frame.
+      {PlainWindow(kFashionImageset, "dress_frame", 20, -12, 940, 580, {}, "frame"),
        PlainWindow(kFashionImageset, "left_board", 40, 60, 400, 560, {}, "board"),
        ScrollList("ScrollItems", 50, 70, 390, 550, row),
        PlainWindow(kFashionImageset, "fram_right", 410, 60, 920, 560, right, "board"),

@@ -52,7 +52,7 @@ std::string GuideEntriesLayout() {
        ImageButton(kFortuneImageset, "bt_gold1", 12, 14, 92, 94, "", "icon_frame", "icon_frame"),
        Label("lab_name", 104, 18, 460, 48, "", "3_Mid", "LeftAligned"),
        Label("lab_txt1", 104, 58, 470, 100, "", "4_Small", "LeftAligned"),
-       FortuneButton("bt_qianwang1", 480, 32, 600, 78, "前往")});
+       ImageButton(kFortuneImageset, "bt_qianwang1", 480, 32, 600, 78, "", "button_go", "button_go_on")});
   // Its origin is the lower left corner of the frame's "lab_cut", which holds it.
   return LayoutText(DialogRoot("helper_sub", 620, 460, {ScrollList("scroll_list", 0, 0, 620, 460, std::move(entry))},
                                kFortuneSet.Address("content")));

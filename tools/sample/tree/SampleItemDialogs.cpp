@@ -18,17 +18,21 @@ SWindow ItemsButton(const std::string& name, int l, int t, int r, int b, const s
   return ImageButton(kItemsImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
-// A caption inside a button, shown or hidden by the tip.
-SWindow ItemsCaption(const std::string& name, const std::string& text) { return Label(name, 0, 0, 130, 44, text); }
+// A caption inside a button, shown or hidden by the tip: in the smaller font
+// its window, which the client draws from its lower left corner, keeps the
+// button's size and its text stays on the button.
+SWindow ItemsCaption(const std::string& name, const std::string& text) {
+  return Label(name, 0, 0, 130, 44, text, "4_Small");
+}
 
 // The tip in the middle of the screen: the item's icon and name over the
-// equip (or replace) and dismiss buttons. The buttons stand on the dialog's
-// own window, where the dialog finds them.
+// equip (or replace) and dismiss buttons, clear of the frame's rim. The
+// buttons stand on the dialog's own window, where the dialog finds them.
 std::string EquipGetTipLayout() {
   SWindow change = ItemsButton("bt_change", 340, 396, 470, 440, "");
   change.m_Children = {ItemsCaption("pic_zhuangbei", "装备"), ItemsCaption("pic_genghuan", "更换")};
   return LayoutText(DialogRoot("equipgettip", 960, 640,
-                               {kItemsSet.Picture("pic_bg", 300, 190, 660, 450, "tip_frame"),
+                               {kItemsSet.Picture("pic_bg", 300, 190, 660, 466, "tip_frame"),
                                 Label("lab_title", 300, 198, 660, 242, "获得更好的装备"),
                                 ImageButton(kItemsImageset, "bt_equip", 430, 246, 530, 346, "", "clear", "clear"),
                                 Label("label_EquipName", 300, 348, 660, 392, ""), change,

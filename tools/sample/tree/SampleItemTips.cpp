@@ -25,7 +25,7 @@ constexpr SColour kSocketRim = {120, 120, 130, 255};
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kFixedImages[] = {
-    {"tip_frame", 0, 0, 64, 64, SAtlasImage::kPanel, {24, 28, 40, 240}, {200, 170, 100, 255}},
+    {"tip_frame", 0, 0, 64, 64, SAtlasImage::kPanel, {24, 28, 40, 255}, {200, 170, 100, 255}},
     {"tip_bar", 72, 0, 64, 4, SAtlasImage::kPanel, {150, 130, 90, 255}, {150, 130, 90, 255}},
     {"tip_button", 72, 8, 96, 32, SAtlasImage::kPanel, {60, 90, 150, 255}, {170, 200, 240, 255}},
     {"tip_button_on", 72, 48, 96, 32, SAtlasImage::kPanel, {40, 60, 110, 255}, {130, 160, 210, 255}},

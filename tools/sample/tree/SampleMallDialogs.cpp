@@ -37,19 +37,20 @@ SWindow MallDigits(const std::string& name, int l, int t, int r, int b) {
 }
 
 // One goods of a row, column k: the selection frame under everything, the
-// icon over its tap area and centred on its place, the name on the button
-// that selects, the price, the limit and the buy button.
+// icon over its tap area and centred on its place, the name under the clear
+// button that selects, over the name's box (the mall finds its texts among
+// the goods window's own windows, not inside a button), the price, the limit
+// and the buy button.
 SWindow Goods(int k) {
   const std::string n = std::to_string(k);
   const int x = k * 455;
-  SWindow select = MallButton("bt_sel_" + n, 112, 8, 300, 44, "", "clear", "clear");
-  select.m_Children = {MallLeft("lbl_item_Name_" + n, 0, 0, 188, 36)};
   return kMallSet.Window("wnd_item_show_" + n, x, 4, x + 445, 116,
                      {kMallSet.Picture("pic_sel_" + n, 0, 0, 445, 112, "icon_frame"),
                       MallButton("pic_Item_" + n, 10, 10, 102, 102, "", "clear", "clear"),
                       kMallSet.Picture("pic_GoodsIcon_" + n, 12, 12, 99, 99, "clear"),
                       kMallSet.Picture("pos_Icon_" + n, 54, 54, 58, 58, "clear"),
-                      std::move(select),
+                      MallLeft("lbl_item_Name_" + n, 112, 6, 300, 46),
+                      MallButton("bt_sel_" + n, 116, 10, 296, 42, "", "clear", "clear"),
                       MallLeft("lab_price_" + n, 112, 52, 180, 80, "价格"),
                       MallDigits("lbl_Price_" + n, 180, 50, 270, 82),
                       MallLeft("lbl_item_limit_info_" + n, 112, 80, 250, 108),

@@ -57,9 +57,11 @@ SWindow Shortcut(int i, int l, int t) {
 
 // The header (balance and the privileges' buttons) lies under the title's
 // text and clear of the halo each shortcut carries 24 points above its top.
+// The solid frame covers the large background's panel, whose edges would
+// otherwise show beside and through it as a second frame.
 std::string PayLayout() {
   std::vector<SWindow> windows = {
-      kPaySet.Picture("pic_frame", 100, 12, 860, 628, "frame"),
+      kPaySet.Picture("pic_frame", 20, 12, 940, 628, "frame_solid"),
       Label("lab_title", 380, 16, 580, 48, "充值"),
       PayButton("close_bt", 810, 18, 850, 58, "", "close", "close"),
       Label("lab_yuanbao_name", 130, 64, 230, 96, "元宝", "3_Mid", "LeftAligned"),

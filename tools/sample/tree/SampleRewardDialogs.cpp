@@ -18,7 +18,7 @@ constexpr int kRewardAtlasSize = 256;
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kRewardAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 60, 245}, {210, 170, 90, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 60, 255}, {210, 170, 90, 255}},
     {"row", 72, 0, 64, 32, SAtlasImage::kPanel, {60, 48, 80, 255}, {150, 120, 70, 255}},
     {"button", 144, 0, 96, 32, SAtlasImage::kPanel, {40, 140, 60, 255}, {230, 210, 120, 255}},
     {"button_on", 144, 40, 96, 32, SAtlasImage::kPanel, {30, 100, 40, 255}, {200, 180, 90, 255}},

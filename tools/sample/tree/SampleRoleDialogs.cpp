@@ -129,7 +129,7 @@ SWindow BagPage() {
     const int x = 14 + (c % 4) * 96;
     const int y = 14 + (c / 4) * 96;
     children.push_back(RoleButton("package_grid_" + n, x, y, x + 88, y + 88, "", "slot", "slot_on",
-                              {Label("package_MaxNum_0" + n, 40, 56, 86, 86, "", "4_Small", "RightAligned"),
+                              {Label("package_MaxNum_0" + n, 40, 48, 86, 88, "", "4_Small", "RightAligned"),
                                PictureWindow(kBagImageset, "pic_lock_tips_" + n, 28, 26, 60, 62, "pic_suo"),
                                RoleDigits("lbl_lock_open_lv_" + n, 2, 2, 46, 30),
                                RoleDigits("lbl_lock_open_viplv_" + n, 42, 58, 86, 86)}));

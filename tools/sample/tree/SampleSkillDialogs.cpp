@@ -65,15 +65,16 @@ SWindow SkillButton(const std::string& name, int l, int t, int r, int b, const s
 }
 
 // A skill slot: the selection frame under the skill's picture, the
-// not-learnt mark and the lock in its corners, the level along its foot;
-// its name below.
+// not-learnt mark and the lock in its corners, the level along its foot (a
+// window high enough for its line, so that the text stays on the slot); its
+// name below.
 void AddSkillSlot(std::vector<SWindow>& windows, int i, const std::string& frame, int x, int y) {
   const std::string n = std::to_string(i);
   windows.push_back(SkillButton(
       "bt_skill_num" + n, x, y, x + 84, y + 84, "", "slot", "slot",
       {SkillPicture(frame, 0, 0, 84, 84, "slot_on"), SkillPicture("pic_skill_num" + n, 8, 8, 76, 76, "clear"),
        SkillPicture("pic_skill_un_learn_" + n, 58, 2, 82, 26, "kong"),
-       SkillPicture("pic_lock_" + n, 2, 58, 26, 82, "kong"), Label("lab_level_" + n, 0, 60, 84, 84, "0", "4_Small")}));
+       SkillPicture("pic_lock_" + n, 2, 58, 26, 82, "kong"), Label("lab_level_" + n, 0, 44, 84, 84, "0", "4_Small")}));
   windows.push_back(Label("lab_mingcheng" + n, x - 20, y + 86, x + 104, y + 108, "", "4_Small"));
 }
 
@@ -112,7 +113,7 @@ std::string ActivePageLayout() {
     windows.push_back(SkillPicture("pic_curslot_" + n, x, 296, x + 84, 380, "slot"));
     windows.push_back(SkillPicture("pic_curskill_" + n, x + 8, 304, x + 76, 372, "clear"));
     windows.push_back(SkillButton("bt_curskill_" + n, x, 296, x + 84, 380, "", "clear", "clear",
-                             {Label("lab_curLevel_" + n, 0, 60, 84, 84, "", "4_Small")}));
+                             {Label("lab_curLevel_" + n, 0, 44, 84, 84, "", "4_Small")}));
     windows.push_back(Label("lab_mingcheng" + std::to_string(8 + slot), x - 20, 382, x + 104, 404, "", "4_Small"));
   }
   windows.push_back(SkillButton("skill_down", 676, 420, 816, 468, "装备", "button", "button_on"));

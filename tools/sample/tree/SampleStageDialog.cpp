@@ -78,15 +78,15 @@ SWindow StageCell(int i, int l, int t) {
   return cell;
 }
 
-// The achievement prompt beside the stamina's "+": the stars of the fifth
-// stage ("3", which the dialog writes, and a star) and the stamina they earn
-// ("+5", written too, and its word).
+// The achievement prompt beside the stamina's "+", within the frame's
+// inside: the stars of the fifth stage ("3", which the dialog writes, and a
+// star) and the stamina they earn ("+5", written too, and its word).
 SWindow TiliInfoButton() {
-  SWindow button = StageButton("bt_tili_info", 778, 396, 956, 436, "");
-  button.m_Children = {RedDigits("label_info_xing", 4, 4, 32, 36),
-                       kStageStages.Picture("pic_info_xing", 32, 8, 56, 32, "star"),
-                       RedDigits("label_info_tili", 60, 4, 110, 36),
-                       Label("lab_info_tili", 110, 4, 174, 36, "体力", "5_Smallest", "HorzLeftAligned")};
+  SWindow button = StageButton("bt_tili_info", 756, 396, 910, 436, "");
+  button.m_Children = {RedDigits("label_info_xing", 0, 4, 28, 36),
+                       kStageStages.Picture("pic_info_xing", 28, 8, 48, 28, "star"),
+                       RedDigits("label_info_tili", 48, 4, 94, 36),
+                       Label("lab_info_tili", 94, 4, 154, 36, "体力", "5_Smallest", "HorzLeftAligned")};
   return button;
 }
 
@@ -103,8 +103,8 @@ std::string StageLayout() {
       kStageStages.Picture("xia_liangkuang", 40, 412, 540, 532, "drops"),
       Label("lab_drop_title", 40, 390, 300, 412, "关卡掉落", "5_Smallest", "HorzLeftAligned"),
       Label("lab_tili", 580, 400, 660, 430, "体力", "3_Mid", "HorzLeftAligned"),
-      RedDigits("label_tili", 660, 400, 730, 430),
-      StageButton("bt_buy_tili", 732, 398, 774, 432, "+"),
+      RedDigits("label_tili", 660, 400, 710, 430),
+      StageButton("bt_buy_tili", 712, 398, 752, 432, "+"),
       Label("lab_cost", 580, 436, 660, 466, "消耗", "3_Mid", "HorzLeftAligned"),
       Label("lab_zi3", 660, 436, 760, 466, "", "3_Mid", "HorzLeftAligned"),
       Label("lab_power", 580, 472, 660, 502, "战力", "3_Mid", "HorzLeftAligned"),

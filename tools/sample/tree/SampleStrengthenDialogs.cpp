@@ -75,7 +75,8 @@ std::string PanelLayout() {
     const int y = 44 + (g % 4) * 118;
     children.push_back(StrengthenButton("equip_grid_" + n, x, y, x + 80, y + 80, "",
                               {kStrengthenSet.Picture("pic_kong" + n, 28, 28, 52, 52, "kong")}, "slot", "slot_on"));
-    children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "4_Small"));
+    // A name of four characters (玄铁重剑) holds on one line under its grid.
+    children.push_back(Label("lab_Name_" + std::to_string(g + 1), x - 10, y + 82, x + 90, y + 106, "", "5_Smallest"));
   }
   return LayoutText(DialogRoot("qianghua_zuo", kPanelWidth, kStrengthenPageHeight, std::move(children)));
 }
@@ -126,7 +127,7 @@ std::string UpStarLayout() {
       PlainWindow(
           kStrengthenImageset, "xia", 436, 260, kStrengthenPageWidth, kStrengthenPageHeight,
           {StrengthenButton("gol4", 30, 20, 118, 108, "",
-                            {Label("lib_8", 4, 62, 84, 86, "", "4_Small", "HorzRightAligned")}, "slot", "slot_on"),
+                            {Label("lib_8", 4, 48, 84, 88, "", "4_Small", "HorzRightAligned")}, "slot", "slot_on"),
            Label("lib_mingzi2", 130, 30, 330, 60, "", "3_Mid", "HorzLeftAligned"),
            Label("lib_fee_name", 130, 70, 210, 100, "银两", "3_Mid", "HorzLeftAligned"),
            StrengthenButton("bt_shengpin", 150, 170, 310, 224, "升星")}),
@@ -167,7 +168,7 @@ std::string ComposeLayout() {
                   PlainWindow(kStrengthenImageset, "you", 668, 0, kStrengthenPageWidth, 280, right),
                   PlainWindow(kStrengthenImageset, "xia", 436, 280, kStrengthenPageWidth, kStrengthenPageHeight,
                               {StrengthenButton("gol4", 30, 20, 118, 108, "",
-                                                {Label("lib_8", 4, 62, 84, 86, "", "4_Small")}, "clear", "clear"),
+                                                {Label("lib_8", 4, 48, 84, 88, "", "4_Small")}, "clear", "clear"),
                                StrengthenButton("gol3", 188, 20, 276, 108, "",
                                                 {Label("lib_7", 4, 62, 84, 86, "", "4_Small")}, "slot", "slot_on"),
                                Label("lib_mingzi1", 290, 30, 460, 60, "", "3_Mid", "HorzLeftAligned"),

@@ -59,7 +59,7 @@ TEST(SampleRoad, Elite) {
                                                     {350, 250, {25, 28, 40}, "the arena row, not highlighted"}});
   const SPicture row = ReadPicture(run.folder + "elite_row.png");
   EXPECT_GT(CountShades(row, 120, 160, 250, 196, {255, 236, 170}), 100) << "the elite row's name on its banner";
-  ExpectScreenPixels(run.folder + "elite_stages.png", {{860, 588, {26, 28, 40}, "no sweep button"}});
+  ExpectScreenPixels(run.folder + "elite_stages.png", {{860, 588, {24, 28, 40}, "no sweep button"}});
   ExpectScreenPixels(run.folder + "fire_trial_stages.png", {{860, 588, {60, 90, 150}, "the sweep button"}});
 }
 

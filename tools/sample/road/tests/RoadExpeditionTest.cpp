@@ -62,6 +62,10 @@ TEST(SampleRoad, Expedition) {
     said.emplace_back(line.m_Channel, line.m_strText);
   EXPECT_EQ(said, (std::vector<std::pair<uint8_t, std::string>>{{3, UTF8ToGB18030("你好")}}));
 
+  // The guide's go button carries its word 前往 on the third category too.
+  const SPicture guide = ReadPicture(run.folder + "guide_expedition.png");
+  ASSERT_FALSE(guide.empty());
+  EXPECT_GT(CountShades(guide, 765, 152, 880, 196, {255, 240, 210}), 40);
   ExpectScreenPixels(run.folder + "expedition_dungeon.png",
                      {{250, 220, {40, 60, 110}, "the chosen dungeon's row, highlighted"},
                       {250, 120, {24, 28, 40}, "the first dungeon's row, no longer"},
@@ -76,7 +80,7 @@ TEST(SampleRoad, Expedition) {
                       {484, 230, {190, 50, 40}, "the second place's kick button"},
                       {28, 334, {240, 220, 60}, "the first place's fighting-power picture"},
                       {860, 145, {60, 90, 150}, "the ready button of a member"},
-                      {860, 205, {26, 28, 40}, "no start button"}});
+                      {860, 205, {24, 28, 40}, "no start button"}});
   // The greeting's row, in the team channel's colour, above the input.
   const SPicture room = ReadPicture(run.folder + "team_room.png");
   ASSERT_FALSE(room.empty());

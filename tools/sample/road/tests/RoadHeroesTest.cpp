@@ -72,6 +72,8 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHer
   EXPECT_GT(CountShades(foster, 620, 165, 720, 195, red), 100);
   EXPECT_GT(CountShades(foster, 580, 480, 660, 560, ring), 200);
   EXPECT_LT(CountShades(run.last, 580, 480, 660, 560, ring), 20);
+  // Its panel hides the line-up card's name under it.
+  ExpectScreenPixels(run.folder + "foster_guide.png", {{787, 260, {24, 28, 40}, "the foster panel over the card"}}, false);
 }
 
 // Stop "fate": the GM command brings the fate tutorial, whose guide opens the

@@ -68,7 +68,8 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
                                                    {250, 404, {170, 40, 30}, "first row's buy button"},
                                                    {225, 165, {220, 50, 50}, "first-recharge gift"},
                                                    {545, 165, {170, 70, 210}, "VIP packages"},
-                                                   {705, 165, {60, 120, 220}, "monthly card"}},
+                                                   {705, 165, {60, 120, 220}, "monthly card"},
+                                                   {70, 300, {44, 34, 28}, "the dialog's own panel, no second frame's edge"}},
                      false);
   // The kit's page over the dialog: its bar and its page.
   ExpectScreenPixels(run.folder + "payment_page.png",

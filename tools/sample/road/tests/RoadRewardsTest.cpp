@@ -64,6 +64,13 @@ TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
     const int x = 135 + 95 * c;
     EXPECT_GT(CountShades(welfare, x, 60, x + 50, 100, {255, 255, 255}), 20) << "day " << c + 1;
   }
+  // Both panels hide the main screen under them.
+  for (const char* png : {"welfare.png", "login_days.png"}) {
+    ExpectScreenPixels(run.folder + png,
+                       {{391, 553, {44, 34, 60}, "the panel over the task strip"},
+                        {285, 455, {44, 34, 60}, "the panel over the own portrait's frame"}},
+                       false);
+  }
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ TEST(SampleRoad, Items) {
   ExpectScreenPixels(run.folder + "bag.png", {{730, 234, {170, 100, 40}, "the chests in the seventh cell"}});
   ExpectScreenPixels(run.folder + "better_equipment.png",
                      {{480, 296, {120, 230, 250}, "the blade on the tip's icon"}});
+  // The tip's panel hides the bag's cells under it.
+  ExpectScreenPixels(run.folder + "better_equipment.png", {{590, 335, {24, 28, 40}, "the tip's panel over a cell"}},
+                     false);
   ExpectScreenPixels(run.folder + "blade_worn.png",
                      {
                          {88, 108, {120, 230, 250}, "the blade in the weapon slot"},
@@ -341,7 +344,8 @@ TEST(SampleRoad, Fashion) {
   ExpectScreenPixels(run.folder + "dress_tried.png",
                      {{60, 220, {240, 210, 120}, "the tried dress's selection plate"},
                       {60, 120, {110, 130, 170}, "the worn dress's cell without the plate"},
-                      {576, 370, {200, 60, 50}, "the own figure in the preview"}});
+                      {576, 370, {200, 60, 50}, "the own figure in the preview"},
+                      {480, 58, {38, 30, 44}, "the dialog's own panel, no second frame's edge above it"}});
   ExpectScreenPixels(run.folder + "dress_worn.png", {{60, 120, {240, 210, 120}, "the worn dress's selection plate"}});
   ExpectScreenPixels(run.folder + "fashion_refining.png",
                      {{515, 147, {230, 140, 40}, "the first refined value's bar"},

@@ -59,7 +59,7 @@ TEST(SampleRoad, Settlement) {
   // The cultivation row's blue orb beside its blue digits.
   ExpectScreenPixels(run.folder + "settlement.png", {{580, 310, {80, 130, 230}, "the cultivation's orb"}}, false);
   // The dungeon end's question and buttons stand on its frame.
-  ExpectScreenPixels(run.folder + "dungeon_end.png", {{30, 600, {31, 34, 43}, "the dungeon end's frame"}}, false);
+  ExpectScreenPixels(run.folder + "dungeon_end.png", {{30, 600, {24, 28, 40}, "the dungeon end's frame"}}, false);
   ExpectScreenPixels(run.folder + "card_drawn.png", {{346, 150, mark, "the marked card's frame"}}, false);
   const SPicture drawn = ReadPicture(run.folder + "card_drawn.png");
   const SPicture before = ReadPicture(run.folder + "card_flip.png");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -33,9 +34,9 @@ int CountColour(const SPicture& picture, int x0, int y0, int x1, int y1, const s
   return points;
 }
 
-// Stop "mall": the list asked for as an opening, the third page's amulet
-// bought twice in one purchase, its limit reached; no button of the top bar
-// over the mall, and the main screen back once it closed.
+// Stop "mall": the list asked for as an opening, its goods named, the third
+// page's amulet bought twice in one purchase, its limit reached; no button of
+// the top bar over the mall, and the main screen back once it closed.
 TEST(SampleRoad, MallBuysTheLimitedAmuletUpToItsLimit) {
   TempFolder pictures;
   SRoadRun run("mall", pictures.path());
@@ -58,6 +59,10 @@ TEST(SampleRoad, MallBuysTheLimitedAmuletUpToItsLimit) {
   EXPECT_EQ(requests[1].m_Command, SMallGoodsInfoCmd::kPurchase);
   EXPECT_EQ(requests[1].m_FirstInt, kSampleLimitedGoods);
   EXPECT_EQ(requests[1].m_SecondInt, 2);
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const char* name : {"lbl_item_Name_0 回春丹", "lbl_item_Name_0 蓝宝石", "lbl_item_Name_1 护身符"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+  }
   // The amulet's limit: 1/3 in green on the third page, 3/3 in red once
   // bought; at the count of two the purchase dialog hides +1 and +10.
   const SPicture limits = ReadPicture(run.folder + "mall_limits.png");

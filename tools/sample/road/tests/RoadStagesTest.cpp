@@ -67,11 +67,13 @@ TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_BattleMissionPrepare), std::vector<nettest::Bytes>{BytesOf(prepare)});
 
   // The achievement prompt right of the stamina's "+" shows the fifth stage's
-  // three stars and the stamina they earn, each in its box.
+  // three stars and the stamina they earn, each in its box, and ends inside
+  // the frame: its rim shows right of it.
   const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
   for (const char* text : {"label_info_xing 3", "label_info_tili +5", "lab_info_tili 体力"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
+  ExpectScreenPixels(run.folder + "stages.png", {{930, 418, {200, 170, 100}, "the frame's rim right of the prompt"}});
 
   // The first stage's three stars and the fourth stage's lock.
   const std::vector<int> star = {255, 210, 40};

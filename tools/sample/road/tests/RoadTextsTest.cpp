@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
+#include "gx/base/GxArray.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/text/GxTextLayout.h"
@@ -74,6 +76,32 @@ TEST_F(RoadTextsTest, EachShownTextHasALineSayingWhetherItLiesInItsBox) {
     EXPECT_TRUE(lines[i].starts_with(expected[i].start)) << lines[i];
     EXPECT_NE(lines[i].find(expected[i].verdict), std::string::npos) << lines[i];
     EXPECT_TRUE(lines[i].ends_with(" on a screen")) << lines[i];
+  }
+}
+
+TEST_F(RoadTextsTest, ATextWindowOnAButtonIsHeldToTheButtonsBox) {
+  // The text's box is 200 × 60 at (4, 4) in its button, or 300 points left
+  // of it, beside it.
+  const struct {
+    const char* name;
+    float buttonHeight;
+    float x;
+    const char* verdict;
+  } cases[] = {{"held", 68, 4, " in its box "}, {"low", 40, 4, " beyond its box "}, {"beside", 40, -300, " in its box "}};
+  gx::GxNode* root = gx::GxNode::create();
+  gx::GxNode* dialog = Window(root, wnd_type_Window, "dialog");
+  for (const auto& c : cases) {
+    gx::GxNode* button = Window(dialog, wnd_type_ImageButton, "bt_caption");
+    button->setContentSize(gx::GxSize(208, c.buttonHeight));
+    Text(button, c.name, "名字", 60);
+    ASSERT_EQ(button->getChildrenCount(), 1u);
+    static_cast<gx::GxNode*>(button->getChildren()->objectAtIndex(0))->setPosition(gx::GxPoint(c.x, 4));
+  }
+  const std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with("road: text " + std::string(cases[i].name) + " ")) << lines[i];
+    EXPECT_NE(lines[i].find(cases[i].verdict), std::string::npos) << lines[i];
   }
 }
 
