@@ -8,7 +8,6 @@
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
-#include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/state/ItemCenter.h"
@@ -29,17 +28,14 @@ constexpr const char* kItemButtons[] = {"bt_DaoJu_1", "bt_DaoJu_2", "bt_DaoJu_3"
 constexpr const gx::_gxColor3B kUnreadColour{255, 255, 255};
 constexpr const gx::_gxColor3B kReadColour{128, 128, 128};
 constexpr const gx::_gxColor3B kInfoColour{0, 255, 0};
-// Where an attachment's tip stands: its top-left corner.
-constexpr float kTipX = 436;
-constexpr float kTipTop = 400;
 
 }  // namespace
 
 CMailDlg::~CMailDlg() { GetClientMailSystem().DropDialog(this); }
 
-void CMailDlg::SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips) {
+void CMailDlg::SetDialogs(CSmUICommonFullBgDlg* background, CSmUIItemTip* tip) {
   m_pBackground = background;
-  m_pTips = tips;
+  m_pTip = tip;
 }
 
 bool CMailDlg::BuildDlg() {
@@ -248,12 +244,11 @@ void CMailDlg::OnDeleteClicked() {
 
 void CMailDlg::ShowItemTip(int slot) {
   SMailDBData* mail = SelectedMail();
-  if (mail == nullptr || slot < 1 || static_cast<size_t>(slot) > mail->m_Items.size() || m_pTips == nullptr) return;
-  const SGLItemInfo& item = mail->m_Items[static_cast<size_t>(slot - 1)];
-  CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
-  tip.ShowItemTip(item, ITEM_TIP_VIEW);
+  if (mail == nullptr || slot < 1 || static_cast<size_t>(slot) > mail->m_Items.size() || m_pTip == nullptr) return;
+  // One tip for every kind of item, view only.
+  m_pTip->ShowItemTip(mail->m_Items[static_cast<size_t>(slot - 1)], ITEM_TIP_VIEW);
   // Placed once filled, so that its own height lifts it.
-  tip.setPosition(gx::GxPoint(kTipX, kTipTop - tip.getContentSize().height));
+  m_pTip->setPosition(gx::GxPoint(g_TipPosMail.x, g_TipPosMail.y - m_pTip->getContentSize().height));
 }
 
 void CMailDlg::SetButtonEnabled(const char* name, bool enabled) {

@@ -2,8 +2,8 @@
 
 #include "game/ui/CSmUIXMLBase.h"
 
-class CItemTips;
 class CSmUICommonFullBgDlg;
+class CSmUIItemTip;
 class CSmUIXMLScrollBase;
 struct SMailDBData;
 
@@ -21,9 +21,9 @@ class CMailDlg : public CSmUIXMLBase {
   // Takes itself out of the mail system.
   ~CMailDlg() override;
 
-  // The full-screen background shown with the dialog and the item tips its
-  // icons open; null for none.
-  void SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips);
+  // The full-screen background shown with the dialog and the item tip its
+  // icons open, whatever the item's kind; null for none.
+  void SetDialogs(CSmUICommonFullBgDlg* background, CSmUIItemTip* tip);
 
   bool BuildDlg();
   void ShowDlg(bool show);
@@ -63,5 +63,5 @@ class CMailDlg : public CSmUIXMLBase {
   int m_nSelMail = 0;
   CSmUIXMLScrollBase* m_pScrollList = nullptr;
   CSmUICommonFullBgDlg* m_pBackground = nullptr;
-  CItemTips* m_pTips = nullptr;
+  CSmUIItemTip* m_pTip = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CMailDlg.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
@@ -268,6 +271,38 @@ TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
   const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the first mail read with the list, then the row's
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(Read<SReadMailRequest>(sent.back()).m_MailID, 1u);
+}
+
+// Every kind of attachment opens the UI root's item tip, view only, its top
+// at (436, 400); the equipment and gem tips stay closed.
+TEST_F(SampleMailDialogTest, EveryAttachmentOpensTheItemTipViewOnly) {
+  CSmUIBase& ui = **m_pRoot;
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIItemTip, 500));
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIEquipTip, 500));
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIGemTip, 500));
+  m_pDlg->SetDialogs(nullptr, &ui.m_UIItemTip);
+  for (const uint8_t kind : {kItemKind_Equip, kItemKind_Goods, kItemKind_Gem}) {
+    mail.Reset();
+    DeliverPage({Attached(3, "gift")});
+    DeliverContent(3, 1);
+    // The held item takes the kind (the sample's read reply carries goods).
+    SMailDBData* held = nullptr;
+    ASSERT_TRUE(mail.GetMailByIndex(0, held));
+    SGLItemInfo& item = held->m_Items.at(0);
+    item.m_ItemID = 40 + kind;
+    item.m_Kind = kind;
+    m_pDlg->setVisible(true);
+    Press("bt_DaoJu_1");
+    EXPECT_TRUE(ui.m_UIItemTip.isVisible()) << int{kind};
+    EXPECT_EQ(ui.m_UIItemTip.GetItemInfo().m_ItemID, item.m_ItemID) << int{kind};
+    EXPECT_FALSE(ui.m_UIEquipTip.isVisible()) << int{kind};
+    EXPECT_FALSE(ui.m_UIGemTip.isVisible()) << int{kind};
+    EXPECT_FALSE(ui.m_UIItemTip.GetMenuItem("bt_use")->isVisible()) << int{kind};
+    const gx::GxPoint at = ui.m_UIItemTip.getPosition();
+    EXPECT_FLOAT_EQ(at.x, 436) << int{kind};
+    EXPECT_FLOAT_EQ(at.y, 400 - ui.m_UIItemTip.getContentSize().height) << int{kind};
+    ui.m_UIItemTip.setVisible(false);
+  }
 }
 
 TEST_F(SampleMailDialogTest, TitlesWithPercentSignsShowAsTyped) {
