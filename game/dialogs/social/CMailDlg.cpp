@@ -61,9 +61,7 @@ bool CMailDlg::BuildDlg() {
     body->setHorizontalAlignment(0);
     body->setVerticalAlignment(0);
   }
-  for (const char* name : {"lab_YouJian_NeiRong", "lab_XinXi_1", "lab_name"}) SetLabelPlain(name, "");
-  SetButtonEnabled("bt_LingQu", false);
-  SetButtonEnabled("bt_ShanChu", false);
+  ShowNoMail();
   SetTouchEnable(true);
   m_bBuilt = true;
   return true;
@@ -87,7 +85,12 @@ void CMailDlg::setVisible(bool show) {
     if (m_pBackground != nullptr) m_pBackground->ShowBg(show, true);
     if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   }
-  if (show) ShowMailContent(0);
+  if (show) {
+    // The selected mail is shown and its row highlighted, so that the take
+    // and delete buttons act on the mail in sight.
+    ShowMailContent(m_nSelMail);
+    RefreshListView();
+  }
   CSmUIXMLBase::setVisible(show);
 }
 
@@ -107,7 +110,11 @@ void CMailDlg::ClearItemIcons() {
 void CMailDlg::ShowMailContent(int index) {
   ClearItemIcons();
   SMailDBData* mail = nullptr;
-  if (!GetClientMailSystem().GetMailByIndex(index, mail)) return;
+  if (!GetClientMailSystem().GetMailByIndex(index, mail)) {
+    // No mail at the place: none is shown, and the buttons have none to act on.
+    ShowNoMail();
+    return;
+  }
   SetLabelPlain("lab_XinXi_1", mail->m_InfoText);
   SetLabelPlain("lab_name", mail->m_Title);
   SetLabelPlain("lab_YouJian_NeiRong", mail->m_Content);
@@ -119,6 +126,12 @@ void CMailDlg::ShowMailContent(int index) {
       SetItemIconInfo(button, &mail->m_Items[i], mail->m_Items[i].m_StackCount);
     }
   }
+}
+
+void CMailDlg::ShowNoMail() {
+  for (const char* name : {"lab_YouJian_NeiRong", "lab_XinXi_1", "lab_name"}) SetLabelPlain(name, "");
+  SetButtonEnabled("bt_LingQu", false);
+  SetButtonEnabled("bt_ShanChu", false);
 }
 
 void CMailDlg::RefreshMailList(bool reset) {

@@ -141,9 +141,12 @@ class SampleMailDialogTest : public SampleDialogFixture {
     ASSERT_NE(button, nullptr) << name;
     m_pDlg->menuCallback(button);
   }
+  // A tap on a row: the table view's touch, then the row's button.
   void PressRow(unsigned row) {
     CSmUIXMLBase* cell = Cell(row);
     ASSERT_NE(cell, nullptr) << row;
+    CSmTableView* table = m_pDlg->GetScrollWindow("scroll_list")->GetTableView();
+    m_pDlg->tableCellTouched(table, table->cellAtIndex(row));
     m_pDlg->menuCallback(cell->GetMenuItem("bt_back"));
   }
   std::string Text(const char* label) { return m_pDlg->GetLabel(label)->getString(); }
@@ -251,6 +254,42 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   const SDeleteMail request = Read<SDeleteMail>(sent.back());
   EXPECT_EQ(request.m_Count, 1u);
   EXPECT_EQ(request.m_MailIDs[0], 5u);
+}
+
+// Reopened on its held page, the dialog shows the mail highlighted, which the
+// delete button deletes; once the selected place holds no mail, none shows
+// and the buttons are grey.
+TEST_F(SampleMailDialogTest, TheMailShownIsTheMailHighlightedAndActedOn) {
+  DeliverPage({mailtest::Mail(9, "a"), mailtest::Mail(8, "b"), mailtest::Mail(7, "c")});
+  m_pDlg->setVisible(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  PressRow(2);
+  Press("bt_close");
+  m_pDlg->ShowDlg(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  EXPECT_EQ(Text("lab_name"), "c");
+  for (unsigned row = 0; row < 3; ++row) {
+    ASSERT_NE(Cell(row), nullptr) << row;
+    EXPECT_EQ(Cell(row)->FindWnd("line_DiTu_liang")->isVisible(), row == 2) << row;
+  }
+  Press("bt_ShanChu");
+  EXPECT_TRUE(m_Messages.empty());
+  const std::vector<dialogkit::SSentMsg> sent = m_pRecorder->TakeSent();  // the row's read, then the delete
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);
+  EXPECT_EQ(Read<SDeleteMail>(sent.back()).m_MailIDs[0], 7u);
+
+  SDeleteMailReturn gone;
+  gone.m_Count = 1;
+  gone.m_MailIDs[0] = 7;
+  Deliver(NMSG_GS_C_DeleteMailRet, gone);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  EXPECT_EQ(Text("lab_name"), "");
+  EXPECT_FALSE(m_pDlg->GetMenuItem("bt_ShanChu")->isEnabled());
+  EXPECT_FALSE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled());
+  for (unsigned row = 0; row < 2; ++row) EXPECT_FALSE(Cell(row)->FindWnd("line_DiTu_liang")->isVisible()) << row;
+  Press("bt_ShanChu");
+  EXPECT_TRUE(m_pRecorder->TakeSent().empty());
 }
 
 TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
