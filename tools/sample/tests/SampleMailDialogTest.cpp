@@ -208,6 +208,29 @@ TEST_F(SampleMailDialogTest, FiveItemsShowThreeIconsAndTheTakeNeedsFiveFreeSlots
   EXPECT_TRUE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled());
 }
 
+// The take reply refreshes the selected mail's panel with the list: taken
+// items leave it, and the take button goes grey once nothing is left.
+TEST_F(SampleMailDialogTest, TheTakeReplyGreysTheTakeButtonOnceNothingIsLeft) {
+  const struct {
+    long long silver;
+    bool takeLeft;
+  } cases[] = {{200, true}, {0, false}};
+  for (const auto& c : cases) {
+    mail.Reset();
+    DeliverPage({Attached(3, "items")});
+    DeliverContent(3, 2, c.silver);
+    m_pDlg->setVisible(true);
+    ASSERT_TRUE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled()) << c.silver;
+    SAttachmentRecvReturn taken;
+    taken.m_Result = 1;
+    taken.m_Type = kMailAttachItems;
+    taken.m_MailID = 3;
+    Deliver(NMSG_GS_C_RecvAttachmentRet, taken);
+    EXPECT_FALSE(IconShown("bt_DaoJu_1")) << c.silver;
+    EXPECT_EQ(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled(), c.takeLeft) << c.silver;
+  }
+}
+
 TEST_F(SampleMailDialogTest, DeletingAsksOnlyForMailsWithAttachments) {
   DeliverPage({mailtest::Mail(9, "plain"), Attached(4, "attached")});
   m_pDlg->setVisible(true);
