@@ -21,7 +21,9 @@
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
+#include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/VipRecords.h"
@@ -58,51 +60,51 @@ void CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
   if (DispatchMissionCase(id, header)) return;
   if (DispatchBattleCase(id, header)) return;
   switch (id) {
-    case 35003: {
+    case NMSG_GS_C_NewGutStep: {
       SSToCNewGutStep step;
       if (Read(step, header, "sNewGutStep", __LINE__)) {
         SetNewGutStep(step.m_Step);
       }
       return;
     }
-    case 35004: {
+    case NMSG_GS_C_COMMON_SimpleMsg: {
       SSimpleComMsg msg;
       if (Read(msg, header, "sSimpleMsg", __LINE__)) {
         OnSimpleMsg(msg);
       }
       return;
     }
-    case 35153: {
+    case NMSG_GS_C_PlayerInfo: {
       SActPlayerInfo info;
       if (Read(info, header, "sPlayerInfo", __LINE__)) {
         OnPlayerInfo(info);
       }
       return;
     }
-    case 35154:
+    case NMSG_GS_C_FormulaPara:
       if (Read(gFormulaPara_Orlyx, header, "gFormulaPara_Orlyx", __LINE__)) {
         OnFormulaPara();
       }
       return;
-    case 35158:
+    case NMSG_GS_C_SCENE_EnterRoom:
       OnEnterRoom(payload, length);
       return;
-    case 35170: {
+    case NMSG_GS_C_COMMON_PacketUnite: {
       SPacketUniteSystem unite;
       if (Read(unite, header, "sPacketUnite", __LINE__)) {
         m_Poll.OnPacketUnite(unite, header);
       }
       return;
     }
-    case 35721:
-    case 36095: {
+    case NMSG_GS_C_COMMON_CommonTips:
+    case NMSG_GS_C_COMMON_CommonTipsEx: {
       SCommonTipsInfo tips;
       if (Read(tips, header, "sCommonMsg", __LINE__)) {
         OnCommonTips(tips);
       }
       return;
     }
-    case 35752: {
+    case NMSG_GS_C_RELIVE_TxpReliveR: {
       SGS2CC_TxpReliveR answer;
       if (Read(answer, header, "sGS2CC_TxpReliveR", __LINE__)) {
         OnTxpRelive(answer);
@@ -116,7 +118,7 @@ void CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
       }
       return;
     }
-    case 37130: {
+    case NMSG_GS_C_COMMON_ServerMsg: {
       SSimpleComMsg msg;
       if (Read(msg, header, "sMsg", __LINE__)) {
         OnServerMsg(msg);
@@ -143,28 +145,28 @@ void CSmGameLayer::DispatchOwnCase(uint16_t id, const uint8_t* payload, uint32_t
 void CSmGameLayer::ApplyToGameState(uint16_t id, const NFX30::MPackHeader& header) {
   SGameData& data = g_GameData;
   switch (id) {
-    case 37015:
+    case NMSG_GS_C_VipTypeInitInfo:
       if (SGS2CC_VipTypeInitInfo info; Read(info, header, "g_GameData.m_sVipTypeInitInfo", __LINE__)) {
         data.ApplyVipTypeInitInfo(info);
       }
       break;
-    case 37017:
+    case NMSG_GS_C_VIP_KeyCounter:
       if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) data.ApplyVipKeyCounter(msg);
       break;
-    case 37026:
+    case NMSG_GS_C_FirstWoInfo:
       Read(gFormulaPara_Orlyx.m_WoInfo, header, "gFormulaPara_Orlyx.m_WoInfo", __LINE__);
       break;
-    case 37041:
-    case 37042:
-    case 37043:
-    case 37044:
-    case 37045:
+    case NMSG_GS_C_MINGGE_SoulData:
+    case NMSG_GS_C_MINGGE_SummonMask:
+    case NMSG_GS_C_MINGGE_OpenSlots:
+    case NMSG_GS_C_MINGGE_SummonResult:
+    case NMSG_GS_C_MINGGE_DevourResult:
       if (SSimpleComMsg msg; Read(msg, header, "sInfo", __LINE__)) OnMingGeMessage(id, msg);
       break;
-    case 37092:
+    case NMSG_GS_C_FuLiRewardInfoNewTotal:
       Read(data.m_sFuLiRewardInfoNewTotal, header, "g_GameData.m_sFuLiRewardInfoNewTotal", __LINE__);
       break;
-    case 37113:
+    case NMSG_GS_C_PointConsumeInfo:
       Read(data.m_sPointConsumeInfo, header, "g_GameData.m_sPointConsumeInfo", __LINE__);
       break;
     default:

@@ -166,15 +166,9 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
     m_sEnterRoom.m_BirthX = self->GetMapPos().x;
     m_sEnterRoom.m_BirthY = self->GetMapPos().y;
   }
-  // The stage selections and the big heroes go; the dungeon-end dialog
-  // learns the mission.
-  CSmUIBase& root = GetUIRoot();
-  root.m_UIMissionSelDlg.setVisible(false);
-  root.m_UIJingYingMissionSelDlg.setVisible(false);
-  root.m_UIActivityMissionDlg.setVisible(false);
-  // Only a shown big-hero dialog closes: closing takes the common background away.
-  if (root.m_UIBigHeroDlg.isVisible()) root.m_UIBigHeroDlg.ShowDlg(false);
-  root.m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
+  // The dungeon-end dialog learns the mission; the stage dialogs go once
+  // the mission's map is ready.
+  GetUIRoot().m_FuBenJieShuDlg.SetCurMissionID(static_cast<uint32_t>(missionId));
   ShowLoading(kEnterProgress);
   StartPreload(m_sEnterRoom.m_SceneID.m_MapID);
 }

@@ -90,9 +90,34 @@ TEST_F(UnitSkillUseTest, CombosRunInOrderWrapAndRestartAfterASecondIdle) {
     unit->AdvanceCombo();
   }
   EXPECT_EQ(unit->GetComboSkill(1), 9072);  // index 1 in profession 1's combo
-  clock.advance(1.5);
+  clock.advance(2);  // two whole seconds idle
   EXPECT_EQ(unit->GetComboSkill(1), 9071);
   EXPECT_EQ(unit->GetComboSkill(4), 0u);
+}
+
+// The idle time is counted in whole seconds: from 10.0 s to 11.9 s is one
+// second and keeps the combo, from 10.9 s to 12.0 s two and restarts it.
+TEST_F(UnitSkillUseTest, TheComboIdleIsCountedInWholeSeconds) {
+  const struct {
+    int64_t last;  // microseconds past the clock's start
+    int64_t now;
+    uint32_t skill;
+  } cases[] = {
+      {10'000'000, 11'900'000, 9072},
+      {10'900'000, 12'000'000, 9071},
+      {10'000'000, 10'999'999, 9072},
+      {10'999'999, 12'000'000, 9071},
+  };
+  int tag = 1;
+  for (const auto& c : cases) {
+    gx::GxManualClock clock;
+    clock.advanceMicroseconds(c.last);
+    enginetest::CUnit* unit = Unit(tag++, PERSON_TYPE_PLAYER, 2, 2);
+    EXPECT_EQ(unit->GetComboSkill(1), 9071u);
+    unit->AdvanceCombo();
+    clock.advanceMicroseconds(c.now - c.last);
+    EXPECT_EQ(unit->GetComboSkill(1), c.skill) << c.last << " " << c.now;
+  }
 }
 
 // Each profession strikes its own list in order and starts it again after

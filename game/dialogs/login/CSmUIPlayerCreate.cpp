@@ -180,7 +180,6 @@ void CSmUIPlayerCreate::OnCreate() {
   request.m_ChoiceA = 2;
   request.m_ChoiceB = m_bySex;
   request.m_Class = m_byClass;
-  request.m_Value = 0xFFFFFFFF;  // no scene yet
   SendMsgClientToLoginServer(NMSG_C_LS_CreateCharacter, request, false);
   if (CSmUILogin* login = GetUILogin()) {
     login->SetLoginState(CSmUILogin::login_state_LS_CreateRequest);

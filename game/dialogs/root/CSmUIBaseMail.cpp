@@ -4,7 +4,7 @@
 #include "game/dialogs/root/CSmUIBase.h"
 
 void CSmUIBase::InstallMail() {
-  m_MailDlg.SetDialogs(&m_UICommonFullBgDlg, &m_ItemTips);
+  m_MailDlg.SetDialogs(&m_UICommonFullBgDlg, &m_UIItemTip);
   GetClientMailSystem().SetDialogs(&m_MailDlg, &m_UIMain);
 }
 

@@ -7,8 +7,8 @@
 class CSmUIBase;
 
 // The dialog framework's view of the UI root: a touched control goes to the
-// tutorial guide, and clicks wait while the top bar's or the main screen's
-// menu animation flies in.
+// tutorial guide, and clicks run no handler while the top bar flies a newly
+// opened menu button into its panel.
 class CRootDialogLink : public CDialogHooks {
  public:
   explicit CRootDialogLink(CSmUIBase& root) : m_Root(root) {}

@@ -8,7 +8,6 @@
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/main/CSmUICommonBg.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
-#include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/state/ItemCenter.h"
@@ -29,17 +28,14 @@ constexpr const char* kItemButtons[] = {"bt_DaoJu_1", "bt_DaoJu_2", "bt_DaoJu_3"
 constexpr const gx::_gxColor3B kUnreadColour{255, 255, 255};
 constexpr const gx::_gxColor3B kReadColour{128, 128, 128};
 constexpr const gx::_gxColor3B kInfoColour{0, 255, 0};
-// Where an attachment's tip stands: its top-left corner.
-constexpr float kTipX = 436;
-constexpr float kTipTop = 400;
 
 }  // namespace
 
 CMailDlg::~CMailDlg() { GetClientMailSystem().DropDialog(this); }
 
-void CMailDlg::SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips) {
+void CMailDlg::SetDialogs(CSmUICommonFullBgDlg* background, CSmUIItemTip* tip) {
   m_pBackground = background;
-  m_pTips = tips;
+  m_pTip = tip;
 }
 
 bool CMailDlg::BuildDlg() {
@@ -65,9 +61,7 @@ bool CMailDlg::BuildDlg() {
     body->setHorizontalAlignment(0);
     body->setVerticalAlignment(0);
   }
-  for (const char* name : {"lab_YouJian_NeiRong", "lab_XinXi_1", "lab_name"}) SetLabelPlain(name, "");
-  SetButtonEnabled("bt_LingQu", false);
-  SetButtonEnabled("bt_ShanChu", false);
+  ShowNoMail();
   SetTouchEnable(true);
   m_bBuilt = true;
   return true;
@@ -91,7 +85,12 @@ void CMailDlg::setVisible(bool show) {
     if (m_pBackground != nullptr) m_pBackground->ShowBg(show, true);
     if (CSmUIBase* ui = GetUI()) ui->m_UIMainUp.SetBarHidden(show, false);
   }
-  if (show) ShowMailContent(0);
+  if (show) {
+    // The selected mail is shown and its row highlighted, so that the take
+    // and delete buttons act on the mail in sight.
+    ShowMailContent(m_nSelMail);
+    RefreshListView();
+  }
   CSmUIXMLBase::setVisible(show);
 }
 
@@ -111,7 +110,11 @@ void CMailDlg::ClearItemIcons() {
 void CMailDlg::ShowMailContent(int index) {
   ClearItemIcons();
   SMailDBData* mail = nullptr;
-  if (!GetClientMailSystem().GetMailByIndex(index, mail)) return;
+  if (!GetClientMailSystem().GetMailByIndex(index, mail)) {
+    // No mail at the place: none is shown, and the buttons have none to act on.
+    ShowNoMail();
+    return;
+  }
   SetLabelPlain("lab_XinXi_1", mail->m_InfoText);
   SetLabelPlain("lab_name", mail->m_Title);
   SetLabelPlain("lab_YouJian_NeiRong", mail->m_Content);
@@ -123,6 +126,12 @@ void CMailDlg::ShowMailContent(int index) {
       SetItemIconInfo(button, &mail->m_Items[i], mail->m_Items[i].m_StackCount);
     }
   }
+}
+
+void CMailDlg::ShowNoMail() {
+  for (const char* name : {"lab_YouJian_NeiRong", "lab_XinXi_1", "lab_name"}) SetLabelPlain(name, "");
+  SetButtonEnabled("bt_LingQu", false);
+  SetButtonEnabled("bt_ShanChu", false);
 }
 
 void CMailDlg::RefreshMailList(bool reset) {
@@ -248,12 +257,11 @@ void CMailDlg::OnDeleteClicked() {
 
 void CMailDlg::ShowItemTip(int slot) {
   SMailDBData* mail = SelectedMail();
-  if (mail == nullptr || slot < 1 || static_cast<size_t>(slot) > mail->m_Items.size() || m_pTips == nullptr) return;
-  const SGLItemInfo& item = mail->m_Items[static_cast<size_t>(slot - 1)];
-  CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
-  tip.ShowItemTip(item, ITEM_TIP_VIEW);
+  if (mail == nullptr || slot < 1 || static_cast<size_t>(slot) > mail->m_Items.size() || m_pTip == nullptr) return;
+  // One tip for every kind of item, view only.
+  m_pTip->ShowItemTip(mail->m_Items[static_cast<size_t>(slot - 1)], ITEM_TIP_VIEW);
   // Placed once filled, so that its own height lifts it.
-  tip.setPosition(gx::GxPoint(kTipX, kTipTop - tip.getContentSize().height));
+  m_pTip->setPosition(gx::GxPoint(g_TipPosMail.x, g_TipPosMail.y - m_pTip->getContentSize().height));
 }
 
 void CMailDlg::SetButtonEnabled(const char* name, bool enabled) {

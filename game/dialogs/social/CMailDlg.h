@@ -2,17 +2,17 @@
 
 #include "game/ui/CSmUIXMLBase.h"
 
-class CItemTips;
 class CSmUICommonFullBgDlg;
+class CSmUIItemTip;
 class CSmUIXMLScrollBase;
 struct SMailDBData;
 
 // The mail dialog ("ui_YouJian.layout"): a list of the held mails and a
 // panel with the selected mail's texts, up to three attachment icons, a take
 // button and a delete button. It reads the mails through the mail system,
-// which refreshes it as replies arrive. The selection is kept as the mail's
-// id, so that mails arriving or leaving never move a read, take or delete
-// onto another mail; its index follows the id for the display.
+// which refreshes it as replies arrive. The selection is an index in the mail
+// map's order; the mail shown, the row highlighted and the mail the take and
+// delete buttons act on are always the one at it.
 class CMailDlg : public CSmUIXMLBase {
  public:
   static constexpr int kNoSelection = -1;
@@ -21,9 +21,9 @@ class CMailDlg : public CSmUIXMLBase {
   // Takes itself out of the mail system.
   ~CMailDlg() override;
 
-  // The full-screen background shown with the dialog and the item tips its
-  // icons open; null for none.
-  void SetDialogs(CSmUICommonFullBgDlg* background, CItemTips* tips);
+  // The full-screen background shown with the dialog and the item tip its
+  // icons open, whatever the item's kind; null for none.
+  void SetDialogs(CSmUICommonFullBgDlg* background, CSmUIItemTip* tip);
 
   bool BuildDlg();
   void ShowDlg(bool show);
@@ -53,6 +53,8 @@ class CMailDlg : public CSmUIXMLBase {
   // map's order, not a mail); null when none is held there.
   SMailDBData* SelectedMail();
   void ClearItemIcons();
+  // The panel empty and both buttons grey.
+  void ShowNoMail();
   void ClearMailCell(CSmUIXMLBase* cell);
   void FillMailCell(CSmUIXMLBase* cell, int index, const SMailDBData& mail);
   static void SetCellHighlight(CSmUIXMLBase* cell, bool selected);
@@ -63,5 +65,5 @@ class CMailDlg : public CSmUIXMLBase {
   int m_nSelMail = 0;
   CSmUIXMLScrollBase* m_pScrollList = nullptr;
   CSmUICommonFullBgDlg* m_pBackground = nullptr;
-  CItemTips* m_pTips = nullptr;
+  CSmUIItemTip* m_pTip = nullptr;
 };

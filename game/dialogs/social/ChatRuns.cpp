@@ -1,5 +1,6 @@
 #include "game/dialogs/social/ChatRuns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -35,13 +36,20 @@ void AddPlain(std::vector<SChatToken>& tokens, const std::string& text) {
   tokens.push_back({false, text, -1});
 }
 
-// The number a link token names: its digits whole; -1 when they are none,
-// hold anything else or do not fit.
-int LinkNumber(const std::string& digits) {
-  if (digits.empty() || !AllDigits(digits)) return -1;
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return error == std::errc() ? value : -1;
+// The number a link token names, read as atoi reads it: leading blanks, a
+// sign and the digits up to the first other character (no digits: 0); false
+// for a number too large for an int, which names no link.
+bool LinkNumber(const std::string& text, int& number) {
+  number = 0;
+  size_t at = text.find_first_not_of(" \t\n\v\f\r");
+  if (at == std::string::npos) return true;
+  const bool negative = text[at] == '-';
+  if (negative || text[at] == '+') ++at;
+  const size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+  if (end == at) return true;
+  const std::string digits = (negative ? "-" : "") + text.substr(at, end - at);
+  const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc();
 }
 
 // The text between '~' and '*' of a token "[...]{~n*" whose ']', '{', '~'
@@ -98,10 +106,9 @@ std::vector<SChatToken> SplitLinkTokens(const std::string& run) {
     const std::string head = rest.substr(0, close);
     const size_t open = head.rfind('[');
     std::string digits;
-    const int number = open != std::string::npos && open + 6 <= close && LinkDigits(head, open, digits)
-                           ? LinkNumber(digits)
-                           : -1;
-    if (number >= 0) {
+    int number = 0;
+    if (open != std::string::npos && open + 6 <= close && LinkDigits(head, open, digits) &&
+        LinkNumber(digits, number)) {
       AddPlain(tokens, head.substr(0, open));
       tokens.push_back({true, std::string(), number});
     } else {

@@ -72,9 +72,14 @@ void CSmBattleUnit::PlayPresentAction(const SSkillPresentInfo& present) {
 
 namespace {
 
-constexpr int64_t kComboIdle = 1000000;  // microseconds
+// Combo times are whole seconds of the engine clock: more than this many
+// between two whole-second readings restarts the combo.
+constexpr int64_t kComboIdleSeconds = 1;
+constexpr int64_t kMicrosecondsPerSecond = 1000000;
 
 }  // namespace
+
+int64_t CSmBattleUnit::ComboClockSeconds() { return gx::GxTime::nowMicroseconds() / kMicrosecondsPerSecond; }
 
 bool CSmBattleUnit::IsComboOver(int profession) const {
   const size_t count = ProfessionComboSkills(profession).size();
@@ -82,8 +87,8 @@ bool CSmBattleUnit::IsComboOver(int profession) const {
 }
 
 uint32_t CSmBattleUnit::GetComboSkill(int profession) {
-  const int64_t now = gx::GxTime::nowMicroseconds();
-  if (!IsNormalHitAct(GetCurActType()) && now - m_tLastComboTime > kComboIdle) m_nComboIndex = 0;
+  const int64_t now = ComboClockSeconds();
+  if (!IsNormalHitAct(GetCurActType()) && now - m_tLastComboTime > kComboIdleSeconds) m_nComboIndex = 0;
   m_tLastComboTime = now;
   const std::span<const uint32_t> combo = ProfessionComboSkills(profession);
   if (combo.empty()) return 0;

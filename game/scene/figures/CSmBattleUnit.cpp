@@ -9,7 +9,6 @@
 #include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
-#include "gx/platform/GxTime.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +26,7 @@ constexpr int kFlagFrozen = 52;
 
 }  // namespace
 
-CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(gx::GxTime::nowMicroseconds()) {
+CSmBattleUnit::CSmBattleUnit() : m_tLastComboTime(ComboClockSeconds()) {
   m_RoleData.Clear();
   m_AttachFlags.Clear();
 }

@@ -157,7 +157,8 @@ class CSmBattleUnit : public CSmPerson {
   void PlaySkillPresent();
   void PlayPresentAction(const SSkillPresentInfo& present);
   // Plain attacks run as combos of fixed skills per profession (0 for a
-  // profession without one); idle for more than a second restarts them.
+  // profession without one); idle for more than a second, counted in whole
+  // seconds, restarts them.
   uint32_t GetComboSkill(int profession);
   bool IsComboOver(int profession) const;
   void AdvanceCombo() { ++m_nComboIndex; }
@@ -219,6 +220,9 @@ class CSmBattleUnit : public CSmPerson {
   float GetMoveDistance() const { return m_fMoveDistance; }
 
  protected:
+  // The engine clock in whole seconds, the unit of the last combo time.
+  static int64_t ComboClockSeconds();
+
   virtual void OnEnterBigState();
   virtual void OnLeaveBigState();
   virtual void OnLeaveSkillSubState() {}
@@ -277,7 +281,7 @@ class CSmBattleUnit : public CSmPerson {
   std::map<uint32_t, CGLSkillData_SwardSoul> m_StoredSkills;
   std::map<int, CAtEffectPlayer*> m_BufferEffects;  // each retained while shown
   int32_t m_nComboIndex = 0;
-  int64_t m_tLastComboTime;  // engine clock, microseconds
+  int64_t m_tLastComboTime;  // engine clock, whole seconds
   float m_fStartHeight = 0;
   float m_fBounceTime = 0;
   bool m_bHitDownOnFloor = false;

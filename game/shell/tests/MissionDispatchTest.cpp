@@ -279,6 +279,21 @@ TEST_F(MissionDispatch, AReadyMapHidesTheStageDialogsAndPausesOrResumesTheStory)
   }
 }
 
+// Entering a mission leaves the stage dialogs and a shown big-hero dialog up
+// through the loading; the ready map hides them.
+TEST_F(MissionDispatch, EnteringAMissionLeavesTheStageDialogsToTheReadyMap) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmUIXMLBase* dialogs[] = {&root.m_UIMissionSelDlg, &root.m_UIJingYingMissionSelDlg, &root.m_UIActivityMissionDlg,
+                             &root.m_UIBigHeroDlg};
+  for (CSmUIXMLBase* dialog : dialogs) dialog->CSmUIXMLBase::setVisible(true);
+  m_pGame->EnterMission(100, 0, true);
+  EXPECT_EQ(root.m_FuBenJieShuDlg.GetCurMissionID(), 100u);
+  for (size_t i = 0; i < std::size(dialogs); ++i) EXPECT_TRUE(dialogs[i]->isVisible()) << i;
+  Load();
+  Ready();
+  for (size_t i = 0; i < std::size(dialogs); ++i) EXPECT_FALSE(dialogs[i]->isVisible()) << i;
+}
+
 // Leaving the guide's mission lets the item pop-ups that waited for its fight
 // go; leaving another mission leaves them waiting.
 TEST_F(MissionDispatch, OnlyLeavingTheGuidesMissionEndsTheItemPopUpsWait) {

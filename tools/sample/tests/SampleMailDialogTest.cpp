@@ -12,6 +12,9 @@
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
+#include "game/dialogs/role/CSmUIGemTip.h"
+#include "game/dialogs/role/CSmUIItemTip.h"
 #include "game/dialogs/social/CClientMail.h"
 #include "game/dialogs/social/CMailDlg.h"
 #include "game/dialogs/social/tests/MailboxScript.h"
@@ -138,9 +141,12 @@ class SampleMailDialogTest : public SampleDialogFixture {
     ASSERT_NE(button, nullptr) << name;
     m_pDlg->menuCallback(button);
   }
+  // A tap on a row: the table view's touch, then the row's button.
   void PressRow(unsigned row) {
     CSmUIXMLBase* cell = Cell(row);
     ASSERT_NE(cell, nullptr) << row;
+    CSmTableView* table = m_pDlg->GetScrollWindow("scroll_list")->GetTableView();
+    m_pDlg->tableCellTouched(table, table->cellAtIndex(row));
     m_pDlg->menuCallback(cell->GetMenuItem("bt_back"));
   }
   std::string Text(const char* label) { return m_pDlg->GetLabel(label)->getString(); }
@@ -202,6 +208,29 @@ TEST_F(SampleMailDialogTest, FiveItemsShowThreeIconsAndTheTakeNeedsFiveFreeSlots
   EXPECT_TRUE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled());
 }
 
+// The take reply refreshes the selected mail's panel with the list: taken
+// items leave it, and the take button goes grey once nothing is left.
+TEST_F(SampleMailDialogTest, TheTakeReplyGreysTheTakeButtonOnceNothingIsLeft) {
+  const struct {
+    long long silver;
+    bool takeLeft;
+  } cases[] = {{200, true}, {0, false}};
+  for (const auto& c : cases) {
+    mail.Reset();
+    DeliverPage({Attached(3, "items")});
+    DeliverContent(3, 2, c.silver);
+    m_pDlg->setVisible(true);
+    ASSERT_TRUE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled()) << c.silver;
+    SAttachmentRecvReturn taken;
+    taken.m_Result = 1;
+    taken.m_Type = kMailAttachItems;
+    taken.m_MailID = 3;
+    Deliver(NMSG_GS_C_RecvAttachmentRet, taken);
+    EXPECT_FALSE(IconShown("bt_DaoJu_1")) << c.silver;
+    EXPECT_EQ(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled(), c.takeLeft) << c.silver;
+  }
+}
+
 TEST_F(SampleMailDialogTest, DeletingAsksOnlyForMailsWithAttachments) {
   DeliverPage({mailtest::Mail(9, "plain"), Attached(4, "attached")});
   m_pDlg->setVisible(true);
@@ -250,6 +279,42 @@ TEST_F(SampleMailDialogTest, AMailArrivingDuringTheDeleteBoxLeavesTheConfirmedMa
   EXPECT_EQ(request.m_MailIDs[0], 5u);
 }
 
+// Reopened on its held page, the dialog shows the mail highlighted, which the
+// delete button deletes; once the selected place holds no mail, none shows
+// and the buttons are grey.
+TEST_F(SampleMailDialogTest, TheMailShownIsTheMailHighlightedAndActedOn) {
+  DeliverPage({mailtest::Mail(9, "a"), mailtest::Mail(8, "b"), mailtest::Mail(7, "c")});
+  m_pDlg->setVisible(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  PressRow(2);
+  Press("bt_close");
+  m_pDlg->ShowDlg(true);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  EXPECT_EQ(Text("lab_name"), "c");
+  for (unsigned row = 0; row < 3; ++row) {
+    ASSERT_NE(Cell(row), nullptr) << row;
+    EXPECT_EQ(Cell(row)->FindWnd("line_DiTu_liang")->isVisible(), row == 2) << row;
+  }
+  Press("bt_ShanChu");
+  EXPECT_TRUE(m_Messages.empty());
+  const std::vector<dialogkit::SSentMsg> sent = m_pRecorder->TakeSent();  // the row's read, then the delete
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.back().m_nId, NMSG_C_GS_DeleteMail);
+  EXPECT_EQ(Read<SDeleteMail>(sent.back()).m_MailIDs[0], 7u);
+
+  SDeleteMailReturn gone;
+  gone.m_Count = 1;
+  gone.m_MailIDs[0] = 7;
+  Deliver(NMSG_GS_C_DeleteMailRet, gone);
+  m_Stage.Stage().frames(2, 1.0 / 60);
+  EXPECT_EQ(Text("lab_name"), "");
+  EXPECT_FALSE(m_pDlg->GetMenuItem("bt_ShanChu")->isEnabled());
+  EXPECT_FALSE(m_pDlg->GetMenuItem("bt_LingQu")->isEnabled());
+  for (unsigned row = 0; row < 2; ++row) EXPECT_FALSE(Cell(row)->FindWnd("line_DiTu_liang")->isVisible()) << row;
+  Press("bt_ShanChu");
+  EXPECT_TRUE(m_pRecorder->TakeSent().empty());
+}
+
 TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
   DeliverPage({mailtest::Mail(4, "d"), mailtest::Mail(3, "c"), mailtest::Mail(2, "b"), mailtest::Mail(1, "a")});
   m_pDlg->setVisible(true);
@@ -268,6 +333,38 @@ TEST_F(SampleMailDialogTest, RowsCarryTheirIndexAsAPlainNumber) {
   const std::vector<dialogkit::SSentMsg> sent = Sent(2);  // the first mail read with the list, then the row's
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(Read<SReadMailRequest>(sent.back()).m_MailID, 1u);
+}
+
+// Every kind of attachment opens the UI root's item tip, view only, its top
+// at (436, 400); the equipment and gem tips stay closed.
+TEST_F(SampleMailDialogTest, EveryAttachmentOpensTheItemTipViewOnly) {
+  CSmUIBase& ui = **m_pRoot;
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIItemTip, 500));
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIEquipTip, 500));
+  ASSERT_TRUE(m_pRoot->Build(ui.m_UIGemTip, 500));
+  m_pDlg->SetDialogs(nullptr, &ui.m_UIItemTip);
+  for (const uint8_t kind : {kItemKind_Equip, kItemKind_Goods, kItemKind_Gem}) {
+    mail.Reset();
+    DeliverPage({Attached(3, "gift")});
+    DeliverContent(3, 1);
+    // The held item takes the kind (the sample's read reply carries goods).
+    SMailDBData* held = nullptr;
+    ASSERT_TRUE(mail.GetMailByIndex(0, held));
+    SGLItemInfo& item = held->m_Items.at(0);
+    item.m_ItemID = 40 + kind;
+    item.m_Kind = kind;
+    m_pDlg->setVisible(true);
+    Press("bt_DaoJu_1");
+    EXPECT_TRUE(ui.m_UIItemTip.isVisible()) << int{kind};
+    EXPECT_EQ(ui.m_UIItemTip.GetItemInfo().m_ItemID, item.m_ItemID) << int{kind};
+    EXPECT_FALSE(ui.m_UIEquipTip.isVisible()) << int{kind};
+    EXPECT_FALSE(ui.m_UIGemTip.isVisible()) << int{kind};
+    EXPECT_FALSE(ui.m_UIItemTip.GetMenuItem("bt_use")->isVisible()) << int{kind};
+    const gx::GxPoint at = ui.m_UIItemTip.getPosition();
+    EXPECT_FLOAT_EQ(at.x, 436) << int{kind};
+    EXPECT_FLOAT_EQ(at.y, 400 - ui.m_UIItemTip.getContentSize().height) << int{kind};
+    ui.m_UIItemTip.setVisible(false);
+  }
 }
 
 TEST_F(SampleMailDialogTest, TitlesWithPercentSignsShowAsTyped) {

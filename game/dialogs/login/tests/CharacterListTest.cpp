@@ -3,6 +3,8 @@
 // creation and deletion replies.
 
 #include "game/dialogs/login/tests/LoginFixture.h"
+#include "game/protocol/LoginRecords.h"
+#include "game/protocol/ReadMsg.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/ui/CSmEditBox.h"
 #include "gx/menus/GxMenuItem.h"
@@ -129,6 +131,22 @@ TEST_F(CharacterList, CreateThenEnterAgainstTheLoginServer) {
   ASSERT_TRUE(PollUntil([&] { return server.Requests().size() >= 5; }));
   const auto requests = server.Requests();
   EXPECT_EQ(requests[3].id, 60005);
+  // Slot, name, empty text, 1, 2, sex, class, five zeros, 0, 3001-1-1.
+  S_C_LS_CreateCharacter sent;
+  ASSERT_TRUE(ReadFromSerializeBufferEx(sent, requests[3].payload.data(), requests[3].payload.size(), "create",
+                                        __FILE__, __LINE__));
+  EXPECT_EQ(sent.m_Look, 2);
+  EXPECT_EQ(sent.m_strName, UTF8ToGB18030("新人"));
+  EXPECT_EQ(sent.m_strText, "");
+  EXPECT_EQ(sent.m_Flag, 1);
+  EXPECT_EQ(sent.m_ChoiceA, 2);
+  EXPECT_EQ(sent.m_ChoiceB, 2);
+  EXPECT_EQ(sent.m_Class, 2);
+  EXPECT_EQ(sent.m_Values, (std::array<uint32_t, 5>{}));
+  EXPECT_EQ(sent.m_Value, 0u);
+  EXPECT_EQ(sent.m_Date.m_Year, 3001);
+  EXPECT_EQ(sent.m_Date.m_Month, 1);
+  EXPECT_EQ(sent.m_Date.m_Day, 1);
   EXPECT_EQ(requests[4].id, 60004);
   EXPECT_FALSE(create->isVisible());
   const auto characters = server.Script().accounts[0].characters;

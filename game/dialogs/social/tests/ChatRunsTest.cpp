@@ -59,11 +59,18 @@ TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
       {"a}b", {"a}b"}},
       {"[ab]{*}c", {"[ab]{*}c"}},
       {"[a]{~}", {"[a]{~}"}},
-      // An id that is no number, or too long a one, leaves the text shown.
-      {"[ab]{~x*}", {"[ab]{~x*}"}},
+      // The id is read as atoi reads it; one too large for an int leaves
+      // the text shown.
+      {"[ab]{~12a*}", {"@12"}},
+      {"[ab]{~1x*}", {"@1"}},
+      {"[ab]{~x*}", {"@0"}},
+      {"x[ab]{~*}", {"x", "@0"}},
+      {"[ab]{~ +7*}", {"@7"}},
+      {"[ab]{~-3*}", {"@-3"}},
+      {"[ab]{~2147483647*}", {"@2147483647"}},
       {"[ab]{~99999999999*}", {"[ab]{~99999999999*}"}},
-      {"[ab]{~1x*}", {"[ab]{~1x*}"}},
-      {"x[ab]{~*}", {"x[ab]{~*}"}},
+      {"[ab]{~-99999999999*}", {"[ab]{~-99999999999*}"}},
+      {"[ab]{~2147483648x*}", {"[ab]{~2147483648x*}"}},
       // The markers out of order close no token.
       {"[a*~{]xx}", {"[a*~{]xx}"}},
       {"[ab{]~1*}", {"[ab{]~1*}"}},
