@@ -379,7 +379,8 @@ SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const Sample
 
 void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf) {
   for (const uint16_t id : {NMSG_C_GS_Item_MovePos, NMSG_C_GS_Item_ChangePos, NMSG_C_GS_RefineEquip,
-                            NMSG_C_GS_RefineAllEquip, NMSG_C_GS_EquipUpStar}) {
+                            NMSG_C_GS_RefineAllEquip, NMSG_C_GS_EquipUpStar, NMSG_C_GS_RoleFoster,
+                            NMSG_C_GS_RoleFosterOneGo, NMSG_C_GS_RoleFosterSave}) {
     const auto reply = script.replies.find(id);
     if (reply == script.replies.end()) continue;
     reply->second = [answer = reply->second, powerOf](nettest::SGameScript& current, const nettest::SClientMsg& msg) {

@@ -98,8 +98,9 @@ using SampleFightPowerOf = std::function<SSampleFightPower(const nettest::SGameS
 SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters);
 // After the bag's and the strengthening's replies: a reply that changes the
 // fight power by what the hero wears (an item worn or taken off,
-// strengthened) brings the new fight power with its parts (35153); the role
-// world's changes show it on the next built map.
+// strengthened) or by the hero's foster values (a foster, a refining saved)
+// brings the new fight power with its parts (35153); the role world's other
+// changes show it on the next built map.
 void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf);
 // A companion's full record: its card head, name, level and life.
 SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life);
