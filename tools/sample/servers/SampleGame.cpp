@@ -94,13 +94,13 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleExpedition(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
+  const SSampleRoleOf role = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);
   AddSampleStamina(script);
   const SampleBagGain gain = AddSampleBag(script, characters);
-  AddSampleFightPowerUpdates(script, fightPower);
+  AddSampleFightPowerUpdates(script, role);
   AddSampleAwardGains(script, gain);
   AddSampleMallGains(script, gain);
   AddSampleShop(script, gain);

@@ -119,6 +119,35 @@ TEST(SampleGameRole, EveryWornItemCarriesTheAttributeTheStrengthenPageShows) {
   }
 }
 
+// The role page shows the hero's attributes as its record carries them:
+// its own with those of what it wears, which a strengthening raises at once.
+TEST(SampleGameRole, TheHerosAttributesCarryWhatItWearsAndItsStrengthening) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const SActBuddyInfo own = SampleCompanion(SampleHeroID(script), "", 1, sample::kHeroLife);
+  const auto attributes = [](const SActBuddyInfo& hero) {
+    return std::vector<int>{hero.m_Attr.GetAttr(sample::kSampleLife), hero.m_Attr.GetAttr(sample::kSampleAttack),
+                            hero.m_Attr.GetAttr(sample::kSampleDefence), hero.m_Attr.GetAttr(7)};
+  };
+  const std::vector<int> worn = {sample::kHeroLife + sample::kWornCoatLife,
+                                 own.m_Attr.GetAttr(sample::kSampleAttack) + sample::kWornSwordAttack,
+                                 own.m_Attr.GetAttr(sample::kSampleDefence) + sample::kWornHelmetDefence,
+                                 own.m_Attr.GetAttr(7)};
+  const auto built = ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1));
+  EXPECT_EQ(attributes(built.m_Buddies[0]), worn);
+
+  S_C_GS_RefineEquip refine;
+  refine.m_ItemID = sample::kWornSwordID;
+  refine.m_Panel = 5;
+  const auto answer = script.replies.at(NMSG_C_GS_RefineEquip)(script, ClientRequest(NMSG_C_GS_RefineEquip, refine));
+  const auto hero = std::find_if(answer.begin(), answer.end(), [](const auto& m) { return m.first == NMSG_GS_C_Buddy1; });
+  ASSERT_NE(hero, answer.end()) << "the strengthening brings the hero's attributes";
+  std::vector<int> raised = worn;
+  raised[1] += SampleWornItems(script)[0].m_AttrGrow[0];
+  EXPECT_EQ(attributes(HeroFosterUpdate(*hero, SampleHeroID(script)).m_Buddy), raised);
+  EXPECT_EQ(attributes(ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1)).m_Buddies[0]), raised);
+}
+
 TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
