@@ -76,8 +76,10 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
                                               : login.accounts.front().characters;
   StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);
   ShareEnteringCharacter(login, script);
+  // Before the team server, whose members show their fight power.
+  const SSampleRoleOf role = AddSampleRoleWorld(script, characters);
   // The team server's and the notices' GM commands run in the chat's GM table.
-  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login)}, {"notices", SampleNoticesCommand()},
+  AddSampleChat(script, login, {{"invite", AddSampleTeam(script, login, role.m_Power)}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
                                 {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}});
@@ -94,7 +96,6 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleExpedition(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  const SSampleRoleOf role = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script);

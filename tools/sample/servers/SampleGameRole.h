@@ -90,10 +90,12 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 // The level the character list shows of the playing character: a new
 // character's level 0 shows as 1.
 uint16_t SampleShownLevel(const nettest::SGameScript& script);
-// The playing character's fight power as it stands, and its hero's record:
-// the hero's attributes with those of what it wears, its foster values.
+// The playing character's fight power as it stands.
+using SampleFightPowerOf = std::function<SSampleFightPower(const nettest::SGameScript& script)>;
+// That fight power, and its hero's record: the hero's attributes with those
+// of what it wears, its foster values.
 struct SSampleRoleOf {
-  std::function<SSampleFightPower(const nettest::SGameScript& script)> m_Power;
+  SampleFightPowerOf m_Power;
   std::function<SActBuddyInfo(const nettest::SGameScript& script)> m_Hero;
 };
 // Keeps each character's role world apart; a character starts wearing
