@@ -116,7 +116,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid), characters);
   AddSampleKeeping(script);
   AddSampleActivities(script);
-  AddSampleLottery(script);
+  AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
   AddSampleRewards(script);
   AddSampleVip(script);
