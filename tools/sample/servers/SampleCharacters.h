@@ -36,6 +36,7 @@ struct SSampleCharacter {
   std::set<uint8_t> m_GuidesDone;  // the guide (tutorial) types finished
   std::set<uint32_t> m_TasksAccepted;
   std::set<uint32_t> m_TasksDone;  // handed in
+  uint8_t m_DailyKills = 0;          // bandits driven off for the daily task
   // The activity points lottery: the points, the rolls made, the cell stood
   // on and the cells of the prizes won, in order; a file without them starts
   // there too.

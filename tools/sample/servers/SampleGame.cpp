@@ -130,6 +130,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
                          {sample::kEncounterObject, sample::kBanditHp},
                          {sample::kEncounterObject + 1, sample::kBanditHp}});
+  AddSampleDailyTaskKills(script, characters);
   KeepSampleCharacters(script, characters);
   return script;
 }

@@ -485,6 +485,7 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   character.m_DeletedMails = {7};
   character.m_TasksAccepted = {1002};
   character.m_TasksDone = {1001};
+  character.m_DailyKills = 3;
   character.m_LotteryPoints = -5;
   character.m_LotteryRolls = 65535;
   character.m_LotteryCell = 21;
@@ -509,6 +510,7 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   EXPECT_EQ(read->m_Vip, 2);
   EXPECT_EQ(read->m_Ingots, 1LL << 40);
   EXPECT_EQ(read->m_LotteryWon, (std::vector<uint16_t>{8, 13, 8}));
+  EXPECT_EQ(read->m_DailyKills, 3);
   for (const char* bad : {"lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
                           "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
     EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
