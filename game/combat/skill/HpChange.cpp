@@ -117,7 +117,9 @@ void BattleUnitSkillCommonManager::ReflectDamage(CSmBattleUnit* target, CSmBattl
 void BattleUnitSkillCommonManager::OnUnitKilled(CSmBattleUnit* target, CSmBattleUnit* attacker) {
   if (attacker) target->SetPersonDir(attacker->getPositionX() <= target->getPositionX() ? 0 : 1);
   CSmScene* scene = GetScene();
-  if (scene) scene->GetBattleShowTip()->AddKill();
+  // The kill counter counts the own player's kills: a foe of its felled, not
+  // the own player or a figure of its side.
+  if (scene && target->IsEnemy(scene->GetSelfPlayer())) scene->GetBattleShowTip()->AddKill();
   if (scene && scene->IsNeedSyncBattleInfo()) return;
   // The client decides the death itself and reports a monster's.
   target->SetRoleBigState(BIG_STATE_DEAD);

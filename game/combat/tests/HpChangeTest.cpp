@@ -1,3 +1,4 @@
+#include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/combat/tests/HitStage.h"
 #include "game/net/GameConnection.h"
 #include "game/net/tests/support/GameTestServer.h"
@@ -92,6 +93,30 @@ TEST_F(HpChangeTest, ADeathOnTheClientIsReportedOutsideTheSpecialMissions) {
     if (c.reported) EXPECT_EQ(messages.back(), std::make_pair(kKillReport, kill));
   }
   EXPECT_EQ(m_Units.m_Mission, std::vector<std::string>(3, "wave 4294967295"));
+}
+
+// The kill counter counts the own player's kills: a monster felled, not the
+// own player's fall or another player's of its side.
+TEST_F(HpChangeTest, TheKillCounterCountsTheOwnPlayersFoesOnly) {
+  BeOwnPlayer(m_pAttacker);
+  enginetest::CUnit* monster = Fighter(4, PERSON_TYPE_MONSTER, 4, 2);
+  enginetest::CUnit* friendPlayer = Fighter(5, PERSON_TYPE_PLAYER, 4, 2);
+  const struct {
+    const char* what;
+    CSmBattleUnit* target;
+    CSmBattleUnit* attacker;
+    int counted;
+  } cases[] = {{"a monster felled", m_pTarget, m_pAttacker, 1},
+               {"the own player felled", m_pAttacker, monster, 0},
+               {"a player of its side felled", friendPlayer, monster, 0}};
+  CSmBattleShowTip* tip = m_pMapScene->GetBattleShowTip();
+  for (const auto& c : cases) {
+    const int before = tip->GetKillCount();
+    c.target->SetRoleBigState(BIG_STATE_NORMAL);
+    c.target->SetHp(50);
+    Hurt(-500, c.target, c.attacker);
+    EXPECT_EQ(tip->GetKillCount() - before, c.counted) << c.what;
+  }
 }
 
 TEST_F(HpChangeTest, TheOwnPlayerHurtIsReportedOnlyByAKnownMonster) {

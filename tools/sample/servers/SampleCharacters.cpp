@@ -75,6 +75,16 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter&
   if (kind == "guide-done") return ReadInto(in, c.m_GuidesDone);
   if (kind == "task-accepted") return ReadInto(in, c.m_TasksAccepted);
   if (kind == "task-done") return ReadInto(in, c.m_TasksDone);
+  if (kind == "daily-kills") return ReadNumber(in, c.m_DailyKills);
+  if (kind == "lottery") {
+    return ReadNumber(in, c.m_LotteryPoints) && ReadNumber(in, c.m_LotteryRolls) && ReadNumber(in, c.m_LotteryCell);
+  }
+  if (kind == "lottery-won") {
+    uint16_t cell = 0;
+    if (!ReadNumber(in, cell)) return false;
+    c.m_LotteryWon.push_back(cell);
+    return true;
+  }
   return false;
 }
 
@@ -93,6 +103,9 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   for (uint8_t type : c.m_GuidesDone) out << "guide-done " << int(type) << '\n';
   for (uint32_t id : c.m_TasksAccepted) out << "task-accepted " << id << '\n';
   for (uint32_t id : c.m_TasksDone) out << "task-done " << id << '\n';
+  out << "daily-kills " << int(c.m_DailyKills) << '\n';
+  out << "lottery " << c.m_LotteryPoints << ' ' << c.m_LotteryRolls << ' ' << c.m_LotteryCell << '\n';
+  for (uint16_t cell : c.m_LotteryWon) out << "lottery-won " << cell << '\n';
   return out.str();
 }
 

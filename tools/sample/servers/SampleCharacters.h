@@ -15,11 +15,15 @@
 namespace sample {
 // The honour a character starts with.
 inline constexpr int kSampleHonour = 37;
+// The activity points lottery's start: 45 points, on cell 3.
+inline constexpr int kSampleLotteryPoints = 45;
+inline constexpr uint16_t kSampleLotteryStartCell = 3;
 }  // namespace sample
 
 // What the sample game server keeps of each character apart from the
-// others: its purse, honour and level, its bag and what its hero wears, what it did
-// with its mails, its VIP level and how far its guides and tasks have come.
+// others: its purse, honour and level, its bag and what its hero wears, what
+// it did with its mails, its VIP level, how far its guides and tasks have
+// come and where it stands in the lottery.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -35,6 +39,14 @@ struct SSampleCharacter {
   std::set<uint8_t> m_GuidesDone;  // the guide (tutorial) types finished
   std::set<uint32_t> m_TasksAccepted;
   std::set<uint32_t> m_TasksDone;  // handed in
+  uint8_t m_DailyKills = 0;          // bandits driven off for the daily task
+  // The activity points lottery: the points, the rolls made, the cell stood
+  // on and the cells of the prizes won, in order; a file without them starts
+  // there too.
+  int m_LotteryPoints = sample::kSampleLotteryPoints;
+  uint16_t m_LotteryRolls = 0;
+  uint16_t m_LotteryCell = sample::kSampleLotteryStartCell;
+  std::vector<uint16_t> m_LotteryWon;
 };
 
 // A character as a text file of one line a value; items in the form the

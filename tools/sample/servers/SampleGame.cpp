@@ -77,9 +77,11 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
                                               : login.accounts.front().characters;
   StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);
   ShareEnteringCharacter(login, script);
+  // Before the team server, whose members show their fight power.
+  const SSampleRoleOf role = AddSampleRoleWorld(script, characters);
   // The team server's and the notices' GM commands run in the chat's GM
   // table; the team's lines reach its members.
-  const SSampleTeam team = AddSampleTeam(script, login);
+  const SSampleTeam team = AddSampleTeam(script, login, role.m_Power);
   AddSampleChat(script, login, {{"invite", team.m_Invite}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
@@ -99,13 +101,12 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleExpedition(script);
   AddSampleMonsterCast(script);
   AddSampleSkills(script);
-  const SampleFightPowerOf fightPower = AddSampleRoleWorld(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script, characters);
   AddSampleStamina(script, stamina);
   const SampleBagGain gain = AddSampleBag(script, characters);
-  AddSampleFightPowerUpdates(script, fightPower);
+  AddSampleFightPowerUpdates(script, role);
   AddSampleAwardGains(script, gain);
   AddSampleMallGains(script, gain);
   AddSampleShop(script, gain);
@@ -120,7 +121,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSamplePay(script, std::move(paid), characters);
   AddSampleKeeping(script);
   AddSampleActivities(script);
-  AddSampleLottery(script);
+  AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
   AddSampleRewards(script);
   AddSampleVip(script, characters);
@@ -134,6 +135,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
                          {sample::kEncounterObject, sample::kBanditHp},
                          {sample::kEncounterObject + 1, sample::kBanditHp}});
+  AddSampleDailyTaskKills(script, characters);
   KeepSampleCharacters(script, characters);
   return script;
 }

@@ -1,5 +1,6 @@
 #include "tools/sample/servers/SampleGameArena.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/EventLogRecords.h"
 #include "game/protocol/ReadMsg.h"
+#include "tools/sample/servers/SampleGamePlayers.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleHeroDialogs.h"
 
@@ -22,26 +24,9 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 constexpr uint8_t kLastBoard = 8;
 constexpr uint8_t kRankingGroup = 1;
 
-const char* const kNames[] = {"青云子", "白鹤", "赤霄", "玄武", "紫电", "流云", "寒星", "碧落", "天枢", "瑶光"};
-
 template <class Record>
 bool ReadArenaRequest(Record& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "sample arena", __FILE__, __LINE__);
-}
-
-SCreditBoardRoleInfo Entry(uint32_t rank, uint32_t gid, int nameIndex, int level, uint32_t power) {
-  SCreditBoardRoleInfo entry;
-  entry.m_ID = rank;
-  entry.m_Base.m_ID = gid;
-  entry.m_Base.m_strName = UTF8ToGB18030(kNames[nameIndex % static_cast<int>(std::size(kNames))]);
-  entry.m_Base.m_Byte2 = static_cast<uint8_t>(nameIndex % 2);
-  entry.m_Base.m_Byte3 = static_cast<uint8_t>(1 + nameIndex % 3);
-  entry.m_Base.m_Short1 = static_cast<unsigned short>(level);
-  entry.m_Base.m_Value1 = 10 + rank;
-  entry.m_Base.m_Short2 = static_cast<unsigned short>(3 + nameIndex);
-  entry.m_Base.m_Short3 = static_cast<unsigned short>(nameIndex);
-  entry.m_Board.m_Value4 = power;
-  return entry;
 }
 
 // The hero's neighbours above its place, the nearest last, then the hero
@@ -52,30 +37,38 @@ SCS2CC_QueryRoleCreditBoardInfoRet ArenaBoard(uint32_t ownGid, const std::string
   reply.m_BoardGroup = 2;
   reply.m_Rank = sample::kArenaOwnRank;
   reply.m_Value = 36;
-  for (int i = 0; i < sample::kArenaOpponents; ++i) {
-    const uint32_t rank = sample::kArenaOwnRank - static_cast<uint32_t>(sample::kArenaOpponents - i);
-    reply.m_List2.push_back(Entry(rank, sample::kArenaFirstOpponent + static_cast<uint32_t>(i), i, 20 + i,
-                                  9000 - 300 * static_cast<uint32_t>(i)));
-  }
-  SCreditBoardRoleInfo own = Entry(sample::kArenaOwnRank, ownGid, 0, 12, 1500);
+  const std::vector<SCreditBoardRoleInfo> players = SamplePlayers();
+  reply.m_List2.assign(players.end() - sample::kArenaOpponents, players.end());
+  SCreditBoardRoleInfo own;
+  own.m_ID = sample::kArenaOwnRank;
+  own.m_Base.m_ID = ownGid;
   own.m_Base.m_strName = ownName;
+  own.m_Base.m_Byte3 = 1;
+  own.m_Base.m_Short1 = 12;
+  own.m_Base.m_Value1 = 10 + sample::kArenaOwnRank;
+  own.m_Base.m_Short2 = 3;
+  own.m_Board.m_Value4 = 1500;
   reply.m_List2.push_back(own);
   return reply;
 }
 
-// A top list of ten for a ranking board, or of six for a dead-war board.
+// A top list of ten for a ranking board, or of six for a dead-war board:
+// the sample's players by arena place (boards 0 to 6), by level (7) or by
+// fight power (8), each entry's place its place on the list.
 SCS2CC_QueryRoleCreditBoardInfoRet TopBoard(uint8_t board, uint8_t group) {
   SCS2CC_QueryRoleCreditBoardInfoRet reply;
   reply.m_BoardKind = board;
   reply.m_BoardGroup = group;
   reply.m_Rank = board == 0 ? sample::kArenaOwnRank : 0xFFFFFFFF;
-  const int count = board >= 1 && board <= 6 ? 6 : 10;
-  for (int i = 0; i < count; ++i) {
-    const int nameIndex = (i + board) % static_cast<int>(std::size(kNames));
-    reply.m_List1.push_back(
-        Entry(static_cast<uint32_t>(i), 6000 + board * 100u + static_cast<uint32_t>(i), nameIndex, 60 - i - board,
-              20000 - 1000 * static_cast<uint32_t>(i) - 100 * board));
+  std::vector<SCreditBoardRoleInfo> players = SamplePlayers();
+  if (board == 7 || board == 8) {
+    std::stable_sort(players.begin(), players.end(), [board](const SCreditBoardRoleInfo& a, const SCreditBoardRoleInfo& b) {
+      return board == 7 ? a.m_Base.m_Short1 > b.m_Base.m_Short1 : a.m_Board.m_Value4 > b.m_Board.m_Value4;
+    });
   }
+  players.resize(board >= 1 && board <= 6 ? 6 : 10);
+  for (size_t i = 0; i < players.size(); ++i) players[i].m_ID = static_cast<uint32_t>(i);
+  reply.m_List1 = players;
   return reply;
 }
 
@@ -110,12 +103,14 @@ Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg
   const struct {
     bool challenged;
     int result;
-    int nameIndex;
+    uint32_t opponent;  // from the first listed
   } fights[] = {{true, 0, 2}, {false, 1, 3}, {true, 1, 4}, {false, 0, 5}};
   for (const auto& fight : fights) {
     SPlayerEventLogCmd::SPlayerEventLogInfo event;
-    event.m_AttackerID = fight.challenged ? own : sample::kArenaFirstOpponent + static_cast<uint32_t>(fight.nameIndex);
-    event.m_OpponentName = UTF8ToGB18030(kNames[fight.nameIndex]);
+    SCreditBoardRoleInfo opponent;
+    SamplePlayer(sample::kArenaFirstOpponent + fight.opponent, opponent);
+    event.m_AttackerID = fight.challenged ? own : opponent.m_Base.m_ID;
+    event.m_OpponentName = opponent.m_Base.m_strName;
     event.m_Result = fight.result;
     event.m_RankOnAttack = 12;
     event.m_RankOnDefence = 13;
@@ -193,22 +188,5 @@ void AddSampleArena(nettest::SGameScript& script) {
 }
 
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent) {
-  for (const SCreditBoardRoleInfo& entry : ArenaBoard(0, "").m_List2) {
-    if (entry.m_Base.m_ID != gid || gid < sample::kArenaFirstOpponent) continue;
-    opponent = entry;
-    return true;
-  }
-  return false;
-}
-
-bool SampleListedPlayer(uint32_t gid, SCreditBoardRoleInfo& player) {
-  if (SampleArenaOpponent(gid, player)) return true;
-  for (uint8_t board = 0; board <= kLastBoard; ++board) {
-    for (const SCreditBoardRoleInfo& entry : TopBoard(board, kRankingGroup).m_List1) {
-      if (entry.m_Base.m_ID != gid) continue;
-      player = entry;
-      return true;
-    }
-  }
-  return false;
+  return gid >= sample::kArenaFirstOpponent && SamplePlayer(gid, opponent);
 }

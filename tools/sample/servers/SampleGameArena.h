@@ -2,11 +2,13 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/CreditBoardRecords.h"
+#include "tools/sample/servers/SampleGamePlayers.h"
 
-// The sample world's arena and ranking boards: the centre server's board
-// query (40201) answers the arena (board 0, group 2) with seven opponents
-// around the hero's place 12, the ranking boards (0 with other groups, 7, 8)
-// with their top lists and the dead-war board 1; the prize query and claim
+// The sample world's arena and ranking boards, of the sample's players
+// (SampleGamePlayers.h): the centre server's board query (40201) answers the
+// arena (board 0, group 2) with the seven opponents above the hero's place
+// 12, the ranking boards (0 with other groups, 7, 8) with their top lists
+// and the dead-war board 1; the prize query and claim
 // (30227) answer the prize (35232), and the battle log request (30185) a
 // log of four fights (37163). The first built map of a session also brings
 // the arena ranking (board 0, group 1), which the ranking board shows when
@@ -19,7 +21,8 @@ namespace sample {
 inline constexpr int kArenaOpponents = 7;
 inline constexpr int kArenaPrize = 120;
 inline constexpr uint32_t kArenaOwnRank = 11;  // from 0: place 12
-inline constexpr uint32_t kArenaFirstOpponent = 7001;  // global ids 7001 on
+// The global id of the first listed opponent, the ones below it following.
+inline constexpr uint32_t kArenaFirstOpponent = kFirstSamplePlayer + kArenaOwnRank - kArenaOpponents;
 inline constexpr int kArenaLineUp = 2;  // the fighters a challenged opponent brings
 }  // namespace sample
 
@@ -28,6 +31,3 @@ void AddSampleArena(nettest::SGameScript& script);
 // The arena's opponent of that global id as the board lists it; false for
 // another id.
 bool SampleArenaOpponent(uint32_t gid, SCreditBoardRoleInfo& opponent);
-// The player of that global id as the arena or a ranking board lists it;
-// false for another id.
-bool SampleListedPlayer(uint32_t gid, SCreditBoardRoleInfo& player);

@@ -8,17 +8,22 @@
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/HyperlinkRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneCopyRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/WorldBossRecords.h"
+#include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleItemForm.h"
+#include "tools/sample/tree/SampleTables.h"
 
 namespace {
 
 constexpr uint8_t kBossSceneRule = 4;
 constexpr uint8_t kNoSceneRule = 0;
+// A notice the main screen shows in its middle and in the chat, in red.
+constexpr uint8_t kRefusalNotice = 3;
 
 PlayerHitBossInfo Hitter(int rank, const char* name, long long damage, float share, int level, uint8_t profession) {
   PlayerHitBossInfo hit;
@@ -56,6 +61,14 @@ std::pair<uint16_t, nettest::Bytes> Room(const nettest::SGameScript& script, SCE
   return {NMSG_GS_C_SCENE_EnterRoom, ServerPayload(room)};
 }
 
+// The refusal of a go below the activity's level (35712).
+std::pair<uint16_t, nettest::Bytes> LevelRefusal(int level) {
+  SGS2CC_SystemMsg notice;
+  notice.m_strText = UTF8ToGB18030("等级达到" + std::to_string(level) + "级才能挑战世界首领");
+  notice.m_NoticeKind = kRefusalNotice;
+  return {NMSG_GS_C_COMMON_SystemMsg, ServerPayload(notice)};
+}
+
 template <class T>
 bool ReadBossRequest(T& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "boss", __FILE__, __LINE__);
@@ -75,6 +88,9 @@ void AddSampleBoss(nettest::SGameScript& script) {
     if (!ReadBossRequest(go, msg) || go.m_ULongList.size() != 1 || go.m_ULongList[0] != sample::kSampleBossActivity) {
       return Messages();
     }
+    // The character below the activity's level stays, told why.
+    const int level = sample::kBossLevels[sample::kSampleBossActivity - 1];
+    if (SampleShownLevel(current) < level) return Messages{LevelRefusal(level)};
     inside->insert(current.character.globalID);
     return Messages{Room(current, sample::kSampleBossScene)};
   };

@@ -14,7 +14,9 @@ inline constexpr SCENE_ID kSampleBossScene{static_cast<uint16_t>(kSecondMap), 1}
 }  // namespace sample
 
 // The sample game server's world boss: activity 1 runs from the built map
-// on (37237); a go (32182) takes the player into the boss's scene (35158),
+// on (37237); a go (32182) takes the player of the activity's level
+// (WorldBoss.txt) into the boss's scene (35158) and tells a lower one why
+// not (35712, a red notice),
 // which once built (30159) brings its rule (4, 36024), the leading damage
 // list (37231) and the player's own entry (37233); the scene's leave
 // (30935) ends the rule (0, 36024) and takes the player back to the first

@@ -81,6 +81,7 @@ SCS2CC_ReturnTeamTerraceInfo_ZhaoMu Recruiting(uint32_t dungeon) {
   return reply;
 }
 
+// A member of a recruiting team: its fight power grows with its level.
 STeamPlayerInfo Member(uint32_t id, const std::string& gbName, uint16_t level, uint8_t sex, uint8_t profession) {
   STeamPlayerInfo member;
   member.m_PlayerID = id;
@@ -93,14 +94,16 @@ STeamPlayerInfo Member(uint32_t id, const std::string& gbName, uint16_t level, u
   return member;
 }
 
-// The recruiting team of the captain with the player joined: 35062, then
-// the room's dungeon.
-Messages JoinRecruitingTeam(teamtest::STeamServer& server, const nettest::SGameScript& session, uint32_t captain) {
+// The recruiting team of the captain with the player joined (showing its
+// fight power): 35062, then the room's dungeon.
+Messages JoinRecruitingTeam(teamtest::STeamServer& server, const nettest::SGameScript& session, uint32_t captain,
+                            uint32_t fightPower) {
   const uint32_t dungeon = captain / 10;
   const uint32_t team = captain % 10;
   const nettest::SLoginCharacter& own = session.character;
   std::lock_guard<std::mutex> lock(server.m_Mutex);
   server.m_Self = Member(own.globalID, own.name, own.level, own.sex, own.profession);
+  server.m_Self.m_ShowValue = static_cast<int>(fightPower);
   server.m_Team = STeamDataInfo();
   server.m_Team.m_TeamName = UTF8ToGB18030(std::string(kCaptainNames[team - 1]) + "的队伍");
   server.m_Team.m_MaxMember = 3;
@@ -141,15 +144,17 @@ void AddSampleExpedition(nettest::SGameScript& script) {
   };
 }
 
-void AddSampleExpeditionTeams(nettest::SGameScript& script, std::shared_ptr<teamtest::STeamServer> team) {
+void AddSampleExpeditionTeams(nettest::SGameScript& script, std::shared_ptr<teamtest::STeamServer> team,
+                              SampleFightPowerOf fightPower) {
   auto apply = script.replies[NMSG_C_GS_ApplyTeam];
-  script.replies[NMSG_C_GS_ApplyTeam] = [apply, team](nettest::SGameScript& session, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_ApplyTeam] = [apply, team, fightPower](nettest::SGameScript& session,
+                                                                  const nettest::SClientMsg& msg) {
     SApplyTeamRequest request;
     const bool read = teamtest::ReadTeamRequest(request, msg);
     const uint32_t dungeon = request.m_TargetID / 10;
     const uint32_t number = request.m_TargetID % 10;
     if (read && IsDungeon(dungeon) && number >= 1 && number <= kRecruitingTeams) {
-      return JoinRecruitingTeam(*team, session, request.m_TargetID);
+      return JoinRecruitingTeam(*team, session, request.m_TargetID, fightPower(session).Total());
     }
     return apply ? apply(session, msg) : Messages();
   };

@@ -5,6 +5,7 @@
 
 #include "game/dialogs/social/tests/TeamScript.h"
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleGameRole.h"
 
 // The team expedition on the sample game server. The expedition chapter
 // (10009) lists three team dungeons (35217); each dungeon's recruiting list
@@ -25,5 +26,7 @@ inline constexpr uint32_t RecruiterOf(uint32_t dungeon, uint32_t team) { return 
 // The chapter and the recruiting lists; after the stage map and the big
 // heroes, so that the expedition chapter is answered before their chapters.
 void AddSampleExpedition(nettest::SGameScript& script);
-// The applications to the recruiting teams, on the team server's replies.
-void AddSampleExpeditionTeams(nettest::SGameScript& script, std::shared_ptr<teamtest::STeamServer> team);
+// The applications to the recruiting teams, on the team server's replies;
+// the player's member shows the player's fight power.
+void AddSampleExpeditionTeams(nettest::SGameScript& script, std::shared_ptr<teamtest::STeamServer> team,
+                              SampleFightPowerOf fightPower);

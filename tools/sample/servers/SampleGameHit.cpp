@@ -3,6 +3,7 @@
 #include "game/data/TextConvert.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -50,7 +51,27 @@ void AnswerKill(uint32_t target, uint32_t pack, Messages& answer) {
 }  // namespace
 
 void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp) {
+  const std::map<uint32_t, int> full = hp;
   auto book = std::make_shared<std::map<uint32_t, int>>(std::move(hp));
+  // A figure placed anew (37181: the bandit's encounter started again) comes
+  // with its full HP.
+  const auto command = script.replies.find(NMSG_C_GS_SCENE_ObjectCmd);
+  if (command != script.replies.end()) {
+    command->second = [answer = command->second, book, full](nettest::SGameScript& current,
+                                                            const nettest::SClientMsg& msg) {
+      Messages replies = answer(current, msg);
+      for (const auto& [id, payload] : replies) {
+        SRefreshNewNpcObj placed;
+        if (id != NMSG_GS_C_SYNC_NewNpcObj ||
+            !ReadFromSerializeBufferEx(placed, payload.data(), payload.size(), "placed", __FILE__, __LINE__)) {
+          continue;
+        }
+        const auto known = full.find(placed.m_ObjID);
+        if (known != full.end()) (*book)[placed.m_ObjID] = known->second;
+      }
+      return replies;
+    };
+  }
   auto nextPack = std::make_shared<uint32_t>(sample::kDropPackObject);
   script.replies[NMSG_C_GS_SYNC_Damage] = [book, nextPack](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     Messages answer;

@@ -12,4 +12,6 @@
 // figure it does not know gets no answer. The blow that takes a figure other
 // than the own one to 0 also brings its death (37183) and a loot pack on the
 // ground (37191); a pick-up request (32221) takes the pack away (37192).
+// After the map's figures: a figure the server places anew (37181, the
+// bandit's encounter started again) has its full HP again.
 void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp);

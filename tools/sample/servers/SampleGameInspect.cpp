@@ -9,7 +9,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/net/tests/support/TaggedWriter.h"
 #include "game/protocol/ReadMsg.h"
-#include "tools/sample/servers/SampleGameArena.h"
+#include "tools/sample/servers/SampleGamePlayers.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
@@ -29,7 +29,7 @@ Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& m
   SCC2GS_ApplyPlayerInfo request;
   SCreditBoardRoleInfo opponent;
   if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "view player", __FILE__, __LINE__) ||
-      !SampleListedPlayer(request.m_PlayerID, opponent)) {
+      !SamplePlayer(request.m_PlayerID, opponent)) {
     return {};
   }
   nettest::SLoginCharacter viewed;
@@ -67,7 +67,7 @@ Messages OnViewPlayer(nettest::SGameScript& script, const nettest::SClientMsg& m
 
   nettest::CTagged record;
   record.UChar(kFullCharacterRecord).UChar(0).Add(nettest::ServerCharacter(viewed));
-  // Then its honour and the fight power its arena entry shows, with the
+  // Then its honour and the fight power its board entry shows, with the
   // parts that follow from its companions and gear.
   SActPlayerInfo standing;
   standing.m_UpdateType = ePlayerInfo_Fields;

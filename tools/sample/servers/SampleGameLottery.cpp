@@ -1,8 +1,6 @@
 #include "tools/sample/servers/SampleGameLottery.h"
 
 #include <iterator>
-#include <memory>
-#include <mutex>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/HelperRecords.h"
@@ -49,13 +47,6 @@ std::vector<SGLItemInfo> Board() {
   return board;
 }
 
-struct SLottery {
-  std::mutex m_Mutex;
-  SActiveSwardPointInfo m_State;
-  std::vector<SGLItemInfo> m_Board = Board();
-  std::vector<SGLItemInfo> m_Won;
-};
-
 std::pair<uint16_t, nettest::Bytes> Items(uint8_t purpose, const std::vector<SGLItemInfo>& items) {
   SServerAskedItems list;
   list.m_Purpose = purpose;
@@ -63,37 +54,43 @@ std::pair<uint16_t, nettest::Bytes> Items(uint8_t purpose, const std::vector<SGL
   return {NMSG_GS_C_AskItemListRt, ServerPayload(std::move(list))};
 }
 
-std::pair<uint16_t, nettest::Bytes> State(const SLottery& lottery) {
-  return {NMSG_GS_C_ActiveSwardPointInfo, ServerPayload(lottery.m_State)};
+// The character's state: its points, rolls and cell.
+std::pair<uint16_t, nettest::Bytes> State(const SSampleCharacter& character) {
+  SActiveSwardPointInfo state;
+  state.m_nActivePoint = character.m_LotteryPoints;
+  state.m_nDrawCount = character.m_LotteryRolls;
+  state.m_nBoardPos = static_cast<unsigned short>(character.m_LotteryCell % kCells);
+  return {NMSG_GS_C_ActiveSwardPointInfo, ServerPayload(state)};
 }
 
 // A roll the points pay for: five cells on, the prize there won.
-Messages Roll(SLottery& lottery) {
-  SActiveSwardPointInfo& state = lottery.m_State;
-  if (state.m_nActivePoint < sample::kSampleLotteryCost) return {State(lottery)};
-  state.m_nActivePoint -= sample::kSampleLotteryCost;
-  ++state.m_nDrawCount;
-  state.m_nBoardPos = static_cast<unsigned short>((state.m_nBoardPos + sample::kSampleLotteryRoll) % kCells);
-  lottery.m_Won.push_back(lottery.m_Board[state.m_nBoardPos]);
-  return {State(lottery)};
+Messages Roll(SSampleCharacter& character) {
+  if (character.m_LotteryPoints < sample::kSampleLotteryCost) return {State(character)};
+  character.m_LotteryPoints -= sample::kSampleLotteryCost;
+  ++character.m_LotteryRolls;
+  character.m_LotteryCell = static_cast<uint16_t>((character.m_LotteryCell + sample::kSampleLotteryRoll) % kCells);
+  character.m_LotteryWon.push_back(character.m_LotteryCell);
+  return {State(character)};
+}
+
+// The prizes of the cells won, in order.
+std::vector<SGLItemInfo> Won(const SSampleCharacter& character) {
+  const std::vector<SGLItemInfo> board = Board();
+  std::vector<SGLItemInfo> won;
+  for (const uint16_t cell : character.m_LotteryWon) won.push_back(board[cell % kCells]);
+  return won;
 }
 
 }  // namespace
 
-void AddSampleLottery(nettest::SGameScript& script) {
-  auto lottery = std::make_shared<SLottery>();
-  lottery->m_State.m_nBoardPos = sample::kSampleLotteryStartCell;
-  lottery->m_State.m_nActivePoint = sample::kSampleLotteryPoints;
-  script.replies[NMSG_C_GS_EveryDayGiftState] = [lottery](nettest::SGameScript&, const nettest::SClientMsg&) {
-    std::lock_guard<std::mutex> lock(lottery->m_Mutex);
-    return Messages{Items(kBoardPurpose, lottery->m_Board), State(*lottery)};
+void AddSampleLottery(nettest::SGameScript& script, const SampleCharacters& characters) {
+  script.replies[NMSG_C_GS_EveryDayGiftState] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    return Messages{Items(kBoardPurpose, Board()), State(characters->Of(current))};
   };
-  script.replies[NMSG_C_GS_EveryDayGiftRoll] = [lottery](nettest::SGameScript&, const nettest::SClientMsg&) {
-    std::lock_guard<std::mutex> lock(lottery->m_Mutex);
-    return Roll(*lottery);
+  script.replies[NMSG_C_GS_EveryDayGiftRoll] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    return Roll(characters->Of(current));
   };
-  script.replies[NMSG_C_GS_GainRewardList] = [lottery](nettest::SGameScript&, const nettest::SClientMsg&) {
-    std::lock_guard<std::mutex> lock(lottery->m_Mutex);
-    return Messages{Items(kWonPurpose, lottery->m_Won)};
+  script.replies[NMSG_C_GS_GainRewardList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    return Messages{Items(kWonPurpose, Won(characters->Of(current)))};
   };
 }

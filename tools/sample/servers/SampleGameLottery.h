@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/net/tests/support/GameConversation.h"
+#include "tools/sample/servers/SampleCharacters.h"
 
 // The activity points lottery on the sample game server: 22 prizes on the
-// board, the player on cell 3 with 45 points. Asking for the state (32209)
-// is answered with the board (35331, kind 3) and the state (35991); a roll
-// (32208) of 20 points moves the player five cells on and wins the prize
-// there; the prizes won (32210) come back as 35331 of kind 4.
-void AddSampleLottery(nettest::SGameScript& script);
+// board, each character starting on cell 3 with 45 points. Asking for the
+// state (32209) is answered with the board (35331, kind 3) and the state
+// (35991: the points, the rolls made, the cell); a roll (32208) of 20 points
+// moves the player five cells on and wins the prize there; the prizes won
+// (32210) come back as 35331 of kind 4. The character keeps its points,
+// rolls, cell and prizes won (SampleCharacters.h), across runs too.
+void AddSampleLottery(nettest::SGameScript& script, const SampleCharacters& characters);
 
 namespace sample {
-inline constexpr int kSampleLotteryStartCell = 3;
 inline constexpr int kSampleLotteryRoll = 5;
-inline constexpr int kSampleLotteryPoints = 45;
 inline constexpr int kSampleLotteryCost = 20;
 }  // namespace sample

@@ -231,6 +231,19 @@ SSampleFightPower FightPower(const nettest::SGameScript& script, const SRoleWorl
   return SampleFightPower(SampleShownLevel(script), world.m_Values, companions, wornItems);
 }
 
+// The hero as it stands: its own attributes with those of what it wears (a
+// strengthening raises the item's), and its foster values.
+SActBuddyInfo Hero(const SRoleWorld& world, const std::vector<SGLItemInfo>& wornItems) {
+  SActBuddyInfo hero = world.m_Buddies.front();
+  for (const SGLItemInfo& item : wornItems) {
+    for (int slot = 0; slot < kItemAttrSlots; ++slot) {
+      if (item.m_AttrID[slot] < kRoleAttrCount) hero.m_Attr.m_Attr[item.m_AttrID[slot]] += item.m_AttrValue[slot];
+    }
+  }
+  SetFoster(hero, world.m_Values);
+  return hero;
+}
+
 // What a built map brings of the role world as it stands: the standing, the
 // line-up, the hero with its foster values and the companions (after the
 // line-up, so that a role window already open shows its place's role), what
@@ -241,7 +254,7 @@ void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
   S_GS_C_Buddy all;
   all.m_Operation = eBuddyOp_All;
   all.m_Buddies = world.m_Buddies;
-  SetFoster(all.m_Buddies.front(), world.m_Values);
+  all.m_Buddies.front() = Hero(world, wornItems);
   SServerPanel worn;
   worn.m_PanelInfo.m_Panel = kRoleEquipPanel;
   worn.m_PanelInfo.m_BaseSize = 8;
@@ -260,21 +273,21 @@ void WriteRoleWorld(const nettest::SGameScript& script, const SRoleWorld& world,
                    {NMSG_GS_C_RequestFosterConsume, ServerPayload(costs)}});
 }
 
-// The hero's foster record as it now stands (a companion update of kind 1
-// whose record carries attributes and foster values).
-S_GS_C_Buddy HeroFoster(const SRoleWorld& world) {
+// The hero's record as it now stands (a companion update of kind 1 whose
+// record carries attributes and foster values).
+S_GS_C_Buddy HeroUpdate(const SActBuddyInfo& hero) {
   S_GS_C_Buddy update;
   update.m_Operation = eBuddyOp_Add;
-  update.m_Buddy = world.m_Buddies.front();
+  update.m_Buddy = hero;
   update.m_Buddy.m_UpdateType = eBuddyInfo_Attr;
-  SetFoster(update.m_Buddy, world.m_Values);
   return update;
 }
 
 // The foster dialog's foster of the hero: `times` fosters, each raising its
 // values by the gain up to their maxima and costing the ZhanHun of one; as
 // many as the ZhanHun pays. Nothing for another role or no foster paid.
-RoleReplies FosterHero(nettest::SGameScript& script, SRoleWorld& world, uint32_t buddyID, long long times) {
+RoleReplies FosterHero(nettest::SGameScript& script, SRoleWorld& world, const std::vector<SGLItemInfo>& wornItems,
+                       uint32_t buddyID, long long times) {
   const long long cost = kFosterParams[2];
   if (buddyID != world.m_Buddies.front().m_ExcelID) return {};
   times = std::min(times, world.m_ZhanHun / cost);
@@ -284,7 +297,7 @@ RoleReplies FosterHero(nettest::SGameScript& script, SRoleWorld& world, uint32_t
         std::min<long long>(world.m_Values[i] + times * kFosterGain[i], kHeroFosterMax[i]));
   }
   world.m_ZhanHun -= times * cost;
-  return {{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(world))},
+  return {{NMSG_GS_C_Buddy1, ServerPayload(HeroUpdate(Hero(world, wornItems)))},
           {kPlayerInfo, ServerPayload(PlayerZhanHun(script.character.globalID, world.m_ZhanHun))}};
 }
 
@@ -306,7 +319,7 @@ SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
   return hero;
 }
 
-SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters) {
+SSampleRoleOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters) {
   auto worlds = std::make_shared<SRoleWorlds>();
   characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {
     character.m_Worn = SampleWornItems(entered);
@@ -319,21 +332,26 @@ SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const Sample
   script.fosterParams = kFosterParams;
   // Table id 0 is the role window's fashion refining, which offers a result
   // to save; any other is the foster dialog's foster of that role.
-  script.replies[NMSG_C_GS_RoleFoster] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_RoleFoster] = [worlds, characters](nettest::SGameScript& current,
+                                                               const nettest::SClientMsg& msg) {
     SRoleWorld* world = &worlds->Of(current);
     SCC2GS_RoleFosterAttr request;
     if (!ReadFosterRequest(msg, request)) return RoleReplies();
-    if (request.m_BuddyTableID != 0) return FosterHero(current, *world, request.m_BuddyTableID, 1);
+    if (request.m_BuddyTableID != 0) {
+      return FosterHero(current, *world, characters->Of(current).m_Worn, request.m_BuddyTableID, 1);
+    }
     S_GS_C_RoleFosterAttr result;
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), result.m_Attributes);
     std::copy(std::begin(kFosterResult), std::end(kFosterResult), world->m_Pending);
     result.m_BuddyTableID = world->m_Buddies.front().m_ExcelID;
     return RoleReplies{{NMSG_GS_C_RoleFosterAttr, ServerPayload(result)}};
   };
-  script.replies[NMSG_C_GS_RoleFosterOneGo] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_RoleFosterOneGo] = [worlds, characters](nettest::SGameScript& current,
+                                                                    const nettest::SClientMsg& msg) {
     SCC2GS_RoleFosterAttr request;
     if (!ReadFosterRequest(msg, request)) return RoleReplies();
-    return FosterHero(current, worlds->Of(current), request.m_BuddyTableID, std::numeric_limits<long long>::max());
+    return FosterHero(current, worlds->Of(current), characters->Of(current).m_Worn, request.m_BuddyTableID,
+                      std::numeric_limits<long long>::max());
   };
   script.replies[NMSG_C_GS_GodLineupChange] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
     SRoleWorld* world = &worlds->Of(current);
@@ -367,29 +385,40 @@ SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const Sample
     answer.emplace_back(NMSG_GS_C_GodLineup, ServerPayload(world->m_Lineup));
     return answer;
   };
-  script.replies[NMSG_C_GS_RoleFosterSave] = [worlds](nettest::SGameScript& current, const nettest::SClientMsg&) {
+  script.replies[NMSG_C_GS_RoleFosterSave] = [worlds, characters](nettest::SGameScript& current,
+                                                                   const nettest::SClientMsg&) {
     SRoleWorld* world = &worlds->Of(current);
     for (int i = 0; i < 3; ++i) {
       world->m_Values[i] = std::clamp(world->m_Values[i] + world->m_Pending[i], 0, kHeroFosterMax[i]);
       world->m_Pending[i] = 0;
     }
-    return RoleReplies{{NMSG_GS_C_Buddy1, ServerPayload(HeroFoster(*world))}};
+    return RoleReplies{{NMSG_GS_C_Buddy1, ServerPayload(HeroUpdate(Hero(*world, characters->Of(current).m_Worn)))}};
   };
-  return [worlds, characters](const nettest::SGameScript& current) {
+  SSampleRoleOf role;
+  role.m_Power = [worlds, characters](const nettest::SGameScript& current) {
     return FightPower(current, worlds->Of(current), characters->Of(current).m_Worn);
   };
+  role.m_Hero = [worlds, characters](const nettest::SGameScript& current) {
+    return Hero(worlds->Of(current), characters->Of(current).m_Worn);
+  };
+  return role;
 }
 
-void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf) {
+void AddSampleFightPowerUpdates(nettest::SGameScript& script, const SSampleRoleOf& role) {
   for (const uint16_t id : {NMSG_C_GS_Item_MovePos, NMSG_C_GS_Item_ChangePos, NMSG_C_GS_RefineEquip,
-                            NMSG_C_GS_RefineAllEquip, NMSG_C_GS_EquipUpStar}) {
+                            NMSG_C_GS_RefineAllEquip, NMSG_C_GS_EquipUpStar, NMSG_C_GS_RoleFoster,
+                            NMSG_C_GS_RoleFosterOneGo, NMSG_C_GS_RoleFosterSave}) {
     const auto reply = script.replies.find(id);
     if (reply == script.replies.end()) continue;
-    reply->second = [answer = reply->second, powerOf](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-      const uint32_t before = powerOf(current).Total();
+    reply->second = [answer = reply->second, role](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      const SSampleFightPower before = role.m_Power(current);
       RoleReplies replies = answer(current, msg);
-      const SSampleFightPower after = powerOf(current);
-      if (after.Total() != before) {
+      const SSampleFightPower after = role.m_Power(current);
+      // What the hero wears changed: its attributes with it.
+      if (after.m_Gear != before.m_Gear) {
+        replies.emplace_back(NMSG_GS_C_Buddy1, ServerPayload(HeroUpdate(role.m_Hero(current))));
+      }
+      if (after.Total() != before.Total()) {
         SActPlayerInfo update;
         update.m_UpdateType = ePlayerInfo_Fields;
         update.m_CharInfo.m_GlobalID = current.character.globalID;

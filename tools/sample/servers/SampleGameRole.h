@@ -91,15 +91,24 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 uint16_t SampleShownLevel(const nettest::SGameScript& script);
 // The playing character's fight power as it stands.
 using SampleFightPowerOf = std::function<SSampleFightPower(const nettest::SGameScript& script)>;
+// That fight power, and its hero's record: the hero's attributes with those
+// of what it wears, its foster values.
+struct SSampleRoleOf {
+  SampleFightPowerOf m_Power;
+  std::function<SActBuddyInfo(const nettest::SGameScript& script)> m_Hero;
+};
 // Keeps each character's role world apart; a character starts wearing
 // SampleWornItems, kept with the character (which the bag's and the
-// strengthening frame's requests change).
-SampleFightPowerOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters);
+// strengthening frame's requests change). The hero's record every built map
+// and foster answer brings carries the attributes of what it wears.
+SSampleRoleOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters);
 // After the bag's and the strengthening's replies: a reply that changes the
 // fight power by what the hero wears (an item worn or taken off,
-// strengthened) brings the new fight power with its parts (35153); the role
-// world's changes show it on the next built map.
-void AddSampleFightPowerUpdates(nettest::SGameScript& script, SampleFightPowerOf powerOf);
+// strengthened) or by the hero's foster values (a foster, a refining saved)
+// brings the new fight power with its parts (35153), after the hero's record
+// with its new attributes (35202, kind 1) when what it wears changed; the
+// role world's other changes show it on the next built map.
+void AddSampleFightPowerUpdates(nettest::SGameScript& script, const SSampleRoleOf& role);
 // A companion's full record: its card head, name, level and life.
 SActBuddyInfo SampleCompanion(uint32_t id, const std::string& nameUtf8, unsigned short level, int life);
 // The hero's level record (kind 6) one level above the entering character's.

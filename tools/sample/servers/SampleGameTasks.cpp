@@ -4,7 +4,9 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGameShop.h"
@@ -18,6 +20,9 @@
 using namespace sample;
 
 namespace {
+
+// The goal kind of a row whose go-to walks to its target NPC.
+constexpr uint8_t kWalkToNpcGoal = 2;
 
 // A task's table row: its name, offer text and rewards at the task NPC.
 SExeclBaseTaskInfo_ToC Row(const char* name, const char* offer, int exp, int silver, int npc, uint8_t goal) {
@@ -75,9 +80,29 @@ SGS2CC_BaseTaskInfo MainTask() {
 
 SExeclBaseTaskInfo_ToC SideTaskRow() { return Row("猎户的请求", "帮猎户赶走山贼。", 300, 150, kHunter, 1); }
 
+// The daily task's go-to walks to the hunter, beyond whom the bandit
+// stands.
 SExeclBaseTaskInfo_ToC DailyRow() {
-  return Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp, kDailyTaskSilver,
-             kVillageChief, 21);
+  SExeclBaseTaskInfo_ToC row = Row("日常：清剿山贼", "[color=ffd040ff]击退山贼[/color]三次，保护村庄的安宁。", kDailyTaskExp,
+                                   kDailyTaskSilver, kVillageChief, kWalkToNpcGoal);
+  row.m_SceneNpc = MakeMapNPCUnionID(kFirstMap, kHunter);
+  row.m_TaskScene = kFirstMap;
+  return row;
+}
+
+// The daily task's state: under way until three bandits are driven off,
+// then to be handed in.
+uint8_t DailyState(const SSampleCharacter& character) { return character.m_DailyKills < kDailyTaskKills ? 2 : 5; }
+
+// The daily task's update: its state and count.
+SGS2CC_UpdateTaskInfo DailyUpdate(const SSampleCharacter& character) {
+  SGS2CC_UpdateTaskInfo update;
+  update.m_TaskID = kDailyTaskID;
+  update.m_State = DailyState(character);
+  update.m_GoalKind = kFirstCountedGoal;
+  update.m_RequiredCount = kDailyTaskKills;
+  update.m_CurrentCount = character.m_DailyKills;
+  return update;
 }
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
@@ -118,14 +143,25 @@ SGS2CC_BaseTaskInfo UnderWay(uint32_t id, const SExeclBaseTaskInfo_ToC& row, uin
   return task;
 }
 
-// The accepted tasks under way.
+// The accepted tasks as they stand: the daily task with its count.
 std::vector<SGS2CC_BaseTaskInfo> AcceptedTasks(const SSampleCharacter& character) {
   std::vector<SGS2CC_BaseTaskInfo> tasks;
   if (character.m_TasksAccepted.count(kSideTaskID) != 0) tasks.push_back(UnderWay(kSideTaskID, SideTaskRow(), 0));
   if (character.m_TasksAccepted.count(kDailyTaskID) != 0) {
-    tasks.push_back(UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills));
+    SGS2CC_BaseTaskInfo daily = UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills);
+    daily.m_Task.m_State = DailyState(character);
+    daily.m_Task.m_Goal.m_CurrentCount = character.m_DailyKills;
+    tasks.push_back(daily);
   }
   return tasks;
+}
+
+// A bandit driven off (the encounter's bandit or its chief, a camp's
+// monster): the daily task under way counts it (35353).
+void CountBandit(SSampleCharacter& character, Messages& answer) {
+  if (character.m_TasksAccepted.count(kDailyTaskID) == 0 || character.m_DailyKills >= kDailyTaskKills) return;
+  ++character.m_DailyKills;
+  answer.emplace_back(NMSG_GS_C_UpdateTaskInfo, ServerPayload(DailyUpdate(character)));
 }
 
 }  // namespace
@@ -164,10 +200,7 @@ SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script, const SampleCh
     update.m_TaskID = request.m_TaskID;
     update.m_State = 2;
     update.m_GoalKind = 1;
-    if (request.m_TaskID == kDailyTaskID) {
-      update.m_GoalKind = kFirstCountedGoal;
-      update.m_RequiredCount = kDailyTaskKills;
-    }
+    if (request.m_TaskID == kDailyTaskID) update = DailyUpdate(characters->Of(current));
     answer.emplace_back(NMSG_GS_C_UpdateTaskInfo, ServerPayload(update));
     return answer;
   };
@@ -200,7 +233,8 @@ void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& charac
   // The daily task is offered (1) until the player accepts it, under way (2)
   // from then on.
   script.replies[NMSG_C_GS_DayTaskList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
-    const uint8_t state = characters->Of(current).m_TasksAccepted.count(kDailyTaskID) != 0 ? 2 : 1;
+    const SSampleCharacter& character = characters->Of(current);
+    const uint8_t state = character.m_TasksAccepted.count(kDailyTaskID) != 0 ? DailyState(character) : 1;
     SGS2CCanAcceptTask daily;
     daily.m_Offers = {Offer(kDailyTaskID, state, DailyRow())};
     SGS2CCDayTaskCount count;
@@ -209,5 +243,37 @@ void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& charac
     return Messages{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
                     {NMSG_GS_C_DayTaskCount, ServerPayload(count)},
                     DailyRewards()};
+  };
+}
+
+void AddSampleDailyTaskKills(nettest::SGameScript& script, const SampleCharacters& characters) {
+  // A blow that fells the encounter's bandit or its chief (its death, 37183).
+  const auto damage = script.replies.find(NMSG_C_GS_SYNC_Damage);
+  if (damage != script.replies.end()) {
+    damage->second = [answer = damage->second, characters](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      Messages replies = answer(current, msg);
+      for (size_t i = 0, n = replies.size(); i < n; ++i) {
+        if (replies[i].first != NMSG_GS_C_SYNC_ObjState) continue;
+        SRefreshObjState state;
+        const nettest::Bytes& payload = replies[i].second;
+        if (ReadFromSerializeBufferEx(state, payload.data(), payload.size(), "death", __FILE__, __LINE__) &&
+            (state.m_ObjID == kEncounterObject || state.m_ObjID == kEncounterObject + 1)) {
+          CountBandit(characters->Of(current), replies);
+        }
+      }
+      return replies;
+    };
+  }
+  // A monster of a mission the client reports killed (32220): a bandit of
+  // the camp.
+  script.replies[NMSG_C_GS_SYNC_KillReport] = [characters](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SSimpleComMsg kill;
+    uint32_t kind = 0;
+    Messages answer;
+    if (ReadFromSerializeBufferEx(kill, msg.payload.data(), msg.payload.size(), "kill", __FILE__, __LINE__) &&
+        kill.GetULong(2, kind) && (kind == static_cast<uint32_t>(kMonsters[0]) || kind == static_cast<uint32_t>(kMonsters[1]))) {
+      CountBandit(characters->Of(current), answer);
+    }
+    return answer;
   };
 }

@@ -15,7 +15,8 @@
 // the current daily task (30369) with the daily task (35371, with its
 // rewards: offered until the player accepts it, 30352, then under way), the
 // day's count (35372) and its five reward items (35331). An accepted daily
-// task is in the task list from then on, its goal counted (0 of three).
+// task is in the task list from then on, its goal counted (of three); its
+// go-to walks to the hunter, beyond whom the bandit stands.
 //
 // The village chief's talk offers the main task, ready to be handed in, and
 // his shop (35358); once the task is handed in (30353, answered with its
@@ -41,6 +42,11 @@ inline constexpr int kFinishAllDailyTasksIngots = 50;
 }  // namespace sample
 
 void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters);
+// After field combat's hits: the daily task under way counts the bandits
+// driven off (35353, its count of three, kept with the character; at three
+// it is to be handed in, 5): the encounter's bandit and its chief felled, a
+// camp bandit the client reports killed (32220).
+void AddSampleDailyTaskKills(nettest::SGameScript& script, const SampleCharacters& characters);
 // The chief's answer to a talk, with the hand-in and accept replies it
 // depends on.
 SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script, const SampleCharacters& characters);

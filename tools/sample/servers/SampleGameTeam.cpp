@@ -10,10 +10,11 @@
 #include "game/dialogs/social/tests/TeamScript.h"
 #include "tools/sample/servers/SampleGameExpedition.h"
 
-SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login) {
+SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScript& login,
+                          const SampleFightPowerOf& fightPower) {
   auto server = std::make_shared<teamtest::STeamServer>();
   teamtest::AddTeamReplies(script, server);
-  AddSampleExpeditionTeams(script, server);
+  AddSampleExpeditionTeams(script, server, fightPower);
   STeamPlayerInfo captain;
   const bool hasOther = !login.accounts.empty() && login.accounts.front().characters.size() > 1;
   if (hasOther) {
@@ -32,7 +33,7 @@ SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScr
     if (std::find(mates.begin(), mates.end(), player) == mates.end()) mates.clear();
     return mates;
   };
-  team.m_Invite = [server, captain, hasOther](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
+  team.m_Invite = [server, captain, hasOther, fightPower](nettest::SGameScript& current, const std::string&) -> teamtest::Messages {
     if (!hasOther) return {};
     // Another client plays the account's other character: the player
     // invites that one into his own team, its invitation waiting for its
@@ -58,6 +59,7 @@ SSampleTeam AddSampleTeam(nettest::SGameScript& script, const nettest::SLoginScr
       server->m_Self.m_PlayerID = current.character.globalID;
       server->m_Self.m_Name = current.character.name;
       server->m_Self.m_Level = current.character.level;
+      server->m_Self.m_ShowValue = static_cast<int>(fightPower(current).Total());
     }
     return teamtest::Invite(*server, captain, captain.m_Name + UTF8ToGB18030("的队伍"));
   };

@@ -64,11 +64,12 @@ long long FightPowerOf(const Messages& answer) {
 }
 
 // (change, panel, item id, position) of each item update of an answer; the
-// fight power that follows a change of what the hero wears is read apart.
+// hero's attributes and the fight power that follow a change of what the
+// hero wears are read apart.
 std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
   std::vector<std::vector<unsigned long long>> updates;
   for (const auto& [id, payload] : answer) {
-    if (id == NMSG_GS_C_PlayerInfo) continue;
+    if (id == NMSG_GS_C_PlayerInfo || id == NMSG_GS_C_Buddy1) continue;
     EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
     const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
@@ -235,7 +236,7 @@ std::vector<std::vector<long long>> Carried(const Messages& answer) {
       if (record.m_UpdateFlags.IsHaveFlag(ePlayerField_Currency)) carried.push_back({id, record.GetMoney()});
     } else if (id == NMSG_GS_C_RefineEquipRt) {
       carried.push_back({id, ReadPayload<S_GS_C_RefineEquipRt>(payload).m_Result});
-    } else {
+    } else if (id != NMSG_GS_C_Buddy1) {  // the hero's attributes are read apart
       const auto reply = ReadPayload<S_GS_C_EquipUpStarRt>(payload);
       carried.push_back({id, reply.m_Result, reply.m_StarLevel});
     }

@@ -3,12 +3,22 @@
 // also brings the day's count and the five rewards.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/data/CommonFunctions.h"
+#include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tree/SampleScene.h"
+#include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTree.h"
 
 namespace {
@@ -40,6 +50,74 @@ TEST(SampleGameDayTask, AnAcceptedDailyTaskIsUnderWayWhenAskedAgain) {
   EXPECT_EQ(accepted[1].first, NMSG_GS_C_UpdateTaskInfo);
   EXPECT_EQ(dailyState(), 2);
   EXPECT_EQ(dailyState(), 2);
+}
+
+// The daily task counts the bandits driven off once accepted: the
+// encounter's bandit and chief felled, a camp bandit reported killed; at
+// three it is to be handed in. Its go-to walks to the hunter, by the bandit.
+TEST(SampleGameDayTask, TheDailyTaskCountsTheBanditsDrivenOffAndGoesToTheHunter) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto question = script.replies.at(NMSG_C_GS_DayTaskList)(
+      script, ClientRequest(NMSG_C_GS_DayTaskList, SCC2GS_BaseTaskInfo()));
+  const SExeclBaseTaskInfo_ToC row = ReadPayload<SGS2CCanAcceptTask>(question.at(0).second).m_Offers.at(0).m_TaskInfo;
+  EXPECT_EQ(row.m_PlaceForm, 2) << "a go-to that walks to an NPC";
+  EXPECT_EQ(row.m_SceneNpc, MakeMapNPCUnionID(sample::kFirstMap, sample::kHunter));
+
+  // (state, count) of the daily task's updates an answer brings.
+  const auto counted = [](const std::vector<std::pair<uint16_t, nettest::Bytes>>& answer) {
+    std::vector<std::vector<int>> updates;
+    for (const auto& [id, payload] : answer) {
+      if (id != NMSG_GS_C_UpdateTaskInfo) continue;
+      const auto update = ReadPayload<SGS2CC_UpdateTaskInfo>(payload);
+      EXPECT_EQ(update.m_TaskID, sample::kDailyTaskID);
+      EXPECT_EQ(update.m_RequiredCount, sample::kDailyTaskKills);
+      updates.push_back({update.m_State, update.m_CurrentCount});
+    }
+    return updates;
+  };
+  const auto fell = [&script](uint32_t object) {
+    SNewSync_Damage blow;
+    blow.m_SourceID = kSampleSelfObject;
+    blow.m_TargetID = object;
+    blow.m_HPChange = -sample::kBanditHp;
+    return script.replies.at(NMSG_C_GS_SYNC_Damage)(script, ClientRequest(NMSG_C_GS_SYNC_Damage, blow));
+  };
+  const auto report = [&script](int monster) {
+    SSimpleComMsg kill;
+    kill.AddULong(9001);
+    kill.AddULong(static_cast<uint32_t>(monster));
+    kill.AddFloat(1);
+    kill.AddFloat(1);
+    return script.replies.at(NMSG_C_GS_SYNC_KillReport)(script, ClientRequest(NMSG_C_GS_SYNC_KillReport, kill));
+  };
+  // Not yet accepted: nothing is counted.
+  EXPECT_TRUE(counted(report(sample::kMonsters[0])).empty());
+  SCC2GS_BaseTaskInfo accept;
+  accept.m_TaskID = sample::kDailyTaskID;
+  EXPECT_EQ(counted(script.replies.at(NMSG_C_GS_AcceptTask)(script, ClientRequest(NMSG_C_GS_AcceptTask, accept))),
+            (std::vector<std::vector<int>>{{2, 0}}));
+  const struct {
+    const char* what;
+    std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>()> kill;
+    std::vector<std::vector<int>> updates;
+  } kills[] = {{"the bandit", [&] { return fell(sample::kEncounterObject); }, {{2, 1}}},
+               {"the bandit again", [&] { return fell(sample::kEncounterObject); }, {}},
+               {"another monster", [&] { return report(sample::kCampGate); }, {}},
+               {"its chief", [&] { return fell(sample::kEncounterObject + 1); }, {{2, 2}}},
+               {"a camp bandit", [&] { return report(sample::kMonsters[0]); }, {{5, 3}}},
+               {"a fourth", [&] { return report(sample::kMonsters[1]); }, {}}};
+  for (const auto& kill : kills) EXPECT_EQ(counted(kill.kill()), kill.updates) << kill.what;
+
+  // The task list of the next map holds it counted, to be handed in.
+  for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
+    if (id != NMSG_GS_C_BaseTaskInfoList) continue;
+    for (const SGS2CC_BaseTaskInfo& task : ReadPayload<SGS2CCBaseTaskInfoList>(payload).m_Tasks) {
+      if (task.m_Task.m_TaskID != sample::kDailyTaskID) continue;
+      EXPECT_EQ(task.m_Task.m_State, 5);
+      EXPECT_EQ(task.m_Task.m_Goal.m_CurrentCount, sample::kDailyTaskKills);
+    }
+  }
 }
 
 }  // namespace

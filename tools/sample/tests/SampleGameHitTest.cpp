@@ -6,6 +6,7 @@
 
 #include "game/net/RecordBytes.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -101,6 +102,31 @@ TEST(SampleGameHit, AKillingBlowBringsTheDeathAndAPackThatAPickUpTakesAway) {
                                         __LINE__));
   ASSERT_TRUE(removed.GetULong(1, id));
   EXPECT_EQ(id, sample::kDropPackObject + 1);
+}
+
+// The bandit's encounter started again places the bandit and its chief
+// anew, with their full HP: they fall again, each time.
+TEST(SampleGameHit, AnEncounterStartedAgainBringsTheBanditsAtFullHp) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto answer = [&script](const nettest::SClientMsg& msg) { return script.replies.at(msg.id)(script, msg); };
+  SDefaultCommand talk;
+  talk.m_nCmd = kObjCmd_TalkToNpc;
+  talk.m_ActObjID = kSampleSelfObject;
+  talk.SetParamWord(0, sample::kMapFigureObject + static_cast<uint32_t>(sample::kBanditFigure.m_nRefreshID));
+  SCC2GS_GSObjectCmd command;
+  ASSERT_TRUE(command.PackCommand(talk));
+  const CMemoryBuffer bytes = WriteRecord(command);
+  const nettest::SClientMsg encounter{NMSG_C_GS_SCENE_ObjectCmd, 0, 0,
+                                      nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0};
+  const std::vector<uint16_t> kill = {NMSG_GS_C_SYNC_ObjAttr, NMSG_GS_C_SYNC_ObjState, NMSG_GS_C_SYNC_NewDropPack};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(answer(encounter).empty());
+    for (uint32_t monster : {sample::kEncounterObject, sample::kEncounterObject + 1}) {
+      EXPECT_EQ(HitAnswerIds(answer(Report(kSampleSelfObject, monster, -sample::kBanditHp))), kill) << monster;
+    }
+  }
 }
 
 }  // namespace

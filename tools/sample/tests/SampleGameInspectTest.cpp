@@ -3,6 +3,8 @@
 // ranking board's players.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/data/TextConvert.h"
@@ -94,6 +96,60 @@ TEST(SampleGameInspect, ARankingBoardsPlayerIsAnsweredAsTheBoardListsIt) {
     EXPECT_EQ(player.m_CharInfo.m_strName, entry.m_Base.m_strName);
     EXPECT_EQ(player.m_CharInfo.m_Level, entry.m_Base.m_Short1);
     EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_CreditBoard.m_Value4, entry.m_Board.m_Value4);
+  }
+}
+
+// A board of the centre server's (40201) as the sample answers it.
+SCS2CC_QueryRoleCreditBoardInfoRet Board(nettest::SGameScript& script, uint8_t board, uint8_t kind) {
+  SCC2CS_QueryRoleCreditBoardInfo query;
+  query.m_Board = board;
+  query.m_RequestKind = kind;
+  const auto id = static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo);
+  const auto answer = script.replies.at(id)(script, ClientRequest(id, query));
+  EXPECT_EQ(answer.size(), 1u);
+  return answer.empty() ? SCS2CC_QueryRoleCreditBoardInfoRet() : ReadPayload<SCS2CC_QueryRoleCreditBoardInfoRet>(answer[0].second);
+}
+
+// A player of the sample world is one record: the arena's list, the three
+// ranking boards and its inspect window show it with one id, level and
+// fight power.
+TEST(SampleGameInspect, EverySamplePlayerShowsOneLevelAndFightPowerWhereverItIsListed) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  struct SShown {
+    uint32_t gid;
+    int level;
+    uint32_t power;
+    bool operator==(const SShown&) const = default;
+  };
+  std::map<std::string, SShown> players;  // by name
+  const auto compare = [&players](const SCreditBoardRoleInfo& entry, const char* where) {
+    const SShown shown{entry.m_Base.m_ID, entry.m_Base.m_Short1, entry.m_Board.m_Value4};
+    const std::string name = GB18030ToUTF8(entry.m_Base.m_strName);
+    const auto [known, added] = players.try_emplace(name, shown);
+    EXPECT_TRUE(known->second == shown) << name << " on " << where << ": " << shown.gid << " " << shown.level << " "
+                                        << shown.power << " against " << known->second.gid << " "
+                                        << known->second.level << " " << known->second.power;
+  };
+  const uint32_t own = script.character.globalID;
+  for (const SCreditBoardRoleInfo& entry : Board(script, 0, 2).m_List2) {
+    if (entry.m_Base.m_ID != own) compare(entry, "the arena");
+  }
+  const struct {
+    uint8_t board, kind;
+    const char* name;
+  } boards[] = {{0, 1, "the arena board"}, {7, 1, "the level board"}, {8, 1, "the power board"}};
+  for (const auto& board : boards) {
+    const auto list = Board(script, board.board, board.kind).m_List1;
+    EXPECT_EQ(list.size(), 10u) << board.name;
+    for (const SCreditBoardRoleInfo& entry : list) compare(entry, board.name);
+  }
+  ASSERT_GT(players.size(), 10u);
+  for (const auto& [name, shown] : players) {
+    const auto answer = ViewPlayer(script, shown.gid);
+    ASSERT_EQ(answer.size(), 5u) << name;
+    EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Level, shown.level) << name;
+    EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_CreditBoard.m_Value4, shown.power) << name;
   }
 }
 

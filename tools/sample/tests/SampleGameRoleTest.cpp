@@ -119,6 +119,35 @@ TEST(SampleGameRole, EveryWornItemCarriesTheAttributeTheStrengthenPageShows) {
   }
 }
 
+// The role page shows the hero's attributes as its record carries them:
+// its own with those of what it wears, which a strengthening raises at once.
+TEST(SampleGameRole, TheHerosAttributesCarryWhatItWearsAndItsStrengthening) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const SActBuddyInfo own = SampleCompanion(SampleHeroID(script), "", 1, sample::kHeroLife);
+  const auto attributes = [](const SActBuddyInfo& hero) {
+    return std::vector<int>{hero.m_Attr.GetAttr(sample::kSampleLife), hero.m_Attr.GetAttr(sample::kSampleAttack),
+                            hero.m_Attr.GetAttr(sample::kSampleDefence), hero.m_Attr.GetAttr(7)};
+  };
+  const std::vector<int> worn = {sample::kHeroLife + sample::kWornCoatLife,
+                                 own.m_Attr.GetAttr(sample::kSampleAttack) + sample::kWornSwordAttack,
+                                 own.m_Attr.GetAttr(sample::kSampleDefence) + sample::kWornHelmetDefence,
+                                 own.m_Attr.GetAttr(7)};
+  const auto built = ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1));
+  EXPECT_EQ(attributes(built.m_Buddies[0]), worn);
+
+  S_C_GS_RefineEquip refine;
+  refine.m_ItemID = sample::kWornSwordID;
+  refine.m_Panel = 5;
+  const auto answer = script.replies.at(NMSG_C_GS_RefineEquip)(script, ClientRequest(NMSG_C_GS_RefineEquip, refine));
+  const auto hero = std::find_if(answer.begin(), answer.end(), [](const auto& m) { return m.first == NMSG_GS_C_Buddy1; });
+  ASSERT_NE(hero, answer.end()) << "the strengthening brings the hero's attributes";
+  std::vector<int> raised = worn;
+  raised[1] += SampleWornItems(script)[0].m_AttrGrow[0];
+  EXPECT_EQ(attributes(HeroFosterUpdate(*hero, SampleHeroID(script)).m_Buddy), raised);
+  EXPECT_EQ(attributes(ReadRoleReply<S_GS_C_Buddy>(SceneMessage(script, NMSG_GS_C_Buddy1)).m_Buddies[0]), raised);
+}
+
 TEST(SampleGameRole, AnotherEnteringCharacterBringsItsOwnHeroOnce) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
@@ -151,20 +180,26 @@ TEST(SampleGameRole, ARefiningIsAnsweredForTheHeroAndItsSaveMovesTheHerosValues)
 
   nettest::SClientMsg save;
   save.id = NMSG_C_GS_RoleFosterSave;
+  const uint32_t power = ReadRoleReply<SActPlayerInfo>(SceneMessage(script, 35153)).m_CharInfo.m_CreditBoard.m_Value4;
   const auto saved = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
-  ASSERT_EQ(saved.size(), 1u);
+  ASSERT_EQ(saved.size(), 2u);
   const auto update = HeroFosterUpdate(saved[0], hero);
+  // 3 + 0 - 2 foster values more raise the fight power at once.
+  EXPECT_EQ(saved[1].first, 35153);
+  EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(saved[1].second).m_CharInfo.m_CreditBoard.m_Value4,
+            power + sample::kPowerPerFoster);
   // 12 + 3, 8 + 0, 5 - 2; a second save without a refining keeps them.
   EXPECT_EQ(std::vector<int>(update.m_Buddy.m_Foster.m_First.begin(), update.m_Buddy.m_Foster.m_First.begin() + 3),
             (std::vector<int>{15, 8, 3}));
-  const auto again = ReadRoleReply<S_GS_C_Buddy>(script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save)[0].second);
-  EXPECT_EQ(again.m_Buddy.m_Foster.m_First[2], 3);
+  const auto again = script.replies.at(NMSG_C_GS_RoleFosterSave)(script, save);
+  ASSERT_EQ(again.size(), 1u) << "the fight power stays";
+  EXPECT_EQ(ReadRoleReply<S_GS_C_Buddy>(again[0].second).m_Buddy.m_Foster.m_First[2], 3);
 }
 
 // The foster dialog's fosters come back as the hero's companion record with
-// its raised values (kind 1, attributes and foster values) and the ZhanHun
-// left: once, then as often as the ZhanHun pays; nothing for another role or
-// without ZhanHun for one.
+// its raised values (kind 1, attributes and foster values), the ZhanHun left
+// and the fight power they raise: once, then as often as the ZhanHun pays;
+// nothing for another role or without ZhanHun for one.
 TEST(SampleGameRole, TheHerosFostersRaiseItsValuesAsFarAsTheZhanHunPays) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
@@ -194,12 +229,16 @@ TEST(SampleGameRole, TheHerosFostersRaiseItsValuesAsFarAsTheZhanHunPays) {
       EXPECT_TRUE(answer.empty());
       continue;
     }
-    ASSERT_EQ(answer.size(), 2u);
+    ASSERT_EQ(answer.size(), 3u);
     const auto update = HeroFosterUpdate(answer[0], hero);
     EXPECT_EQ(update.m_Buddy.m_Foster.m_First[0], c.first);
     EXPECT_EQ(update.m_Buddy.m_Foster.m_Second[4], sample::kHeroFosterMax[4]);
     EXPECT_EQ(answer[1].first, 35153);
     EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(answer[1].second).m_CharInfo.m_llZhanHun, c.zhanHunLeft);
+    // The fight power as the next built map brings it.
+    EXPECT_EQ(answer[2].first, 35153);
+    EXPECT_EQ(ReadRoleReply<SActPlayerInfo>(answer[2].second).m_CharInfo.m_CreditBoard.m_Value4,
+              ReadRoleReply<SActPlayerInfo>(SceneMessage(script, 35153)).m_CharInfo.m_CreditBoard.m_Value4);
   }
 }
 

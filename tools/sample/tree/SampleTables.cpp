@@ -481,9 +481,9 @@ void WriteWorld(CSampleWriter& out) {
   Table(out, "WarMonster.txt", war);
   // Two world boss activities, the first running on the sample server.
   Table(out, "WorldBoss.txt",
-        {RowOf(7, {{0, "1"}, {1, "1230"}, {2, "30"}, {3, TablesN(kTextBossTitle)}, {4, TablesN(kTextBossDesc)},
+        {RowOf(7, {{0, "1"}, {1, "1230"}, {2, TablesN(kBossLevels[0])}, {3, TablesN(kTextBossTitle)}, {4, TablesN(kTextBossDesc)},
                    {5, TablesN(kTextBossReward)}, {6, "set:NewCommon_19 image:pic_boss_noon"}}),
-         RowOf(7, {{0, "2"}, {1, "2030"}, {2, "40"}, {3, TablesN(kTextBossTitle + 3)}, {4, TablesN(kTextBossDesc + 3)},
+         RowOf(7, {{0, "2"}, {1, "2030"}, {2, TablesN(kBossLevels[1])}, {3, TablesN(kTextBossTitle + 3)}, {4, TablesN(kTextBossDesc + 3)},
                    {5, TablesN(kTextBossReward + 3)}, {6, "set:NewCommon_19 image:pic_boss_night"}})});
 }
 

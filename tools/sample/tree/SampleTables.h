@@ -66,6 +66,8 @@ inline constexpr int kHunterShape = 1003;
 // The gate of the bandit camp on the first map, the NPC that leads into the
 // camp's mission.
 inline constexpr int kCampGate = 2103;              // 山贼营地
+// The level each world boss activity asks (WorldBoss.txt, activities 1 and 2).
+inline constexpr int kBossLevels[] = {10, 40};
 // The ring on the first map, whose talk starts the scripted battle.
 inline constexpr int kRing = 2104;                  // 擂台
 // The trial envoy on the first map, whose talk offers the stage map.

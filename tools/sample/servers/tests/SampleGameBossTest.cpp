@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/TextConvert.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/HyperlinkRecords.h"
 #include "game/protocol/SceneCopyRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/WorldBossRecords.h"
 #include "tools/sample/servers/SampleGameBoss.h"
+#include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tests/SampleReplies.h"
 
 namespace {
@@ -24,6 +28,7 @@ class SampleGameBoss : public testing::Test {
  protected:
   void SetUp() override {
     m_Script.firstMap = sample::kFirstMap;
+    m_Script.character.level = sample::kBossLevels[0];
     AddSampleBoss(m_Script);
   }
   template <class T>
@@ -53,6 +58,22 @@ class SampleGameBoss : public testing::Test {
 
   nettest::SGameScript m_Script;
 };
+
+// A character below the level the boss list marks stays where it is, told
+// why in a notice; one of that level goes in.
+TEST_F(SampleGameBoss, TheGoRefusesACharacterBelowTheActivitysLevelWithItsReason) {
+  const int level = sample::kBossLevels[sample::kSampleBossActivity - 1];
+  m_Script.character.level = static_cast<uint16_t>(level - 1);
+  const Messages refused = Go(sample::kSampleBossActivity);
+  ASSERT_EQ(refused.size(), 1u);
+  ASSERT_EQ(refused[0].first, NMSG_GS_C_COMMON_SystemMsg);
+  const auto notice = ReadPayload<SGS2CC_SystemMsg>(refused[0].second);
+  EXPECT_EQ(GB18030ToUTF8(notice.m_strText), "等级达到" + std::to_string(level) + "级才能挑战世界首领");
+  EXPECT_NE(notice.m_NoticeKind, 0) << "a kind the main screen shows in its middle";
+  EXPECT_TRUE(Built(sample::kSampleBossScene).empty()) << "not gone to the boss";
+  m_Script.character.level = static_cast<uint16_t>(level);
+  EXPECT_EQ(RoomOf(Go(sample::kSampleBossActivity)), sample::kSampleBossScene);
+}
 
 TEST_F(SampleGameBoss, TheGoEntersTheBossSceneWhoseBuildBringsItsRuleAndLists) {
   EXPECT_TRUE(Go(7).empty()) << "no such activity runs";

@@ -25,8 +25,9 @@
 #include "game/protocol/MailRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/StoryRecords.h"
-#include "game/protocol/TeamMessageRecords.h"
+#include "game/protocol/SwardPointRecords.h"
 #include "game/protocol/TaskRecords.h"
+#include "game/protocol/TeamMessageRecords.h"
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -37,6 +38,7 @@
 #include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameLottery.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -525,6 +527,42 @@ TEST(SampleWorldPlayers, ACharacterKeepsWhatItOwnsAcrossARestartOfTheServers) {
   EXPECT_TRUE(Holds(Shown(other.ChangeMap()), sample::kPotionID));
 }
 
+// The lottery's state as a character's session asks for it (32209): its
+// points, rolls and cell.
+std::vector<int> LotteryState(CSamplePlayer& player) {
+  const auto state = All<SActiveSwardPointInfo>(player.Ask(NMSG_C_GS_EveryDayGiftState, SCC2GS_ChangeEveryDayGiftInfo()),
+                                                NMSG_GS_C_ActiveSwardPointInfo);
+  if (state.size() != 1) return {};
+  return {state[0].m_nActivePoint, state[0].m_nDrawCount, state[0].m_nBoardPos};
+}
+
+// Each character keeps its lottery, across a restart of the servers too: the
+// points a roll took, the rolls made, its cell and the prizes won.
+TEST(SampleWorldPlayers, EachCharacterKeepsItsLotteryAcrossARestartOfTheServers) {
+  TempFolder data;
+  const std::vector<int> start = {sample::kSampleLotteryPoints, 0, sample::kSampleLotteryStartCell};
+  const std::vector<int> rolled = {sample::kSampleLotteryPoints - sample::kSampleLotteryCost, 1,
+                                   sample::kSampleLotteryStartCell + sample::kSampleLotteryRoll};
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    EXPECT_EQ(LotteryState(player), start);
+    player.Ask(NMSG_C_GS_EveryDayGiftRoll, SCC2GS_ChangeEveryDayGiftInfo());
+    EXPECT_EQ(LotteryState(player), rolled);
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  EXPECT_EQ(LotteryState(player), rolled);
+  const auto won = All<SGS2CAskItemListRt>(player.Ask(NMSG_C_GS_GainRewardList, SCC2GS_GetGainRewardListInfo()),
+                                           NMSG_GS_C_AskItemListRt);
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0].m_Items.size(), 1u);
+  CSamplePlayer other(world, 1);
+  EXPECT_EQ(LotteryState(other), start) << "the other character's lottery is its own";
+}
+
 TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite) {
   SSampleCharacter character;
   character.m_Silver = -3;
@@ -538,6 +576,11 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   character.m_DeletedMails = {7};
   character.m_TasksAccepted = {1002};
   character.m_TasksDone = {1001};
+  character.m_DailyKills = 3;
+  character.m_LotteryPoints = -5;
+  character.m_LotteryRolls = 65535;
+  character.m_LotteryCell = 21;
+  character.m_LotteryWon = {8, 13, 8};
   SGLItemInfo sword;
   sword.m_ItemID = 101;
   sword.m_Kind = 1;
@@ -557,7 +600,9 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   EXPECT_EQ(read->m_Worn.size(), 2u);
   EXPECT_EQ(read->m_Vip, 2);
   EXPECT_EQ(read->m_Ingots, 1LL << 40);
-  for (const char* bad : {"silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
+  EXPECT_EQ(read->m_LotteryWon, (std::vector<uint16_t>{8, 13, 8}));
+  EXPECT_EQ(read->m_DailyKills, 3);
+  for (const char* bad : {"lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
                           "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
     EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
   }
