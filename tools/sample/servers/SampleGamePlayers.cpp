@@ -26,7 +26,8 @@ SCreditBoardRoleInfo Entry(uint32_t place) {
   entry.m_Base.m_ID = sample::kFirstSamplePlayer + place;
   entry.m_Base.m_strName = UTF8ToGB18030(player.m_Name);
   entry.m_Base.m_Byte2 = static_cast<uint8_t>(place % 2);
-  entry.m_Base.m_Byte3 = static_cast<uint8_t>(1 + place % 3);
+  // Professions in turn, the arena's first opponent (place 5) of the first.
+  entry.m_Base.m_Byte3 = static_cast<uint8_t>(1 + (place + 2) % 3);
   entry.m_Base.m_Short1 = static_cast<unsigned short>(player.m_Level);
   entry.m_Base.m_Value1 = 10 + place;
   entry.m_Base.m_Short2 = static_cast<unsigned short>(3 + place);
