@@ -2,10 +2,11 @@
 // filled (names converted and made markup-safe, texts formatted, the list
 // reloaded, each row's coloured label set), beside 200 plain labels made
 // with the same texts; the same record handed in again, which the log
-// passes over; and touching the ranking board's rows of one player again
-// and again, which builds that player's figure once. The figures are the
-// CPU time of one round; the first two give the ratio of a rebuilt log to
-// plain labels.
+// rebuilds all the same (it keeps nothing between refreshes); and touching
+// the ranking board's rows of one player again and again, each touch
+// building that player's figure. The figures are the CPU time of one round,
+// which ends, as a frame does, with the release of its autoreleased
+// objects; the first two give the ratio of a rebuilt log to plain labels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/state/GameData.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/labels/GxLabelTTF.h"
 
 namespace {
@@ -99,6 +101,7 @@ void BM_RebuildLog(benchmark::State& state) {
     state.ResumeTiming();
     s.arena->RefreshChatList();
     for (int i = 0; i < kEvents; ++i) s.arena->OnScrollWndScroll(s.row, static_cast<unsigned>(i));
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
 }
 BENCHMARK(BM_RebuildLog)->Unit(benchmark::kMicrosecond);
@@ -117,6 +120,7 @@ void BM_PlainLogLabels(benchmark::State& state) {
       holder->addChild(label);
     }
     holder->removeAllChildrenWithCleanup(true);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   holder->release();
 }
@@ -128,8 +132,11 @@ void BM_UnchangedLog(benchmark::State& state) {
   g_GameData.m_EventLog = s.records[0];
   s.arena->RefreshChatList();
   s.arena->AddChat("kept", false, 1, false);
-  for (auto _ : state) s.arena->RefreshChatList();
-  // 1 when the log was left as it stood.
+  for (auto _ : state) {
+    s.arena->RefreshChatList();
+    gx::GxPoolManager::sharedPoolManager()->pop();
+  }
+  // 0: the refresh rebuilt the log without the line added before it.
   state.counters["untouched"] = s.arena->GetChat(0).m_Text == "kept" ? 1 : 0;
 }
 BENCHMARK(BM_UnchangedLog)->Unit(benchmark::kMicrosecond);
@@ -154,7 +161,10 @@ void BM_TouchRowsOfOnePlayer(benchmark::State& state) {
   CSmTableView* table = page.GetScrollWindow("Scroll_list")->GetTableView();
   gx::extension::GxTableViewCell* cell = table->cellAtIndex(2);
   const int before = s.board->GetFigureBuilds();
-  for (auto _ : state) page.tableCellTouched(table, cell);
+  for (auto _ : state) {
+    page.tableCellTouched(table, cell);
+    gx::GxPoolManager::sharedPoolManager()->pop();
+  }
   state.counters["figures_built"] = s.board->GetFigureBuilds() - before;
 }
 BENCHMARK(BM_TouchRowsOfOnePlayer)->Unit(benchmark::kMicrosecond);

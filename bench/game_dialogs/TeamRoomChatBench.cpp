@@ -2,7 +2,8 @@
 // emoticons drawn again into a row (every label and emoticon made anew, as a
 // reload does), and, for scale, 99 plain labels of the same row texts made
 // and dropped. The figures are the CPU time of the 99 rows; their ratio is
-// what the room's drawing costs against a plain label.
+// what the room's drawing costs against a plain label. Each round ends, as a
+// frame does, with the release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/TableCells.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/labels/GxLabelTTF.h"
 
 namespace {
@@ -62,6 +64,7 @@ void BM_TeamRoomRows(benchmark::State& state) {
   STeamRoomChatStage& s = TeamRoomChatStage();
   for (auto _ : state) {
     for (unsigned i = 0; i < CTeamRoomChat::kRowCount; ++i) s.page->OnScrollWndScroll(s.row, i);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   state.counters["rows"] = static_cast<double>(s.texts.size());
 }
@@ -79,6 +82,7 @@ void BM_TeamRoomPlainLabels(benchmark::State& state) {
       holder->addChild(label);
     }
     holder->removeAllChildrenWithCleanup(true);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   holder->release();
 }

@@ -1,7 +1,8 @@
 // One frame's update of 40 figures' animation players looping an eight-frame
 // idle with a shake event on every other frame, each shaking the map scene
 // and the stage's scene that holds it, beside 40 sprites looping the same
-// frames with a plain GxAnimate.
+// frames with a plain GxAnimate. Each frame ends, as in the main loop, with
+// the release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include "game/data/tests/ResourceFileBytes.h"
@@ -11,6 +12,7 @@
 #include "game/scene/tests/AttackFileBytes.h"
 #include "game/scene/tests/EffectFiles.h"
 #include "gx/actions/GxActionInterval.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/base/GxArray.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/scene/GxScene.h"
@@ -66,7 +68,10 @@ struct SFigureBench {
     scene->removeChild(map, true);
     gx::gxSetBundleFolder("");
   }
-  void Update() { stage.director()->getScheduler()->update(kActionFrame); }
+  void Update() {
+    stage.director()->getScheduler()->update(kActionFrame);
+    gx::GxPoolManager::sharedPoolManager()->pop();
+  }
 };
 
 void BM_FigureActions40Update(benchmark::State& state) {

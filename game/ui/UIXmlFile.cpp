@@ -9,7 +9,7 @@ bool ParseUIXmlFile(gx::GxSAXDelegator* reader, const std::string& fullPath) {
   gx::GxSAXParser parser;
   if (!parser.init("UTF-8")) return false;
   parser.setDelegator(reader);
-  return parser.parseOrLog(fullPath.c_str());
+  return parser.parse(fullPath.c_str());
 }
 
 std::map<std::string, std::string> CollectAttributes(const char** atts) {

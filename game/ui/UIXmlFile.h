@@ -10,8 +10,8 @@ class GxSAXDelegator;
 // What the readers of the UI's XML files (layouts, imagesets) share.
 
 // Runs a SAX parser set up for UTF-8 over the file at a full path with the
-// reader as its delegator. False when the file is missing, empty or not
-// well-formed XML; the parser logs which, naming the file.
+// reader as its delegator. False, without a log line, when the file is
+// missing, empty or not well-formed XML: the reader's caller logs the failure.
 bool ParseUIXmlFile(gx::GxSAXDelegator* reader, const std::string& fullPath);
 
 // A new reader of type T that has read the resource at path through its

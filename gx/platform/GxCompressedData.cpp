@@ -1,10 +1,12 @@
 #include "gx/platform/GxCompressedData.h"
 
 #include "gx/platform/GxFileUtils.h"
+#include "gx/platform/GxImage.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,6 +17,7 @@ namespace {
 constexpr unsigned int kDefaultHint = 256u * 1024u;
 constexpr unsigned int kGZipFirstRead = 512u * 1024u;
 constexpr unsigned long kGXZHeaderBytes = 16;
+constexpr unsigned long long kPVRHeaderBytes = 52;
 
 unsigned int bigEndian16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 
@@ -35,11 +38,22 @@ bool grow(unsigned char** buffer, unsigned int used, unsigned int size) {
 
 }  // namespace
 
+unsigned int gxMaxInflatedBytes() {
+  unsigned long long bytes = kPVRHeaderBytes;
+  for (unsigned long long side = static_cast<unsigned long long>(std::max(GxImage::getMaxSide(), 1));;
+       side /= 2) {
+    bytes += side * side * 4;
+    if (side == 1) break;
+  }
+  return static_cast<unsigned int>(std::min<unsigned long long>(bytes, INT_MAX));
+}
+
 int gxInflateMemoryWithHint(const unsigned char* in, unsigned int inLength, unsigned char** out,
                             unsigned int outLengthHint) {
   *out = nullptr;
   if (!in) return 0;
-  unsigned int capacity = std::clamp(outLengthHint, 1u, kGxMaxInflatedBytes);
+  const unsigned int limit = gxMaxInflatedBytes();
+  unsigned int capacity = std::clamp(outLengthHint, 1u, limit);
   unsigned char* buffer = new (std::nothrow) unsigned char[capacity];
   if (!buffer) return 0;
 
@@ -63,8 +77,8 @@ int gxInflateMemoryWithHint(const unsigned char* in, unsigned int inLength, unsi
     if (status != Z_OK && status != Z_BUF_ERROR) break;  // data, dictionary or memory error
     // Room left but no progress: the input ended before the stream did.
     if (stream.avail_out != 0) break;
-    if (capacity == kGxMaxInflatedBytes) break;
-    const unsigned int larger = std::min(capacity * 2u, kGxMaxInflatedBytes);
+    if (capacity == limit) break;
+    const unsigned int larger = static_cast<unsigned int>(std::min(capacity * 2ul, static_cast<unsigned long>(limit)));
     if (!grow(&buffer, capacity, larger)) break;
     stream.next_out = buffer + capacity;
     stream.avail_out = larger - capacity;
@@ -88,22 +102,25 @@ int gxInflateGZipFile(const char* path, unsigned char** out) {
   *out = nullptr;
   gzFile file = gzopen(path, "rb");
   if (!file) return -1;
-  unsigned int capacity = kGZipFirstRead;
-  unsigned int ask = kGZipFirstRead;
-  unsigned int length = 0;
+  // Room for one byte beyond the limit shows a longer result.
+  const unsigned long room = gxMaxInflatedBytes() + 1ul;
+  unsigned long capacity = std::min<unsigned long>(kGZipFirstRead, room);
+  unsigned long ask = capacity;
+  unsigned long length = 0;
   unsigned char* buffer = new (std::nothrow) unsigned char[capacity];
   bool ok = buffer != nullptr;
   while (ok) {
-    const int read = gzread(file, buffer + length, ask);
+    const int read = gzread(file, buffer + length, static_cast<unsigned int>(ask));
     if (read < 0) {
       ok = false;
       break;
     }
-    length += static_cast<unsigned int>(read);
-    if (static_cast<unsigned int>(read) < ask) break;
-    // Each further read asks for twice as much as the one before.
-    ask *= 2;
-    if (capacity + ask > kGxMaxInflatedBytes || !grow(&buffer, length, capacity + ask)) {
+    length += static_cast<unsigned long>(read);
+    if (static_cast<unsigned long>(read) < ask) break;
+    // Each further read asks for twice as much as the one before, the last
+    // one only up to the byte beyond the limit.
+    ask = std::min(ask * 2, room - capacity);
+    if (ask == 0 || !grow(&buffer, static_cast<unsigned int>(length), static_cast<unsigned int>(capacity + ask))) {
       ok = false;
       break;
     }
@@ -134,7 +151,7 @@ int gxInflateGXZFile(const char* path, unsigned char** out) {
       bigEndian16(header + 6) > 2)
     return -1;
   const unsigned long length = bigEndian32(header + 12);
-  if (length > kGxMaxInflatedBytes) return -1;
+  if (length > gxMaxInflatedBytes()) return -1;
   auto* buffer = new (std::nothrow) unsigned char[length];
   if (!buffer) return -1;
   uLongf produced = length;

@@ -6,8 +6,11 @@ namespace gx {
 // returns a new[] buffer that the caller delete[]s; on failure the buffer is
 // null and nothing stays allocated.
 
-// Largest output any of these functions produces; a longer result is a failure.
-constexpr unsigned int kGxMaxInflatedBytes = 64u << 20;
+// Largest output any of these functions produces; a longer result is a
+// failure. It is the largest texture the renderer takes as a PVR file: the
+// 52-byte header and every mip level of a square of the largest side
+// (GxImage::getMaxSide) at 32 bits a pixel; never above INT_MAX.
+unsigned int gxMaxInflatedBytes();
 
 // Inflates a zlib or gzip stream (detected from its header) into a buffer that
 // starts at the hint's size and doubles when full. Returns the byte count, or 0

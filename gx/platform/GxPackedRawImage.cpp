@@ -1,7 +1,6 @@
 #include "gx/platform/GxPackedRawImage.h"
 
-#include "gx/platform/GxCompressedData.h"
-#include "gx/platform/GxImage.h"
+#include "gx/platform/linux/GxImageDecoder.h"
 
 #include <zlib.h>
 
@@ -17,9 +16,6 @@ constexpr int kMaxRawSide = 9999;
 
 bool validSide(int side) { return side >= 1 && side <= kMaxRawSide; }
 
-// A picture larger than a texture may be is refused before it is inflated.
-bool fitsTexture(int side) { return side <= GxImage::getMaxSide(); }
-
 }  // namespace
 
 bool gxDecodePackedRawImage(const unsigned char* data, unsigned long length,
@@ -31,11 +27,13 @@ bool gxDecodePackedRawImage(const unsigned char* data, unsigned long length,
   header[kHeaderBytes - 1] = '\0';
   int digit = 0, width = 0, height = 0;
   if (std::sscanf(header, "[%d][%d][%d]", &digit, &width, &height) != 3 || !validSide(width) ||
-      !validSide(height) || !fitsTexture(width) || !fitsTexture(height))
+      !validSide(height))
     return false;
+  // A picture larger than a texture or an image may be is refused before it
+  // is inflated.
+  if (!gxImageSizeAllowed(static_cast<unsigned long>(width), static_cast<unsigned long>(height))) return false;
 
   const uLong expected = static_cast<uLong>(width) * static_cast<uLong>(height) * 4u;
-  if (expected > kGxMaxInflatedBytes) return false;
   std::vector<unsigned char> pixels(expected);
   uLongf produced = expected;
   // One stream that fills the pixels exactly; more or fewer bytes are refused.

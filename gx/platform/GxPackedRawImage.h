@@ -14,8 +14,9 @@ struct GxPackedRawImage {
 };
 
 // Decodes a whole file; false when the header does not give a size of 1..9999
-// in both directions, the pixels would exceed kGxMaxInflatedBytes (4096 x 4096),
-// or the stream does not inflate to exactly the pixel bytes.
+// in both directions, the picture is one that no image may be (larger than a
+// texture, or more pixel bytes than an image may take), or the stream does not
+// inflate to exactly the pixel bytes.
 bool gxDecodePackedRawImage(const unsigned char* data, unsigned long length,
                             GxPackedRawImage* image);
 

@@ -1,7 +1,6 @@
 #include "gx/platform/GxSAXParser.h"
 
 #include "gx/platform/GxFileUtils.h"
-#include "gx/platform/GxLog.h"
 #include "gx/platform/linux/GxXmlLibrary.h"
 
 #include <libxml/parser.h>
@@ -93,17 +92,6 @@ bool GxSAXParser::parse(const char* path) {
       GxFileUtils::sharedFileUtils()->getFileData(path, "rt", &size));
   if (!data || size == 0 || size > UINT_MAX) return false;
   return parse(reinterpret_cast<const char*>(data.get()), static_cast<unsigned int>(size));
-}
-
-bool GxSAXParser::parseOrLog(const char* path) {
-  if (!path) return false;
-  if (parse(path)) return true;
-  if (!GxFileUtils::sharedFileUtils()->hasFile(path)) {
-    GxLog("%s not read: no such file", path);
-  } else {
-    GxLog("%s not read: empty, unreadable or not well-formed XML", path);
-  }
-  return false;
 }
 
 bool GxSAXParser::parse(const char* data, unsigned int length) {

@@ -25,10 +25,6 @@ class GxSAXParser {
   // empty or not well-formed (events up to the error have been delivered).
   bool parse(const char* path);
   bool parse(const char* data, unsigned int length);
-  // As parse, for files of formats other tools also write: a file it refuses
-  // gets one log line naming it and why (no such file; empty, unreadable or
-  // not well-formed XML).
-  bool parseOrLog(const char* path);
 
   GxSAXDelegator* delegator() const { return m_delegator; }
 

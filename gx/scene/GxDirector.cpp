@@ -422,12 +422,15 @@ void GxDirector::createStatsLabel() {
 
   const GxPoint origin =
       m_pobOpenGLView ? m_pobOpenGLView->getVisibleOrigin() : GxPoint(0, 0);
-  // Draw count on top, seconds per frame in the middle, frame rate at the bottom.
-  const float halfWidth = m_pDrawsLabel->getContentSize().width / 2;
-  const float height = m_pDrawsLabel->getContentSize().height;
-  m_pDrawsLabel->setPosition(origin + GxPoint(halfWidth, height * 5 / 2));
-  m_pSPFLabel->setPosition(origin + GxPoint(halfWidth, height * 3 / 2));
-  m_pFPSLabel->setPosition(origin + GxPoint(halfWidth, height / 2));
+  // Draw count on top, seconds per frame in the middle, frame rate at the
+  // bottom; each label's left edge at the origin.
+  const auto place = [&origin](GxLabelTTF* label, float halfHeights) {
+    const GxSize size = label->getContentSize();
+    label->setPosition(origin + GxPoint(size.width / 2, size.height * halfHeights / 2));
+  };
+  place(m_pDrawsLabel, 5);
+  place(m_pSPFLabel, 3);
+  place(m_pFPSLabel, 1);
   std::snprintf(m_szFPS, sizeof m_szFPS, "%.1f", static_cast<double>(m_fFrameRate));
 }
 

@@ -368,12 +368,7 @@ void GxNode::setGrid(GxGridBase* grid) {
 void GxNode::visit() {
   if (!m_bVisible) return;
   gxMatrixPush();
-  // A grid stays for the whole visit even when the drawing replaces it.
-  GxGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
-  if (grid) {
-    grid->retain();
-    grid->beforeDraw();
-  }
+  GxGridBase* grid = beginGrid();
   transform();
   if (getChildrenCount() > 0) {
     sortAllChildren();
@@ -393,11 +388,24 @@ void GxNode::visit() {
   }
   // Drawn: later additions of equal z order go after this node.
   m_nOrderOfArrival = 0;
-  if (grid) {
-    grid->afterDraw(this);
-    grid->release();
-  }
+  endGrid(grid);
   gxMatrixPop();
+}
+
+GxGridBase* GxNode::beginGrid() {
+  // A grid stays for the whole visit even when the drawing replaces it.
+  GxGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
+  if (grid) {
+    grid->retain();
+    grid->beforeDraw();
+  }
+  return grid;
+}
+
+void GxNode::endGrid(GxGridBase* grid) {
+  if (!grid) return;
+  grid->afterDraw(this);
+  grid->release();
 }
 
 void GxNode::transform() {

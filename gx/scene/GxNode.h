@@ -207,6 +207,10 @@ class GxNode : public GxObject {
 
  protected:
   void markTransformDirty();
+  // The grid's before-draw step when the node's grid is active; returns that
+  // grid, held until endGrid runs its after-draw step, or null.
+  GxGridBase* beginGrid();
+  void endGrid(GxGridBase* grid);
 
   int m_nZOrder = 0;
   float m_fVertexZ = 0.0f;

@@ -3,6 +3,9 @@
 #include <uthash.h>
 #include <utlist.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "gx/base/GxRawArray.h"
 
 namespace gx {
@@ -107,6 +110,22 @@ void GxScheduler::retireTimer(GxTimer* timer) {
   }
 }
 
+void GxScheduler::makeSpareTimerElements() {
+  const size_t more = std::max<size_t>(m_uTimerElementsMade, 1);
+  for (size_t i = 0; i < more; ++i) {
+    auto* element = new TimerElement{};
+    element->timers = gxArrayNew(10);
+    m_SpareTimerElements.push_back(element);
+  }
+  m_uTimerElementsMade += more;
+}
+
+void GxScheduler::makeSpareTimers() {
+  const size_t more = std::max<size_t>(m_uTimersMade, 1);
+  for (size_t i = 0; i < more; ++i) m_SpareTimers.push_back(new GxTimer(this, nullptr, nullptr, 0, 0, 0));
+  m_uTimersMade += more;
+}
+
 GxScheduler::TimerElement* GxScheduler::findTimerElement(const GxObject* target) const {
   TimerElement* element = nullptr;
   HASH_FIND_PTR(m_pHashForTimers, &target, element);
@@ -131,16 +150,12 @@ void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, floa
   }
   TimerElement* element = findTimerElement(target);
   if (!element) {
-    if (m_SpareTimerElements.empty()) {
-      element = new TimerElement{};
-      element->timers = gxArrayNew(10);
-    } else {
-      element = m_SpareTimerElements.back();
-      m_SpareTimerElements.pop_back();
-      gxArray* timers = element->timers;
-      *element = TimerElement{};
-      element->timers = timers;
-    }
+    if (m_SpareTimerElements.empty()) makeSpareTimerElements();
+    element = m_SpareTimerElements.back();
+    m_SpareTimerElements.pop_back();
+    gxArray* timers = element->timers;
+    *element = TimerElement{};
+    element->timers = timers;
     element->target = target;
     element->paused = paused;
     target->retain();
@@ -153,14 +168,10 @@ void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, floa
       return;
     }
   }
-  GxTimer* timer;
-  if (m_SpareTimers.empty()) {
-    timer = new GxTimer(this, target, selector, interval, repeat, delay);
-  } else {
-    timer = m_SpareTimers.back();
-    m_SpareTimers.pop_back();
-    timer->restart(target, selector, interval, repeat, delay);
-  }
+  if (m_SpareTimers.empty()) makeSpareTimers();
+  GxTimer* timer = m_SpareTimers.back();
+  m_SpareTimers.pop_back();
+  timer->restart(target, selector, interval, repeat, delay);
   gxArrayAppendObjectWithResize(element->timers, timer);
   timer->release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <vector>
 
 #include "gx/base/GxObject.h"
@@ -98,6 +99,10 @@ class GxScheduler : public GxObject {
   // Takes over a reference to a timer no longer in any list: kept for reuse
   // when it is the last one, released otherwise.
   void retireTimer(GxTimer* timer);
+  // With none spare: as many new records as were made before (at least one),
+  // so that more schedules at once than ever before find records ahead.
+  void makeSpareTimerElements();
+  void makeSpareTimers();
   void addUpdate(UpdateEntry** list, GxObject* target, int priority, bool paused);
   void removeUpdate(UpdateEntry* entry);
   void removeTimerElement(TimerElement* element);
@@ -122,6 +127,8 @@ class GxScheduler : public GxObject {
   std::vector<GxTimer*> m_SpareTimers;
   std::vector<UpdateEntry*> m_SpareUpdates;
   std::vector<UpdateHashEntry*> m_SpareUpdateHashes;
+  size_t m_uTimerElementsMade = 0;
+  size_t m_uTimersMade = 0;
 };
 
 }  // namespace gx

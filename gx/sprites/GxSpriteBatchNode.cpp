@@ -231,9 +231,11 @@ void GxSpriteBatchNode::draw() {
 void GxSpriteBatchNode::visit() {
   if (!m_bVisible) return;
   gxMatrixPush();
+  GxGridBase* grid = beginGrid();
   sortAllChildren();
   transform();
   draw();
+  endGrid(grid);
   gxMatrixPop();
   setOrderOfArrival(0);
 }

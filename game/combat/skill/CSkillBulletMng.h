@@ -4,6 +4,7 @@
 #include "game/combat/skill/SBulletInfo_SwordSoul.h"
 #include "game/protocol/SceneId.h"
 
+#include <cstddef>
 #include <list>
 #include <map>
 
@@ -23,7 +24,8 @@ void SetSkillHitResolver(CSkillHitResolver* resolver);
 
 // The skill bullets of every map, by the map's full scene id, each list in
 // the order the bullets were made. The records of bullets that end are kept
-// for later bullets, so that a steady fight allocates none.
+// for later bullets, and when none is spare as many are made again as were
+// made before, so that a steady fight allocates none.
 class CSkillBulletMng {
  public:
   using BulletList = std::list<SBulletInfo_SwordSoul>;
@@ -44,7 +46,8 @@ class CSkillBulletMng {
   bool UpdateAreaFlight(SBulletInfo_SwordSoul& bullet, const CGLSkillData_SwardSoul& skill);
 
   std::map<SCENE_ID, BulletList> m_Bullets;
-  BulletList m_Spare;  // ended bullets' records, their figures let go
+  BulletList m_Spare;      // ended bullets' records, their figures let go, and records made ahead
+  std::size_t m_nMade = 0;  // records made so far
   // The scene whose list is walked, and whether a hit of the walk cleared it.
   const BulletList* m_pWalked = nullptr;
   bool m_bClearedInWalk = false;

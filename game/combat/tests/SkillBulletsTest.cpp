@@ -5,10 +5,13 @@
 #include "game/scene/SceneEffects.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmBullet.h"
+#include "game/scene/figures/CSmBulletPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -256,6 +259,23 @@ TEST_F(BulletFigureTest, AKeptProjectileComesBackAsANewOne) {
   EXPECT_EQ(again->getChildrenCount(), 1u);
   EXPECT_TRUE(again->GetEffect()->IsPlay());
   EXPECT_FLOAT_EQ(again->GetEffect()->getPosition().y, 150);
+}
+
+// With none free, the pool makes as many figures as it keeps, and hands out
+// the ones made ahead before it makes more.
+TEST_F(BulletFigureTest, APoolWithNoneFreeMakesAsManyAgain) {
+  CSmBulletPool pool;
+  std::vector<CSmBullet*> flying;
+  std::vector<size_t> kept;
+  for (int i = 0; i < 5; ++i) {
+    CSmBullet* bullet = pool.Take();
+    EXPECT_EQ(std::count(flying.begin(), flying.end(), bullet), 0);
+    bullet->retain();  // in flight
+    flying.push_back(bullet);
+    kept.push_back(pool.KeptCount());
+  }
+  EXPECT_EQ(kept, (std::vector<size_t>{1, 2, 4, 4, 8}));
+  for (CSmBullet* bullet : flying) bullet->release();
 }
 
 TEST_F(BulletFigureTest, AProjectileWithoutItsOwnerOrPresentationIsRefused) {

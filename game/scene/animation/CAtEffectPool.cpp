@@ -1,7 +1,10 @@
 #include "game/scene/animation/CAtEffectPool.h"
 
+#include <algorithm>
+
 #include "game/data/CAtEffectMng.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/ui/CreateLayer.h"
 
 CAtEffectPool::~CAtEffectPool() { Clear(); }
 
@@ -29,13 +32,29 @@ CAtEffectPlayer* CAtEffectPool::Take(int effectId) {
     player->Rewind();
     return player;
   }
-  CAtEffectPlayer* player = CAtEffectPlayer::create();
-  if (!player->Build(effectId)) return nullptr;
-  if (player->HasParticleParts()) return player;
-  player->KeepPartsOnCleanup();
-  player->retain();
-  kept.m_Players.push_back(player);
-  return player;
+  // None free: as many new players as are kept (at least one), so that a
+  // busier moment than any before finds players built ahead. The pool owns
+  // each one's first reference, so that those built ahead are free at once.
+  CAtEffectPlayer* taken = nullptr;
+  for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
+    CAtEffectPlayer* player = NewLayer<CAtEffectPlayer>();
+    if (!player || !player->Build(effectId)) {
+      if (player) player->release();
+      return taken;
+    }
+    if (player->HasParticleParts()) {
+      player->autorelease();
+      return player;
+    }
+    player->KeepPartsOnCleanup();
+    kept.m_Players.push_back(player);
+    if (!taken) {
+      taken = player;
+    } else {
+      player->cleanup();  // as a player is once its use has ended: its update no longer holds it
+    }
+  }
+  return taken;
 }
 
 size_t CAtEffectPool::KeptCount(int effectId) const {

@@ -20,8 +20,9 @@ class CAtEffectPool {
   CAtEffectPool& operator=(const CAtEffectPool&) = delete;
 
   // A built, stopped player of the effect, as a new one is after Build: a
-  // free kept player rewound, or else a new one. Null when the effect cannot
-  // be built. A player with particle parts is not kept (a particle system is
+  // free kept player rewound, or else a new one (when none is free, as many
+  // new players as are kept are built, the others kept free). Null when the
+  // effect cannot be built. A player with particle parts is not kept (a particle system is
   // not rewound), so each such take builds a new one. The caller adds the
   // player to a parent and keeps no other reference.
   CAtEffectPlayer* Take(int effectId);

@@ -8,6 +8,8 @@
 #include "game/scene/figures/CSmBattleUnit.h"
 #include "gx/base/GxScratchList.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -22,13 +24,23 @@ constexpr int kClearsFlag32Type = 200;
 constexpr int kFlag32 = 32;
 constexpr int kDisplaySlots = 4;
 
-// The records of buffers that left a list, kept for the next buffers any unit
-// adds: a fight whose units together hold about as many buffers as before
-// allocates none, however they pass between units. Never destroyed, so that
-// a unit destroyed at exit still hands its records back.
+// The records of buffers that left a list, and records made ahead, kept for
+// the next buffers any unit adds: a fight whose units together hold about as
+// many buffers as before allocates none, however they pass between units.
+// Never destroyed, so that a unit destroyed at exit still hands its records
+// back.
 CSmBattleUnit::BufferList& SpareBuffers() {
   static auto* spare = new CSmBattleUnit::BufferList();
   return *spare;
+}
+
+// When no record is spare: as many new ones as were made before (at least
+// one), so that a busier fight than any before finds records ahead.
+void MakeSpareBuffers() {
+  static std::size_t made = 0;
+  const std::size_t more = std::max<std::size_t>(made, 1);
+  SpareBuffers().resize(SpareBuffers().size() + more);
+  made += more;
 }
 
 // The display row of a buffer's effect row, or null.
@@ -109,12 +121,9 @@ void CSmBattleUnit::AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, i
   if (!added.m_pEffectInfo) added.m_pEffectInfo = FindSkillEffectInfo(added.m_BufferID);
   if (!added.m_pEffectInfo || !DisplayOf(added)) return;
   if (!ApplyBufferEffect(added)) return;
-  if (SpareBuffers().empty()) {
-    m_Buffers.push_back(added);
-  } else {
-    m_Buffers.splice(m_Buffers.end(), SpareBuffers(), SpareBuffers().begin());
-    m_Buffers.back() = added;
-  }
+  if (SpareBuffers().empty()) MakeSpareBuffers();
+  m_Buffers.splice(m_Buffers.end(), SpareBuffers(), SpareBuffers().begin());
+  m_Buffers.back() = added;
 }
 
 bool CSmBattleUnit::ApplyBufferEffect(SBattleUnitBuffer_SwordSoul& buffer) {

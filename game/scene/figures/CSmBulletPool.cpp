@@ -1,6 +1,9 @@
 #include "game/scene/figures/CSmBulletPool.h"
 
 #include "game/scene/figures/CSmBullet.h"
+#include "game/ui/CreateLayer.h"
+
+#include <algorithm>
 
 CSmBulletPool::~CSmBulletPool() {
   for (CSmBullet* bullet : m_Bullets) bullet->release();
@@ -16,8 +19,15 @@ CSmBullet* CSmBulletPool::Take() {
     bullet->Rewind();
     return bullet;
   }
-  CSmBullet* bullet = CSmBullet::create();
-  bullet->retain();
-  m_Bullets.push_back(bullet);
-  return bullet;
+  // None free: as many new figures as are kept (at least one), so that a
+  // busier moment than any before finds figures made ahead. The pool owns
+  // each one's first reference, so that those made ahead are free at once.
+  CSmBullet* taken = nullptr;
+  for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
+    CSmBullet* bullet = NewLayer<CSmBullet>();
+    if (!bullet) break;
+    m_Bullets.push_back(bullet);
+    if (!taken) taken = bullet;
+  }
+  return taken;
 }

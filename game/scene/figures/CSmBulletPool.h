@@ -16,7 +16,8 @@ class CSmBulletPool {
   CSmBulletPool& operator=(const CSmBulletPool&) = delete;
 
   // A figure as CSmBullet::create makes it: a free kept one rewound, or else
-  // a new one. The caller adds it to a parent and keeps no other reference
+  // a new one (when none is free, as many new figures as are kept are made,
+  // the others kept free). The caller adds it to a parent and keeps no other reference
   // than a retained one.
   CSmBullet* Take();
   size_t KeptCount() const { return m_Bullets.size(); }

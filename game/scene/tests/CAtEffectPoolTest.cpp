@@ -118,7 +118,17 @@ TEST_F(CAtEffectPoolTest, APlayerStillInUseIsNotHandedOutAgain) {
   CAtEffectPlayer* third = m_Pool.Take(kFrameEffect);
   m_pScene->addChild(third);
   EXPECT_NE(third, second);
-  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 3u);
+  // None was free: as many were built as were kept, one of them left free.
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 4u);
+  CAtEffectPlayer* fourth = m_Pool.Take(kFrameEffect);
+  m_pScene->addChild(fourth);
+  for (CAtEffectPlayer* other : {first, second, third}) EXPECT_NE(fourth, other);
+  fourth->Play(0, true, 1);
+  Frames(1);
+  EXPECT_TRUE(fourth->IsPlay());
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 4u);
+  m_pScene->addChild(m_Pool.Take(kFrameEffect));
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 8u);
 }
 
 TEST_F(CAtEffectPoolTest, ParticleEffectsAndUnknownOnesAreNotKept) {

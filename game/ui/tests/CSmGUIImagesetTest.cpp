@@ -103,13 +103,16 @@ TEST_F(ImagesetTest, ASecondImagesetElementStartsAfresh) {
   EXPECT_EQ(bare.m_Images.size(), 1u);
 }
 
-TEST_F(ImagesetTest, UnreadableImagesetFilesGiveNull) {
+// The reader logs nothing of its own: the manager says that it failed.
+TEST_F(ImagesetTest, UnreadableImagesetFilesGiveNullSilently) {
   Write("empty.imageset", "");
   Write("broken.imageset", "<Imageset Name=\"A\">");
   for (const char* name : {"empty.imageset", "broken.imageset", "missing.imageset"}) {
+    testing::internal::CaptureStdout();
     EXPECT_EQ(CSmGUIImagesetParser::formatWithGUIFile((std::string("Images/ui_datafiles/imagesets/") + name).c_str()),
               nullptr)
         << name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name;
   }
 }
 
@@ -148,11 +151,13 @@ TEST_F(ImagesetTest, LoadingStopsAtTheFirstImagesetThatCannotBeRead) {
   EXPECT_FALSE(GetImagesetMng()->LoadImagesets());
   EXPECT_NE(GetImagesetMng()->GetImage("set:Other image:bt_ok"), nullptr);
 
+  testing::internal::CaptureStdout();
   EXPECT_FALSE(Load({{"ImageSetsNumber", "3"},
                      {"ImageSet0", "common.imageset"},
                      {"ImageSet1", "missing.imageset"},
                      {"ImageSet2", "other.imageset"},
                      {"TestUIName", "test_dlg"}}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: CSmGUIImagesetParser::formatWithGUIFile failed!\n");
   EXPECT_NE(GetImagesetMng()->GetImage("set:Common image:bt_ok"), nullptr);
   EXPECT_EQ(GetImagesetMng()->GetImage("set:Other image:bt_ok"), nullptr);
   EXPECT_TRUE(GetImagesetMng()->m_TestUIName.empty());

@@ -213,12 +213,15 @@ TEST_F(LayoutTest, OnlyWindowsInsideTheLastRootCount) {
   EXPECT_TRUE(rootless->GetRootWnd().m_Cell.m_strName.empty());
 }
 
-TEST_F(LayoutTest, UnreadableFilesGiveNull) {
+// The reader logs nothing of its own: its caller says that it failed.
+TEST_F(LayoutTest, UnreadableFilesGiveNullSilently) {
+  testing::internal::CaptureStdout();
   EXPECT_EQ(CSmGUIParser::formatWithGUIFile("Images/ui_datafiles/layouts/missing.layout"), nullptr);
   EXPECT_EQ(Read(""), nullptr);
   EXPECT_EQ(Read(RootLayout(Window("WindowsLook/StaticImage", "pic", "")) + "<broken"), nullptr);
   EXPECT_EQ(Read("<GUILayout><Window Name=\"Root\">"), nullptr);
   EXPECT_EQ(CSmGUIParser::formatWithGUIFile(nullptr), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace

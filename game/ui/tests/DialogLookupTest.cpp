@@ -66,6 +66,20 @@ TEST_F(DialogLookupTest, AnUnbuiltDialogIsItsOwnRootWindow) {
   EXPECT_EQ(dialog->FindWnd("child"), child);
 }
 
+// A layout that cannot be read or parsed gets the one line of the dialog base.
+TEST_F(DialogLookupTest, AnUnreadableLayoutLogsTheDialogBaseLineOnly) {
+  m_Folder.write("Images/ui_datafiles/layouts/empty.layout", "");
+  m_Folder.write("Images/ui_datafiles/layouts/broken.layout", "<GUILayout><Window Name=\"Root\">");
+  for (const char* name : {"missing.layout", "empty.layout", "broken.layout"}) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(CSmUIXMLBase::create()->BuildByXml(name)) << name;
+    EXPECT_FALSE(BuildByXmlToNode(name, CSmUIXMLBase::create(), gx::GxNode::create(), true)) << name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Gx: CSmGUIParser::formatWithGUIFile failed!\nGx: CSmGUIParser::formatWithGUIFile failed!\n")
+        << name;
+  }
+}
+
 TEST_F(DialogLookupTest, FailedBuildsLeaveTheDialogUnbuilt) {
   auto* missing = CSmUIXMLBase::create();
   EXPECT_FALSE(missing->BuildByXml("missing.layout"));

@@ -1,10 +1,12 @@
 #include "gx/platform/GxCompressedData.h"
 
+#include "gx/platform/GxImage.h"
 #include "gx/testing/PackFixture.h"
 #include "gx/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -81,7 +83,6 @@ TEST(InflateMemory, RefusesDamagedTruncatedAndOversizedStreams) {
       corrupt,
       "not compressed at all",
       "",
-      zlibOf(std::string(gx::kGxMaxInflatedBytes + 1, '\0')),
   };
   for (const std::string& stream : cases) {
     const Result result = inflateText(stream);
@@ -135,7 +136,7 @@ TEST(InflateGXZFile, RefusesBadHeadersAndLengths) {
       gxzOf(data, 0, 2, ~0ul, "GXZ?"),
       gxzOf(data, 0, 2, data.size() + 1),
       gxzOf(data, 0, 2, data.size() - 1),
-      gxzOf(data, 0, 2, gx::kGxMaxInflatedBytes + 1),
+      gxzOf(data, 0, 2, gx::gxMaxInflatedBytes() + 1ul),
       gxzOf(data).substr(0, 15),
       gxzOf(data).substr(0, 100),
       "",
@@ -146,4 +147,55 @@ TEST(InflateGXZFile, RefusesBadHeadersAndLengths) {
     EXPECT_EQ(result.bytes, nullptr);
   }
   EXPECT_EQ(gxzFile(folder.file("missing.gxz")).count, -1);
+}
+
+// The limit follows the largest texture side; the tests set a small one.
+class InflateLimit : public testing::Test {
+ protected:
+  void TearDown() override { gx::GxImage::setMaxSide(m_saved); }
+  const int m_saved = gx::GxImage::getMaxSide();
+};
+
+// A PVR file of the largest square at 32 bits a pixel: the 52-byte header and
+// every mip level down to 1 x 1.
+TEST_F(InflateLimit, IsTheLargestTextureWithItsLevelsAndHeader) {
+  const struct {
+    int side;
+    unsigned long long bytes;
+  } cases[] = {
+      {1, 52 + 4},
+      {8, 52 + 4 * (64 + 16 + 4 + 1)},
+      {4096, 52 + 4 * ((1ull << 26) - 1) / 3},  // 4096 x 4096 ... 1 x 1: (4^13 - 1) / 3 pixels
+      {16384, 52 + 4 * ((1ull << 30) - 1) / 3},
+      {65535, INT_MAX},  // no result is longer
+  };
+  for (const auto& c : cases) {
+    gx::GxImage::setMaxSide(c.side);
+    EXPECT_EQ(gx::gxMaxInflatedBytes(), c.bytes) << c.side;
+  }
+}
+
+// A result of the limit's length is kept by every function, one byte more is
+// refused.
+TEST_F(InflateLimit, ResultsUpToTheLimitAreKeptLongerOnesRefused) {
+  gx::GxImage::setMaxSide(64);
+  const unsigned limit = gx::gxMaxInflatedBytes();
+  ASSERT_EQ(limit, 52u + 4 * (4096 + 1024 + 256 + 64 + 16 + 4 + 1));
+  TempFolder folder;
+  for (const unsigned size : {limit - 1, limit, limit + 1}) {
+    SCOPED_TRACE(size);
+    const std::string data = pattern(size);
+    const bool kept = size <= limit;
+    for (const std::string& stream : {zlibOf(data), gzipOf(data)}) {
+      for (const unsigned hint : {0u, 1u}) {
+        const Result result = inflateText(stream, hint);
+        EXPECT_EQ(result.count, kept ? static_cast<int>(size) : 0);
+        EXPECT_EQ(result.bytes != nullptr, kept);
+      }
+    }
+    for (const Result& result : {gzipFile(folder.write("a.gz", gzipOf(data))), gxzFile(folder.write("a.gxz", gxzOf(data)))}) {
+      EXPECT_EQ(result.count, kept ? static_cast<int>(size) : -1);
+      if (kept) EXPECT_EQ(result.text(), data);
+    }
+  }
 }

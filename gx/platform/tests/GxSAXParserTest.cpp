@@ -129,32 +129,17 @@ TEST(SAXParser, ParsesFilesAndRefusesMissingOrEmptyOnes) {
   EXPECT_TRUE(recorder.events.empty());
 }
 
-// A file of a format other tools write that the parser refuses is named in one
-// log line with the reason; the plain parse says nothing.
-TEST(SAXParser, ParseOrLogNamesARefusedFileInOneLine) {
+// A file the parser refuses gives false and no log line: the reader that
+// asked says what failed.
+TEST(SAXParser, RefusesFilesSilently) {
   SFileParsing files;
   TempFolder& folder = files.folder;
   gx::GxSAXParser& parser = files.parser;
-  const std::string missing = folder.file("missing.xml");
-  const std::string broken = folder.write("broken.xml", "<a><b></a>");
-  const std::string empty = folder.write("empty.xml", "");
-  const struct {
-    std::string path;
-    std::string line;
-  } cases[] = {
-      {missing, "Gx: " + missing + " not read: no such file\n"},
-      {broken, "Gx: " + broken + " not read: empty, unreadable or not well-formed XML\n"},
-      {empty, "Gx: " + empty + " not read: empty, unreadable or not well-formed XML\n"},
-  };
-  for (const auto& c : cases) {
+  const std::string paths[] = {folder.file("missing.xml"), folder.write("broken.xml", "<a><b></a>"),
+                               folder.write("empty.xml", "")};
+  for (const std::string& path : paths) {
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(parser.parse(c.path.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.path;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(parser.parseOrLog(c.path.c_str()));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    EXPECT_FALSE(parser.parse(path.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << path;
   }
-  testing::internal::CaptureStdout();
-  EXPECT_TRUE(parser.parseOrLog(folder.write("a.xml", "<a/>").c_str()));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }

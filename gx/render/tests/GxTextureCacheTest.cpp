@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/GxImage.h"
 #include "gx/platform/GxPackedRawImage.h"
+#include "gx/render/GxConfiguration.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/render/tests/TextureDrawing.h"
 #include "gx/scene/GxDirector.h"
@@ -104,6 +106,27 @@ TEST_F(GxTextureCacheTest, EachKindOfFileBecomesATexture) {
     const std::vector<int> shown = pixelAt(32, 32);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(shown[i], c.shown[i], 2) << i;
   }
+}
+
+// A PVR file of the largest side at 32 bits a pixel with every mip level
+// loads wrapped as it loads plain (the side made small for the test).
+TEST_F(GxTextureCacheTest, TheLargestPVRLoadsWrappedAsPlain) {
+  gx::GxConfiguration::sharedConfiguration();  // sets the GL's largest side first
+  const int saved = gx::GxImage::getMaxSide();
+  gx::GxImage::setMaxSide(64);
+  Bytes levels;
+  for (unsigned side = 64; side >= 1; side /= 2) levels.resize(levels.size() + side * side * 4, 200);
+  const Bytes pvr = gx::test::pvrFile(0x12, 64, 64, levels, 0xFF);
+  for (const auto& [name, file] : {std::pair<const char*, Bytes>{"big.pvr", pvr},
+                                   {"big.pvr.gz", gzipBytes(pvr)},
+                                   {"big.pvr.gxz", gxzBytes(pvr)}}) {
+    SCOPED_TRACE(name);
+    GxTexture2D* texture = cache()->addImage(m_folder.write(name, textOfBytes(file)).c_str());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 64u);
+    EXPECT_TRUE(texture->hasMipmaps());
+  }
+  gx::GxImage::setMaxSide(saved);
 }
 
 TEST_F(GxTextureCacheTest, OneTexturePerFullPath) {

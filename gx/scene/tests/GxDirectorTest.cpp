@@ -13,6 +13,7 @@
 #include "gx/input/EGLTouchDelegate.h"
 #include "gx/input/GxTouch.h"
 #include "gx/labels/GxBMFontConfiguration.h"
+#include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/linux/GxEGLView.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxTextureCache.h"
@@ -342,6 +343,51 @@ TEST(GxDirectorStats, ThreeLabelsDrawOnlyWhileShownAndTheRateFollowsTheFrames) {
   // Ten frames of 0.02 s: the rate is refreshed once more than 0.1 s has gathered.
   EXPECT_NEAR(director->getFrameRate(), 50.0f, 0.5f);
   EXPECT_STREQ(director->getFrameRateText(), "50.0");
+}
+
+// The first and last lit column of each band of the given height, from the
+// bottom of a 960-pixel-wide frame (rows top first) upwards.
+std::vector<std::vector<int>> litColumnsByBand(const std::vector<std::uint8_t>& pixels, int height, int bands) {
+  std::vector<std::vector<int>> columns(bands, std::vector<int>{960, -1});
+  for (int y = 0; y < height * bands; ++y) {
+    for (int x = 0; x < 960; ++x) {
+      if (pixels[((639 - y) * 960 + x) * 4] < 128) continue;
+      std::vector<int>& band = columns[y / height];
+      band = {std::min(band[0], x), std::max(band[1], x)};
+    }
+  }
+  return columns;
+}
+
+TEST(GxDirectorStats, EachLabelSitsByItsOwnWidth) {
+  GxTestStage stage(960, 640);
+  ASSERT_TRUE(stage.isOpen());
+  GxDirector* director = stage.director();
+  GxScene* scene = GxScene::create();
+  director->runWithScene(scene);
+  director->setDisplayStats(true);
+  stage.frame();
+  const std::vector<std::uint8_t> shown = stage.pixels();
+
+  // The same texts as plain labels, each half its own width from the left
+  // edge: frame rate at the bottom, seconds per frame, draw count on top.
+  director->setDisplayStats(false);
+  float height = 0;
+  const char* const texts[] = {"00.0", "0.000", "000"};
+  for (int row = 0; row < 3; ++row) {
+    gx::GxLabelTTF* label = gx::GxLabelTTF::create(texts[row], "Arial", 48);
+    ASSERT_NE(label, nullptr);
+    const gx::GxSize size = label->getContentSize();
+    label->setPosition(gx::GxPoint(size.width / 2, size.height * (row * 2 + 1) / 2));
+    scene->addChild(label);
+    height = size.height;
+  }
+  stage.frame();
+  const int band = static_cast<int>(height);
+  ASSERT_GT(band, 0);
+  const auto expected = litColumnsByBand(stage.pixels(), band, 3);
+  EXPECT_GT(expected[1][0], 0);  // a label starting at the left edge is whole
+  EXPECT_EQ(litColumnsByBand(shown, band, 3), expected);
 }
 
 TEST_F(GxDirectorTest, TouchesConvertFromTheViewIntoANodesSpace) {

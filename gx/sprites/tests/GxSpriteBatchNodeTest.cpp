@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "gx/base/GxArray.h"
 #include "gx/render/GxTextureAtlas.h"
+#include "gx/scene/GxGridBase.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
 #include "gx/sprites/tests/SpriteStage.h"
@@ -98,6 +100,39 @@ TEST_F(GxSpriteBatchNodeTest, AnEmptyBatchDrawsNothingAtAll) {
   render(batch);
   EXPECT_EQ(gx::GxGL::draws(), 0u);
   EXPECT_EQ(gx::GxGL::count(gx::GxGLCall::UseProgram), 0u);
+}
+
+// A grid that notes, at each step, how many draw calls have reached the GL.
+class DrawCountingGrid : public gx::GxGridBase {
+ public:
+  DrawCountingGrid(std::vector<std::string>* log, bool active) : m_pLog(log), m_bActive(active) {}
+  bool isActive() const override { return m_bActive; }
+  void beforeDraw() override { m_pLog->push_back("before " + std::to_string(gx::GxGL::draws())); }
+  void afterDraw(GxNode* target) override {
+    m_pLog->push_back("after " + std::to_string(gx::GxGL::draws()) + " " + target->getName());
+  }
+
+ private:
+  std::vector<std::string>* m_pLog;
+  bool m_bActive;
+};
+
+TEST_F(GxSpriteBatchNodeTest, AnActiveGridWrapsTheOneDraw) {
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 0);
+    batch->setName("batch");
+    batch->addChild(cell(0));
+    std::vector<std::string> log;
+    auto* grid = new DrawCountingGrid(&log, active);
+    batch->setGrid(grid);
+    grid->release();
+    gx::GxGL::resetCounts();
+    render(batch);
+    EXPECT_EQ(gx::GxGL::draws(), 1u);
+    const std::vector<std::string> wrapped = {"before 0", "after 1 batch"};
+    EXPECT_EQ(log, active ? wrapped : std::vector<std::string>());
+  }
 }
 
 TEST_F(GxSpriteBatchNodeTest, RefusesChildrenThatAreNotSprites) {

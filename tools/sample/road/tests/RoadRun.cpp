@@ -50,7 +50,7 @@ Screens ScreensOfPrintout(const std::string& text) {
 // The id-to-file indexes and the effect store read their files silently.
 const std::regex kMissingFileLines[] = {
     std::regex(R"(^Gx: (texture|font|music|sound) .*: cannot be read)"),
-    std::regex(R"(^Gx: .* not read: no such file)"),
+    std::regex(R"(^Gx: CSmGUI(Imageset)?Parser::formatWithGUIFile failed!)"),
     std::regex(R"(^Gx: error:set:)"),
     std::regex(R"(^Gx: pGUIImage (Gif )?null!<)"),
     std::regex(R"(^Gx: can't (find|open) file)"),
@@ -62,8 +62,8 @@ const std::regex kMissingFileLines[] = {
 // Each of those lines holds one of these words. A line with none skips the
 // regular expressions, which are slow in the tests' unoptimised build and
 // would otherwise run on each of a road's thousands of lines.
-const char* const kMissingFileWords[] = {"cannot", "no such file", "error:set:", "null!<", "can't ", "is missing",
-                                         "not shown"};
+const char* const kMissingFileWords[] = {"cannot", "formatWithGUIFile failed", "error:set:", "null!<", "can't ",
+                                         "is missing", "not shown"};
 
 bool IsMissingFileLine(const std::string& line) {
   if (!line.starts_with("Gx: ")) return false;
