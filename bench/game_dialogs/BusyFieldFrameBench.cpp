@@ -8,10 +8,11 @@
 // scheduler's step on the manual clock (scene, figures, actions, HUD) and the
 // release of the frame's autoreleased objects, without drawing. The fight
 // warms up before the measured frames: at least 10 s, so that its bullets
-// and buffers are at their steady numbers, and then on until 10 s in a row
-// have allocated nothing (40 s at most), so that the pools of damage
+// and buffers are at their steady numbers, and then on until 30 s in a row
+// have allocated nothing (120 s at most), so that the pools of damage
 // numbers, effects, bullets and buffer records have grown to what the fight
-// needs at its peaks; the measured frames then show the steady state's
+// needs at its peaks (the damage numbers' last peak comes more than 10 s
+// after the one before); the measured frames then show the steady state's
 // allocations. The idle run is the same map with the 40 units standing,
 // their AI off. Counters: allocations a frame in the steady state (and the
 // HUD's share of them), the frames the warm-up took, HP changes, HP lost,
@@ -60,8 +61,8 @@ constexpr int kMonsters = 24;
 constexpr int kFirstMonsterTag = 101;
 constexpr float kFieldFrame = 1.0f / 60;
 constexpr int kWarmUpFrames = 600;
-constexpr int kQuietFrames = 600;
-constexpr int kMostWarmUpFrames = 2400;
+constexpr int kQuietFrames = 1800;
+constexpr int kMostWarmUpFrames = 7200;
 constexpr unsigned kFightSeed = 20240601;
 constexpr int kLots = 1000000000;  // HP that lasts any run
 
