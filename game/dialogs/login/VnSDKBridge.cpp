@@ -16,6 +16,7 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
+#include "game/dialogs/login/CSmUIKitReset.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -59,7 +60,7 @@ namespace {
 std::vector<CSmUIKitView*> KitViews() {
   std::vector<CSmUIKitView*> views;
   for (CSmUIKitView* view : std::initializer_list<CSmUIKitView*>{GetKitLoginDlg(), GetKitRegistDlg(), GetKitFindDlg(),
-                                                                 GetKitBindingDlg(), GetKitPayDlg()})
+                                                                 GetKitResetDlg(), GetKitBindingDlg(), GetKitPayDlg()})
     if (view != nullptr) views.push_back(view);
   return views;
 }

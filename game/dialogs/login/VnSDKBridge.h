@@ -26,8 +26,9 @@ class VnSDKImplement : public VelnorSdkDelegate {
 
 // The kit's screens in the client: they show in the engine-drawn views that
 // draw them, the full-screen login (CSmUIKitLogin), the quick registration
-// (CSmUIKitRegist), the password recovery (CSmUIKitFind), the phone-binding
-// pop-up (CSmUIKitBinding) and the web pages (CSmUIKitPay), with the frame
+// (CSmUIKitRegist), the password recovery (CSmUIKitFind) and its reset
+// (CSmUIKitReset), the phone-binding pop-up (CSmUIKitBinding) and the web
+// pages (CSmUIKitPay), with the frame
 // loop running; others do not show. The kit's text box shows in
 // CSmUIKitInfo. Addresses go to the system's opener, or to the one the host
 // installed.
