@@ -134,6 +134,56 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// Stop "password reset": 找回密码 on the kit's login opens the recovery,
+// where the account, its phone and the code the service sent lead to the
+// reset screen; the new password typed twice is accepted ("密码重置成功"),
+// the login shows again, the old password is refused there and the new one
+// signs in with the token the service issued.
+TEST(SampleRoad, PasswordResetSignsInWithTheNewPasswordOnly) {
+  TempFolder pictures;
+  SRoadRun run("password reset", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  screens.insert(screens.begin() + 4, {{"kit recovery", {"login", "kit recovery"}},
+                                       {"code sent", {"login", "kit recovery"}},
+                                       {"kit reset", {"login", "kit reset"}},
+                                       {"password reset done", {"login", "kit reset"}},
+                                       {"kit login after the reset", {"login", "kit login"}},
+                                       {"old password refused", {"login", "kit login"}}});
+  EXPECT_EQ(run.screens, screens);
+
+  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "phonevalidatecodeforpass", "phonevalidate",
+                                                     "phonenewpassword", "login", "login"}));
+  EXPECT_NE(run.output.find(": 验证码将以短信发送到您的手机上，请注意查收！ [确定]\n"), std::string::npos);
+  EXPECT_NE(run.output.find(": 密码重置成功 [确定]\n"), std::string::npos);
+  const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
+  EXPECT_EQ(KitSignIns(run.login), (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
+  // The log holds neither password, the code nor the token.
+  for (const std::string& secret : {std::string(sample::kit::kPassword), std::string("orlyx2"),
+                                    std::string(kittest::kTextMessageCode), token})
+    EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+
+  // The recovery with its commit and code buttons; the reset screen under
+  // its bar with both fields masked and its 确定.
+  ExpectScreenPixels(run.folder + "kit_recovery.png",
+                     {{100, 600, {18, 58, 74}, "the background"},
+                      {480, 428, {220, 60, 90}, "提交"},
+                      {600, 325, {128, 102, 181}, "获取验证码"}},
+                     false);
+  ExpectScreenPixels(run.folder + "kit_reset_typed.png",
+                     {{100, 600, {18, 58, 74}, "the background"},
+                      {800, 35, {20, 20, 24}, "the bar"},
+                      {305, 225, {120, 150, 170}, "the new password's field's frame"},
+                      {305, 295, {120, 150, 170}, "the repetition's field's frame"},
+                      {600, 225, {48, 36, 28}, "the new password's box"},
+                      {322, 226, {255, 255, 255}, "the new password's first dot"},
+                      {322, 296, {255, 255, 255}, "the repetition's first dot"},
+                      {440, 296, {48, 36, 28}, "between the repetition's fifth and sixth dots"},
+                      {540, 420, {30, 110, 220}, "确定"}},
+                     false);
+}
+
 // The default road on a data folder an earlier run left (the update applied
 // already), with a kit service of its own: its screens, the service's
 // requests (the first login signed with the keys of the service before, which
