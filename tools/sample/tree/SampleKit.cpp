@@ -219,10 +219,13 @@ std::string KitBindingLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
-// The kit's text box where no kit screen shows.
+// The kit's text box where no kit screen shows, in the screen's window (the
+// layout's first window is the dialog's own: the box is found inside it).
 std::string KitInfoLayout() {
   SWindow box = KitPanel("kit_info_box", 230, 500, 730, 560, {Label("lab_kit_info_text", 0, 10, 500, 50, "")});
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(box)}});
+  SWindow screen{"WindowsLook/StaticWindow", "kit_info_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 {std::move(box)}};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
 // The payment page's frame: its bar with 返回 and the title over the page,
