@@ -106,7 +106,6 @@ void VelnorBaseController::beginRequest(const std::string& text) {
   showLoading(text);
   userInteractionEnabled = false;
   isRequesting = true;
-  m_keysRenewed = false;
 }
 
 void VelnorBaseController::endRequest() {
@@ -115,15 +114,13 @@ void VelnorBaseController::endRequest() {
   isRequesting = false;
 }
 
-bool VelnorBaseController::endRequestFailed(int action, bool success, const std::string& result,
-                                            const VelnorInfo& info, EFailureShown shown) {
+bool VelnorBaseController::endRequestFailed(bool success, const std::string& result, EFailureShown shown) {
   endRequest();
   if (success) return false;
   if (shown == kFailureAlert)
     showAlert(result);
   else
     showCustomLoading(result);
-  renewKeysAfter(action, info);
   return true;
 }
 
@@ -136,11 +133,10 @@ void VelnorBaseController::handshakeIfNeeded() {
 }
 
 bool VelnorBaseController::renewKeysAfter(int action, const VelnorInfo& info) {
-  if (action == VelnorHttpMgr::kPhoneInit || m_keysRenewed) return false;
+  if (action == VelnorHttpMgr::kPhoneInit) return false;
   // A 417 reply has already replaced the keys; keys that are missing for any
   // other reason are fetched as well.
   if (VelnorJson::text(info, "status") != "417" && VelnorUtil::hasHandshakeKeys()) return false;
-  m_keysRenewed = true;
   handshakeIfNeeded();
   return true;
 }

@@ -111,16 +111,16 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   void endRequest();
   // How a screen shows a failed reply's text.
   enum EFailureShown { kFailureAlert, kFailureTextBox };
-  // Ends the request; a failure shows the reply's result text and fetches
-  // expired keys (renewKeysAfter). True when the request failed.
-  bool endRequestFailed(int action, bool success, const std::string& result, const VelnorInfo& info,
-                        EFailureShown shown);
+  // Ends the request; a failure shows the reply's result text and nothing
+  // more (the login screens fetch missing keys when they appear). True when
+  // the request failed.
+  bool endRequestFailed(bool success, const std::string& result, EFailureShown shown);
   // The key handshake when a key is missing and no request runs, under the
   // loading box "初始化..." with input blocked until it answers.
   void handshakeIfNeeded();
-  // After a failed reply: when the service said the keys expired (417) and
-  // the player's request has not renewed them yet, sends the handshake once
-  // (true). A 417 answering that handshake renews nothing: no loop.
+  // After a failed reply of the recovery and registration screens: when the
+  // service said the keys expired (417) or they are missing, sends the
+  // handshake (true), every time. A failed handshake renews nothing: no loop.
   bool renewKeysAfter(int action, const VelnorInfo& info);
 
  private:
@@ -138,5 +138,4 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   bool m_infoShown = false;
   std::string m_infoText;
   std::shared_ptr<VelnorTimer> m_infoTimer;
-  bool m_keysRenewed = false;
 };

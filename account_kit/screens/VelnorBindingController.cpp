@@ -44,8 +44,8 @@ void VelnorBindingController::bindingAction() {
 
 void VelnorBindingController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                           const std::string& result,
-                                                          const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+                                                          const VelnorInfo&) {
+  if (endRequestFailed(success, result, kFailureAlert)) return;
   if (action == VelnorHttpMgr::kPhoneBingdingValidate) {
     showAlert(VelnorBinding::kCodeSent);
   } else if (action == VelnorHttpMgr::kPhoneBingdingPhone) {

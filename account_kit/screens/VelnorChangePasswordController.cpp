@@ -42,8 +42,8 @@ void VelnorChangePasswordController::changePasswordAction() {
 
 void VelnorChangePasswordController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                                  const std::string& result,
-                                                                 const VelnorInfo& info) {
-  if (!endRequestFailed(action, success, result, info, kFailureAlert) &&
+                                                                 const VelnorInfo&) {
+  if (!endRequestFailed(success, result, kFailureAlert) &&
       action == VelnorHttpMgr::kPhoneRevisePass)
     showAlert(kDone);
 }

@@ -128,7 +128,7 @@ void VelnorLoginController::loginAction() {
 void VelnorLoginController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                         const std::string& result,
                                                         const VelnorInfo& info) {
-  const bool failed = endRequestFailed(action, success, result, info, kFailureAlert);
+  const bool failed = endRequestFailed(success, result, kFailureAlert);
   if (m_animation.isRunning()) userInteractionEnabled = false;  // the logo holds input for its 3 s
   if (failed || action != VelnorHttpMgr::kPhoneLogin) return;
   if (isAutoClose && navigationController()) navigationController()->dismissViewControllerAnimated(true);

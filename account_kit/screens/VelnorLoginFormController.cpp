@@ -86,6 +86,6 @@ void VelnorLoginFormController::saveAccount() { m_login.accepted(isAutoLogin, st
 void VelnorLoginFormController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                             const std::string& result,
                                                             const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureTextBox)) return;
+  if (endRequestFailed(success, result, kFailureTextBox)) return;
   if (action == VelnorHttpMgr::kPhoneLogin) loginSucceeded(info);
 }

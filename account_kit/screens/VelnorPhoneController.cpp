@@ -58,8 +58,8 @@ void VelnorPhoneController::bindingAction() {
 
 void VelnorPhoneController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                         const std::string& result,
-                                                        const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+                                                        const VelnorInfo&) {
+  if (endRequestFailed(success, result, kFailureAlert)) return;
   if (action == VelnorHttpMgr::kPhoneBingdingValidate) {
     showAlert(VelnorBinding::kCodeSent);
     m_countdown.start();
@@ -91,8 +91,8 @@ void VelnorEmailController::bindingAction() {
 
 void VelnorEmailController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                         const std::string& result,
-                                                        const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+                                                        const VelnorInfo&) {
+  if (endRequestFailed(success, result, kFailureAlert)) return;
   if (action != VelnorHttpMgr::kPhoneBingdingEmail) return;
   showAlert(VelnorBinding::kEmailBound);
   VelnorUtil::saveAccountBindingEmail(m_sentEmail);

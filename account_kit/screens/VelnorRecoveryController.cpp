@@ -45,7 +45,11 @@ void VelnorRecoveryController::checkCode(const std::string& code) {
 void VelnorRecoveryController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                            const std::string& result,
                                                            const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureAlert)) return;
+  if (endRequestFailed(success, result, kFailureAlert)) {
+    // Expired keys: the handshake goes out again under the loading box.
+    renewKeysAfter(action, info);
+    return;
+  }
   if (action == VelnorHttpMgr::kPhoneValidateCodeForPass) {
     codeSent();
   } else if (action == VelnorHttpMgr::kPhoneValidate) {

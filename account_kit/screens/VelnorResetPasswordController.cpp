@@ -37,8 +37,8 @@ void VelnorResetPasswordController::okAction() {
 
 void VelnorResetPasswordController::velnorSDK_HttpRequestFinish(int action, bool success,
                                                                 const std::string& result,
-                                                                const VelnorInfo& info) {
-  if (endRequestFailed(action, success, result, info, kFailureAlert) ||
+                                                                const VelnorInfo&) {
+  if (endRequestFailed(success, result, kFailureAlert) ||
       action != VelnorHttpMgr::kPhoneNewpassword)
     return;
   VelnorUtil::savePassword(passwordTF.text);

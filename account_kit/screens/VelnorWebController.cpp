@@ -6,8 +6,8 @@
 
 void VelnorWebController::pushAgreement(VelnorBaseController& over) {
   if (!over.navigationController()) return;
+  // No delegate: leaving the agreement is nothing the game hears of.
   auto page = std::make_shared<VelnorWebController>();
-  page->delegate = over.delegate;
   page->url = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl + "protocol.html";
   over.navigationController()->pushViewController(page, true);
 }

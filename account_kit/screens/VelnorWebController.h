@@ -16,7 +16,7 @@ class VelnorWebController : public VelnorBaseController {
   VelnorWebController() : VelnorBaseController("VelnorWebController") {}
 
   // The service's user agreement ("protocol.html" of the mobile site),
-  // pushed on the screen's stack for the screen's delegate.
+  // pushed on the screen's stack with no delegate.
   static void pushAgreement(VelnorBaseController& over);
   // The page of the kit's open-URL entry, in a stack of its own; false when
   // no kit screens show here.

@@ -7,12 +7,14 @@
 // are kept while it runs, and across runs in DIR when given) and names the
 // game server, which enters the character chosen at
 // the login server into the first map. The account kit's service knows the
-// sample's kit account, and the login server takes the tokens it issued.
+// sample's kit account, and the login server takes the tokens it issued; in
+// DIR the service keeps the keys and tokens it issued across runs.
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleKitKept.h"
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
     kit = SampleKitService(static_cast<uint16_t>(kitPort));
+    if (!data.empty()) KeepSampleKitService(*kit, data);
     // The game script links itself to the login script: the game server
     // enters whichever character entered through the login server.
     nettest::SLoginScript script = SampleLoginScript(static_cast<uint16_t>(gamePort));

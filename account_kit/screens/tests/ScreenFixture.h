@@ -34,6 +34,7 @@ class CRecordingGame : public VelnorSdkDelegate {
     m_events.push_back("BackGame");
   }
   void velnorSDK_PlayLogoAnimationFinish() override { m_events.push_back("AnimationFinish"); }
+  void velnorSDK_OpenUrlFinish() override { m_events.push_back("OpenUrlFinish"); }
 
   std::vector<SLogin> logins;
   std::vector<bool> backs;

@@ -183,27 +183,24 @@ TEST_P(LoginForm, AFailedLoginShowsTheReasonForTwoSecondsAndCountsNoLogin) {
   EXPECT_EQ(VelnorUtil::getLoginTimes(), 0);
 }
 
-// Expired keys: the failure shows and the keys are fetched once; a 417 that
-// answers that handshake only shows its failure.
-TEST_P(LoginForm, ExpiredKeysAreFetchedOnceWithoutALoop) {
+// Expired keys: the failure shows and nothing more; the login fetches the
+// keys when it appears again.
+TEST_P(LoginForm, ExpiredKeysShowTheFailureAndAreFetchedWhenTheLoginAppears) {
   Handshake();
   auto form = Open();
   m_server.ExpireKeys();
   form->nameTF.text = "player_01";
   form->passwordTF.text = "Secret_88";
   form->loginAction();
-  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2 && !form->isRequesting; }));
-  EXPECT_EQ(form->infoText(), "密钥已过期，请退出重新登陆");
-  EXPECT_TRUE(VelnorUtil::hasHandshakeKeys());
-
-  m_server.ExpireKeys();
-  m_server.Script("handshake", {417, "{\"status\":417,\"msg\":\"握手失败\"}"});
-  form->loginAction();
-  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 3 && !form->isRequesting; }));
+  ASSERT_TRUE(PumpUntil([&] { return Sent("login") == 1 && !form->isRequesting; }));
   Settle();
-  EXPECT_EQ(form->infoText(), "握手失败，请退出重新登陆");
-  EXPECT_EQ(Sent("handshake"), 3u);
-  EXPECT_EQ(Sent("login"), 2u);
+  EXPECT_EQ(form->infoText(), "密钥已过期，请退出重新登陆");
+  EXPECT_EQ(Sent("handshake"), 1u);
+  EXPECT_FALSE(VelnorUtil::hasHandshakeKeys());
+  EXPECT_TRUE(form->userInteractionEnabled);
+
+  Open();
+  ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == 2 && VelnorUtil::hasHandshakeKeys(); }));
   EXPECT_TRUE(m_game.logins.empty());
 }
 

@@ -86,6 +86,8 @@ TEST_F(Recovery, FromTheAlertLoginTheResetClosesTheWholeStack) {
   auto stack = Show(find);
   EXPECT_EQ(find->accountTF.text, "player_01");
   Fill(*find, find->valicodeTF);
+  find->valicodeAction();
+  ASSERT_TRUE(PumpUntil([&] { return !m_presenter.alerts.empty(); }));
   find->commitAction();
   auto* reset = AwaitTop<VelnorResetPasswordController>(*stack);
   ASSERT_NE(reset, nullptr);
@@ -102,6 +104,8 @@ TEST_F(Recovery, AResetFromAShallowStackDismissesIt) {
   find->isPresent = true;
   auto stack = Show(find);
   Fill(*find, find->valicationTF);
+  find->getValicationAction();
+  ASSERT_TRUE(PumpUntil([&] { return !m_presenter.alerts.empty(); }));
   find->okAction();
   auto* reset = AwaitTop<VelnorResetPasswordController>(*stack);
   ASSERT_NE(reset, nullptr);

@@ -2,6 +2,8 @@
 // code "123456").
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/screens/VelnorLoginController.h"
 #include "account_kit/screens/VelnorLoginInput.h"
@@ -43,8 +45,8 @@ TEST_F(Regist, TheAgreementTickEnablesOnlyItsPagesButton) {
   EXPECT_FALSE(m_regist->passwordTF.secureTextEntry);
 }
 
-// The agreement is a web page pushed on the registration's stack for the
-// game; its back returns to the registration.
+// The agreement is a web page pushed on the registration's stack with no
+// delegate: its back returns to the registration and tells the game nothing.
 TEST_F(Regist, TheAgreementOpensOnTheRegistrationsStack) {
   std::string& site = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl;
   const std::string kept = site;
@@ -54,10 +56,11 @@ TEST_F(Regist, TheAgreementOpensOnTheRegistrationsStack) {
   auto* page = dynamic_cast<VelnorWebController*>(m_stack->topViewController());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->url, "https://m.publisher.test/protocol.html");
-  EXPECT_EQ(page->delegate, &m_game);
+  EXPECT_EQ(page->delegate, nullptr);
   EXPECT_EQ(m_presenter.opened, std::vector<std::string>{"https://m.publisher.test/protocol.html"});
   page->backAction();
   EXPECT_EQ(m_stack->topViewController(), m_regist.get());
+  EXPECT_EQ(std::count(m_presenter.events.begin(), m_presenter.events.end(), "OpenUrlFinish"), 0);
 }
 
 TEST_F(Regist, EachPageChecksItsOwnFieldsInOrder) {

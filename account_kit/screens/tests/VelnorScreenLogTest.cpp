@@ -29,6 +29,8 @@ TEST_F(ScreenLog, NoSecretReachesTheLog) {
   ASSERT_NE(find, nullptr);
   find->accountTF.text = "player_01";
   find->phoneTF.text = "13812345678";
+  find->valicodeAction();
+  ASSERT_TRUE(PumpUntil([&] { return !find->isRequesting; }));
   find->valicodeTF.text = "123456";
   find->commitAction();
   ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<VelnorResetPasswordController*>(stack->topViewController()); }));

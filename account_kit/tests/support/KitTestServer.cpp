@@ -144,6 +144,16 @@ void CKitTestServer::Handle(int fd) {
   SAnswer answer = scripted && script.status != 0 ? SAnswer{script.status, script.body}
                                                   : Answer(logged.target, logged);
   {
+    std::lock_guard<std::mutex> keep(m_keptMutex);
+    if (m_keptChanged) {
+      SKitKept now = Kept();
+      if (!(now == m_lastKept)) {
+        m_lastKept = now;
+        m_keptChanged(m_lastKept);
+      }
+    }
+  }
+  {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_log.push_back(logged);
   }
@@ -258,7 +268,7 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
                      signingKey);
   }
   if (action == "phoneregist") {
-    if (params["type"] == "1" && params["phonevalidate"] != "123456")
+    if (params["type"] == "1" && params["phonevalidate"] != kTextMessageCode)
       return {402, Error(402, "验证码错误")};
     if (known) return {401, Error(401, "用户名已存在")};
     m_accounts[name] = {std::to_string(2000 + m_accounts.size()), params["MD5"], params["SHA1"],
@@ -266,7 +276,10 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
     return Encrypted(ok, signingKey);
   }
   if (action == "phonevalidate") {
-    if (!known || params["validatecode"] != "123456") return {402, Error(402, "验证码错误")};
+    // The recovery's code counts once sent, and only once.
+    if (!known || !account->second.recoveryCodeSent || params["validatecode"] != kTextMessageCode)
+      return {402, Error(402, "验证码错误")};
+    account->second.recoveryCodeSent = false;
     account->second.passCode = std::to_string(700000 + m_issued++);
     return Encrypted("{\"status\":200,\"name\":\"" + name + "\",\"phone\":\"" + params["phone"] +
                          "\",\"passValidateCode\":\"" + account->second.passCode + "\"}",
@@ -284,7 +297,7 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
       action == "phonebindingemail" || action == "phonerevisepass") {
     if (!tokenOk) return {406, Error(406, "登录已失效")};
     if (action == "phonebindingphone") {
-      if (params["validetecode"] != "123456") return {402, Error(402, "验证码错误")};
+      if (params["validetecode"] != kTextMessageCode) return {402, Error(402, "验证码错误")};
       account->second.phone = params["phone"];
     } else if (action == "phonebindingemail") {
       account->second.email = params["email"];
@@ -295,8 +308,12 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
     }
     return Encrypted(ok, signingKey);
   }
-  if (action == "phonevalidatecode" || action == "phonevalidatecodeforpass" ||
-      action == "phoneAdvert")
+  if (action == "phonevalidatecodeforpass") {
+    if (!known) return {404, Error(404, "账号不存在")};
+    account->second.recoveryCodeSent = true;
+    return Encrypted(ok, signingKey);
+  }
+  if (action == "phonevalidatecode" || action == "phoneAdvert")
     return Encrypted(ok, signingKey);
   return {404, Error(404, "no such action")};
 }
@@ -346,6 +363,34 @@ void CKitTestServer::ExpireKeys() {
 void CKitTestServer::ExpireKeysAtFirst(const std::string& path) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_expireAtFirst = path;
+}
+
+SKitKept CKitTestServer::Kept() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  SKitKept kept{m_secrets, {}, m_issued};
+  for (const auto& [name, account] : m_accounts)
+    if (!account.token.empty()) kept.tokens[name] = account.token;
+  return kept;
+}
+
+void CKitTestServer::Restore(const SKitKept& kept) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_secrets = kept.secrets;
+    m_issued = kept.issued;
+    for (const auto& [name, token] : kept.tokens) {
+      auto account = m_accounts.find(name);
+      if (account != m_accounts.end()) account->second.token = token;
+    }
+  }
+  std::lock_guard<std::mutex> keep(m_keptMutex);
+  m_lastKept = Kept();
+}
+
+void CKitTestServer::OnKeptChanged(std::function<void(const SKitKept&)> changed) {
+  std::lock_guard<std::mutex> keep(m_keptMutex);
+  m_keptChanged = std::move(changed);
+  m_lastKept = Kept();
 }
 
 std::vector<SKitRequest> CKitTestServer::Requests() const {

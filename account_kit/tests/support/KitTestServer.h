@@ -6,15 +6,18 @@
 // payment site's page ("pay/pay/toPayModel/", where a visit stands for a
 // payment made). It
 // checks every signature, keeps keys, accounts, tokens and bindings (the text
-// message code is always "123456"), answers in the services' forms (AES replies
+// message code is always kTextMessageCode), answers in the services' forms (AES replies
 // under the app key or the issued secret key, plain-JSON errors, version and
-// configuration replies) and logs every request. An accepted text-message
-// code is answered with a pass-validate code of its own, which the password
-// reset must carry. Tests script failures per path.
+// configuration replies) and logs every request. The password recovery's
+// code is accepted once after it was sent for the account, and answered with
+// a pass-validate code of its own, which the password reset must carry; a
+// wrong or unsent code is refused with its reason. Tests script failures per
+// path.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,6 +25,9 @@
 #include <vector>
 
 namespace kittest {
+
+// The code every text message of the service carries.
+inline constexpr char kTextMessageCode[] = "123456";
 
 // A reply forced on the next request of a path (status 0: the service's own
 // answer, after the delay).
@@ -36,6 +42,16 @@ struct SKitRequest {
   std::string path;    // "handshake", "login", …, "quickregisterForApp", "config", "toPayModel"
   std::string target;  // the request target as sent
   bool signatureOk = false;
+};
+
+// What the service keeps across a restart: the key pairs it issued (public
+// key → secret key), each account's last issued token, and its count of
+// issued values (so that a restarted service issues no key or token twice).
+struct SKitKept {
+  std::map<std::string, std::string> secrets;
+  std::map<std::string, std::string> tokens;
+  int issued = 0;
+  bool operator==(const SKitKept&) const = default;
 };
 
 struct SKitSettings {
@@ -69,6 +85,14 @@ class CKitTestServer {
   // (417); later ones are answered as usual.
   void ExpireKeysAtFirst(const std::string& path);
 
+  SKitKept Kept() const;
+  // What a service kept before: its keys and counts, and the tokens of the
+  // accounts this one knows.
+  void Restore(const SKitKept& kept);
+  // Hears what the service keeps whenever a request changed it, before the
+  // request is answered (on the request's thread, one at a time).
+  void OnKeptChanged(std::function<void(const SKitKept&)> changed);
+
   std::vector<SKitRequest> Requests() const;
   size_t CountRequests(const std::string& path) const;
   // Waits until at least count requests of the path arrived.
@@ -84,6 +108,7 @@ class CKitTestServer {
   struct SAccount {
     std::string id, md5, sha1, phone, email, token;
     std::string passCode;  // issued with the last accepted text-message code
+    bool recoveryCodeSent = false;  // a recovery code was sent and not yet accepted
   };
   struct SAnswer {
     int status = 200;
@@ -116,6 +141,9 @@ class CKitTestServer {
   std::string m_updateReply = "{\"status\":0}";
   std::string m_configReply = "{\"isupdate\":0}";
   int m_issued = 0;
+  std::mutex m_keptMutex;  // one hearing of what is kept at a time
+  std::function<void(const SKitKept&)> m_keptChanged;
+  SKitKept m_lastKept;
 };
 
 }  // namespace kittest

@@ -16,6 +16,7 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
+#include "game/dialogs/login/CSmUIKitReset.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
@@ -27,8 +28,6 @@ namespace {
 std::unique_ptr<VnSDKImplement> g_pVnSDKImplement;
 CSmKitLoginPresenter g_KitLoginPresenter;
 std::function<bool(const std::string&)> g_UrlOpener;
-// What runs when the payment page of a product closes.
-std::function<void()> g_OnPayFinish;
 
 constexpr const char* kGameId = "964";
 constexpr const char* kClientConfig = "Images/client_cfg.xml";
@@ -53,11 +52,7 @@ void VnSDKImplement::velnorSDK_LoginBack(bool success, const std::string& passId
 
 void VnSDKImplement::velnorSDK_BackGame(bool) { gx::GxDirector::sharedDirector()->startAnimation(); }
 
-void VnSDKImplement::velnorSDK_PayFinish() {
-  std::function<void()> onFinish = std::move(g_OnPayFinish);
-  g_OnPayFinish = nullptr;
-  if (onFinish) onFinish();
-}
+void VnSDKImplement::velnorSDK_PayFinish() {}
 
 namespace {
 
@@ -65,7 +60,7 @@ namespace {
 std::vector<CSmUIKitView*> KitViews() {
   std::vector<CSmUIKitView*> views;
   for (CSmUIKitView* view : std::initializer_list<CSmUIKitView*>{GetKitLoginDlg(), GetKitRegistDlg(), GetKitFindDlg(),
-                                                                 GetKitBindingDlg(), GetKitPayDlg()})
+                                                                 GetKitResetDlg(), GetKitBindingDlg(), GetKitPayDlg()})
     if (view != nullptr) views.push_back(view);
   return views;
 }
@@ -171,12 +166,9 @@ void VnSDK_Pay(const std::string& areaId, const std::string& remark) {
   VelnorSdk::shareVelnorSdk().velnorSDK_Pay(VelnorUtil::getLoginAccount(), areaId, remark, &Implement());
 }
 
-void VnSDK_PayProduct(uint32_t gid, uint32_t productId, std::function<void()> onFinish) {
+void VnSDK_PayProduct(uint32_t gid, uint32_t productId) {
   const CSmUILogin* login = GetUILogin();
   const int server = login != nullptr ? login->GetServerID() : -1;
-  g_OnPayFinish = std::move(onFinish);
   VnSDK_Pay(server >= 0 ? std::to_string(server) : std::string(),
             std::to_string(gid) + "_" + std::to_string(productId));
 }
-
-void VnSDK_DropPayFinish() { g_OnPayFinish = nullptr; }

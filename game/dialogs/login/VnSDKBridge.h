@@ -19,13 +19,16 @@ class VnSDKImplement : public VelnorSdkDelegate {
   void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
                            const std::string& token, void* from) override;
   void velnorSDK_BackGame(bool value) override;
+  // Nothing: credited payments reach the game through the recharge dialog's
+  // queries.
   void velnorSDK_PayFinish() override;
 };
 
 // The kit's screens in the client: they show in the engine-drawn views that
 // draw them, the full-screen login (CSmUIKitLogin), the quick registration
-// (CSmUIKitRegist), the password recovery (CSmUIKitFind), the phone-binding
-// pop-up (CSmUIKitBinding) and the web pages (CSmUIKitPay), with the frame
+// (CSmUIKitRegist), the password recovery (CSmUIKitFind) and its reset
+// (CSmUIKitReset), the phone-binding pop-up (CSmUIKitBinding) and the web
+// pages (CSmUIKitPay), with the frame
 // loop running; others do not show. The kit's text box shows in
 // CSmUIKitInfo. Addresses go to the system's opener, or to the one the host
 // installed.
@@ -56,12 +59,10 @@ void VnSDK_Login();
 void VnSDK_Logout();
 void VnSDK_OnKitLogin(const char* account, const char* token);
 // The publisher's payment page for the kit's signed-in account, the game
-// area and the remark; the game hears velnorSDK_PayFinish when it closes.
+// area and the remark.
 void VnSDK_Pay(const std::string& areaId, const std::string& remark);
 // The payment page for one product: the area is the chosen server's id, the
-// remark "<global id>_<product id>"; onFinish runs once when the page closes.
-void VnSDK_PayProduct(uint32_t gid, uint32_t productId, std::function<void()> onFinish);
-// Forgets the pending onFinish (its owner goes away).
-void VnSDK_DropPayFinish();
+// remark "<global id>_<product id>".
+void VnSDK_PayProduct(uint32_t gid, uint32_t productId);
 // The bridge object while a login is open or done; null after a logout.
 VnSDKImplement* GetVnSDKImplement();

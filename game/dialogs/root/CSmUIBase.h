@@ -45,6 +45,7 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
+#include "game/dialogs/login/CSmUIKitReset.h"
 #include "game/dialogs/login/CSmUIListCharacterDlg.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/CSmUILoginAccounts.h"
@@ -213,6 +214,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIKitLogin m_UIKitLogin;
   CSmUIKitRegist m_UIKitRegist;
   CSmUIKitFind m_UIKitFind;
+  CSmUIKitReset m_UIKitReset;
   CSmUIKitBinding m_UIKitBinding;
   CSmUIKitInfo m_UIKitInfo;
   CSmUIKitPay m_UIKitPay;

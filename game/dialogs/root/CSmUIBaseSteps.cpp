@@ -312,6 +312,7 @@ void CSmUIBase::BuildLoginDialogs() {
   AddBuilt(m_UIKitLogin, 3);
   AddBuilt(m_UIKitRegist, 3);
   AddBuilt(m_UIKitFind, 3);
+  AddBuilt(m_UIKitReset, 3);
   // The binding pop-up stands over the quick registration.
   AddBuilt(m_UIKitBinding, 4);
   // The kit's web pages open in the game, over every dialog, tip and box:

@@ -52,7 +52,6 @@ void ShowIcon(gx::GxNode* node, uint32_t icon) {
 }  // namespace
 
 CSmUIPayDlg::~CSmUIPayDlg() {
-  VnSDK_DropPayFinish();
   for (CAtEffectPlayer*& effect : m_pGridEffect) DropKeptEffect(effect);
 }
 
@@ -195,10 +194,9 @@ void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
   if (row.m_ID == SExcelPayTable().m_ID) return;
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
+  // The credit is learnt by the tick's queries, not from the page.
   m_bWaitPayRt = true;
-  VnSDK_PayProduct(player->GetGID(), row.m_ID, [this] {
-    if (m_bWaitPayRt) QueryPayResult();
-  });
+  VnSDK_PayProduct(player->GetGID(), row.m_ID);
 }
 
 void CSmUIPayDlg::OnMyRights() {

@@ -50,6 +50,10 @@ std::string FieldText(CSmUIXMLBase& dialog, const char* name) {
 
 bool KitLoginShows() { return GetUI() != nullptr && Shows(GetUI()->m_UIKitLogin); }
 
+// How far the player is after the service found the kit's keys expired: 1
+// the kit's login left, 2 opened again.
+int g_nKitKeysExpired = 0;
+
 // The kit's login takes input: its loading box is gone and nothing is awaited.
 bool KitLoginReady() {
   CSmUIXMLBase* loading = GetUI()->m_UIKitLogin.GetWindow("kit_loading");
@@ -119,7 +123,7 @@ CRoadPlayer::CRoadPlayer(SRoadReport& report, Clock::time_point start, bool play
   };
   if (stop->m_pSignIn != nullptr) {
     const std::vector<SRoadStep> signIn = stop->m_pSignIn();
-    m_Steps.insert(m_Steps.erase(named("kit login"), named("kit keys renewed") + 1), signIn.begin(), signIn.end());
+    m_Steps.insert(m_Steps.erase(named("kit login"), named("kit login with new keys") + 1), signIn.begin(), signIn.end());
     m_nFirstMapStep = m_Steps.size() - 1;
   }
   if (stop->m_pCharacterList != nullptr) {
@@ -179,11 +183,26 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
                      }
                      player.QueueTapPastKeyboard(KitLoginButton);
                    }});
-  // The service found the kit's keys expired (they came from a service run
-  // before): the kit says so and fetches new ones, and 登录 signs in again.
-  steps.push_back({"kit keys renewed",
+  // The service found the kit's keys expired (they came from a service that
+  // lost them): the kit's login says so ("…请退出重新登陆"), and the player
+  // leaves it with its back button and opens it again with 开始游戏: it
+  // fetches new keys as it appears, and 登录 signs in.
+  g_nKitKeysExpired = 0;
+  steps.push_back({"kit keys expired",
                    [] { return KitLoginShows() && KitLoginText("kit_info", "lab_kit_info").ends_with("请退出重新登陆"); },
-                   KitLoginReady, [](CRoadPlayer& player) { player.QueueTap(KitLoginButton); }});
+                   KitLoginReady, [](CRoadPlayer& player) {
+                     player.QueueTap([] { return GetUI()->m_UIKitLogin.GetMenuItem("bt_kit_back"); });
+                     player.Queue([] { return (g_nKitKeysExpired = 1) > 0; });
+                   }});
+  steps.push_back({"login dialog for new keys",
+                   [] { return g_nKitKeysExpired == 1 && !KitLoginShows() && Shows(GetUI()->m_UILogin); },
+                   [] { return !WaitingShows(); },
+                   [](CRoadPlayer& player) {
+                     player.Queue([] { return (g_nKitKeysExpired = 2) > 0; });
+                     player.QueueTap([] { return Button(GetUI()->m_UILogin, nullptr, "bt_start"); });
+                   }});
+  steps.push_back({"kit login with new keys", [] { return g_nKitKeysExpired == 2 && KitLoginShows(); }, KitLoginReady,
+                   [](CRoadPlayer& player) { player.QueueTap(KitLoginButton); }});
   steps.push_back({"character list",
                    [] { return GetUI() != nullptr && Shows(GetUI()->m_UIListCharacterDlg); },
                    [] {

@@ -61,6 +61,7 @@ std::vector<std::string> VisibleDialogs() {
       {"kit login", &ui->m_UIKitLogin},
       {"kit registration", &ui->m_UIKitRegist},
       {"kit recovery", &ui->m_UIKitFind},
+      {"kit reset", &ui->m_UIKitReset},
       {"kit binding", &ui->m_UIKitBinding},
       {"kit payment", &ui->m_UIKitPay},
       {"registration", &ui->m_UILogin_Register},

@@ -78,7 +78,6 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
   script.replies[query] = [paid = std::move(paid), seen, characters](nettest::SGameScript& script,
                                                                 const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
-    result.m_Result = 0;
     Messages answer;
     const std::vector<std::string> visits = paid ? paid() : std::vector<std::string>();
     for (size_t i = *seen; i < visits.size(); ++i) {
@@ -100,6 +99,9 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       result.m_Charges.push_back(credit);
     }
     *seen = std::max(*seen, visits.size());
+    // Nothing credited since the last query is no result yet: the dialog
+    // waiting for a payment asks again.
+    result.m_Result = result.m_Charges.empty() ? kSampleNothingCredited : 0;
     if (!result.m_Charges.empty()) {
       answer.push_back(sample::SampleSilverUpdate(script, script.silver));
       // A credited recharge makes the player a VIP of the first level.

@@ -18,13 +18,17 @@ using SamplePaySite = std::function<std::vector<std::string>()>;
 inline constexpr uint32_t kSamplePrices[] = {6, 30, 68, 128, 328, 648};
 inline constexpr uint32_t kSampleIngotsPerYuan = 10;
 inline constexpr uint32_t kSampleBonusFrom = 68;
+// The status of a query that finds nothing credited since the last one.
+inline constexpr uint8_t kSampleNothingCredited = 1;
 // The VIP level a credited recharge gives.
 inline constexpr uint8_t kSampleVipAfterRecharge = 1;
 
 // Recharge on the sample game server: a request for the price list (31915)
 // is answered with those rows (37025). A query of credited recharges (40330)
-// is answered with status 0 and the payments made on the site since the last
-// query for the player who entered (whatever id the query carries): each of
+// is answered, as the centre server does, with status 1 while nothing was
+// credited since the last query, else with status 0 and the payments made on
+// the site since then for the player who entered (whatever id the query
+// carries): each of
 // a product of the price list is one credit of its price and its ingots with
 // the bonus (37027), after the payment's order number (45030), the ingots
 // added to the player's record (35153) and the player raised to VIP 1

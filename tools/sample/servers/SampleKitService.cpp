@@ -6,7 +6,7 @@ std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port) {
   using namespace sample::kit;
   auto service = std::make_unique<kittest::CKitTestServer>(
       kittest::SKitSettings{kAppKey, kGameId, kRemark, kAesIv, kSignKey}, port);
-  service->AddAccount(kAccount, kPassword);
+  service->AddAccount(kAccount, kPassword, kPhone);
   // The first quick registration finds the keys expired: the kit fetches new
   // ones and the player tries again (the road's stop "register").
   service->ExpireKeysAtFirst("phoneregist");

@@ -2,6 +2,7 @@
 
 #include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleKitKept.h"
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
@@ -13,6 +14,7 @@ CSampleWorld::CSampleWorld(const std::string& data) {
   nettest::SLoginScript login = SampleLoginScript(0);
   if (!data.empty()) KeepSampleAccounts(login, data);
   m_pKit = SampleKitService(0);
+  if (!data.empty()) KeepSampleKitService(*m_pKit, data);
   m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit), data));
   login.gamePort = m_pGame->Port();
   login.issuedToken = [kit = m_pKit.get()](const std::string& name) { return kit->TokenOf(name); };

@@ -55,11 +55,13 @@ TEST_F(SampleGamePay, ThePriceListHasSixRows) {
   EXPECT_EQ(rows[2].m_BonusIngots, 68u);
 }
 
+// Nothing credited yet is not a result (status 1): the dialog waiting for a
+// payment asks on.
 TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   Messages answer = Query();
   ASSERT_EQ(answer.size(), 1u) << "nothing paid: no record update";
   EXPECT_EQ(answer[0].first, NMSG_GS_C_QueryGetPoint);
-  EXPECT_EQ(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Result, 0);
+  EXPECT_EQ(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Result, 1);
   EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty());
 
   // The player's payment of the 68-yuan row; another player's, an unknown
@@ -89,6 +91,7 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   answer = Query();
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty()) << "credited once";
+  EXPECT_EQ(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Result, 1);
 }
 
 // A VIP stays one: every later built map brings the VIP level; before the

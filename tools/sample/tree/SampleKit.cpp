@@ -17,6 +17,7 @@ constexpr char kLayout[] = "ui_kit_login.layout";
 constexpr char kRegistLayout[] = "ui_kit_regist.layout";
 constexpr char kPayLayout[] = "ui_kit_pay.layout";
 constexpr char kFindLayout[] = "ui_kit_find.layout";
+constexpr char kResetLayout[] = "ui_kit_reset.layout";
 constexpr char kBindingLayout[] = "ui_kit_binding.layout";
 constexpr char kInfoLayout[] = "ui_kit_info.layout";
 
@@ -43,6 +44,7 @@ constexpr SAtlasImage kKitAtlas[] = {
     {"velnorSDK_find_phone_no", 40, 160, 40, 30, SAtlasImage::kPanel, {200, 210, 220, 255}, {120, 130, 140, 255}},
     {"velnorSDK_find_account_yes", 80, 160, 40, 30, SAtlasImage::kPanel, {40, 150, 210, 255}, {255, 255, 255, 255}},
     {"velnorSDK_find_account_no", 120, 160, 40, 30, SAtlasImage::kPanel, {200, 210, 220, 255}, {120, 130, 140, 255}},
+    {"velnorSDK_button_bg_blue2", 0, 240, 128, 16, SAtlasImage::kPanel, {30, 110, 220, 255}, {170, 210, 250, 255}},
     {"velnorSDK_login_close", 224, 64, 32, 32, SAtlasImage::kEllipse, {200, 60, 60, 255}, {200, 60, 60, 255}},
     {"kit_row", 0, 128, 160, 30, SAtlasImage::kPanel, {250, 250, 250, 255}, {0, 0, 0, 255}},
     {"kit_box", 160, 128, 64, 64, SAtlasImage::kPanel, {20, 20, 24, 220}, {200, 200, 200, 255}},
@@ -176,6 +178,28 @@ std::string KitFindLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
+// The reset of a forgotten password: background, the bar with 返回 and the
+// title, the new password and its repetition with their names, 确定, and the
+// loading box over everything.
+std::string KitResetLayout() {
+  std::vector<SWindow> windows;
+  windows.push_back(kKitSet.Picture("pic_kit_reset_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
+  windows.push_back(kKitSet.Picture("pic_kit_reset_bar", 0, 0, 960, 70, "kit_card"));
+  windows.push_back(KitButton("bt_kit_reset_back", 20, 14, 120, 56, "velnorSDK_login_back", "返回"));
+  windows.push_back(Label("lab_kit_reset_title", 330, 14, 630, 56, "重置密码", "2_Big"));
+  windows.push_back(Label("lab_kit_reset_psw", 160, 200, 290, 250, "新密码", "3_Mid"));
+  windows.push_back(kKitSet.Picture("pic_kit_reset_psw_bg", 300, 200, 660, 250, "velnorSDK_login_tf_bg"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_reset_psw", {310, 205, 650, 245}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(Label("lab_kit_reset_psw2", 160, 270, 290, 320, "确认密码", "3_Mid"));
+  windows.push_back(kKitSet.Picture("pic_kit_reset_psw2_bg", 300, 270, 660, 320, "velnorSDK_login_tf_bg"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_reset_psw2", {310, 275, 650, 315}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(KitButton("bt_kit_reset_ok", 390, 380, 570, 436, "velnorSDK_button_bg_blue2", "确定"));
+  windows.push_back(KitPanel("kit_reset_loading", 330, 250, 630, 370, {}));
+  SWindow screen{"WindowsLook/StaticWindow", "kit_reset_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 std::move(windows)};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
 // The phone-binding pop-up: a card on its solid ground with its close button,
 // the phone and code fields, 获取验证码 and 绑定, and the loading box.
 std::string KitBindingLayout() {
@@ -195,10 +219,13 @@ std::string KitBindingLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
-// The kit's text box where no kit screen shows.
+// The kit's text box where no kit screen shows, in the screen's window (the
+// layout's first window is the dialog's own: the box is found inside it).
 std::string KitInfoLayout() {
   SWindow box = KitPanel("kit_info_box", 230, 500, 730, 560, {Label("lab_kit_info_text", 0, 10, 500, 50, "")});
-  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(box)}});
+  SWindow screen{"WindowsLook/StaticWindow", "kit_info_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 {std::move(box)}};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
 // The payment page's frame: its bar with 返回 and the title over the page,
@@ -235,6 +262,7 @@ void WriteSampleKitView(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + kRegistLayout, KitRegistLayout());
   out.Write(std::string(kLayoutFolder) + kPayLayout, KitPayLayout());
   out.Write(std::string(kLayoutFolder) + kFindLayout, KitFindLayout());
+  out.Write(std::string(kLayoutFolder) + kResetLayout, KitResetLayout());
   out.Write(std::string(kLayoutFolder) + kBindingLayout, KitBindingLayout());
   out.Write(std::string(kLayoutFolder) + kInfoLayout, KitInfoLayout());
 }

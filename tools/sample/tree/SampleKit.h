@@ -13,6 +13,8 @@ inline constexpr char kImagesetFile[] = "ui_kit.imageset";
 // The local kit service's account.
 inline constexpr char kAccount[] = "orlyx";
 inline constexpr char kPassword[] = "orlyx1";
+// The phone bound to it, where the service sends its text messages.
+inline constexpr char kPhone[] = "13800138000";
 // The game at the kit service and the sample deployment's test keys.
 inline constexpr char kGameId[] = "964";
 inline constexpr char kRemark[] = "0";
@@ -29,7 +31,8 @@ std::string ServiceUrl(const SSamplePorts& ports);
 
 // The kit views' layouts (the login "ui_kit_login.layout", the quick
 // registration "ui_kit_regist.layout", the web pages "ui_kit_pay.layout", the
-// password recovery "ui_kit_find.layout", the binding pop-up
+// password recovery "ui_kit_find.layout", its reset "ui_kit_reset.layout",
+// the binding pop-up
 // "ui_kit_binding.layout", the text box "ui_kit_info.layout") and their
 // imageset of the kit's pictures (backgrounds, logos, fields, icons,
 // drop-down, ticks, tabs, buttons, boxes).

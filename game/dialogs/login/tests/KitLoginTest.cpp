@@ -18,16 +18,19 @@
 #include "account_kit/screens/VelnorBindingController.h"
 #include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorRegist2Controller.h"
+#include "account_kit/screens/VelnorResetPasswordController.h"
 #include "account_kit/screens/VelnorWebController.h"
 #include "account_kit/tests/support/KitSettle.h"
 #include "account_kit/tests/support/KitTestServer.h"
 #include "extensions/gui/GxEditBox.h"
+#include "extensions/gui/GxEditBoxImplLinux.h"
 #include "game/dialogs/login/CSmUIKitBinding.h"
 #include "game/dialogs/login/CSmUIKitFind.h"
 #include "game/dialogs/login/CSmUIKitInfo.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
+#include "game/dialogs/login/CSmUIKitReset.h"
 #include "game/dialogs/login/VnSDKBridge.h"
 #include "game/dialogs/login/tests/LoginFixture.h"
 #include "game/protocol/ReadMsg.h"
@@ -71,6 +74,7 @@ struct KitLogin : LoginTest {
   CSmUIKitLogin* view = nullptr;
   CSmUIKitRegist* regist = nullptr;
   CSmUIKitFind* find = nullptr;
+  CSmUIKitReset* reset = nullptr;
   CSmUIKitBinding* binding = nullptr;
   CSmUIKitPay* web = nullptr;
   CSmUIKitInfo* info = nullptr;
@@ -113,6 +117,11 @@ struct KitLogin : LoginTest {
                         Button("bt_kit_find_commit", 390, 400), Plain("kit_find_account_page", 200, 140, 760, 520, findRows),
                         Plain("kit_find_loading", 330, 250, 630, 370, {Text("lab_kit_find_loading", 0, 40)}),
                         Plain("kit_find_info", 230, 500, 730, 560, {Text("lab_kit_find_info", 0, 10)})})});
+    WriteLayout(CSmUIKitReset::kLayout,
+                {Plain("main", 0, 0, 960, 640,
+                       {Button("bt_kit_reset_back", 20, 14), Edit("edit_kit_reset_psw", 310, 205),
+                        Edit("edit_kit_reset_psw2", 310, 275), Button("bt_kit_reset_ok", 390, 380),
+                        Plain("kit_reset_loading", 330, 250, 630, 370, {})})});
     WriteLayout(CSmUIKitBinding::kLayout,
                 {Plain("main", 0, 0, 960, 640,
                        {Button("bt_kit_bind_close", 244, 124), Edit("edit_kit_bind_phone", 310, 225),
@@ -128,12 +137,13 @@ struct KitLogin : LoginTest {
     view = Add(new CSmUIKitLogin);
     regist = Add(new CSmUIKitRegist);
     find = Add(new CSmUIKitFind);
+    reset = Add(new CSmUIKitReset);
     binding = Add(new CSmUIKitBinding);
     web = Add(new CSmUIKitPay);
     info = Add(new CSmUIKitInfo);
-    ASSERT_TRUE(view->BuildDlg() && regist->BuildDlg() && find->BuildDlg() && binding->BuildDlg() && web->BuildDlg() &&
-                info->BuildDlg());
-    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{view, regist, find, binding, web, info})
+    ASSERT_TRUE(view->BuildDlg() && regist->BuildDlg() && find->BuildDlg() && reset->BuildDlg() &&
+                binding->BuildDlg() && web->BuildDlg() && info->BuildDlg());
+    for (CSmUIXMLBase* dialog : std::initializer_list<CSmUIXMLBase*>{view, regist, find, reset, binding, web, info})
       dialog->setVisible(false);
     VnSDK_SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
@@ -191,7 +201,7 @@ struct KitLogin : LoginTest {
   }
   // Each shown view draws its screen or hands its stack on, as every frame.
   void RefreshViews() {
-    for (CSmUIKitView* shown : std::initializer_list<CSmUIKitView*>{view, regist, find, binding, web})
+    for (CSmUIKitView* shown : std::initializer_list<CSmUIKitView*>{view, regist, find, reset, binding, web})
       if (shown->isVisible()) shown->Refresh();
   }
   // The text of a label in one of the view's windows.
@@ -216,14 +226,16 @@ struct KitLogin : LoginTest {
     }
     return signIns;
   }
-  // The player types into one of the view's boxes and presses Return.
-  void Type(const char* box, const std::string& text) {
-    gx::extension::GxEditBox* edit = view->GetTextInput(box)->GetEdit();
+  // The player types into one of the login view's boxes and presses Return.
+  void Type(const char* box, const std::string& text) { TypeInto(view, box, text); }
+  template <class View>
+  static void TypeInto(View* shown, const char* box, const std::string& text) {
+    gx::extension::GxEditBox* edit = shown->GetTextInput(box)->GetEdit();
     ASSERT_NE(edit, nullptr);
-    view->editBoxEditingDidBegin(edit);
+    shown->editBoxEditingDidBegin(edit);
     edit->setText(text.c_str());
-    view->editBoxTextChanged(edit, text);
-    view->editBoxReturn(edit);
+    shown->editBoxTextChanged(edit, text);
+    shown->editBoxReturn(edit);
   }
   // The same, the editing ended by a touch beside the box: the box reports
   // its end while the touch is handed out.
@@ -450,6 +462,63 @@ TEST_F(KitLogin, TheLoginReachesTheRecoveryAndAlertsSayQueding) {
   EXPECT_FALSE(find->isVisible());
   EXPECT_TRUE(view->isVisible());
   ASSERT_NE(view->GetScreen(), nullptr);
+}
+
+// A forgotten password: the code the service accepted opens the reset in a
+// view of its own, its two fields hidden as typed; 确定 sends the reset, and
+// "密码重置成功" brings the player back to the kit's login, where the new
+// password signs in.
+TEST_F(KitLogin, TheRecoveryResetsThePasswordInTheResetView) {
+  OpenKit();
+  ASSERT_TRUE(PumpKitUntil([&] { return !view->GetScreen()->isRequesting; }));
+  Type("edit_kit_name", "orlyx");
+  view->OnFind();
+  ASSERT_TRUE(find->isVisible());
+  TypeInto(find, "edit_kit_find_phone", "13812345678");
+  find->OnCode();
+  ASSERT_TRUE(PumpKitUntil([&] { return !gx::GxMessageBoxes::shown().empty(); }));
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorRecoveryController::kCodeSent);
+  gx::GxMessageBoxes::closeAll();
+  TypeInto(find, "edit_kit_find_code", "123456");
+  find->OnCommit();
+  ASSERT_TRUE(PumpKitUntil([&] { return reset->isVisible(); }));
+  EXPECT_FALSE(find->isVisible());
+  ASSERT_NE(reset->GetScreen(), nullptr);
+  TypeInto(reset, "edit_kit_reset_psw", "fresh_22");
+  TypeInto(reset, "edit_kit_reset_psw2", "fresh_23");
+  for (const char* box : {"edit_kit_reset_psw", "edit_kit_reset_psw2"}) {
+    EXPECT_TRUE(reset->GetTextInput(box)->isVisible()) << box;
+    const auto* shown = static_cast<gx::extension::GxEditBoxImplLinux*>(reset->GetTextInput(box)->GetEdit()->getImpl());
+    EXPECT_EQ(std::string(shown->getLabel()->getString()), "\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F\xE2\x97\x8F")
+        << box << ": one dot a character";
+  }
+  reset->OnOk();
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorResetPasswordController::kMismatch);
+  gx::GxMessageBoxes::closeAll();
+  TypeInto(reset, "edit_kit_reset_psw2", "fresh_22");
+  reset->OnOk();
+  ASSERT_TRUE(PumpKitUntil([&] { return view->isVisible(); }));
+  EXPECT_FALSE(reset->isVisible());
+  ASSERT_FALSE(gx::GxMessageBoxes::shown().empty());
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorResetPasswordController::kDone);
+  EXPECT_EQ(gx::GxMessageBoxes::shown().back().buttons, std::vector<std::string>{"确定"});
+  EXPECT_EQ(kit.CountRequests("phonenewpassword"), 1u);
+}
+
+// Every kit screen the game's login leads to shows in a view of its own: the
+// login, the quick registration and its agreement and binding pop-up, the
+// recovery and its reset.
+TEST_F(KitLogin, EveryScreenReachedFromTheLoginHasAView) {
+  OpenKit();
+  const std::vector<std::shared_ptr<VelnorBaseController>> screens = {
+      std::make_shared<VelnorLogin2Controller>(),        std::make_shared<VelnorRegist2Controller>(),
+      std::make_shared<VelnorWebController>(),           std::make_shared<VelnorBindingController>(),
+      std::make_shared<VelnorFindController>(),          std::make_shared<VelnorResetPasswordController>()};
+  for (const std::shared_ptr<VelnorBaseController>& screen : screens) {
+    auto stack = std::make_shared<VelnorNavigationController>(screen);
+    EXPECT_TRUE(VelnorPresenter::shared().presentScreens(*stack, false)) << screen->className();
+    VelnorPresenter::shared().dismissScreens(*stack, false);
+  }
 }
 
 // Back from the recovery, the login signs in: after a refused login the

@@ -1,6 +1,5 @@
 // A product's payment through the account kit: the page names the chosen
-// server as the game area and the player and product in its remark, and the
-// page's close is heard once.
+// server as the game area and the player and product in its remark.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,9 @@ using namespace logintest;
 
 TEST_F(LoginTest, APaymentPageNamesTheChosenServerAndThePlayersProduct) {
   SKitPayPage page;
-  int closes = 0;
-  VnSDK_PayProduct(7, 8888, [&] { ++closes; });
+  VnSDK_PayProduct(7, 8888);
   ListServer(6000);
-  VnSDK_PayProduct(4294967295u, 101, [&] { ++closes; });
+  VnSDK_PayProduct(4294967295u, 101);
   const std::string site = "https://pay.test/pay/toPayModel/964?";
   // The kit's signed-in account, if any, is the kit's own business here.
   std::vector<std::string> urls;
@@ -27,9 +25,6 @@ TEST_F(LoginTest, APaymentPageNamesTheChosenServerAndThePlayersProduct) {
   EXPECT_EQ(urls, (std::vector<std::string>{site + "adCode=rw&remark=7_8888",
                                                    site + "areaId=1&adCode=rw&remark=4294967295_101"}))
       << "no server chosen, then server 1";
-  page.Close();
-  page.Close();
-  EXPECT_EQ(closes, 1) << "the last page's close, once";
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
         {&ui.m_UIKitLogin, 3},
         {&ui.m_UIKitRegist, 3},
         {&ui.m_UIKitFind, 3},
+        {&ui.m_UIKitReset, 3},
         {&ui.m_UIKitBinding, 4},
         {&ui.m_UIKitPay, 600},
         {&ui.m_UIKitInfo, 601}}},

@@ -300,8 +300,9 @@ TEST_F(PayDlgTest, TheShortcutsGlowWhileTheDialogShows) {
 }
 
 // A buy hands its row's product to the kit's payment page with a remark of the
-// player's global id and the product id; closing the page asks at once.
-TEST_F(PayDlgTest, ABuyOpensTheKitsPaymentPageForItsRowAndItsCloseAsksAtOnce) {
+// player's global id and the product id; closing the page sends nothing: the
+// dialog's tick asks.
+TEST_F(PayDlgTest, ABuyOpensTheKitsPaymentPageForItsRowAndItsCloseSendsNothing) {
   m_pDlg->OnPayListRt(PriceList(2));
   m_pDlg->SetMonthCardItem({});
   Sent();
@@ -311,11 +312,12 @@ TEST_F(PayDlgTest, ABuyOpensTheKitsPaymentPageForItsRowAndItsCloseAsksAtOnce) {
   EXPECT_EQ(m_Pages.m_Urls, (std::vector<std::string>{page + "7_101", page + "7_8888"}));
   EXPECT_TRUE(Sent().empty()) << "the page opens; nothing is sent";
   m_Pages.Close();
+  EXPECT_TRUE(Sent().empty()) << "the page's close is nothing the dialog hears";
+  EXPECT_TRUE(m_pDlg->IsWaitPayRt());
+  m_pDlg->UpdatePay(1.0f);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].m_Payload, Query().m_Payload);
-  m_Pages.Close();
-  EXPECT_TRUE(Sent().empty()) << "one close, one query";
 }
 
 TEST_F(PayDlgTest, NoProductReachesTheKitWithoutAHeldRow) {

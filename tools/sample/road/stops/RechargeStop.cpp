@@ -2,8 +2,9 @@
 // beside the ingots (bt_AddMoneyPoint); the recharge dialog shows the
 // server's six prices. The player buys the first row: the account kit's
 // payment page shows, the road's browser visits the sample's payment site
-// (which takes the payment), and the player closes the page. The credited
-// recharge is announced in the message box over the dialog, whose balance
+// (which takes the payment), and the player closes the page. The dialog's
+// once-a-second query learns of the payment: the credited recharge is
+// announced in the message box over the dialog, whose balance
 // shows the ingots risen by the first price's. The credit made the player a
 // VIP: "my privileges" (bt_MyRights) opens the privileges, whose close
 // opens the recharge dialog as the mall's recharge: its close shows the

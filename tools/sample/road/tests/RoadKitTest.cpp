@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
+#include "tools/sample/servers/SampleKitKept.h"
 #include "tools/sample/tree/SampleKit.h"
 
 namespace {
@@ -134,55 +136,124 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   }
 }
 
+// Stop "password reset": 找回密码 on the kit's login opens the recovery,
+// where the account, its phone and the code the service sent lead to the
+// reset screen; the new password typed twice is accepted ("密码重置成功"),
+// the login shows again, the old password is refused there and the new one
+// signs in with the token the service issued.
+TEST(SampleRoad, PasswordResetSignsInWithTheNewPasswordOnly) {
+  TempFolder pictures;
+  SRoadRun run("password reset", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = kToTheFirstMap;
+  screens[3] = {"kit login", {"login", "kit login"}};
+  screens.insert(screens.begin() + 4, {{"kit recovery", {"login", "kit recovery"}},
+                                       {"code sent", {"login", "kit recovery"}},
+                                       {"kit reset", {"login", "kit reset"}},
+                                       {"password reset done", {"login", "kit reset"}},
+                                       {"kit login after the reset", {"login", "kit login"}},
+                                       {"old password refused", {"login", "kit login"}}});
+  EXPECT_EQ(run.screens, screens);
+
+  EXPECT_EQ(KitPaths(run), (std::vector<std::string>{"handshake", "phonevalidatecodeforpass", "phonevalidate",
+                                                     "phonenewpassword", "login", "login"}));
+  EXPECT_NE(run.output.find(": 验证码将以短信发送到您的手机上，请注意查收！ [确定]\n"), std::string::npos);
+  EXPECT_NE(run.output.find(": 密码重置成功 [确定]\n"), std::string::npos);
+  const std::string token = run.world.Kit().TokenOf(sample::kit::kAccount);
+  EXPECT_EQ(KitSignIns(run.login), (std::vector<std::vector<std::string>>{{sample::kit::kAccount, token}}));
+  // The log holds neither password, the code nor the token.
+  for (const std::string& secret : {std::string(sample::kit::kPassword), std::string("orlyx2"),
+                                    std::string(kittest::kTextMessageCode), token})
+    EXPECT_EQ(run.output.find(secret), std::string::npos) << secret;
+
+  // The recovery with its commit and code buttons; the reset screen under
+  // its bar with both fields masked and its 确定.
+  ExpectScreenPixels(run.folder + "kit_recovery.png",
+                     {{100, 600, {18, 58, 74}, "the background"},
+                      {480, 428, {220, 60, 90}, "提交"},
+                      {600, 325, {128, 102, 181}, "获取验证码"}},
+                     false);
+  ExpectScreenPixels(run.folder + "kit_reset_typed.png",
+                     {{100, 600, {18, 58, 74}, "the background"},
+                      {800, 35, {20, 20, 24}, "the bar"},
+                      {305, 225, {120, 150, 170}, "the new password's field's frame"},
+                      {305, 295, {120, 150, 170}, "the repetition's field's frame"},
+                      {600, 225, {48, 36, 28}, "the new password's box"},
+                      {322, 226, {255, 255, 255}, "the new password's first dot"},
+                      {322, 296, {255, 255, 255}, "the repetition's first dot"},
+                      {440, 296, {48, 36, 28}, "between the repetition's fifth and sixth dots"},
+                      {540, 420, {30, 110, 220}, "确定"}},
+                     false);
+}
+
 // The default road on a data folder an earlier run left (the update applied
-// already), with a kit service of its own: its screens, the service's
-// requests (the first login signed with the keys of the service before, which
-// finds them expired; new keys; the login again) and the one sign-in with the
-// token the new service issued.
-void ExpectTheDefaultRoadSignedInAgain(SRoadRun& road, bool keysRenewedShown) {
+// already), with the servers started anew on it: its screens (the kit's
+// steps between the login dialog and the character list), the kit service's
+// requests and the one sign-in with the token the service issued.
+void ExpectTheDefaultRoadSignedInAgain(SRoadRun& road, const Screens& kitSteps,
+                                       const std::vector<std::string>& kitPaths) {
   Screens screens = kToTheFirstMap;
   screens.erase(screens.begin() + 1);
-  if (keysRenewedShown) screens.insert(screens.begin() + 3, {"kit keys renewed", {"login", "kit login"}});
+  screens.erase(screens.begin() + 2);
+  screens.insert(screens.begin() + 2, kitSteps.begin(), kitSteps.end());
   EXPECT_EQ(road.screens, screens);
   std::vector<std::string> paths;
   for (const kittest::SKitRequest& request : road.world.Kit().Requests())
     if (request.path != "phoneAdvert") paths.push_back(request.path);
-  EXPECT_EQ(paths, (std::vector<std::string>{"login", "handshake", "login"}));
+  EXPECT_EQ(paths, kitPaths);
   EXPECT_EQ(KitSignIns(road.login),
             (std::vector<std::vector<std::string>>{{sample::kit::kAccount, road.world.Kit().TokenOf(sample::kit::kAccount)}}));
 }
 
-// The README's road once more on its data folder, as run-client.sh plays it
-// again with its servers started anew: the kit signs in silently with the
-// account whose auto-login it saved; the new service finds the kit's keys
-// expired, the kit says so in its text box, fetches new keys and opens its
-// login, the account and password remembered, and 登录 signs in.
-TEST(SampleRoad, TheDefaultRoadPlaysAgainOnItsDataFolder) {
+// The README's road once more on the data folder a first run left, as
+// run-client.sh plays it again with its servers started anew:
+// - after the default road the kit signs in silently with the account whose
+//   auto-login it saved, with the keys the service kept there;
+// - after stop "kit login" (its auto-login off after the logout) the kit's
+//   login shows the account and remembered password, and 登录 alone signs in;
+// - where the service lost what it kept, it finds the kit's keys expired:
+//   after the default road the kit fetches new ones and opens its login,
+//   where 登录 signs in; after stop "kit login" the login's text box says so,
+//   and the player leaves the kit's login and opens it again, which fetches
+//   new keys, and 登录 signs in.
+struct SAgainCase {
+  const char* firstStop;
+  bool keysLost;
+  Screens kitSteps;
+  std::vector<std::string> kitPaths;
+};
+
+class DefaultRoadAgain : public testing::TestWithParam<SAgainCase> {};
+
+TEST_P(DefaultRoadAgain, SignsInOnceWithTheIssuedToken) {
+  const SAgainCase& c = GetParam();
   TempFolder data;
   {
-    SRoadRun first("", "", data.path());
+    SRoadRun first(c.firstStop, "", data.path());
     ASSERT_TRUE(ReachedTheStop(first));
   }
+  if (c.keysLost) ASSERT_TRUE(std::filesystem::remove(data.file(kSampleKitFile)));
   SRoadRun again("", "", data.path());
   ASSERT_TRUE(ReachedTheStop(again));
-  ExpectTheDefaultRoadSignedInAgain(again, false);
+  ExpectTheDefaultRoadSignedInAgain(again, c.kitSteps, c.kitPaths);
 }
 
-// The kit's login leaves its account, remembered password and keys saved in
-// the data folder (its auto-login off after the logout). The default road on
-// that folder finds them on the kit's login: 登录 alone; the service finds the
-// keys expired, the kit says so on its login and fetches new ones, and 登录
-// again signs in.
-TEST(SampleRoad, TheDefaultRoadPlaysOnTheDataFolderAKitLoginLeft) {
-  TempFolder data;
-  {
-    SRoadRun kit("kit login", "", data.path());
-    ASSERT_TRUE(ReachedTheStop(kit));
-  }
-  SRoadRun road("", "", data.path());
-  ASSERT_TRUE(ReachedTheStop(road));
-  ExpectTheDefaultRoadSignedInAgain(road, true);
-}
+INSTANTIATE_TEST_SUITE_P(
+    SampleRoad, DefaultRoadAgain,
+    testing::Values(SAgainCase{"", false, {}, {"login"}},
+                    SAgainCase{"kit login", false, {{"kit login", {"login", "kit login"}}}, {"login"}},
+                    SAgainCase{"", true, {{"kit login", {"login", "kit login"}}}, {"login", "handshake", "login"}},
+                    SAgainCase{"kit login",
+                               true,
+                               {{"kit login", {"login", "kit login"}},
+                                {"kit keys expired", {"login", "kit login"}},
+                                {"login dialog for new keys", {"login"}},
+                                {"kit login with new keys", {"login", "kit login"}}},
+                               {"login", "handshake", "login"}}),
+    [](const testing::TestParamInfo<SAgainCase>& info) {
+      return std::string(*info.param.firstStop == '\0' ? "AfterTheDefaultRoad" : "AfterAKitLogin") +
+             (info.param.keysLost ? "WhereTheServiceLostItsKeys" : "");
+    });
 
 // Stop "register": on the kit's login the player taps 注册, keeps the
 // proposed account, taps 进入游戏 and answers the binding question with 取消;

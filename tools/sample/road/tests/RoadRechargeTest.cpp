@@ -17,8 +17,8 @@ namespace {
 
 // Stop "recharge": bt_AddMoneyPoint asks for the price list (31915), which
 // shows in six rows; bt_Buy_0 opens the kit's payment page for the first
-// product; the page's visit pays it on the sample's site, and after the
-// page is closed the centre server's answer to the query (40330) credits it:
+// product; the page's visit pays it on the sample's site, and the centre
+// server's answer to the dialog's once-a-second query (40330) credits it:
 // the message box announces it over the dialog with the new balance. The
 // credit made the player VIP 1: bt_MyRights opens the privileges, whose
 // close opens the recharge dialog as the mall's recharge, whose close shows
@@ -42,7 +42,7 @@ TEST(SampleRoad, RechargeBuysTheFirstPriceOnTheKitsPageAndSeesItCredited) {
   SSimpleComMsg query;
   query.AddInt(static_cast<int>(run.game.Script().character.globalID));
   const std::vector<nettest::Bytes> queries = RequestsOf(run.game, NMSG_C_CS_QueryGetPoint);
-  ASSERT_GE(queries.size(), 2u) << "at the dialog's show and at the page's close";
+  ASSERT_GE(queries.size(), 2u) << "at the dialog's show and while it waits for the payment";
   for (const nettest::Bytes& sent : queries) EXPECT_EQ(sent, BytesOf(query));
 
   // The page the kit opened is the sample site's, for the player and the first product.

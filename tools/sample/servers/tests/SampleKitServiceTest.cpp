@@ -1,0 +1,118 @@
+// The sample world's account kit service as the kit's requests meet it: a
+// forgotten password reset with the code it sent, and the keys and tokens it
+// issued kept in the data folder across a restart.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "account_kit/VelnorHttpMgr.h"
+#include "account_kit/VelnorJson.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/VelnorUtil.h"
+#include "account_kit/tests/KitServerFixture.h"
+#include "gx/testing/FileBytes.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/servers/SampleFileWords.h"
+#include "tools/sample/servers/SampleKitKept.h"
+#include "tools/sample/servers/SampleKitService.h"
+#include "tools/sample/tree/SampleKit.h"
+
+namespace {
+
+using sample::kit::kAccount;
+using sample::kit::kPassword;
+using sample::kit::kPhone;
+
+class SampleKitService : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    VelnorSdkConfig::defaultSdkConfig().initOk = true;
+    Start();
+  }
+  // The service (again) on the data folder, the kit pointed at it.
+  void Start() {
+    m_pKit.reset();
+    m_pKit = ::SampleKitService(0);
+    ASSERT_TRUE(KeepSampleKitService(*m_pKit, m_Data.path()));
+    VelnorSdkConfig::defaultSdkConfig().accountServiceUrl = m_pKit->BaseUrl() + "api/";
+  }
+  // One request of the kit and its result.
+  CRecordingHttpDelegate::SResult Ask(const std::function<void(VelnorHttpMgr&, CRecordingHttpDelegate*)>& send) {
+    CRecordingHttpDelegate heard;
+    send(VelnorHttpMgr::sharedVelnorHttpMgr(), &heard);
+    EXPECT_TRUE(PumpUntil([&] { return !heard.results.empty(); }));
+    return heard.results.empty() ? CRecordingHttpDelegate::SResult{} : heard.results[0];
+  }
+  CRecordingHttpDelegate::SResult Check(const std::string& code) {
+    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneValidate(kAccount, kPhone, code, to); });
+  }
+  bool LogsIn(const std::string& password) {
+    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneLogin(kAccount, password, to); })
+        .success;
+  }
+  void Handshake() {
+    ASSERT_TRUE(Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneInit(to); }).success);
+  }
+
+  TempFolder m_Data;
+  std::unique_ptr<kittest::CKitTestServer> m_pKit;
+};
+
+// A code counts once sent, and once: before it was sent and after it was
+// accepted it is refused with the service's reason, as a wrong one is. The
+// reset with the pass-validate code the check brought changes the password.
+TEST_F(SampleKitService, ARecoveryCodeIsAcceptedOnceAndTheResetChangesThePassword) {
+  Handshake();
+  const std::string code = kittest::kTextMessageCode;
+  const auto refused = [](const CRecordingHttpDelegate::SResult& r) {
+    return !r.success && VelnorJson::text(r.info, "msg") == "验证码错误";
+  };
+  EXPECT_TRUE(refused(Check(code))) << "not sent yet";
+  EXPECT_TRUE(Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+                http.velnorSDK_PhoneValidateCodeForPass(kAccount, kPhone, to);
+              }).success);
+  EXPECT_TRUE(refused(Check("654321"))) << "a wrong code";
+  const CRecordingHttpDelegate::SResult accepted = Check(code);
+  ASSERT_TRUE(accepted.success);
+  const std::string passCode = VelnorJson::text(accepted.info, "passValidateCode");
+  EXPECT_FALSE(passCode.empty());
+  EXPECT_TRUE(refused(Check(code))) << "accepted once";
+
+  EXPECT_TRUE(Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+                http.velnorSDK_PhoneNewpassword(kAccount, "orlyx2", passCode, to);
+              }).success);
+  EXPECT_FALSE(LogsIn(kPassword));
+  EXPECT_TRUE(LogsIn("orlyx2"));
+}
+
+// A restart on the data folder keeps the keys the kit holds and the token
+// the login server checks: the saved login signs in at once.
+TEST_F(SampleKitService, KeysAndTokensHoldAfterARestart) {
+  Handshake();
+  ASSERT_TRUE(LogsIn(kPassword));
+  const std::string token = m_pKit->TokenOf(kAccount);
+  ASSERT_FALSE(token.empty());
+  Start();
+  EXPECT_EQ(m_pKit->TokenOf(kAccount), token);
+  EXPECT_TRUE(LogsIn(kPassword)) << "the kit's keys are the service's still";
+  EXPECT_EQ(m_pKit->CountRequests("handshake"), 0u);
+  EXPECT_NE(m_pKit->TokenOf(kAccount), token) << "a new login, a new token";
+  // The file holds no password.
+  EXPECT_EQ(FileBytes(m_Data.file(kSampleKitFile)).find(HexWord(kPassword)), std::string::npos);
+}
+
+// A file the service cannot read is left as it is: the service keeps
+// nothing, and the kit's keys are expired after the restart.
+TEST_F(SampleKitService, AFileItCannotReadIsLeftAlone) {
+  Handshake();
+  m_Data.write(kSampleKitFile, "key x50\n");
+  m_pKit = ::SampleKitService(0);
+  EXPECT_FALSE(KeepSampleKitService(*m_pKit, m_Data.path()));
+  VelnorSdkConfig::defaultSdkConfig().accountServiceUrl = m_pKit->BaseUrl() + "api/";
+  EXPECT_FALSE(LogsIn(kPassword));
+  EXPECT_EQ(FileBytes(m_Data.file(kSampleKitFile)), "key x50\n");
+}
+
+}  // namespace
