@@ -95,26 +95,21 @@ TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
                                            {"summoning after the fight", {"background", "summon"}}}));
   // The own figure (profession 1, red) stands on the left half of the field,
   // the opponent's hero (profession 2, blue) and its companion (profession 3,
-  // green) on the right half, one before the other where the fight places
-  // both.
+  // green) on the right half. The fight places both opponents at one point,
+  // so either may stand before the other and hide it: together they show.
   const SPicture field = ReadPicture(run.folder + "pvp_fight.png");
   ASSERT_FALSE(field.empty());
-  const struct {
-    const char* figure;
-    std::vector<int> colour;
-    bool right;
-  } figures[] = {{"own figure", {200, 60, 50}, false},
-                 {"opponent's hero", {60, 110, 210}, true},
-                 {"opponent's companion", {70, 170, 80}, true}};
-  // The field between the top panels and the pad.
-  const int left[] = {0, 480};
-  const int right[] = {480, 960};
-  for (const auto& f : figures) {
-    const int* on = f.right ? right : left;
-    const int* off = f.right ? left : right;
-    EXPECT_GT(CountShades(field, on[0], 250, on[1], 500, f.colour), 20) << f.figure;
-    EXPECT_EQ(CountShades(field, off[0], 250, off[1], 500, f.colour), 0) << f.figure;
+  const std::vector<int> own = {200, 60, 50};
+  const std::vector<int> opponents[] = {{60, 110, 210}, {70, 170, 80}};
+  // The field between the top panels and the pad, its left and right halves.
+  EXPECT_GT(CountShades(field, 0, 250, 480, 500, own), 20) << "own figure";
+  EXPECT_EQ(CountShades(field, 480, 250, 960, 500, own), 0) << "own figure";
+  int shown = 0;
+  for (const std::vector<int>& colour : opponents) {
+    shown += CountShades(field, 480, 250, 960, 500, colour);
+    EXPECT_EQ(CountShades(field, 0, 250, 480, 500, colour), 0) << "opponent";
   }
+  EXPECT_GT(shown, 40) << "opponents";
   // The first row is the nearest opponent, the last of the board's list.
   const uint32_t challenged = sample::kArenaFirstOpponent + sample::kArenaOpponents - 1;
   const nettest::Bytes opponent = nettest::CTagged().ULong(challenged).UChar(0);
