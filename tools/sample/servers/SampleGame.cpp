@@ -111,7 +111,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleMallGains(script, gain);
   AddSampleShop(script, gain);
   AddSampleMainScreen(script);
-  AddSampleTasks(script, characters);
+  AddSampleTasks(script, characters, gain);
   AddSampleHud(script, role);
   AddSampleMail(script, characters, gain);
   AddSampleArena(script);
