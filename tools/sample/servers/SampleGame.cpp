@@ -111,8 +111,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleMallGains(script, gain);
   AddSampleShop(script, gain);
   AddSampleMainScreen(script);
-  AddSampleTasks(script, characters);
-  AddSampleHud(script);
+  AddSampleTasks(script, characters, gain);
+  AddSampleHud(script, role);
   AddSampleMail(script, characters, gain);
   AddSampleArena(script);
   AddSampleInspect(script);
@@ -132,9 +132,8 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleHidePlayers(script);
   // The hits of field combat, on the hero's HP, the bandit's and its chief's,
   // which the server holds at the bandit's full HP.
-  AddSampleHits(script, {{kSampleSelfObject, sample::kHeroLife},
-                         {sample::kEncounterObject, sample::kBanditHp},
-                         {sample::kEncounterObject + 1, sample::kBanditHp}});
+  AddSampleHits(script, role,
+                {{sample::kEncounterObject, sample::kBanditHp}, {sample::kEncounterObject + 1, sample::kBanditHp}});
   AddSampleDailyTaskKills(script, characters);
   KeepSampleCharacters(script, characters);
   return script;

@@ -50,9 +50,15 @@ void AnswerKill(uint32_t target, uint32_t pack, Messages& answer) {
 
 }  // namespace
 
-void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp) {
+void AddSampleHits(nettest::SGameScript& script, const SSampleRoleOf& role, std::map<uint32_t, int> hp) {
   const std::map<uint32_t, int> full = hp;
   auto book = std::make_shared<std::map<uint32_t, int>>(std::move(hp));
+  // Each built map brings the own figure at its full HP (SampleGameHud.h).
+  script.onSceneBuilt = [previous = script.onSceneBuilt, role, book](nettest::SGameScript& built,
+                                                                     Messages& messages) {
+    if (previous) previous(built, messages);
+    (*book)[kSampleSelfObject] = SampleHeroLife(role, built);
+  };
   // A figure placed anew (37181: the bandit's encounter started again) comes
   // with its full HP.
   const auto command = script.replies.find(NMSG_C_GS_SCENE_ObjectCmd);
@@ -73,12 +79,14 @@ void AddSampleHits(nettest::SGameScript& script, std::map<uint32_t, int> hp) {
     };
   }
   auto nextPack = std::make_shared<uint32_t>(sample::kDropPackObject);
-  script.replies[NMSG_C_GS_SYNC_Damage] = [book, nextPack](nettest::SGameScript&, const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_SYNC_Damage] = [book, nextPack, role](nettest::SGameScript& current,
+                                                                 const nettest::SClientMsg& msg) {
     Messages answer;
     SNewSync_Damage report;
     if (!ReadFromSerializeBufferEx(report, msg.payload.data(), msg.payload.size(), "damage", __FILE__, __LINE__)) {
       return answer;
     }
+    if (report.m_TargetID == kSampleSelfObject) book->try_emplace(kSampleSelfObject, SampleHeroLife(role, current));
     const auto known = book->find(report.m_TargetID);
     if (known == book->end()) return answer;
     int& left = known->second;

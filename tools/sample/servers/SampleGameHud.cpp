@@ -19,8 +19,9 @@ constexpr int kHeroMagicDefence = 300;
 constexpr int kHeroHitRate = 9000;
 
 // The own figure's attributes: the entering character's hero with its life
-// and the attributes its strikes need.
-std::pair<uint16_t, nettest::Bytes> OwnAttributes(const nettest::SGameScript& script) {
+// (the hero record's, what it wears included) and the attributes its strikes
+// need.
+std::pair<uint16_t, nettest::Bytes> OwnAttributes(const nettest::SGameScript& script, const SSampleRoleOf& role) {
   SRefreshNewPlayer own;
   own.m_ObjID = kSampleSelfObject;
   own.m_GlobalID = script.character.globalID;
@@ -28,7 +29,7 @@ std::pair<uint16_t, nettest::Bytes> OwnAttributes(const nettest::SGameScript& sc
   own.m_PlayerData.m_ExcelID = SampleHeroID(script);
   own.m_PlayerData.m_Level = script.character.level;
   SActRoleAttrBlock& attr = own.m_PlayerData.m_Attr;
-  attr.m_Attr[0] = sample::kHeroLife;
+  attr.m_Attr[0] = SampleHeroLife(role, script);
   attr.m_Attr[2] = kHeroMagicAttack;
   attr.m_Attr[4] = kHeroMagicDefence;
   attr.m_Attr[7] = kHeroHitRate;
@@ -37,12 +38,12 @@ std::pair<uint16_t, nettest::Bytes> OwnAttributes(const nettest::SGameScript& sc
 
 }  // namespace
 
-void AddSampleHud(nettest::SGameScript& script) {
+void AddSampleHud(nettest::SGameScript& script, const SSampleRoleOf& role) {
   // Every built map brings the attributes of the character that entered,
   // after the role's, the purse's and the bag's messages.
-  script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built,
+  script.onSceneBuilt = [previous = script.onSceneBuilt, role](nettest::SGameScript& built,
                                                          std::vector<std::pair<uint16_t, nettest::Bytes>>& messages) {
     if (previous) previous(built, messages);
-    messages.push_back(OwnAttributes(built));
+    messages.push_back(OwnAttributes(built, role));
   };
 }

@@ -319,6 +319,10 @@ SActBuddyInfo SampleHeroLevelUp(const nettest::SGameScript& script) {
   return hero;
 }
 
+int SampleHeroLife(const SSampleRoleOf& role, const nettest::SGameScript& script) {
+  return role.m_Hero(script).m_Attr.GetAttr(kSampleLife);
+}
+
 SSampleRoleOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleCharacters& characters) {
   auto worlds = std::make_shared<SRoleWorlds>();
   characters->AddStart([](const nettest::SGameScript& entered, SSampleCharacter& character) {

@@ -97,6 +97,9 @@ struct SSampleRoleOf {
   SampleFightPowerOf m_Power;
   std::function<SActBuddyInfo(const nettest::SGameScript& script)> m_Hero;
 };
+// The hero's life as its record carries it (what it wears included): the own
+// figure's full HP in field combat.
+int SampleHeroLife(const SSampleRoleOf& role, const nettest::SGameScript& script);
 // Keeps each character's role world apart; a character starts wearing
 // SampleWornItems, kept with the character (which the bag's and the
 // strengthening frame's requests change). The hero's record every built map

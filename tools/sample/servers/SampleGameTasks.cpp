@@ -10,6 +10,8 @@
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGameShop.h"
+#include "tools/sample/servers/SampleGameStrengthen.h"
+#include "tools/sample/servers/SampleRefusal.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleItemDialogs.h"
@@ -120,14 +122,37 @@ SGLItemInfo DailyReward(uint32_t excelID, const char* name, int icon, uint8_t co
   return item;
 }
 
+// The daily task's five reward items.
+std::vector<SGLItemInfo> DailyRewardItems() {
+  return {DailyReward(30105, "回春丹", kPotionIcon, 2), DailyReward(30109, "灵石", kSpiritStoneIcon, 5),
+          DailyReward(30110, "草药", kHerbIcon, 3), DailyReward(30107, "宝箱", kChestIcon, 1),
+          DailyReward(30220, "初级升星石", kPrimaryStoneIcon, 2)};
+}
+
 // The daily task's five rewards (35331 of purpose 1).
 std::pair<uint16_t, nettest::Bytes> DailyRewards() {
   SServerAskedItems rewards;
   rewards.m_Purpose = kDailyRewardPurpose;
-  rewards.m_Items = {DailyReward(30105, "回春丹", kPotionIcon, 2), DailyReward(30109, "灵石", kSpiritStoneIcon, 5),
-                     DailyReward(30110, "草药", kHerbIcon, 3), DailyReward(30107, "宝箱", kChestIcon, 1),
-                     DailyReward(30220, "初级升星石", kPrimaryStoneIcon, 2)};
+  rewards.m_Items = DailyRewardItems();
   return {NMSG_GS_C_AskItemListRt, ServerPayload(std::move(rewards))};
+}
+
+bool DailyHandedIn(const SSampleCharacter& character) { return character.m_TasksDone.count(kDailyTaskID) != 0; }
+
+// The daily task handed in (30352 once its three bandits are driven off):
+// its silver and items paid, the task gone from the list and counted among
+// the day's. A second hand-in is refused.
+Messages HandInDaily(nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain) {
+  if (DailyHandedIn(character)) return {SampleRefusal("该任务的奖励已经领取过了。")};
+  character.m_TasksDone.insert(kDailyTaskID);
+  script.silver += kDailyTaskSilver;
+  Messages answer = {SampleSilverUpdate(script, script.silver)};
+  for (auto& given : gain(script, DailyRewardItems())) answer.push_back(std::move(given));
+  SGS2CC_BaseTaskInfo removed;
+  removed.m_Form = 1;
+  removed.m_Task.m_TaskID = kDailyTaskID;
+  answer.emplace_back(NMSG_GS_C_RemoveTask, ServerPayload(removed));
+  return answer;
 }
 
 // A task under way, as the task list holds it once accepted: a talk (goal
@@ -147,7 +172,7 @@ SGS2CC_BaseTaskInfo UnderWay(uint32_t id, const SExeclBaseTaskInfo_ToC& row, uin
 std::vector<SGS2CC_BaseTaskInfo> AcceptedTasks(const SSampleCharacter& character) {
   std::vector<SGS2CC_BaseTaskInfo> tasks;
   if (character.m_TasksAccepted.count(kSideTaskID) != 0) tasks.push_back(UnderWay(kSideTaskID, SideTaskRow(), 0));
-  if (character.m_TasksAccepted.count(kDailyTaskID) != 0) {
+  if (character.m_TasksAccepted.count(kDailyTaskID) != 0 && !DailyHandedIn(character)) {
     SGS2CC_BaseTaskInfo daily = UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills);
     daily.m_Task.m_State = DailyState(character);
     daily.m_Task.m_Goal.m_CurrentCount = character.m_DailyKills;
@@ -214,7 +239,7 @@ SampleTalkAnswer AddSampleChiefTalk(nettest::SGameScript& script, const SampleCh
   };
 }
 
-void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters) {
+void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters, const SampleBagGain& gain) {
   script.finishTaskIngots = {kFinishDailyTaskIngots, kFinishAllDailyTasksIngots};
   // Every built map brings the task list as it stands: the main task until
   // it is handed in, the hunter's task once accepted; and the hunter's task
@@ -230,15 +255,29 @@ void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& charac
     if (character.m_TasksAccepted.count(kSideTaskID) == 0) offers.m_Offers = {Offer(kSideTaskID, 1, SideTaskRow())};
     messages.emplace_back(NMSG_GS_C_CanAcceptTask, ServerPayload(offers));
   };
+  // The daily task's 领取 once its bandits are driven off hands it in; once
+  // handed in, it is refused.
+  script.replies[NMSG_C_GS_AcceptTask] = [accept = script.replies[NMSG_C_GS_AcceptTask], characters, gain](
+                                             nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    SCC2GS_BaseTaskInfo request;
+    SSampleCharacter& character = characters->Of(current);
+    if (ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "hand in", __FILE__, __LINE__) &&
+        request.m_TaskID == kDailyTaskID && character.m_TasksAccepted.count(kDailyTaskID) != 0 &&
+        DailyState(character) == 5) {
+      return HandInDaily(current, character, gain);
+    }
+    return accept(current, msg);
+  };
   // The daily task is offered (1) until the player accepts it, under way (2)
-  // from then on.
+  // from then on, to be handed in (5) at three bandits; once handed in there
+  // is none left today.
   script.replies[NMSG_C_GS_DayTaskList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
     const SSampleCharacter& character = characters->Of(current);
     const uint8_t state = character.m_TasksAccepted.count(kDailyTaskID) != 0 ? DailyState(character) : 1;
     SGS2CCanAcceptTask daily;
-    daily.m_Offers = {Offer(kDailyTaskID, state, DailyRow())};
+    if (!DailyHandedIn(character)) daily.m_Offers = {Offer(kDailyTaskID, state, DailyRow())};
     SGS2CCDayTaskCount count;
-    count.m_DoneToday = kDailyTasksDone;
+    count.m_DoneToday = static_cast<uint8_t>(kDailyTasksDone + (DailyHandedIn(character) ? 1 : 0));
     count.m_DailyTotal = kDailyTasksTotal;
     return Messages{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
                     {NMSG_GS_C_DayTaskCount, ServerPayload(count)},

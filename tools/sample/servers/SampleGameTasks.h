@@ -4,6 +4,7 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "tools/sample/servers/SampleCharacters.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameNpcs.h"
 
 // The player's tasks on the sample game server, kept with each character
@@ -16,7 +17,11 @@
 // rewards: offered until the player accepts it, 30352, then under way), the
 // day's count (35372) and its five reward items (35331). An accepted daily
 // task is in the task list from then on, its goal counted (of three); its
-// go-to walks to the hunter, beyond whom the bandit stands.
+// go-to walks to the hunter, beyond whom the bandit stands. At three its
+// 领取 (30352 again) hands it in: its silver (35153) and reward items (into
+// the bag) paid, the task removed from the list (35354), the day's count one
+// higher and no daily task left to offer; a second hand-in is refused with a
+// message box. Kept with the character.
 //
 // The village chief's talk offers the main task, ready to be handed in, and
 // his shop (35358); once the task is handed in (30353, answered with its
@@ -41,7 +46,8 @@ inline constexpr int kFinishDailyTaskIngots = 10;
 inline constexpr int kFinishAllDailyTasksIngots = 50;
 }  // namespace sample
 
-void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters);
+// After the chief's talk and the bag.
+void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters, const SampleBagGain& gain);
 // After field combat's hits: the daily task under way counts the bandits
 // driven off (35353, its count of three, kept with the character; at three
 // it is to be handed in, 5): the encounter's bandit and its chief felled, a

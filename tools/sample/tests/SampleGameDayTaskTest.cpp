@@ -9,7 +9,10 @@
 
 #include "game/data/CommonFunctions.h"
 #include "game/protocol/FieldSyncRecords.h"
+#include "game/protocol/HelperRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/TaskRecords.h"
 #include "tools/sample/servers/SampleGame.h"
@@ -116,6 +119,64 @@ TEST(SampleGameDayTask, TheDailyTaskCountsTheBanditsDrivenOffAndGoesToTheHunter)
       if (task.m_Task.m_TaskID != sample::kDailyTaskID) continue;
       EXPECT_EQ(task.m_Task.m_State, 5);
       EXPECT_EQ(task.m_Task.m_Goal.m_CurrentCount, sample::kDailyTaskKills);
+    }
+  }
+}
+
+// At three bandits the daily task's 领取 (30352 again) hands it in: its
+// silver and five reward items paid, the task gone from the list; the next
+// question finds the day's count one higher and no daily task; a second
+// hand-in is refused and pays nothing.
+TEST(SampleGameDayTask, TheFinishedDailyTaskIsHandedInOnceForItsReward) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  const auto ids = [](const std::vector<std::pair<uint16_t, nettest::Bytes>>& answer) {
+    std::vector<uint16_t> list;
+    for (const auto& message : answer) list.push_back(message.first);
+    return list;
+  };
+  SCC2GS_BaseTaskInfo lingqu;
+  lingqu.m_TaskID = sample::kDailyTaskID;
+  const auto press = [&script, &lingqu] {
+    return script.replies.at(NMSG_C_GS_AcceptTask)(script, ClientRequest(NMSG_C_GS_AcceptTask, lingqu));
+  };
+  ASSERT_EQ(press().size(), 2u) << "accepted";
+  for (int i = 0; i < sample::kDailyTaskKills; ++i) {
+    SSimpleComMsg kill;
+    kill.AddULong(9001);
+    kill.AddULong(static_cast<uint32_t>(sample::kMonsters[0]));
+    kill.AddFloat(1);
+    kill.AddFloat(1);
+    ASSERT_EQ(script.replies.at(NMSG_C_GS_SYNC_KillReport)(script, ClientRequest(NMSG_C_GS_SYNC_KillReport, kill)).size(),
+              1u);
+  }
+  const long long silver = script.silver;
+  const auto handedIn = press();
+  const std::vector<uint16_t> paid = {NMSG_GS_C_PlayerInfo,        NMSG_GS_C_UpdatePanelItem, NMSG_GS_C_UpdatePanelItem,
+                                      NMSG_GS_C_UpdatePanelItem,   NMSG_GS_C_UpdatePanelItem, NMSG_GS_C_UpdatePanelItem,
+                                      NMSG_GS_C_RemoveTask};
+  EXPECT_EQ(ids(handedIn), paid);
+  EXPECT_EQ(script.silver, silver + sample::kDailyTaskSilver);
+  if (!handedIn.empty()) {
+    const auto purse = ReadPayload<SActPlayerInfo>(handedIn[0].second);
+    EXPECT_EQ(purse.m_CharInfo.m_Currency.m_llMoney, silver + sample::kDailyTaskSilver);
+  }
+
+  const auto question = script.replies.at(NMSG_C_GS_DayTaskList)(
+      script, ClientRequest(NMSG_C_GS_DayTaskList, SCC2GS_BaseTaskInfo()));
+  ASSERT_EQ(question.size(), 3u);
+  EXPECT_TRUE(ReadPayload<SGS2CCanAcceptTask>(question[0].second).m_Offers.empty());
+  const auto count = ReadPayload<SGS2CCDayTaskCount>(question[1].second);
+  EXPECT_EQ(count.m_DoneToday, sample::kDailyTasksDone + 1);
+  EXPECT_EQ(count.m_DailyTotal, sample::kDailyTasksTotal);
+
+  EXPECT_EQ(ids(press()), (std::vector<uint16_t>{NMSG_GS_C_OpenBox})) << "a second hand-in";
+  EXPECT_EQ(script.silver, silver + sample::kDailyTaskSilver);
+  // The next map's task list no longer holds it.
+  for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
+    if (id != NMSG_GS_C_BaseTaskInfoList) continue;
+    for (const SGS2CC_BaseTaskInfo& task : ReadPayload<SGS2CCBaseTaskInfoList>(payload).m_Tasks) {
+      EXPECT_NE(task.m_Task.m_TaskID, sample::kDailyTaskID);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/net/RecordBytes.h"
+#include "game/protocol/BuddyRecords.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/ReadMsg.h"
@@ -13,6 +15,7 @@
 #include "tools/sample/servers/SampleGameHud.h"
 #include "tools/sample/servers/SampleGameRole.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/tests/SampleReplies.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -29,6 +32,9 @@ nettest::SClientMsg Report(uint32_t source, uint32_t target, int delta) {
   return {NMSG_C_GS_SYNC_Damage, 0, 0, nettest::Bytes(bytes.GetData(), bytes.GetData() + bytes.GetLength()), {}, 0};
 }
 
+// The hero's life at the start: its own with its coat's.
+constexpr int kStartLife = sample::kHeroLife + sample::kWornCoatLife;
+
 TEST(SampleGameHit, EachReportOnTheOwnFigureIsAnsweredWithTheHpDecided) {
   nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
   nettest::SGameScript script = SampleGameScript(login);
@@ -38,7 +44,7 @@ TEST(SampleGameHit, EachReportOnTheOwnFigureIsAnsweredWithTheHpDecided) {
     int hp;
   };
   // A loss never takes more than the HP left; a heal adds.
-  const Case cases[] = {{-300, sample::kHeroLife - 300}, {100, sample::kHeroLife - 200}, {-5000, 0}, {-10, 0}};
+  const Case cases[] = {{-300, kStartLife - 300}, {100, kStartLife - 200}, {-5000, 0}, {-10, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
     const Messages messages = answer(Report(4001, kSampleSelfObject, c.delta));
@@ -56,6 +62,47 @@ TEST(SampleGameHit, EachReportOnTheOwnFigureIsAnsweredWithTheHpDecided) {
   nettest::SClientMsg broken = Report(4001, kSampleSelfObject, -1);
   broken.payload.resize(2);
   EXPECT_TRUE(answer(broken).empty());
+}
+
+// The HP a report of no change on the own figure is answered with.
+int OwnHp(nettest::SGameScript& script) {
+  const Messages messages = script.replies.at(NMSG_C_GS_SYNC_Damage)(script, Report(4001, kSampleSelfObject, 0));
+  EXPECT_EQ(messages.size(), 1u);
+  return messages.empty() ? -1 : ReadPayload<SRefreshNewObjAttr>(messages[0].second).m_Value;
+}
+
+// The built map's hero life: the role page's (the hero's record) and the
+// own figure's full HP in field combat.
+std::pair<int, int> BuiltLives(nettest::SGameScript& script) {
+  std::pair<int, int> lives = {-1, -1};
+  for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
+    if (id == NMSG_GS_C_Buddy1 && lives.first < 0) {
+      lives.first = ReadPayload<S_GS_C_Buddy>(payload).m_Buddies.at(0).m_Attr.GetAttr(sample::kSampleLife);
+    }
+    if (id == NMSG_GS_C_SYNC_NewPlayerAttr) {
+      lives.second = ReadPayload<SRefreshNewPlayer>(payload).m_PlayerData.m_Attr.GetAttr(0);
+    }
+  }
+  return lives;
+}
+
+// The own figure's HP follows the hero's life the role page shows, worn gear
+// included: what a built map sends and what the damage answers count from,
+// before and after the coat is strengthened.
+TEST(SampleGameHit, TheOwnHpIsTheHerosLifeWithWhatItWears) {
+  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+  nettest::SGameScript script = SampleGameScript(login);
+  EXPECT_EQ(OwnHp(script), kStartLife);
+  EXPECT_EQ(BuiltLives(script), std::make_pair(kStartLife, kStartLife));
+  EXPECT_EQ(script.replies.at(NMSG_C_GS_SYNC_Damage)(script, Report(4001, kSampleSelfObject, -300)).size(), 1u);
+
+  S_C_GS_RefineEquip refine;
+  refine.m_ItemID = SampleWornItems(script)[2].m_ItemID;
+  refine.m_Panel = 5;
+  ASSERT_FALSE(script.replies.at(NMSG_C_GS_RefineEquip)(script, ClientRequest(NMSG_C_GS_RefineEquip, refine)).empty());
+  const int raised = kStartLife + SampleWornItems(script)[2].m_AttrGrow[0];
+  EXPECT_EQ(BuiltLives(script), std::make_pair(raised, raised));
+  EXPECT_EQ(OwnHp(script), raised) << "a built map brings the own figure at its full HP";
 }
 
 std::vector<uint16_t> HitAnswerIds(const Messages& messages) {

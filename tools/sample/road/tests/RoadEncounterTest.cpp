@@ -201,7 +201,8 @@ TEST(SampleRoad, StopMonsterCastSendsTheChiefsBoltAtThePlayer) {
 // lasting harm, whose green bubbles show while it takes HP at each of its
 // ticks. The client reports each change it made to the figure's HP (32133):
 // the bolt's, then the harm's, once as it lands and once at each of the three
-// ticks, all of them the chief's; the server's HP (1500 less those changes)
+// ticks, all of them the chief's; the server's HP (the hero's life, its coat's
+// included, less those changes)
 // is the one the HUD's bar shows at the end, the bubbles gone.
 TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
   TempFolder pictures;
@@ -225,8 +226,9 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
 
   // The own HP bar (red from x 99, 221 points for the full HP) ends where the
   // HP leaves it; the sky shows beyond.
-  const auto expectBar = [](const SPicture& picture, int hp) {
-    const int end = 99 + 221 * hp / sample::kHeroLife;
+  const int life = sample::kHeroLife + sample::kWornCoatLife;
+  const auto expectBar = [life](const SPicture& picture, int hp) {
+    const int end = 99 + 221 * hp / life;
     EXPECT_EQ(picture.At(end - 4, 32), (std::vector<int>{214, 40, 36, 255})) << hp;
     EXPECT_EQ(picture.At(end + 4, 32), (std::vector<int>{130, 178, 235, 255})) << hp;
   };
@@ -253,15 +255,15 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
   ASSERT_FALSE(hit.empty());
   EXPECT_GE(count(hit, 600, 380, 710, 500, bubble, 40), 50);
   EXPECT_GE(count(hit, 620, 250, 840, 420, number, 12), 100);
-  expectBar(hit, sample::kHeroLife + changes[0] + changes[1]);
+  expectBar(hit, life + changes[0] + changes[1]);
   // Mid-harm: the bubbles still show, the first tick has taken its HP.
   const SPicture ticks = ReadPicture(run.folder + "harm_ticks.png");
   ASSERT_FALSE(ticks.empty());
   EXPECT_GE(count(ticks, 600, 380, 710, 500, bubble, 40), 50);
-  expectBar(ticks, sample::kHeroLife + changes[0] + changes[1] + changes[2]);
+  expectBar(ticks, life + changes[0] + changes[1] + changes[2]);
   // The last frame: the harm and its bubbles gone, the bar at the HP the
   // server decided.
-  int hp = sample::kHeroLife;
+  int hp = life;
   for (int change : changes) hp += change;
   ASSERT_FALSE(run.last.empty());
   EXPECT_EQ(count(run.last, 600, 380, 710, 500, bubble, 40), 0);
