@@ -4,7 +4,8 @@
 // move between cells, as when the list scrolls), and, for scale, 100 plain
 // labels of the same row texts made and dropped. The figures are the CPU
 // time of the 100 rows; their ratios are what laying out a line costs
-// against a plain label and what the cache saves.
+// against a plain label and what the cache saves. A round that makes new
+// nodes ends, as a frame does, with the release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "gx/base/GxArray.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/labels/GxLabelTTF.h"
 
 namespace {
@@ -78,6 +80,7 @@ void BM_FreshLines(benchmark::State& state) {
     for (const SListChat& row : s.rows) s.dialog->RemoveLineControl(row.m_nLineID);
     state.ResumeTiming();
     FillAll(s);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   state.counters["cached_nodes"] = static_cast<double>(s.dialog->GetLineControls().size());
 }
@@ -104,6 +107,7 @@ void BM_PlainLabels(benchmark::State& state) {
       holder->addChild(label);
     }
     holder->removeAllChildrenWithCleanup(true);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   holder->release();
 }

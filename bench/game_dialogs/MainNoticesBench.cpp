@@ -2,9 +2,10 @@
 // world lines (each with an item link and two emoticons): laid out for the
 // first time (both row nodes built: labels measured and made) against the
 // same refresh from the row cache (the nodes only move into their cells);
-// their ratio is what the cache saves a refresh. The centre bar's frame step
-// with 2 and with 10,000 messages queued: only the first two move, so the
-// ratio stays near 1.
+// their ratio is what the cache saves a refresh; a first layout ends, as a
+// frame does, with the release of its autoreleased objects. The centre bar's
+// frame step with 2 and with 10,000 messages queued: only the first two move,
+// so the ratio stays near 1.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "gx/base/GxAutoreleasePool.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void BM_StripFirstLayout(benchmark::State& state) {
     while (!main.GetChatControls().empty()) main.RemoveChatControl(main.GetChatControls().front().m_nLineID);
     state.ResumeTiming();
     main.RefreshChatList();
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   state.counters["rows"] = static_cast<double>(main.GetChatControls().size());
 }

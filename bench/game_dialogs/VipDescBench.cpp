@@ -2,7 +2,8 @@
 // cell's icon, name and place set; three icons), beside 80 builds of the
 // cell's layout, the work the grid does once when it is made. The figures
 // are the CPU time of one round; their ratio is what a refresh costs against
-// building the cells anew.
+// building the cells anew. A round of builds ends, as a frame does, with the
+// release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/dialogs/shops/tests/VipLayouts.h"
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/scene/GxScene.h"
 
 namespace {
@@ -76,6 +78,7 @@ void BM_VipDescCellBuilds80(benchmark::State& state) {
       cell->release();
     }
     holder->removeAllChildrenWithCleanup(true);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   holder->release();
 }

@@ -1,6 +1,7 @@
 // Loading one 1024 × 1024 picture through the texture cache, stored three
 // ways: PNG (decoded by libpng, premultiplied), uncompressed PVR RGBA8888 and
-// the packed raw ".ppm" (zlib). Each iteration reads, decodes and uploads.
+// the packed raw ".ppm" (zlib). Each iteration reads, decodes and uploads,
+// and ends, as a frame does, with the release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/platform/GxPackedRawImage.h"
 #include "gx/platform/linux/GxGLSurface.h"
 #include "gx/render/GxTexture2D.h"
@@ -67,6 +69,7 @@ void load(benchmark::State& state, const std::string& path) {
     if (!texture) std::abort();
     benchmark::DoNotOptimize(texture->getName());
     gx::GxTextureCache::purgeSharedTextureCache();
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
 }
 
