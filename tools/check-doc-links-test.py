@@ -20,7 +20,8 @@ with open(CHECKER, encoding="utf-8") as source:
 
 
 def run_check(readme, docs=None, files=()):
-    """Exit code and output of the check on a tree of README.md, docs/<name> and empty files."""
+    """Exit code and output of the check on a tree of README.md, docs/<name> and files: a path (an empty
+    file) or a (path, text) pair."""
     with tempfile.TemporaryDirectory() as root:
         with open(os.path.join(root, "README.md"), "w", encoding="utf-8") as f:
             f.write(readme)
@@ -29,9 +30,11 @@ def run_check(readme, docs=None, files=()):
             for name, text in docs.items():
                 with open(os.path.join(root, "docs", name), "w", encoding="utf-8") as f:
                     f.write(text)
-        for path in files:
+        for entry in files:
+            path, text = entry if isinstance(entry, tuple) else (entry, "")
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            open(os.path.join(root, path), "w").close()
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
         out = io.StringIO()
         with redirect_stdout(out), unittest.mock.patch("sys.argv", ["check", root]):
             code = check.main()
@@ -69,7 +72,8 @@ class DocLinksTest(unittest.TestCase):
 
     def test_file_tables(self):
         files = ["src/lib/Node.h", "src/lib/Node.cpp", "src/lib/main.c", "src/lib/README.txt",
-                 "src/lib/tests/NodeTest.cpp", "bench/lib/NodeBench.cpp", "build/dev/gen/Unity.cpp",
+                 ("src/lib/tests/NodeTest.cpp", '#include "src/lib/Node.h"\n'), "bench/lib/NodeBench.cpp",
+                 "build/dev/gen/Unity.cpp",
                  "out/dev/CMakeCache.txt", "out/dev/gen/Unity.cpp", "out/tsan/CMakeFiles/Id/CompilerId.cpp"]
         table = "# Lib\n\n## Files\n\n| `src/lib/` | what it holds | tests |\n|---|---|---|\n"
         node = "| `Node.h`, `.cpp` | the node | `tests/NodeTest.cpp` |\n"
@@ -97,8 +101,10 @@ class DocLinksTest(unittest.TestCase):
                     self.assertIn(line, out.splitlines())
 
     def test_file_tables_name_every_test_file(self):
-        files = ["src/lib/Node.h", "src/lib/tests/NodeTest.cpp", "src/lib/tests/NodeFixture.h",
-                 "src/lib/tests/support/StageTest.cpp", "src/lib/tests/mix/MixTest.cpp", "src/lib/part/Part.h",
+        node_test = '#include "src/lib/Node.h"\n#include "src/lib/part/Part.h"\n'
+        files = ["src/lib/Node.h", ("src/lib/tests/NodeTest.cpp", node_test),
+                 "src/lib/tests/NodeFixture.h", "src/lib/tests/support/StageTest.cpp",
+                 ("src/lib/tests/mix/MixTest.cpp", '#include "src/lib/part/Part.h"\n'), "src/lib/part/Part.h",
                  "src/lib/part/PartTest.cpp", "build/dev/src/lib/tests/GenTest.cpp"]
         head = "| `src/lib/` | what it holds | tests |\n|---|---|---|\n"
         part = "\n| `src/lib/part/` | what it holds | tests |\n|---|---|---|\n| `Part.h`, `PartTest.cpp` | p | "
@@ -134,6 +140,48 @@ class DocLinksTest(unittest.TestCase):
                 self.assertNotIn("GenTest.cpp", out)
                 self.assertEqual(len([line for line in out.splitlines() if line.startswith(("docs/", "src/"))]),
                                  len(broken), out)
+
+    def test_a_named_test_includes_one_of_its_rows_headers(self):
+        files = ["src/lib/Node.h", "src/lib/Node.cpp", "src/lib/Edge.h", "src/lib/main.c",
+                 ("src/lib/Graph.h", '#include "src/lib/Node.h"\n'),
+                 ("src/lib/World.h", '#include "src/lib/Graph.h"\n'),
+                 ("src/lib/tests/NodeFixture.h", '#include "src/lib/Node.h"\n'),
+                 ("src/tests/support/Stage.h", '#include "src/lib/tests/NodeFixture.h"\n'),
+                 ("src/lib/tests/DirectTest.cpp", '#include <vector>\n#include "src/lib/Node.h"\n'),
+                 ("src/lib/tests/BesideTest.cpp", '#include "NodeFixture.h"\n'),
+                 ("src/lib/tests/SupportTest.cpp", '#include "src/tests/support/Stage.h"\n'),
+                 ("src/lib/tests/EdgeTest.cpp", '#include "src/lib/Edge.h"\n'),
+                 ("src/lib/tests/GraphTest.cpp", '#include "src/lib/Graph.h"\n'),
+                 ("src/lib/tests/WorldTest.cpp", '#include "src/lib/World.h"\n')]
+        head = "| `src/lib/` | what it holds | tests |\n|---|---|---|\n"
+        rest = ("| `Graph.h` | g | `tests/GraphTest.cpp` |\n| `World.h` | w | `tests/WorldTest.cpp` |\n"
+                "| `main.c` | m | `tests/EdgeTest.cpp` |\n")
+
+        def page(node_tests):
+            return head + f"| `Node.h`, `.cpp` | n | {node_tests} |\n| `Edge.h` | e | `tests/EdgeTest.cpp` |\n" + rest
+
+        cases = [
+            ("directly, through a fixture beside the test, through a support header and through a header of "
+             "the code that includes it; a row of sources only is not checked",
+             "`tests/DirectTest.cpp`, `tests/BesideTest.cpp`, `tests/SupportTest.cpp`, `tests/GraphTest.cpp`", 0, []),
+            ("a test of another row's header", "`tests/DirectTest.cpp`, `tests/EdgeTest.cpp`, `tests/BesideTest.cpp`, "
+             "`tests/SupportTest.cpp`", 1,
+             ["docs/lib.md:3: src/lib/tests/EdgeTest.cpp: reaches none of the row's headers (src/lib/Node.h) "
+              "(file table of src/lib/)"]),
+            ("a test that reaches the header only two headers of the code away", "`tests/DirectTest.cpp`, "
+             "`tests/WorldTest.cpp`", 1,
+             ["docs/lib.md:3: src/lib/tests/WorldTest.cpp: reaches none of the row's headers (src/lib/Node.h) "
+              "(file table of src/lib/)"]),
+        ]
+        for name, node_tests, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run_check("[l](docs/lib.md)\n", {"lib.md": page(node_tests)}, files=files)
+                self.assertEqual(got_code, code, out)
+                self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
+
+    def test_the_projects_docs_pass(self):
+        root = os.path.dirname(os.path.dirname(CHECKER))
+        self.assertEqual(check.check(root), [])
 
     def test_headings_make_anchors_as_the_hosting_site_does(self):
         cases = [

@@ -26,8 +26,14 @@ The last column of a file table is "tests": each row names, in code spans
 relative to the table's folder, the test files of its code ("`tests/GxObjectTest.cpp`"),
 or "—" when none tests it. Every file named there must be a test file, and every test
 file of the tree (a "…Test.cpp" in a tests/ folder or below it, outside
-tests/support/ folders and builds) must be named by some row.
+tests/support/ folders and builds) must be named by some row. A test a row
+names must reach one of the row's headers: include it directly or through a
+header of test code (one in a tests/ folder or below it: a fixture beside the
+test, tests/support/ …), or include a header of the code that includes it
+itself (one step), so that a test named on the wrong row fails; the tests of
+a row of sources only (which no test can include) are not checked so.
 """
+import functools
 import os
 import re
 import sys
@@ -37,6 +43,7 @@ REFERENCE = re.compile(r'^\s{0,3}\[[^\]]+\]:\s*<?(\S+?)>?(?:\s+.*)?$')
 SCHEME = re.compile(r'^[A-Za-z][A-Za-z0-9+.-]*:')
 HEADING = re.compile(r'^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$')
 FILE_TABLE = re.compile(r'^\s*\|\s*`([^`|]+/)`\s*\|')
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 TABLE_RULE = re.compile(r'^\s*\|?\s*:?-+:?\s*(\|\s*:?-+:?\s*)*\|?\s*$')
 SOURCES = ('.h', '.cpp', '.c')
 UNTABLED = ('bench', 'fuzz', 'build')  # top folders of test code and of the builds
@@ -160,11 +167,57 @@ def test_files(root):
     return found
 
 
+@functools.lru_cache(maxsize=None)
+def quoted_includes(root, relative):
+    """The files a C or C++ file includes with "…", resolved from root or, failing that, from its own folder."""
+    found = []
+    with open(os.path.join(root, relative), encoding='utf-8', errors='replace') as f:
+        for line in f:
+            include = INCLUDE.match(line)
+            if not include:
+                continue
+            for candidate in (include.group(1), os.path.join(os.path.dirname(relative), include.group(1))):
+                candidate = os.path.normpath(candidate).replace(os.sep, '/')
+                if os.path.isfile(os.path.join(root, candidate)):
+                    found.append(candidate)
+                    break
+    return tuple(found)
+
+
+def test_code(path):
+    return 'tests' in path.split('/')[:-1]
+
+
+def fixture_reach(root, test, cache):
+    """The files a test includes, directly or through headers of test code (in a tests/ folder or below it)."""
+    if test not in cache:
+        cache[test] = set()
+        for header in quoted_includes(root, test):
+            cache[test].add(header)
+            if test_code(header):
+                cache[test] |= fixture_reach(root, header, cache)
+    return cache[test]
+
+
+def reached(root, test, cache):
+    """The files a test reaches: those it includes, directly or through headers of test code, and the
+    headers that the code's headers among them include themselves (one step: a record within a record,
+    a base class, the header a front header declares with)."""
+    found = set(fixture_reach(root, test, cache))
+    for header in list(found):
+        if not test_code(header):
+            found.update(quoted_includes(root, header))
+    return found
+
+
+
+
 def check_file_tables(root):
     broken = []
     tabled = {}  # folder -> the page and line of its table
     named_tests = set()
     every_test = test_files(root)
+    includes = {}  # test or fixture header -> the files it reaches
     for page, number, folder, names, with_tests, tests in file_tables(root):
         shown = os.path.relpath(page, root)
         where = f'{shown}:{number}'
@@ -181,6 +234,11 @@ def check_file_tables(root):
                 broken.append(f'{shown}:{row_number}: {path}: no such test file (file table of {folder})')
             elif path not in every_test:
                 broken.append(f'{shown}:{row_number}: {path}: not a test file (file table of {folder})')
+            else:
+                headers = {folder + name for number, name in names if number == row_number and name.endswith('.h')}
+                if headers and not headers & reached(root, path, includes):
+                    broken.append(f'{shown}:{row_number}: {path}: reaches none of the row\'s headers '
+                                  f'({", ".join(sorted(headers))}) (file table of {folder})')
         listed = set()
         for row_number, name in names:
             listed.add(name)
@@ -199,6 +257,7 @@ def check_file_tables(root):
 
 
 def check(root):
+    quoted_includes.cache_clear()  # a file read once a check
     broken = []
     headings = {}  # page -> its anchors, read once
     for page in pages(root):

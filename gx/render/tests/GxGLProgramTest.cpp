@@ -9,6 +9,7 @@
 #include "gx/render/GxDrawingPrimitives.h"
 #include "gx/render/GxMat4.h"
 #include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxShaderCache.h"
 #include "gx/testing/GLFixture.h"
 
 namespace {

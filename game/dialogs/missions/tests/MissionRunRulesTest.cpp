@@ -4,6 +4,7 @@
 // the message it shows or the request it sends.
 #include "game/dialogs/missions/tests/MissionSelFixture.h"
 
+#include "game/dialogs/missions/StageRunRules.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
@@ -161,6 +162,17 @@ TEST_F(MissionRunRulesTest, ThePurchasesOkBuysTheStageAndTheVipOkOpensTheNextVip
   AnswerOk();
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(Lines(m_Log, "vip"), Log{"vip page 1"}) << "the page after the player's (VIP 0)";
+}
+
+// The stamina test the stage dialogs share, asked for a consumption kind the
+// stamina table has no entry for: such a run costs nothing, so it may start
+// without stamina and without a message, where kind 0 may not.
+TEST_F(MissionRunRulesTest, TheSharedStaminaTestLetsAKindWithoutAnEntryRun) {
+  Arrange({.name = "no stamina", .press = EPress::kDo, .stamina = 0});
+  EXPECT_TRUE(HasRunStamina(VigorConsumeInfo::kKindCount));
+  EXPECT_EQ(Lines(m_Log, "message"), Log{});
+  EXPECT_FALSE(HasRunStamina(0));
+  EXPECT_EQ(Lines(m_Log, "message"), Log{"message 对不起，您的体力不足！"});
 }
 
 TEST_F(MissionRunRulesTest, TheTasksStageMarksTheChallengeAsTheLastMissionTask) {
