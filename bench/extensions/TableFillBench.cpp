@@ -3,11 +3,13 @@
 // and asks the data source for the rows coming in (cells from the free list).
 // Beside it, the same drag step over a plain scroll view (no fill pass), and
 // the table with the open index state on (a pass only when the first visible
-// row changes). The figure is CPU time per move.
+// row changes). The figure is CPU time per move; each move ends, as a frame
+// does, with the release of its autoreleased objects.
 #include <benchmark/benchmark.h>
 
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
+#include "gx/base/GxAutoreleasePool.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/GxTouchDriver.h"
@@ -70,6 +72,7 @@ void dragSteps(benchmark::State& state, Kind kind) {
       y += 2 * step;
     }
     touches.move(1, 200, y);
+    gx::GxPoolManager::sharedPoolManager()->pop();
   }
   touches.end(1, 200, y);
 }

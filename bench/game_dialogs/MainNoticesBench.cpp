@@ -2,7 +2,7 @@
 // world lines (each with an item link and two emoticons): laid out for the
 // first time (both row nodes built: labels measured and made) against the
 // same refresh from the row cache (the nodes only move into their cells);
-// their ratio is what the cache saves a refresh; a first layout ends, as a
+// their ratio is what the cache saves a refresh; each refresh ends, as a
 // frame does, with the release of its autoreleased objects. The centre bar's
 // frame step with 2 and with 10,000 messages queued: only the first two move,
 // so the ratio stays near 1.
@@ -101,7 +101,10 @@ void BM_StripCachedRefresh(benchmark::State& state) {
   if (!NoticesReady(state)) return;
   CSmUIMain& main = *NoticesStage().main;
   main.RefreshChatList();
-  for (auto _ : state) main.RefreshChatList();
+  for (auto _ : state) {
+    main.RefreshChatList();
+    gx::GxPoolManager::sharedPoolManager()->pop();
+  }
   state.counters["rows"] = static_cast<double>(main.GetChatControls().size());
 }
 BENCHMARK(BM_StripCachedRefresh)->Unit(benchmark::kMicrosecond);
