@@ -130,7 +130,9 @@ void CClientChat::AddChat(SCS2CC_ChanelChat& record) {
 }
 
 void CClientChat::TrimLists(int channel) {
-  if (m_ChatList[channel].size() > kChannelRowLimit) {
+  // A line may file several rows (a wrapped line), so a list is brought back
+  // to its limit rather than trimmed by one row: it stays bounded.
+  while (m_ChatList[channel].size() > kChannelRowLimit) {
     const int lineID = m_ChatList[channel].back().m_nLineID;
     PopOldest(channel);
     if (CChatTotalDlg* window = Window()) window->RemoveLineControl(lineID);
@@ -143,7 +145,7 @@ void CClientChat::TrimLists(int channel) {
     if (main != nullptr) main->RemoveChatControl(world[i].m_nLineID);
   }
   if (world.size() > kStripRows) m_nStripKeptFrom = std::max(m_nStripKeptFrom, world[kStripRows].m_nLineID + 1);
-  if (m_ChatList[kAllList].size() > kAllRowLimit) PopOldest(kAllList);
+  while (m_ChatList[kAllList].size() > kAllRowLimit) PopOldest(kAllList);
 }
 
 void CClientChat::PushRow(int list, const SListChat& row) {

@@ -34,7 +34,8 @@ class CClientChat {
   static constexpr int kGM = 4;
   static constexpr int kAllList = 4;
   static constexpr int kListCount = 5;
-  // A list that holds more rows than these loses its oldest before a message is added.
+  // A list that holds more rows than these loses its oldest ones, down to the
+  // limit, before a message is added.
   static constexpr size_t kChannelRowLimit = 99;
   static constexpr size_t kAllRowLimit = 396;
   // The main screen's strip shows the newest world rows.

@@ -248,6 +248,18 @@ TEST_F(ChatAddShown, FullListsLoseTheirOldestRows) {
   EXPECT_EQ(chat.GetChatCount(CClientChat::kWorld), 3);  // the rows stay
 }
 
+// Lines wider than a row file two rows each: every line brings its lists
+// back to their limits before it files its rows, so that they stay bounded
+// however many such lines come.
+TEST_F(ChatAdd, LinesOfTwoRowsKeepTheListsBounded) {
+  const std::string wide(100, 'a');
+  AddLine(chat, ChatLine(6, 1, "A", wide));
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kWorld), 2);
+  for (int i = 0; i < 300; ++i) AddLine(chat, ChatLine(6, 1, "A", wide));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kWorld), 101);
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 398);
+}
+
 // The combined list keeps 397 rows: the next line trims it without a node
 // to drop, not even of the row it trims, which its world list still shows.
 TEST_F(ChatAddShown, TheCombinedListTrimsAt397Rows) {
