@@ -11,6 +11,8 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/ItemRecords.h"
+#include "tools/sample/servers/SampleGameSkills.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 
 namespace sample {
 // The honour a character starts with.
@@ -21,9 +23,9 @@ inline constexpr uint16_t kSampleLotteryStartCell = 3;
 }  // namespace sample
 
 // What the sample game server keeps of each character apart from the
-// others: its purse, honour and level, its bag and what its hero wears, what
-// it did with its mails, its VIP level, how far its guides and tasks have
-// come and where it stands in the lottery.
+// others: its purse, honour and level, its bag and what its hero wears, its
+// skills and fate souls, what it did with its mails, its VIP level, how far
+// its guides and tasks have come and where it stands in the lottery.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -31,6 +33,9 @@ struct SSampleCharacter {
   uint16_t m_Level = 0;
   std::vector<SGLItemInfo> m_Bag;
   std::vector<SGLItemInfo> m_Worn;
+  // A file without skills or souls starts them as a new character does.
+  SSampleSkills m_Skills;
+  SSampleSouls m_Souls = StartingSampleSouls();
   std::set<unsigned long long> m_ReadMails;
   std::set<unsigned long long> m_TakenMails;  // their attachments claimed
   std::set<unsigned long long> m_DeletedMails;

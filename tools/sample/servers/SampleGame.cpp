@@ -100,7 +100,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleBigHeroes(script);
   AddSampleExpedition(script);
   AddSampleMonsterCast(script);
-  AddSampleSkills(script);
+  AddSampleSkills(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script, characters);
