@@ -121,6 +121,8 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SReading& reading
   if (kind == "task-accepted") return ReadInto(in, c.m_TasksAccepted);
   if (kind == "task-done") return ReadInto(in, c.m_TasksDone);
   if (kind == "daily-kills") return ReadNumber(in, c.m_DailyKills);
+  if (kind == "monsters-beaten") return ReadNumber(in, c.m_MonstersBeaten);
+  if (kind == "arena-points") return ReadNumber(in, c.m_ArenaPoints) && c.m_ArenaPoints >= 0;
   if (kind == "lottery") {
     return ReadNumber(in, c.m_LotteryPoints) && ReadNumber(in, c.m_LotteryRolls) && ReadNumber(in, c.m_LotteryCell);
   }
@@ -156,6 +158,7 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   for (uint32_t id : c.m_TasksAccepted) out << "task-accepted " << id << '\n';
   for (uint32_t id : c.m_TasksDone) out << "task-done " << id << '\n';
   out << "daily-kills " << int(c.m_DailyKills) << '\n';
+  out << "monsters-beaten " << c.m_MonstersBeaten << "\narena-points " << c.m_ArenaPoints << '\n';
   out << "lottery " << c.m_LotteryPoints << ' ' << c.m_LotteryRolls << ' ' << c.m_LotteryCell << '\n';
   for (uint16_t cell : c.m_LotteryWon) out << "lottery-won " << cell << '\n';
   return out.str();

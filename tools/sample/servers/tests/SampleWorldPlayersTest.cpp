@@ -648,6 +648,8 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   character.m_TasksAccepted = {1002};
   character.m_TasksDone = {1001};
   character.m_DailyKills = 3;
+  character.m_MonstersBeaten = 4000000000u;
+  character.m_ArenaPoints = 0;
   character.m_LotteryPoints = -5;
   character.m_LotteryRolls = 65535;
   character.m_LotteryCell = 21;
@@ -679,6 +681,8 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   EXPECT_EQ(read->m_Ingots, 1LL << 40);
   EXPECT_EQ(read->m_LotteryWon, (std::vector<uint16_t>{8, 13, 8}));
   EXPECT_EQ(read->m_DailyKills, 3);
+  EXPECT_EQ(read->m_MonstersBeaten, 4000000000u);
+  EXPECT_EQ(read->m_ArenaPoints, 0);
   EXPECT_EQ(read->m_Skills, character.m_Skills);
   EXPECT_EQ(read->m_Souls.m_SummonMask, 22);
   EXPECT_EQ(read->m_Souls.m_NextID, 305u);
@@ -697,7 +701,7 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
             }()));
   for (const char* bad : {"skill 101 1\n", "skill-slots 1 2 3\n", "skill-slots 1 2 3 4\nskill 5 65536\n",
                           "skill-slots 1 2 3 4\nskill 5 1\nskill 5 2\n", "skill-slots 1 2 3 4\nskill-slots 1 2 3 4\n",
-                          "souls 6\n", "soul-bag x00\n", "souls 6 300\nsoul-worn 256 x00\n", "souls 6 300\nsouls 6 300\n",
+                          "souls 6\n", "soul-bag x00\n", "souls 6 300\nsoul-worn 256 x00\n", "souls 6 300\nsouls 6 300\n", "arena-points -1\n",
                           "lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
                           "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
     EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
