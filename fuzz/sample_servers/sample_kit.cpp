@@ -1,5 +1,5 @@
-// The sample kit service's kept keys and tokens: a text read back must write
-// out as the same text it was read from once it is read again.
+// The sample kit service's kept keys, accounts and tokens: a text read back
+// must write out as the same text it was read from once it is read again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 // game server, which enters the character chosen at
 // the login server into the first map. The account kit's service knows the
 // sample's kit account, and the login server takes the tokens it issued; in
-// DIR the service keeps the keys and tokens it issued across runs.
+// DIR the service keeps its keys, accounts and tokens across runs.
 #include "game/net/tests/support/GameTestServer.h"
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"

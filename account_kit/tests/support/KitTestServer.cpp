@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +53,53 @@ std::string Lower(std::string text) {
   for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return text;
+}
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (size_t i = 0; i < size; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 15];
+  }
+  return hex;
+}
+
+// The check of a password digest under the account's salt; empty for no
+// digest. Throws when the library fails, as a service that cannot check
+// would stop.
+std::string PasswordCheck(const std::string& salt, const std::string& digest) {
+  if (digest.empty()) return {};
+  constexpr int kRounds = 10000;
+  unsigned char check[32];
+  if (PKCS5_PBKDF2_HMAC(digest.data(), static_cast<int>(digest.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                        kRounds, EVP_sha256(), sizeof check, check) != 1)
+    throw std::runtime_error("kit service: PBKDF2 failed");
+  return Hex(check, sizeof check);
+}
+
+bool PasswordMatches(const SKitAccount& account, const std::string& check, const std::string& digest) {
+  return !check.empty() && PasswordCheck(account.salt, digest) == check;
+}
+
+// The account's password digests checked under a new salt.
+void SetPassword(SKitAccount& account, const std::string& md5, const std::string& sha1) {
+  unsigned char salt[16];
+  if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("kit service: no random salt");
+  account.salt = Hex(salt, sizeof salt);
+  account.md5Check = PasswordCheck(account.salt, md5);
+  account.sha1Check = PasswordCheck(account.salt, sha1);
+}
+
+SKitAccount NewAccount(std::string id, const std::string& md5, const std::string& sha1, std::string phone,
+                       std::string email) {
+  SKitAccount account;
+  account.id = std::move(id);
+  account.phone = std::move(phone);
+  account.email = std::move(email);
+  SetPassword(account, md5, sha1);
+  return account;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -257,13 +306,14 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
   if (action == "phoneupdate") return {200, m_updateReply};
   if (action == "validateToken") return Encrypted(ok, m_settings.appKey);
   if (action == "login") {
-    if (!known || params["MD5"] != account->second.md5 ||
-        (!account->second.sha1.empty() && params["SHA1"] != account->second.sha1))
+    if (!known || !PasswordMatches(account->second.kept, account->second.kept.md5Check, params["MD5"]) ||
+        (!account->second.kept.sha1Check.empty() &&
+         !PasswordMatches(account->second.kept, account->second.kept.sha1Check, params["SHA1"])))
       return {403, Error(403, "用户名或密码错误")};
     account->second.token = "tok" + std::to_string(100 + m_issued++);
-    const SAccount& a = account->second;
+    const SKitAccount& a = account->second.kept;
     return Encrypted("{\"status\":200,\"id\":\"" + a.id + "\",\"name\":\"" + name +
-                         "\",\"token\":\"" + a.token + "\",\"phone\":\"" + a.phone +
+                         "\",\"token\":\"" + account->second.token + "\",\"phone\":\"" + a.phone +
                          "\",\"email\":\"" + a.email + "\"}",
                      signingKey);
   }
@@ -271,8 +321,8 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
     if (params["type"] == "1" && params["phonevalidate"] != kTextMessageCode)
       return {402, Error(402, "验证码错误")};
     if (known) return {401, Error(401, "用户名已存在")};
-    m_accounts[name] = {std::to_string(2000 + m_accounts.size()), params["MD5"], params["SHA1"],
-                        params["type"] == "1" ? name : "", params["type"] == "2" ? name : "", "", ""};
+    m_accounts[name].kept = NewAccount(std::to_string(2000 + m_accounts.size()), params["MD5"], params["SHA1"],
+                                       params["type"] == "1" ? name : "", params["type"] == "2" ? name : "");
     return Encrypted(ok, signingKey);
   }
   if (action == "phonevalidate") {
@@ -289,8 +339,7 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
     if (!known || account->second.passCode.empty() || params["passValidateCode"] != account->second.passCode)
       return {402, Error(402, "验证码错误")};
     account->second.passCode.clear();
-    account->second.md5 = params["MD5"];
-    account->second.sha1 = params["SHA1"];
+    SetPassword(account->second.kept, params["MD5"], params["SHA1"]);
     return Encrypted(ok, signingKey);
   }
   if (action == "phonebingdingvalidate" || action == "phonebindingphone" ||
@@ -298,13 +347,13 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
     if (!tokenOk) return {406, Error(406, "登录已失效")};
     if (action == "phonebindingphone") {
       if (params["validetecode"] != kTextMessageCode) return {402, Error(402, "验证码错误")};
-      account->second.phone = params["phone"];
+      account->second.kept.phone = params["phone"];
     } else if (action == "phonebindingemail") {
-      account->second.email = params["email"];
+      account->second.kept.email = params["email"];
     } else if (action == "phonerevisepass") {
-      if (params["oldmd5"] != account->second.md5) return {403, Error(403, "原密码错误")};
-      account->second.md5 = params["newmd5"];
-      account->second.sha1 = params["newsha1"];
+      if (!PasswordMatches(account->second.kept, account->second.kept.md5Check, params["oldmd5"]))
+        return {403, Error(403, "原密码错误")};
+      SetPassword(account->second.kept, params["newmd5"], params["newsha1"]);
     }
     return Encrypted(ok, signingKey);
   }
@@ -329,7 +378,7 @@ CKitTestServer::SAnswer CKitTestServer::QuickRegister(const std::string& rest,
       Lower(UtilityEncryption::md5(signText + m_settings.registerSignKey)) == fields[7];
   if (!logged.signatureOk) return {403, Error(403, "签名错误")};
   if (m_accounts.count(fields[0])) return {301, Error(301, "用户名已存在")};
-  m_accounts[fields[0]] = {std::to_string(2000 + m_accounts.size()), fields[1], "", "", "", "", ""};
+  m_accounts[fields[0]].kept = NewAccount(std::to_string(2000 + m_accounts.size()), fields[1], "", "", "");
   return Encrypted("{\"status\":200}", m_settings.appKey);
 }
 
@@ -351,8 +400,8 @@ void CKitTestServer::SetConfigReply(std::string json) {
 void CKitTestServer::AddAccount(const std::string& name, const std::string& password,
                                 const std::string& phone, const std::string& email) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_accounts[name] = {std::to_string(1000 + m_accounts.size()), UtilityEncryption::md5(password),
-                      UtilityEncryption::sha1(password), phone, email, "", ""};
+  m_accounts[name].kept = NewAccount(std::to_string(1000 + m_accounts.size()), UtilityEncryption::md5(password),
+                                     UtilityEncryption::sha1(password), phone, email);
 }
 
 void CKitTestServer::ExpireKeys() {
@@ -367,9 +416,11 @@ void CKitTestServer::ExpireKeysAtFirst(const std::string& path) {
 
 SKitKept CKitTestServer::Kept() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  SKitKept kept{m_secrets, {}, m_issued};
-  for (const auto& [name, account] : m_accounts)
+  SKitKept kept{m_secrets, {}, {}, m_issued};
+  for (const auto& [name, account] : m_accounts) {
+    kept.accounts[name] = account.kept;
     if (!account.token.empty()) kept.tokens[name] = account.token;
+  }
   return kept;
 }
 
@@ -378,6 +429,7 @@ void CKitTestServer::Restore(const SKitKept& kept) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_secrets = kept.secrets;
     m_issued = kept.issued;
+    for (const auto& [name, account] : kept.accounts) m_accounts[name].kept = account;
     for (const auto& [name, token] : kept.tokens) {
       auto account = m_accounts.find(name);
       if (account != m_accounts.end()) account->second.token = token;
@@ -433,13 +485,13 @@ std::string CKitTestServer::TokenOf(const std::string& name) const {
 std::string CKitTestServer::PhoneOf(const std::string& name) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto found = m_accounts.find(name);
-  return found == m_accounts.end() ? "" : found->second.phone;
+  return found == m_accounts.end() ? "" : found->second.kept.phone;
 }
 
 std::string CKitTestServer::EmailOf(const std::string& name) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   auto found = m_accounts.find(name);
-  return found == m_accounts.end() ? "" : found->second.email;
+  return found == m_accounts.end() ? "" : found->second.kept.email;
 }
 
 bool CKitTestServer::HasAccount(const std::string& name) const {

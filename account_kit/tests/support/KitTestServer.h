@@ -44,11 +44,21 @@ struct SKitRequest {
   bool signatureOk = false;
 };
 
+// An account as the service checks it: its password only as salted digests
+// (PBKDF2) of the password digests the kit sends, MD5 and, where the account
+// was made with one, SHA-1 (an empty check: none), never in clear.
+struct SKitAccount {
+  std::string id, salt, md5Check, sha1Check, phone, email;
+  bool operator==(const SKitAccount&) const = default;
+};
+
 // What the service keeps across a restart: the key pairs it issued (public
-// key → secret key), each account's last issued token, and its count of
-// issued values (so that a restarted service issues no key or token twice).
+// key → secret key), its accounts by name, each account's last issued token,
+// and its count of issued values (so that a restarted service issues no key
+// or token twice).
 struct SKitKept {
   std::map<std::string, std::string> secrets;
+  std::map<std::string, SKitAccount> accounts;
   std::map<std::string, std::string> tokens;
   int issued = 0;
   bool operator==(const SKitKept&) const = default;
@@ -86,8 +96,9 @@ class CKitTestServer {
   void ExpireKeysAtFirst(const std::string& path);
 
   SKitKept Kept() const;
-  // What a service kept before: its keys and counts, and the tokens of the
-  // accounts this one knows.
+  // What a service kept before: its keys and counts, its accounts (each in
+  // place of this one's of the same name) and the tokens of the accounts this
+  // one then knows.
   void Restore(const SKitKept& kept);
   // Hears what the service keeps whenever a request changed it, before the
   // request is answered (on the request's thread, one at a time).
@@ -106,7 +117,8 @@ class CKitTestServer {
 
  private:
   struct SAccount {
-    std::string id, md5, sha1, phone, email, token;
+    SKitAccount kept;
+    std::string token;
     std::string passCode;  // issued with the last accepted text-message code
     bool recoveryCodeSent = false;  // a recovery code was sent and not yet accepted
   };

@@ -60,7 +60,52 @@ bool ReadFlag(std::istringstream& in, bool& flag) {
   return true;
 }
 
-bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter& c) {
+// A character being read: its skills and souls replace a new character's
+// from their first line on.
+struct SReading {
+  SSampleCharacter& m_Character;
+  bool m_bSkills = false;
+  bool m_bSouls = false;
+};
+
+bool ReadSkills(const std::string& kind, std::istringstream& in, SReading& reading) {
+  SSampleSkills& skills = reading.m_Character.m_Skills;
+  if (kind == "skill-slots") {
+    if (reading.m_bSkills) return false;
+    reading.m_bSkills = true;
+    skills.m_Levels.clear();
+    for (uint32_t& slot : skills.m_Slots) {
+      if (!ReadNumber(in, slot)) return false;
+    }
+    return true;
+  }
+  uint32_t id = 0;
+  uint16_t level = 0;
+  return reading.m_bSkills && ReadNumber(in, id) && ReadNumber(in, level) && skills.m_Levels.emplace(id, level).second;
+}
+
+bool ReadSouls(const std::string& kind, std::istringstream& in, SReading& reading) {
+  SSampleSouls& souls = reading.m_Character.m_Souls;
+  if (kind == "souls") {
+    if (reading.m_bSouls) return false;
+    reading.m_bSouls = true;
+    souls.m_Bag.clear();
+    souls.m_Worn.clear();
+    return ReadNumber(in, souls.m_SummonMask) && ReadNumber(in, souls.m_NextID);
+  }
+  if (!reading.m_bSouls) return false;
+  if (kind == "soul-bag") return ReadItem(in, souls.m_Bag);
+  uint8_t grid = 0;
+  std::vector<SGLItemInfo> worn;
+  if (!ReadNumber(in, grid) || !ReadItem(in, worn)) return false;
+  souls.m_Worn.emplace_back(grid, std::move(worn.front()));
+  return true;
+}
+
+bool ReadLine(const std::string& kind, std::istringstream& in, SReading& reading) {
+  SSampleCharacter& c = reading.m_Character;
+  if (kind == "skill-slots" || kind == "skill") return ReadSkills(kind, in, reading);
+  if (kind == "souls" || kind == "soul-bag" || kind == "soul-worn") return ReadSouls(kind, in, reading);
   if (kind == "silver") return ReadNumber(in, c.m_Silver);
   if (kind == "ingots") return ReadNumber(in, c.m_Ingots);
   if (kind == "honour") return ReadNumber(in, c.m_Honour);
@@ -76,6 +121,8 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SSampleCharacter&
   if (kind == "task-accepted") return ReadInto(in, c.m_TasksAccepted);
   if (kind == "task-done") return ReadInto(in, c.m_TasksDone);
   if (kind == "daily-kills") return ReadNumber(in, c.m_DailyKills);
+  if (kind == "monsters-beaten") return ReadNumber(in, c.m_MonstersBeaten);
+  if (kind == "arena-points") return ReadNumber(in, c.m_ArenaPoints) && c.m_ArenaPoints >= 0;
   if (kind == "lottery") {
     return ReadNumber(in, c.m_LotteryPoints) && ReadNumber(in, c.m_LotteryRolls) && ReadNumber(in, c.m_LotteryCell);
   }
@@ -96,6 +143,13 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
       << '\n';
   for (const SGLItemInfo& item : c.m_Bag) out << "bag " << ItemWord(item) << '\n';
   for (const SGLItemInfo& item : c.m_Worn) out << "worn " << ItemWord(item) << '\n';
+  out << "skill-slots";
+  for (uint32_t slot : c.m_Skills.m_Slots) out << ' ' << slot;
+  out << '\n';
+  for (const auto& [id, level] : c.m_Skills.m_Levels) out << "skill " << id << ' ' << level << '\n';
+  out << "souls " << c.m_Souls.m_SummonMask << ' ' << c.m_Souls.m_NextID << '\n';
+  for (const SGLItemInfo& soul : c.m_Souls.m_Bag) out << "soul-bag " << ItemWord(soul) << '\n';
+  for (const auto& [grid, soul] : c.m_Souls.m_Worn) out << "soul-worn " << int(grid) << ' ' << ItemWord(soul) << '\n';
   for (unsigned long long id : c.m_ReadMails) out << "mail-read " << id << '\n';
   for (unsigned long long id : c.m_TakenMails) out << "mail-taken " << id << '\n';
   for (unsigned long long id : c.m_DeletedMails) out << "mail-deleted " << id << '\n';
@@ -104,6 +158,7 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   for (uint32_t id : c.m_TasksAccepted) out << "task-accepted " << id << '\n';
   for (uint32_t id : c.m_TasksDone) out << "task-done " << id << '\n';
   out << "daily-kills " << int(c.m_DailyKills) << '\n';
+  out << "monsters-beaten " << c.m_MonstersBeaten << "\narena-points " << c.m_ArenaPoints << '\n';
   out << "lottery " << c.m_LotteryPoints << ' ' << c.m_LotteryRolls << ' ' << c.m_LotteryCell << '\n';
   for (uint16_t cell : c.m_LotteryWon) out << "lottery-won " << cell << '\n';
   return out.str();
@@ -111,8 +166,9 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
 
 std::optional<SSampleCharacter> ReadSampleCharacter(const std::string& text) {
   SSampleCharacter character;
+  SReading reading{character};
   const bool read = ReadEachLine(
-      text, [&character](const std::string& kind, std::istringstream& in) { return ReadLine(kind, in, character); });
+      text, [&reading](const std::string& kind, std::istringstream& in) { return ReadLine(kind, in, reading); });
   if (!read) return std::nullopt;
   return character;
 }

@@ -11,19 +11,25 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/ItemRecords.h"
+#include "tools/sample/servers/SampleGameSkills.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 
 namespace sample {
 // The honour a character starts with.
 inline constexpr int kSampleHonour = 37;
+// The arena points a character starts with, each to be exchanged for a point
+// of honour.
+inline constexpr int kArenaPrize = 120;
 // The activity points lottery's start: 45 points, on cell 3.
 inline constexpr int kSampleLotteryPoints = 45;
 inline constexpr uint16_t kSampleLotteryStartCell = 3;
 }  // namespace sample
 
 // What the sample game server keeps of each character apart from the
-// others: its purse, honour and level, its bag and what its hero wears, what
-// it did with its mails, its VIP level, how far its guides and tasks have
-// come and where it stands in the lottery.
+// others: its purse, honour and level, its bag and what its hero wears, its
+// skills and fate souls, what it did with its mails, its VIP level, how far
+// its guides and tasks have come, the monsters it drove off, its arena points
+// and where it stands in the lottery.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -31,6 +37,9 @@ struct SSampleCharacter {
   uint16_t m_Level = 0;
   std::vector<SGLItemInfo> m_Bag;
   std::vector<SGLItemInfo> m_Worn;
+  // A file without skills or souls starts them as a new character does.
+  SSampleSkills m_Skills;
+  SSampleSouls m_Souls = StartingSampleSouls();
   std::set<unsigned long long> m_ReadMails;
   std::set<unsigned long long> m_TakenMails;  // their attachments claimed
   std::set<unsigned long long> m_DeletedMails;
@@ -40,6 +49,8 @@ struct SSampleCharacter {
   std::set<uint32_t> m_TasksAccepted;
   std::set<uint32_t> m_TasksDone;  // handed in
   uint8_t m_DailyKills = 0;          // bandits driven off for the daily task
+  uint32_t m_MonstersBeaten = 0;     // bandits and camp monsters driven off
+  int m_ArenaPoints = sample::kArenaPrize;  // not yet exchanged for honour
   // The activity points lottery: the points, the rolls made, the cell stood
   // on and the cells of the prizes won, in order; a file without them starts
   // there too.

@@ -92,7 +92,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The ring's talk is answered with the scripted battle.
   const uint32_t ring = sample::kMapFigureObject + static_cast<uint32_t>(sample::kRingFigure.m_nRefreshID);
   const uint32_t envoy = sample::kMapFigureObject + static_cast<uint32_t>(sample::kTrialEnvoyFigure.m_nRefreshID);
-  const auto stamina = std::make_shared<std::map<uint32_t, int>>();
+  const auto stamina = std::make_shared<std::map<uint32_t, SSampleVigor>>();
   AddSampleMapFigures(script, {{chief, AddSampleChiefTalk(script, characters)},
                                {ring, [](const nettest::SGameScript&) { return SampleBattleMessages(); }},
                                {envoy, AddSampleStages(script, stamina)}});
@@ -100,7 +100,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleBigHeroes(script);
   AddSampleExpedition(script);
   AddSampleMonsterCast(script);
-  AddSampleSkills(script);
+  AddSampleSkills(script, characters);
   // After the role world: its standing (honour, fight power) is the first
   // player-record update among the scene messages, the silver follows.
   AddSampleSkillLearning(script, characters);
@@ -114,7 +114,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleTasks(script, characters, gain);
   AddSampleHud(script, role);
   AddSampleMail(script, characters, gain);
-  AddSampleArena(script);
+  AddSampleArena(script, characters, stamina);
   AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
@@ -123,7 +123,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleActivities(script);
   AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
-  AddSampleRewards(script);
+  AddSampleRewards(script, characters);
   AddSampleVip(script, characters);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.

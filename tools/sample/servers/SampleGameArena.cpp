@@ -1,6 +1,7 @@
 #include "tools/sample/servers/SampleGameArena.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/DeadWarRecords.h"
 #include "game/protocol/EventLogRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/ReadMsg.h"
 #include "tools/sample/servers/SampleGamePlayers.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -82,15 +84,28 @@ Messages OnBoardQuery(nettest::SGameScript& script, const nettest::SClientMsg& m
   return {{NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(query.m_Board, query.m_RequestKind))}};
 }
 
-// A query answers what is there; a claim takes it, and later queries find
-// it taken.
-Messages OnPrize(bool& claimed, const nettest::SClientMsg& msg) {
+// A query answers the character's points; a claim exchanges them for as
+// much honour, and later queries find none.
+Messages OnPrize(const nettest::SGameScript& script, SSampleCharacter& character, const nettest::SClientMsg& msg) {
   S_DeadWar_GetBoardPrize request;
   if (!ReadArenaRequest(request, msg) || request.m_Flag2 != 1) return {};
-  if (request.m_Flag1 != 1) claimed = true;
+  Messages answer;
+  if (request.m_Flag1 != 1 && character.m_ArenaPoints > 0) {
+    // Within the honour's range, whatever the kept file holds.
+    character.m_Honour = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                              static_cast<long long>(character.m_Honour) + character.m_ArenaPoints));
+    character.m_ArenaPoints = 0;
+    SActPlayerInfo honour;
+    honour.m_UpdateType = ePlayerInfo_Fields;
+    honour.m_CharInfo.m_GlobalID = script.character.globalID;
+    honour.m_UpdateFlags.SetFlag(ePlayerField_XiuZhen);
+    honour.m_CharInfo.m_XiuZhen = character.m_Honour;
+    answer.emplace_back(NMSG_GS_C_PlayerInfo, ServerPayload(honour));
+  }
   S_DeadWar_QueryBoardPrizeRt prize;
-  prize.m_Prize = claimed ? 0 : sample::kArenaPrize;
-  return {{NMSG_GS_C_DeadWarQueryBoardPrize, ServerPayload(prize)}};
+  prize.m_Prize = character.m_ArenaPoints;
+  answer.emplace_back(NMSG_GS_C_DeadWarQueryBoardPrize, ServerPayload(prize));
+  return answer;
 }
 
 Messages OnEventLog(nettest::SGameScript& script, const nettest::SClientMsg& msg) {
@@ -141,17 +156,22 @@ std::vector<SActBuddyInfo> OpponentLineUp(const SCreditBoardRoleInfo& opponent) 
   return lineUp;
 }
 
-// A challenge of a listed opponent: the fight against its line-up.
-Messages OnChallenge(uint32_t& challenged, const nettest::SClientMsg& msg) {
+// A challenge of a listed opponent: its stamina taken and counted, the
+// fight against its line-up.
+Messages OnChallenge(uint32_t& challenged, nettest::SGameScript& script, const SampleStamina& stamina,
+                     const nettest::SClientMsg& msg) {
   SCC2CS_CreditBoardFight request;
   SCreditBoardRoleInfo opponent;
   if (!ReadArenaRequest(request, msg) || !SampleArenaOpponent(request.m_RoleID, opponent)) return {};
+  if (auto refused = TakeSampleStamina(script, stamina)) return {*refused};
+  ++(*stamina)[script.character.globalID].m_ArenaChallenges;
   challenged = request.m_RoleID;
   SGodBattleNew_Prepare prepare;
   prepare.m_Values.AddInt(2);
   prepare.m_Values.AddInt(static_cast<int>(challenged));
   prepare.m_Side1 = OpponentLineUp(opponent);
-  return {{NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
+  return {SampleStaminaLeft(script, stamina), SampleStaminaTable(script, stamina),
+          {NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
 }
 
 // The fight's result against the opponent last challenged: the arena
@@ -169,20 +189,22 @@ Messages OnFightResult(uint32_t& challenged, const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleArena(nettest::SGameScript& script) {
+void AddSampleArena(nettest::SGameScript& script, const SampleCharacters& characters, const SampleStamina& stamina) {
   // The ranking board opened from the top bar shows the lists it holds.
   script.firstSceneMessages.push_back(
       {NMSG_CS_C_BOARD_QueryRoleCreditBoardInfoRet, ServerPayload(TopBoard(0, kRankingGroup))});
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_QueryRoleCreditBoardInfo)] = &OnBoardQuery;
-  // Replies run one at a time (the server's lock): the flag needs none of its own.
-  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [claimed = std::make_shared<bool>(false)](
-                                                       nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return OnPrize(*claimed, msg);
+  script.replies[NMSG_C_GS_DeadWarGetBoardPrize] = [characters](nettest::SGameScript& current,
+                                                                const nettest::SClientMsg& msg) {
+    return OnPrize(current, characters->Of(current), msg);
   };
   script.replies[NMSG_C_GS_PlayerEventLog] = &OnEventLog;
+  // Replies run one at a time (the server's lock): the opponent needs none of its own.
   auto challenged = std::make_shared<uint32_t>(0xFFFFFFFF);
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_CreditBoardChallenge)] =
-      [challenged](nettest::SGameScript&, const nettest::SClientMsg& msg) { return OnChallenge(*challenged, msg); };
+      [challenged, stamina](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+        return OnChallenge(*challenged, current, stamina, msg);
+      };
   script.replies[static_cast<uint16_t>(NMSG_C_CS_BOARD_CreditBoardFightResult)] =
       [challenged](nettest::SGameScript&, const nettest::SClientMsg& msg) { return OnFightResult(*challenged, msg); };
 }

@@ -37,7 +37,7 @@ constexpr uint8_t kJudgeDone = 1;
 struct SBagWorld {
   std::vector<SGLItemInfo>& m_Bag;   // kept with the character
   std::vector<SGLItemInfo>& m_Worn;  // kept with the character
-  SSampleSouls m_Souls;
+  SSampleSouls& m_Souls;             // kept with the character
   uint32_t m_Profession = 0;
   int32_t m_DressID = 0;
   unsigned long long m_NextRewardID = 500;  // the ids of rewards given
@@ -230,8 +230,8 @@ std::vector<SGLItemInfo> StartingBag(const nettest::SGameScript& script) {
   return bag;
 }
 
-// The bag worlds by character (global id): each one's bag and worn items are
-// the character's as kept, its souls start when it first plays.
+// The bag worlds by character (global id): each one's bag, worn items and
+// souls are the character's as kept.
 struct SBagWorlds {
   SampleCharacters m_Characters;
   std::map<uint32_t, SBagWorld> m_Worlds;
@@ -241,9 +241,8 @@ struct SBagWorlds {
     if (found != m_Worlds.end()) return found->second;
     SSampleCharacter& character = m_Characters->Of(script);
     SBagWorld& world =
-        m_Worlds.emplace(script.character.globalID, SBagWorld{character.m_Bag, character.m_Worn, SSampleSouls()}).first->second;
+        m_Worlds.emplace(script.character.globalID, SBagWorld{character.m_Bag, character.m_Worn, character.m_Souls}).first->second;
     world.m_Profession = script.character.profession;
-    StartSampleSouls(world.m_Souls);
     // Rewards get ids above every id the character holds.
     for (const std::vector<SGLItemInfo>* items : {&character.m_Bag, &character.m_Worn}) {
       for (const SGLItemInfo& item : *items) world.m_NextRewardID = std::max(world.m_NextRewardID, item.m_ItemID + 1);

@@ -58,6 +58,6 @@ inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};
 using SampleBagGain = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(
     const nettest::SGameScript& script, const std::vector<SGLItemInfo>& items)>;
 
-// Each character's bag and worn items are kept with it (a new character
-// starts with the bag above); its souls start when it first plays.
+// Each character's bag, worn items and souls are kept with it (a new
+// character starts with the bag above).
 SampleBagGain AddSampleBag(nettest::SGameScript& script, const SampleCharacters& characters);

@@ -1,7 +1,8 @@
 #include "tools/sample/servers/SampleGameRewards.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
-#include <mutex>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
@@ -79,11 +80,16 @@ SJiangLiInfo CentreReward(uint32_t id, const char* name, const char* description
   return reward;
 }
 
+// A character's login days and reward-centre claim, as the server keeps them
+// while it runs.
 struct SRewardState {
-  std::mutex m_Mutex;
   SServerLoginDays m_Days = LoginDays();
   bool m_bRewardClaimed = false;
 };
+
+// The states by character (global id). Replies and built maps run one at a
+// time (the server's lock): they need no lock of their own.
+using RewardStates = std::shared_ptr<std::map<uint32_t, SRewardState>>;
 
 template <class T>
 bool ReadRewardRequest(T& record, const nettest::SClientMsg& msg) {
@@ -93,7 +99,6 @@ bool ReadRewardRequest(T& record, const nettest::SClientMsg& msg) {
 Messages ClaimLoginDay(SRewardState& state, const nettest::SClientMsg& msg) {
   SCC2GS_FuLiNew claim;
   if (!ReadRewardRequest(claim, msg) || claim.m_Group != kLoginDayTable) return {};
-  std::lock_guard<std::mutex> lock(state.m_Mutex);
   SFuLiRewardInfoNew& table = state.m_Days.m_Total.m_Groups[kLoginDayTable];
   const auto day = table.m_Requirements.find(claim.m_RewardKey);
   if (day == table.m_Requirements.end() || day->second > table.m_Progress ||
@@ -109,28 +114,44 @@ Messages ClaimLoginDay(SRewardState& state, const nettest::SClientMsg& msg) {
   return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(answer)}};
 }
 
-// The reward that follows the reached one once it is claimed.
-SJiangLiInfo NextReward() { return CentreReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", false, 1, 20); }
+// The character's values the rewards count: its level as shown (a new
+// character's 0 shows as 1) and the monsters it drove off.
+struct SRewardProgress {
+  uint32_t m_Level = 1;
+  uint32_t m_Beaten = 0;
+};
 
-Messages RewardList(SRewardState& state) {
-  std::lock_guard<std::mutex> lock(state.m_Mutex);
+SRewardProgress ProgressOf(const nettest::SGameScript& script, const SSampleCharacter& character) {
+  return {std::max<uint32_t>(script.character.level, 1), character.m_MonstersBeaten};
+}
+
+// A counted reward at the character's value, which counts up to the target.
+SJiangLiInfo CountedReward(uint32_t id, const char* name, const char* description, uint32_t value, uint32_t target) {
+  return CentreReward(id, name, description, value >= target, std::min(value, target), target);
+}
+
+// The reward that follows the reached one once it is claimed.
+SJiangLiInfo NextReward(const SRewardProgress& progress) {
+  return CountedReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", progress.m_Level, 20);
+}
+
+Messages RewardList(const SRewardState& state, const SRewardProgress& progress) {
   S_GS_C_JiangLiList list;
-  list.m_Rewards = {CentreReward(7003, "百战之王", "累计击败100个怪物", false, 12, 100)};
+  list.m_Rewards = {CountedReward(7003, "百战之王", "累计击败100个怪物", progress.m_Beaten, 100)};
   list.m_Rewards.push_back(state.m_bRewardClaimed
-                               ? NextReward()
-                               : CentreReward(sample::kSampleReachedReward, "小试牛刀", "角色达到1级", true, 1, 1));
+                               ? NextReward(progress)
+                               : CountedReward(sample::kSampleReachedReward, "小试牛刀", "角色达到1级", progress.m_Level, 1));
   return {{NMSG_GS_C_JiangLiList, ServerPayload(list)}};
 }
 
-Messages ClaimReward(SRewardState& state, const nettest::SClientMsg& msg) {
+Messages ClaimReward(SRewardState& state, const SRewardProgress& progress, const nettest::SClientMsg& msg) {
   SCC2GS_RequestAward claim;
   if (!ReadRewardRequest(claim, msg) || claim.m_RewardID != sample::kSampleReachedReward) return {};
-  std::lock_guard<std::mutex> lock(state.m_Mutex);
   if (state.m_bRewardClaimed) return {};
   state.m_bRewardClaimed = true;
   S_GS_C_JiangLiAward award;
   award.m_ClaimedID = claim.m_RewardID;
-  award.m_FollowUp = NextReward();
+  award.m_FollowUp = NextReward(progress);
   S_GS_C_JiangLiNumber none;
   none.m_ReadyCount = 0;
   return {{NMSG_GS_C_JiangLiAward, ServerPayload(award)}, {NMSG_GS_C_JiangLiNumber, ServerPayload(none)}};
@@ -170,21 +191,27 @@ Messages OpenChest(const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleRewards(nettest::SGameScript& script) {
-  auto state = std::make_shared<SRewardState>();
-  // No reply runs yet: the fresh state is read without its lock.
-  script.sceneMessages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload(state->m_Days));
-  S_GS_C_JiangLiNumber ready;
-  ready.m_ReadyCount = 1;
-  script.sceneMessages.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(ready));
-  script.replies[NMSG_C_GS_FuLiNew] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return ClaimLoginDay(*state, msg);
+void AddSampleRewards(nettest::SGameScript& script, const SampleCharacters& characters) {
+  const RewardStates states = std::make_shared<std::map<uint32_t, SRewardState>>();
+  // Every built map brings the login days and the reward centre's count of
+  // rewards to claim as they stand now, claims made.
+  script.onSceneBuilt = [previous = script.onSceneBuilt, states](nettest::SGameScript& built, Messages& messages) {
+    if (previous) previous(built, messages);
+    messages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload((*states)[built.character.globalID].m_Days));
+    S_GS_C_JiangLiNumber ready;
+    ready.m_ReadyCount = (*states)[built.character.globalID].m_bRewardClaimed ? 0 : 1;
+    messages.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(ready));
   };
-  script.replies[NMSG_C_GS_RequestList] = [state](nettest::SGameScript&, const nettest::SClientMsg&) {
-    return RewardList(*state);
+  script.replies[NMSG_C_GS_FuLiNew] = [states](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return ClaimLoginDay((*states)[current.character.globalID], msg);
   };
-  script.replies[NMSG_C_GS_RequestAward] = [state](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return ClaimReward(*state, msg);
+  script.replies[NMSG_C_GS_RequestList] = [states, characters](nettest::SGameScript& current,
+                                                               const nettest::SClientMsg&) {
+    return RewardList((*states)[current.character.globalID], ProgressOf(current, characters->Of(current)));
+  };
+  script.replies[NMSG_C_GS_RequestAward] = [states, characters](nettest::SGameScript& current,
+                                                                const nettest::SClientMsg& msg) {
+    return ClaimReward((*states)[current.character.globalID], ProgressOf(current, characters->Of(current)), msg);
   };
   script.replies[NMSG_C_GS_FuLiSignIn] = [](nettest::SGameScript&, const nettest::SClientMsg&) { return SignIn(); };
   script.replies[NMSG_C_GS_FuLiOpenChest] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {

@@ -1,8 +1,6 @@
 #include "tools/sample/servers/SampleGameSkillDlg.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,14 +19,7 @@
 namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
-constexpr uint32_t kEmpty = 0xFFFFFFFF;
 constexpr uint8_t kRefused = 1;
-
-// The own character's skills as the server keeps them.
-struct SSkillWorld {
-  std::map<uint32_t, uint16_t> m_Levels;
-  std::array<uint32_t, kPutonSkillSlots> m_Slots{kEmpty, kEmpty, kEmpty, kEmpty};
-};
 
 template <class Record>
 bool ReadSkillRequest(Record& record, const nettest::SClientMsg& msg) {
@@ -74,27 +65,27 @@ std::optional<std::pair<uint16_t, nettest::Bytes>> Pay(const SSkillPurse& purse,
   return std::nullopt;
 }
 
-Messages OnLearn(SSkillWorld& world, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
+Messages OnLearn(SSampleSkills& skills, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
   SCC2GS_LearnSkill request;
   if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_LearnSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
   answer.m_Result = kRefused;
-  if (world.m_Levels.count(request.m_SkillID) != 0) return {{NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
+  if (skills.m_Levels.count(request.m_SkillID) != 0) return {{NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
   if (auto reason = Pay(purse, 1)) return {*reason, {NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}};
-  world.m_Levels[request.m_SkillID] = 1;
+  skills.m_Levels[request.m_SkillID] = 1;
   answer.m_Result = 0;
   return {PurseLeft(purse), {NMSG_GS_C_SKILL_LearnSkillRT, ServerPayload(answer)}, SkillData(request.m_SkillID, 1)};
 }
 
-Messages OnPractice(SSkillWorld& world, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
+Messages OnPractice(SSampleSkills& skills, const SSkillPurse& purse, const nettest::SClientMsg& msg) {
   SCC2GS_PracticeSkill request;
   if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_PracticeSkillRT answer;
   answer.m_SkillID = request.m_SkillID;
   answer.m_Result = kRefused;
-  const auto learnt = world.m_Levels.find(request.m_SkillID);
-  if (learnt == world.m_Levels.end()) return {{NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
+  const auto learnt = skills.m_Levels.find(request.m_SkillID);
+  if (learnt == skills.m_Levels.end()) return {{NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
   if (auto reason = Pay(purse, learnt->second)) return {*reason, {NMSG_GS_C_SKILL_PracticeSkillRT, ServerPayload(answer)}};
   ++learnt->second;
   answer.m_Result = 0;
@@ -102,45 +93,43 @@ Messages OnPractice(SSkillWorld& world, const SSkillPurse& purse, const nettest:
           SkillData(learnt->first, learnt->second)};
 }
 
-Messages OnPuton(SSkillWorld& world, const nettest::SClientMsg& msg) {
+Messages OnPuton(SSampleSkills& skills, const nettest::SClientMsg& msg) {
   SCC2GS_Puton_skill request;
   if (!ReadSkillRequest(request, msg)) return {};
   SGS2CC_Puton_rt answer;
-  const bool known = request.m_SkillID == kEmpty || world.m_Levels.count(request.m_SkillID) != 0;
-  if (request.m_Slot < world.m_Slots.size() && known) {
+  const bool known = request.m_SkillID == sample::kNoPutonSkill || skills.m_Levels.count(request.m_SkillID) != 0;
+  if (request.m_Slot < skills.m_Slots.size() && known) {
     // A skill stands in one slot at most.
-    std::replace(world.m_Slots.begin(), world.m_Slots.end(), request.m_SkillID, kEmpty);
-    world.m_Slots[request.m_Slot] = request.m_SkillID;
+    std::replace(skills.m_Slots.begin(), skills.m_Slots.end(), request.m_SkillID, sample::kNoPutonSkill);
+    skills.m_Slots[request.m_Slot] = request.m_SkillID;
     answer.m_Result = 0;
   } else {
     answer.m_Result = kRefused;
   }
-  answer.m_SlotSkills = world.m_Slots;
+  answer.m_SlotSkills = skills.m_Slots;
   return {{NMSG_GS_C_SKILL_PutonRT, ServerPayload(answer)}};
 }
 
 }  // namespace
 
 void AddSampleSkillLearning(nettest::SGameScript& script, const SampleCharacters& characters) {
-  auto world = std::make_shared<SSkillWorld>();
-  for (int id : sample::kSkills) world->m_Levels[static_cast<uint32_t>(id)] = 1;
-  world->m_Slots[0] = static_cast<uint32_t>(sample::kSkills[0]);
   // Every built map brings the silver and the ingots the character holds then.
   script.onSceneBuilt = [previous = script.onSceneBuilt](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
     messages.push_back(sample::SampleSilverUpdate(built, built.silver));
   };
-  const std::pair<uint16_t, Messages (*)(SSkillWorld&, const SSkillPurse&, const nettest::SClientMsg&)> paid[] = {
+  const std::pair<uint16_t, Messages (*)(SSampleSkills&, const SSkillPurse&, const nettest::SClientMsg&)> paid[] = {
       {NMSG_C_GS_SKILL_LearnSkill, &OnLearn},
       {NMSG_C_GS_SKILL_PracticeSkill, &OnPractice},
   };
   for (const auto& [id, reply] : paid) {
-    script.replies[id] = [world, characters, handler = reply](nettest::SGameScript& current,
-                                                               const nettest::SClientMsg& msg) {
-      return handler(*world, {current, characters->Of(current).m_Honour}, msg);
+    script.replies[id] = [characters, handler = reply](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+      SSampleCharacter& character = characters->Of(current);
+      return handler(character.m_Skills, {current, character.m_Honour}, msg);
     };
   }
-  script.replies[NMSG_C_GS_SKILL_PutonSkill] = [world](nettest::SGameScript&, const nettest::SClientMsg& msg) {
-    return OnPuton(*world, msg);
+  script.replies[NMSG_C_GS_SKILL_PutonSkill] = [characters](nettest::SGameScript& current,
+                                                            const nettest::SClientMsg& msg) {
+    return OnPuton(characters->Of(current).m_Skills, msg);
   };
 }

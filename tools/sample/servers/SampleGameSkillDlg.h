@@ -3,8 +3,9 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "tools/sample/servers/SampleCharacters.h"
 
-// The skill dialog's requests on the sample game server, over the skills it
-// sends at the start (the three sample skills at level 1, the first put on):
+// The skill dialog's requests on the sample game server, over the skills the
+// character keeps (SampleGameSkills.h; a new one has the three sample skills
+// at level 1, the first put on):
 // a learn (30602) takes the silver and honour of level 1 and answers the
 // purse and honour left (35153), 35504 and the learnt skill (35502); a
 // level-up (30604) takes those of the skill's level (SkillLevelCost, what the

@@ -4,6 +4,7 @@
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SkillDataRecords.h"
 #include "game/protocol/SkillPutonSystem.h"
+#include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/tree/SampleTables.h"
 
 namespace {
@@ -16,20 +17,19 @@ nettest::Bytes BytesOf(const CMemoryBuffer& buffer) {
 
 // The put-on slots, the skill count and each skill's record, as the client's
 // skill manager reads them.
-nettest::Bytes SkillList() {
+nettest::Bytes SkillList(const SSampleSkills& skills) {
   CSkillPutonSystem puton;
-  puton.SetPutonSkills({static_cast<unsigned long>(sample::kSkills[0]), CSkillPutonSystem::kEmpty,
-                        CSkillPutonSystem::kEmpty, CSkillPutonSystem::kEmpty});
+  puton.SetPutonSkills({skills.m_Slots[0], skills.m_Slots[1], skills.m_Slots[2], skills.m_Slots[3]});
   CMemoryBuffer buffer;
   CSerializer ar;
   ar.BeginWriting(buffer, true);
   puton.Serialize(ar);
-  ar << static_cast<uint16_t>(std::size(sample::kSkills));
-  for (int id : sample::kSkills) {
+  ar << static_cast<uint16_t>(skills.m_Levels.size());
+  for (const auto& [id, level] : skills.m_Levels) {
     SSkillDataInfo_SwardSoul skill;
-    skill.m_SkillID = static_cast<uint32_t>(id);
+    skill.m_SkillID = id;
     skill.m_Stage = 1;
-    skill.m_SkillLevel = 1;
+    skill.m_SkillLevel = level;
     skill.Serialize(ar);
   }
   ar.EndWriting();
@@ -38,8 +38,12 @@ nettest::Bytes SkillList() {
 
 }  // namespace
 
-void AddSampleSkills(nettest::SGameScript& script) {
-  script.sceneMessages.push_back({NMSG_GS_C_SKILL_SkillMng, SkillList()});
+void AddSampleSkills(nettest::SGameScript& script, const SampleCharacters& characters) {
+  script.onSceneBuilt = [previous = script.onSceneBuilt, characters](nettest::SGameScript& built,
+                                                                     SampleMessages& messages) {
+    if (previous) previous(built, messages);
+    messages.emplace_back(NMSG_GS_C_SKILL_SkillMng, SkillList(characters->Of(built).m_Skills));
+  };
 }
 
 std::pair<uint16_t, nettest::Bytes> SampleAuraCommand(uint32_t objectId) {

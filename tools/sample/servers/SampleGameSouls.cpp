@@ -114,12 +114,14 @@ void PutSoul(SSampleSouls& souls, SGLItemInfo soul, const SPlace& place, uint16_
 
 bool IsSoulPanel(uint8_t panel) { return panel == kSoulWornPanel || panel == kSoulBagPanel; }
 
-void StartSampleSouls(SSampleSouls& souls) {
+SSampleSouls StartingSampleSouls() {
+  SSampleSouls souls;
   souls.m_Bag = {SampleSoul(kTigerSoulID, "猛虎魂", 1, 4, 1, 0), SampleSoul(kTortoiseSoulID, "灵龟魂", 2, 3, 2, 1),
                  SampleSoul(kSoulCrystalID, "魂魄结晶", 2, kSampleCrystalQuality, 0, 2)};
   SGLItemInfo wolf = SampleSoul(kWolfSoulID, "苍狼魂", 1, 3, 1, 0);
   wolf.m_Panel = kSoulWornPanel;
   souls.m_Worn = {{kHeroGrid, wolf}};
+  return souls;
 }
 
 SampleMessages SampleSoulMessages(const SSampleSouls& souls) {

@@ -62,8 +62,8 @@ bool IsSoulPanel(uint8_t panel);
 // present row of its icon gives its looping picture.
 SGLItemInfo SampleSoul(unsigned long long id, const std::string& nameUtf8, uint32_t icon, uint8_t quality, int attr,
                        uint16_t pos);
-// Fills the bag and the worn souls afresh, as a character enters with them.
-void StartSampleSouls(SSampleSouls& souls);
+// The souls a character starts with.
+SSampleSouls StartingSampleSouls();
 // What a built map brings of the souls as they stand: the soul data, the
 // soul bag and the worn souls of the hero and of each role that wears some.
 SampleMessages SampleSoulMessages(const SSampleSouls& souls);

@@ -106,8 +106,6 @@ SNpcTakeInfo StageOffer() {
   return offer;
 }
 
-int& StaminaOf(const SampleStamina& stamina, uint32_t gid) { return stamina->try_emplace(gid, kSampleStamina).first->second; }
-
 nettest::Bytes Stamina(uint32_t gid, int left) {
   SActPlayerInfo update;
   update.m_UpdateType = ePlayerInfo_Fields;
@@ -120,13 +118,14 @@ nettest::Bytes Stamina(uint32_t gid, int left) {
 }
 
 // The whole table: each kind's stamina cost and its runs a day, none taken
-// yet (kind 0 counts the runs left).
-nettest::Bytes StaminaCosts() {
+// yet (kind 0 counts the runs left), and the day's arena challenges.
+nettest::Bytes StaminaCosts(const SSampleVigor& vigor) {
   VigorConsumeInfo costs;
   costs.m_Selector = VigorConsumeInfo::kWholeTable;
   for (uint16_t& cost : costs.m_C) cost = kStageCost;
   for (uint16_t& runs : costs.m_E) runs = kDailyRuns;
   costs.m_D[0] = kDailyRuns;
+  costs.m_D[kArenaVigorKind] = vigor.m_ArenaChallenges;
   return ServerPayload(costs);
 }
 
@@ -139,12 +138,28 @@ nettest::Bytes Pair(uint32_t first, uint32_t second) {
 
 }  // namespace
 
+std::optional<std::pair<uint16_t, nettest::Bytes>> TakeSampleStamina(const nettest::SGameScript& script,
+                                                                      const SampleStamina& stamina) {
+  int& left = (*stamina)[script.character.globalID].m_Stamina;
+  if (left < kStageCost) return SampleRefusal("对不起，您的体力不足！");
+  left -= kStageCost;
+  return std::nullopt;
+}
+
+std::pair<uint16_t, nettest::Bytes> SampleStaminaLeft(const nettest::SGameScript& script, const SampleStamina& stamina) {
+  const uint32_t gid = script.character.globalID;
+  return {NMSG_GS_C_PlayerInfo, Stamina(gid, (*stamina)[gid].m_Stamina)};
+}
+
+std::pair<uint16_t, nettest::Bytes> SampleStaminaTable(const nettest::SGameScript& script, const SampleStamina& stamina) {
+  return {NMSG_GS_C_VigorConsumeInfo, StaminaCosts((*stamina)[script.character.globalID])};
+}
+
 void AddSampleStamina(nettest::SGameScript& script, const SampleStamina& stamina) {
   script.onSceneBuilt = [previous = script.onSceneBuilt, stamina](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
-    const uint32_t gid = built.character.globalID;
-    messages.emplace_back(NMSG_GS_C_PlayerInfo, Stamina(gid, StaminaOf(stamina, gid)));
-    messages.emplace_back(NMSG_GS_C_VigorConsumeInfo, StaminaCosts());
+    messages.push_back(SampleStaminaLeft(built, stamina));
+    messages.push_back(SampleStaminaTable(built, stamina));
   };
 }
 
@@ -157,15 +172,11 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script, const SampleStami
     return Messages{{NMSG_GS_C_GodMissionList, ServerPayload(SServerStageList{ChapterStages(request.m_ChapterID)})}};
   };
   script.replies[NMSG_C_GS_BattleMissionPrepare] = [stamina](nettest::SGameScript& played, const nettest::SClientMsg&) {
-    const uint32_t gid = played.character.globalID;
-    int& left = StaminaOf(stamina, gid);
-    if (left < kStageCost) return Messages{SampleRefusal("对不起，您的体力不足！")};
-    left -= kStageCost;
+    if (auto refused = TakeSampleStamina(played, stamina)) return Messages{*refused};
     SGodBattleNew_Prepare prepare;
     prepare.m_Values.AddInt(0);
     prepare.m_Values.AddInt(kCampMission);
-    return Messages{{NMSG_GS_C_PlayerInfo, Stamina(gid, left)},
-                    {NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
+    return Messages{SampleStaminaLeft(played, stamina), {NMSG_GS_C_GodBattleNew_Prepare, ServerPayload(prepare)}};
   };
   script.replies[NMSG_C_GS_MISSION_BuyExtraRun] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SSimpleComMsg request;
@@ -182,9 +193,7 @@ SampleTalkAnswer AddSampleStages(nettest::SGameScript& script, const SampleStami
     SGS2CCNpcInfo info;
     info.m_NpcObjectID = kMapFigureObject + static_cast<uint32_t>(kTrialEnvoyFigure.m_nRefreshID);
     info.m_Offers.push_back(StageOffer());
-    const uint32_t gid = session.character.globalID;
-    return Messages{{NMSG_GS_C_PlayerInfo, Stamina(gid, StaminaOf(stamina, gid))},
-                    {NMSG_GS_C_VigorConsumeInfo, StaminaCosts()},
+    return Messages{SampleStaminaLeft(session, stamina), SampleStaminaTable(session, stamina),
                     {NMSG_GS_C_NpcInfo, ServerPayload(info)}};
   };
 }

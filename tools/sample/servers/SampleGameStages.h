@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/MissionChapterRecords.h"
@@ -28,16 +30,32 @@ inline constexpr int kSampleStamina = 30;
 inline constexpr uint16_t kStageCost = 5;
 inline constexpr uint16_t kDailyRuns = 5;
 inline constexpr uint32_t kExtraRunPrice = 20;
+inline constexpr int kArenaVigorKind = 2;
 }  // namespace sample
 
-// Each character's stamina as the server keeps it while it runs, by global
-// id; a character not in it holds kSampleStamina.
-using SampleStamina = std::shared_ptr<std::map<uint32_t, int>>;
+// A character's stamina and the day's arena challenges, which the stamina
+// table counts (kind kArenaVigorKind's fourth column).
+struct SSampleVigor {
+  int m_Stamina = sample::kSampleStamina;
+  uint16_t m_ArenaChallenges = 0;
+};
+// Each character's as the server keeps it while it runs, by global id; a
+// character not in it holds kSampleStamina and has challenged no one.
+using SampleStamina = std::shared_ptr<std::map<uint32_t, SSampleVigor>>;
 
 SampleTalkAnswer AddSampleStages(nettest::SGameScript& script, const SampleStamina& stamina);
 // Every built map brings the character's stamina, as the main screen shows
 // it, and the stamina table with the runs a day the activities show.
 void AddSampleStamina(nettest::SGameScript& script, const SampleStamina& stamina);
+// Takes one action's stamina (kStageCost) from the playing character;
+// nothing, or the refusal (37106) of a stamina that does not reach it, when
+// nothing is taken.
+std::optional<std::pair<uint16_t, nettest::Bytes>> TakeSampleStamina(const nettest::SGameScript& script,
+                                                                      const SampleStamina& stamina);
+// The character's stamina (35153) and the stamina table as it stands for it
+// (37110, whole).
+std::pair<uint16_t, nettest::Bytes> SampleStaminaLeft(const nettest::SGameScript& script, const SampleStamina& stamina);
+std::pair<uint16_t, nettest::Bytes> SampleStaminaTable(const nettest::SGameScript& script, const SampleStamina& stamina);
 
 // A chapter's mission list (35217) as the server sends it, its rewards in the
 // full item form.

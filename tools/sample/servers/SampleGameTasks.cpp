@@ -182,8 +182,9 @@ std::vector<SGS2CC_BaseTaskInfo> AcceptedTasks(const SSampleCharacter& character
 }
 
 // A bandit driven off (the encounter's bandit or its chief, a camp's
-// monster): the daily task under way counts it (35353).
+// monster): the character counts it, and the daily task under way (35353).
 void CountBandit(SSampleCharacter& character, Messages& answer) {
+  ++character.m_MonstersBeaten;
   if (character.m_TasksAccepted.count(kDailyTaskID) == 0 || character.m_DailyKills >= kDailyTaskKills) return;
   ++character.m_DailyKills;
   answer.emplace_back(NMSG_GS_C_UpdateTaskInfo, ServerPayload(DailyUpdate(character)));

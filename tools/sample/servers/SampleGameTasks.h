@@ -48,10 +48,10 @@ inline constexpr int kFinishAllDailyTasksIngots = 50;
 
 // After the chief's talk and the bag.
 void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& characters, const SampleBagGain& gain);
-// After field combat's hits: the daily task under way counts the bandits
-// driven off (35353, its count of three, kept with the character; at three
-// it is to be handed in, 5): the encounter's bandit and its chief felled, a
-// camp bandit the client reports killed (32220).
+// After field combat's hits: the character counts the bandits it drives off,
+// and so does the daily task under way (35353, its count of three, kept with
+// the character; at three it is to be handed in, 5): the encounter's bandit
+// and its chief felled, a camp bandit the client reports killed (32220).
 void AddSampleDailyTaskKills(nettest::SGameScript& script, const SampleCharacters& characters);
 // The chief's answer to a talk, with the hand-in and accept replies it
 // depends on.

@@ -7,10 +7,28 @@
 #include "gx/testing/FileBytes.h"
 #include "tools/sample/servers/SampleFileWords.h"
 
+namespace {
+
+bool ReadAccount(std::istringstream& in, kittest::SKitKept& kept) {
+  std::string name;
+  kittest::SKitAccount a;
+  for (std::string* word : {&name, &a.id, &a.salt, &a.md5Check, &a.sha1Check, &a.phone, &a.email}) {
+    if (!ReadHexWord(in, *word)) return false;
+  }
+  return kept.accounts.emplace(name, std::move(a)).second;
+}
+
+}  // namespace
+
 std::string SampleKitKeptText(const kittest::SKitKept& kept) {
   std::ostringstream out;
   out << "issued " << kept.issued << '\n';
   for (const auto& [publicKey, secret] : kept.secrets) out << "key " << HexWord(publicKey) << ' ' << HexWord(secret) << '\n';
+  for (const auto& [name, a] : kept.accounts) {
+    out << "account " << HexWord(name);
+    for (const std::string* word : {&a.id, &a.salt, &a.md5Check, &a.sha1Check, &a.phone, &a.email}) out << ' ' << HexWord(*word);
+    out << '\n';
+  }
   for (const auto& [name, token] : kept.tokens) out << "token " << HexWord(name) << ' ' << HexWord(token) << '\n';
   return out.str();
 }
@@ -19,6 +37,7 @@ std::optional<kittest::SKitKept> ReadSampleKitKept(const std::string& text) {
   kittest::SKitKept kept;
   const bool read = ReadEachLine(text, [&kept](const std::string& kind, std::istringstream& in) {
     if (kind == "issued") return ReadNumber(in, kept.issued) && kept.issued >= 0;
+    if (kind == "account") return ReadAccount(in, kept);
     std::string first;
     std::string second;
     if (!ReadHexWord(in, first) || !ReadHexWord(in, second)) return false;

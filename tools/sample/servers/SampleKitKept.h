@@ -6,10 +6,11 @@
 #include "account_kit/tests/support/KitTestServer.h"
 
 // What the sample kit service keeps in the sample world's writable folder,
-// so that the keys it issued and the tokens of its accounts hold after a
-// restart, as with a real service: a saved auto-login signs in again. One
-// line a key pair, one a token, one the count of issued values; texts in
-// hexadecimal.
+// so that the keys it issued, its accounts and their tokens hold after a
+// restart, as with a real service: a saved auto-login signs in again, with
+// the password last set. One line a key pair, one an account (its password
+// only as the service's salted checks), one a token, one the count of issued
+// values; texts in hexadecimal.
 
 // The file's name in the writable folder.
 inline constexpr const char* kSampleKitFile = "sample-kit.txt";
@@ -19,8 +20,9 @@ std::string SampleKitKeptText(const kittest::SKitKept& kept);
 // SampleKitKeptText's (a value out of its range, a line cut short).
 std::optional<kittest::SKitKept> ReadSampleKitKept(const std::string& text);
 
-// Keeps the service's keys and tokens in folder: the file's are taken back
-// at once, and every change is written before the request that made it is
+// Keeps the service's keys, accounts and tokens in folder: the file's are
+// taken back at once (its accounts in place of the service's of the same
+// name), and every change is written before the request that made it is
 // answered (a whole new file, renamed over the old). False when a file is
 // there and cannot be read: the service starts afresh, keeping nothing, and
 // the file is left alone.

@@ -8,7 +8,8 @@
 
 // The account kit's service of the sample world on 127.0.0.1:port (0: an
 // ephemeral port), with the sample deployment's keys and the kit account
-// "orlyx" / "orlyx1" with its bound phone. A forgotten password is reset as
+// "orlyx" / "orlyx1" with its bound phone (an account kept in the data
+// folder, KeepSampleKitService, takes its place). A forgotten password is reset as
 // a service does: the code sent for the account is accepted once, a wrong
 // one is refused with its reason, and after the reset the old password is
 // refused and the new one signs in. Throws std::runtime_error when the port

@@ -13,8 +13,8 @@
 // game and account kit servers (linked as the local servers program links
 // them) and the sample tree written for those ports into a temporary folder.
 // Given a data folder, the login server keeps its accounts there, the game
-// server its characters and the kit service its keys and tokens, as the
-// local servers program does in the sample world's writable folder.
+// server its characters and the kit service its keys, accounts and tokens,
+// as the local servers program does in the sample world's writable folder.
 class CSampleWorld {
  public:
   explicit CSampleWorld(const std::string& data = "");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "game/protocol/SkillRequestRecords.h"
 #include "game/protocol/VipRecords.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/servers/SampleGameArena.h"
 #include "tools/sample/servers/SampleGameFortune.h"
 #include "tools/sample/servers/SampleGameRole.h"
@@ -83,15 +86,16 @@ TEST(SampleGamePurse, TheSilverExchangeCostsWhatTheClientShows) {
 
 TEST(SampleGamePurse, AClaimedArenaPrizeStaysClaimed) {
   nettest::SGameScript script;
-  AddSampleArena(script);
+  AddSampleArena(script, std::make_shared<CSampleCharacters>(), std::make_shared<std::map<uint32_t, SSampleVigor>>());
+  // The prize the answer ends with (a claim's honour before it).
   const auto prize = [&script](uint8_t flag) {
     S_DeadWar_GetBoardPrize request;
     request.m_Flag1 = flag;
     request.m_Flag2 = 1;
     const auto answer = script.replies.at(NMSG_C_GS_DeadWarGetBoardPrize)(
         script, ClientRequest(NMSG_C_GS_DeadWarGetBoardPrize, request));
-    EXPECT_EQ(answer.size(), 1u);
-    return answer.empty() ? -1 : static_cast<int>(ReadPayload<S_DeadWar_QueryBoardPrizeRt>(answer[0].second).m_Prize);
+    EXPECT_FALSE(answer.empty());
+    return answer.empty() ? -1 : static_cast<int>(ReadPayload<S_DeadWar_QueryBoardPrizeRt>(answer.back().second).m_Prize);
   };
   EXPECT_EQ(prize(1), sample::kArenaPrize);
   EXPECT_EQ(prize(1), sample::kArenaPrize);

@@ -30,6 +30,7 @@
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tests/SampleSkillList.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTables.h"
 #include "tools/sample/tree/SampleTree.h"
@@ -100,26 +101,17 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
     return packet->GetMPack()->GetMsgID() == NMSG_GS_C_SKILL_SkillMng;
   });
   ASSERT_NE(skillList, got.end());
-  const nettest::Bytes list = nettest::PayloadOf(**skillList);
-  CMemoryBuffer bytes(list.data(), static_cast<uint32_t>(list.size()));
-  CSerializer in;
-  in.BeginReading(bytes, true);
-  CSkillPutonSystem puton;
-  puton.Serialize(in);
-  uint16_t count = 0;
-  in >> count;
+  const SSampleSkillList list = ReadSampleSkillList(nettest::PayloadOf(**skillList));
+  ASSERT_TRUE(list.m_bRead);
   std::vector<uint32_t> skills;
-  for (uint16_t i = 0; i < count; ++i) {
-    SSkillDataInfo_SwardSoul skill;
-    skill.Serialize(in);
+  for (const SSkillDataInfo_SwardSoul& skill : list.m_Skills) {
     EXPECT_EQ(skill.m_SkillLevel, 1);
     EXPECT_EQ(skill.m_Stage, 1);
     skills.push_back(skill.m_SkillID);
   }
-  ASSERT_FALSE(in.IsFailed());
   EXPECT_EQ(skills, std::vector<uint32_t>(std::begin(sample::kSkills), std::end(sample::kSkills)));
-  EXPECT_EQ(puton.GetSkillOfSlot(0), static_cast<unsigned long>(sample::kSkills[0]));
-  EXPECT_EQ(puton.GetFirstEmptySlot(), 1);
+  EXPECT_EQ(list.m_Puton.GetSkillOfSlot(0), static_cast<unsigned long>(sample::kSkills[0]));
+  EXPECT_EQ(list.m_Puton.GetFirstEmptySlot(), 1);
   const auto self = ReadReply<SGS2CC_GSActiveObj>(*got.front());
   EXPECT_EQ(self.m_ObjID, kSampleSelfObject);
   EXPECT_FLOAT_EQ(self.GetInfoSoldier()->m_PosX, 3.75f);  // the middle of the 7.5 units wide map

@@ -1,6 +1,6 @@
 // The sample world's account kit service as the kit's requests meet it: a
-// forgotten password reset with the code it sent, and the keys and tokens it
-// issued kept in the data folder across a restart.
+// forgotten password reset with the code it sent, and the keys, accounts and
+// tokens it keeps in the data folder across a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorJson.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/UtilityEncryption.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/tests/KitServerFixture.h"
 #include "gx/testing/FileBytes.h"
@@ -48,9 +49,17 @@ class SampleKitService : public KitFixture {
   CRecordingHttpDelegate::SResult Check(const std::string& code) {
     return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneValidate(kAccount, kPhone, code, to); });
   }
-  bool LogsIn(const std::string& password) {
-    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneLogin(kAccount, password, to); })
+  bool LogsIn(const std::string& password, const std::string& name = kAccount) {
+    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneLogin(name, password, to); })
         .success;
+  }
+  // The forgotten password's reset: the code sent and checked, the new password set.
+  bool Reset(const std::string& password) {
+    Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneValidateCodeForPass(kAccount, kPhone, to); });
+    const std::string passCode = VelnorJson::text(Check(kittest::kTextMessageCode).info, "passValidateCode");
+    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+             http.velnorSDK_PhoneNewpassword(kAccount, password, passCode, to);
+           }).success;
   }
   void Handshake() {
     ASSERT_TRUE(Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) { http.velnorSDK_PhoneInit(to); }).success);
@@ -101,6 +110,39 @@ TEST_F(SampleKitService, KeysAndTokensHoldAfterARestart) {
   EXPECT_NE(m_pKit->TokenOf(kAccount), token) << "a new login, a new token";
   // The file holds no password.
   EXPECT_EQ(FileBytes(m_Data.file(kSampleKitFile)).find(HexWord(kPassword)), std::string::npos);
+}
+
+// A restart on the data folder keeps the accounts as the service checks
+// them: after a reset only the new password signs in, and an account
+// registered at the service signs in again. The file holds no password, nor
+// the digests of it the kit sends.
+TEST_F(SampleKitService, AResetAndARegistrationHoldAfterARestart) {
+  const std::string phone = "13900139000";
+  const std::string password = "Newcomer_9";
+  const auto registers = [&] {
+    return Ask([&](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+             http.velnorSDK_PhoneRegister(phone, password, kittest::kTextMessageCode, to);
+           }).success;
+  };
+  Handshake();
+  // The service's first registration finds the keys expired: new keys, and it is made.
+  if (!registers()) {
+    Handshake();
+    ASSERT_TRUE(registers());
+  }
+  ASSERT_TRUE(Reset("orlyx2"));
+  Start();
+  EXPECT_FALSE(LogsIn(kPassword));
+  EXPECT_TRUE(LogsIn("orlyx2"));
+  EXPECT_TRUE(LogsIn(password, phone));
+  EXPECT_EQ(m_pKit->PhoneOf(kAccount), kPhone);
+  const std::string file = FileBytes(m_Data.file(kSampleKitFile));
+  for (const std::string& secret : {std::string("orlyx2"), password}) {
+    for (const std::string& form : {secret, UtilityEncryption::md5(secret), UtilityEncryption::sha1(secret)}) {
+      EXPECT_EQ(file.find(HexWord(form).substr(1)), std::string::npos) << form;
+      EXPECT_EQ(file.find(form), std::string::npos) << form;
+    }
+  }
 }
 
 // A file the service cannot read is left as it is: the service keeps

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/SkillRequestRecords.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleCharacters.h"
@@ -42,6 +44,7 @@
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
+#include "tools/sample/servers/SampleGameSouls.h"
 #include "tools/sample/servers/SampleGameStages.h"
 #include "tools/sample/servers/SampleGameTasks.h"
 #include "tools/sample/servers/SampleItemForm.h"
@@ -50,6 +53,7 @@
 #include "tools/sample/tree/SampleTutorialDialogs.h"
 #include "tools/sample/servers/SampleWorld.h"
 #include "tools/sample/tests/SampleReplies.h"
+#include "tools/sample/tests/SampleSkillList.h"
 
 namespace {
 
@@ -563,6 +567,73 @@ TEST(SampleWorldPlayers, EachCharacterKeepsItsLotteryAcrossARestartOfTheServers)
   EXPECT_EQ(LotteryState(other), start) << "the other character's lottery is its own";
 }
 
+// The skills a built map lists (35501): each one's level by id.
+std::map<uint32_t, int> SkillLevels(const Messages& built) {
+  std::map<uint32_t, int> levels;
+  for (const auto& [id, payload] : built) {
+    if (id != NMSG_GS_C_SKILL_SkillMng) continue;
+    const SSampleSkillList list = ReadSampleSkillList(payload);
+    EXPECT_TRUE(list.m_bRead);
+    levels.clear();
+    for (const SSkillDataInfo_SwardSoul& skill : list.m_Skills) levels[skill.m_SkillID] = skill.m_SkillLevel;
+  }
+  return levels;
+}
+
+// The souls a built map lists in the soul bag (35302, panel 23): their ids.
+std::vector<unsigned long long> SoulBag(const Messages& built) {
+  std::vector<unsigned long long> ids;
+  for (const auto& panel : All<SGS2CC_ApplyPanelItemReturn>(built, 35302)) {
+    if (panel.m_PanelInfo.m_Panel != sample::kSoulBagPanel) continue;
+    ids.clear();
+    for (const SGLItemInfo& soul : panel.m_Items) ids.push_back(soul.m_ItemID);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// A skill level and a summoned soul, paid in silver and honour, are the
+// character's after a restart of the servers; the other character's skills
+// and souls are as they started.
+TEST(SampleWorldPlayers, ACharacterKeepsItsSkillLevelsAndSoulsAcrossARestartOfTheServers) {
+  TempFolder data;
+  const auto first = static_cast<uint32_t>(sample::kSkills[0]);
+  std::map<uint32_t, int> started;
+  std::vector<unsigned long long> startingSouls;
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    const Messages built = player.ChangeMap();
+    started = SkillLevels(built);
+    startingSouls = SoulBag(built);
+    ASSERT_EQ(started.count(first), 1u);
+    SCC2GS_PracticeSkill practice;
+    practice.m_SkillID = first;
+    const auto raised = All<SGS2CC_PracticeSkillRT>(player.Ask(NMSG_C_GS_SKILL_PracticeSkill, practice),
+                                                    NMSG_GS_C_SKILL_PracticeSkillRT);
+    ASSERT_EQ(raised.size(), 1u);
+    ASSERT_EQ(raised[0].m_Result, 0);
+    SSimpleComMsg summon;
+    summon.AddInt(1);
+    EXPECT_FALSE(player.Ask(NMSG_C_GS_MINGGE_Summon, summon).empty());
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const Messages built = player.ChangeMap();
+  std::map<uint32_t, int> raised = started;
+  ++raised[first];
+  EXPECT_EQ(SkillLevels(built), raised);
+  std::vector<unsigned long long> summoned = startingSouls;
+  summoned.push_back(sample::kFirstSummonedSoulID);
+  EXPECT_EQ(SoulBag(built), summoned);
+  CSamplePlayer other(world, 1);
+  const Messages otherBuilt = other.ChangeMap();
+  EXPECT_EQ(SkillLevels(otherBuilt), started) << "the other character's skills are its own";
+  EXPECT_EQ(SoulBag(otherBuilt), startingSouls);
+}
+
 TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite) {
   SSampleCharacter character;
   character.m_Silver = -3;
@@ -577,6 +648,8 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   character.m_TasksAccepted = {1002};
   character.m_TasksDone = {1001};
   character.m_DailyKills = 3;
+  character.m_MonstersBeaten = 4000000000u;
+  character.m_ArenaPoints = 0;
   character.m_LotteryPoints = -5;
   character.m_LotteryRolls = 65535;
   character.m_LotteryCell = 21;
@@ -590,6 +663,12 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   sword.m_AttrValue[0] = 130;
   character.m_Bag = {sword};
   character.m_Worn = {sword, sword};
+  character.m_Skills.m_Levels = {{7, 0}, {101, 65535}};
+  character.m_Skills.m_Slots = {7, sample::kNoPutonSkill, 101, 0};
+  character.m_Souls.m_SummonMask = 22;
+  character.m_Souls.m_NextID = 305;
+  character.m_Souls.m_Bag.pop_back();
+  character.m_Souls.m_Worn.emplace_back(3, sword);
   const std::string text = SampleCharacterText(character);
   const auto read = ReadSampleCharacter(text);
   ASSERT_TRUE(read.has_value());
@@ -602,7 +681,28 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   EXPECT_EQ(read->m_Ingots, 1LL << 40);
   EXPECT_EQ(read->m_LotteryWon, (std::vector<uint16_t>{8, 13, 8}));
   EXPECT_EQ(read->m_DailyKills, 3);
-  for (const char* bad : {"lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
+  EXPECT_EQ(read->m_MonstersBeaten, 4000000000u);
+  EXPECT_EQ(read->m_ArenaPoints, 0);
+  EXPECT_EQ(read->m_Skills, character.m_Skills);
+  EXPECT_EQ(read->m_Souls.m_SummonMask, 22);
+  EXPECT_EQ(read->m_Souls.m_NextID, 305u);
+  EXPECT_EQ(read->m_Souls.m_Bag.size(), character.m_Souls.m_Bag.size());
+  ASSERT_EQ(read->m_Souls.m_Worn.size(), character.m_Souls.m_Worn.size());
+  EXPECT_EQ(read->m_Souls.m_Worn.back().first, 3);
+  EXPECT_EQ(read->m_Souls.m_Worn.back().second.m_strName, sword.m_strName);
+  // A file of before skills and souls were kept starts them as a new character does.
+  const auto older = ReadSampleCharacter("silver 5\n");
+  ASSERT_TRUE(older.has_value());
+  EXPECT_EQ(older->m_Skills, SSampleSkills());
+  EXPECT_EQ(SampleCharacterText(*older), SampleCharacterText([] {
+              SSampleCharacter fresh;
+              fresh.m_Silver = 5;
+              return fresh;
+            }()));
+  for (const char* bad : {"skill 101 1\n", "skill-slots 1 2 3\n", "skill-slots 1 2 3 4\nskill 5 65536\n",
+                          "skill-slots 1 2 3 4\nskill 5 1\nskill 5 2\n", "skill-slots 1 2 3 4\nskill-slots 1 2 3 4\n",
+                          "souls 6\n", "soul-bag x00\n", "souls 6 300\nsoul-worn 256 x00\n", "souls 6 300\nsouls 6 300\n", "arena-points -1\n",
+                          "lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
                           "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
     EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
   }
