@@ -117,11 +117,13 @@ endfunction()
 # compiles its files ORLYX_UNITY_BATCH at a time, each batch as one file: the
 # project's headers, which its files share, are parsed once a batch instead of
 # once a file. Parsing is most of an unoptimised compile: three batches of 8
-# test files compiled as one take 0.6 of the time. A file's own names therefore must not clash with another file's
+# test files compiled as one take 0.6 of the time, and two batches of 24 of
+# the dialogs' files as one 0.8 (the road's stops 0.89). A file's own names
+# therefore must not clash with another file's
 # of the same library or program (see docs/testing.md; the test
 # unity_names checks it); the library files that stay out of the batches are
 # listed in cmake/UnityAlone.cmake.
-set(ORLYX_UNITY_BATCH 24 CACHE STRING "Source files compiled together in a unity build")
+set(ORLYX_UNITY_BATCH 48 CACHE STRING "Source files compiled together in a unity build")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 
 # orlyx_unity_sources(<target> <srcs>) notes the files of <target> that its
