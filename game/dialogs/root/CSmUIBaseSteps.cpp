@@ -260,7 +260,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_ActivityGetRewardDlg, 15);
       break;
     case 70:
-      AddBuilt(m_UIFashionDressDlg, 10);
+      AddBuilt(m_FashionDressDlg, 10);
       break;
     case 72:
       AddBuilt(m_UIExpressionSelectDlg, 10);

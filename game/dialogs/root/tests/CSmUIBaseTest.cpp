@@ -183,7 +183,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {69, {{&ui.m_ActivityRewardDlg, 10}, {&ui.m_ActivityGetRewardDlg, 15}}},
-      {70, {{&ui.m_UIFashionDressDlg, 10}}},
+      {70, {{&ui.m_FashionDressDlg, 10}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
@@ -377,7 +377,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&m_pUI->m_UIMingGeHeCheng, "soul combining"}, {&m_pUI->m_UIEquipComposeDlg, "compose"},
       {&m_pUI->m_UIMingGeZhaoHun, "soul summoning"}, {&m_pUI->m_SkillLearnDlg, "skills"},
       {&m_pUI->m_UIFosterDlg, "foster"},       {&m_pUI->m_UIEquipStrongDlg, "strengthening"},
-      {&m_pUI->m_UIBigHeroDlg, "big heroes"},  {&m_pUI->m_UIFashionDressDlg, "dress"},
+      {&m_pUI->m_UIBigHeroDlg, "big heroes"},  {&m_pUI->m_FashionDressDlg, "dress"},
   };
   // Those still up when another dialog hides.
   const auto stillUp = [&own] {
@@ -452,7 +452,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   m_pUI->m_UICreditBoardDlg.setVisible(true);
   for (const auto& [dialog, name] : watched) calls.Watch(*dialog, name);
   for (const auto& [dialog, name] : own) dialog->CSmUIXMLBase::setVisible(true);
-  m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
+  m_pUI->m_FashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
   // The world boss hands back the full background as it starts to hide: the
   // last such hide with it up is its own.
   dialogkit::WatchShows(m_pUI->m_UICommonFullBgDlg, [&](bool shown) {
@@ -480,7 +480,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   }
   EXPECT_EQ(upAtBar, (std::vector<std::string>{"inspecting, own, line-up", "own, line-up", "line-up", ""}));
   for (const auto& [dialog, name] : own) EXPECT_FALSE(dialog->isVisible()) << name;
-  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone) << "returns to nothing";
+  EXPECT_EQ(m_pUI->m_FashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone) << "returns to nothing";
   EXPECT_EQ(calls.Calls(), (std::vector<std::string>{
                        "hide ranking board", "hide tasks", "hide map",
                        "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",
