@@ -396,10 +396,16 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 
  private:
+  // Added at the z-order, built, placed at the origin; left shown.
+  template <class Dialog>
+  void AddBuiltPlaced(Dialog& dialog, int zOrder);
   // The common sequence of a step for one dialog: added at the z-order,
   // built, placed at the origin and hidden.
   template <class Dialog>
   void AddBuilt(Dialog& dialog, int zOrder);
+  // The same for a dialog the player may drag.
+  template <class Dialog>
+  void AddDraggable(Dialog& dialog, int zOrder);
   // Added at the z-order and placed.
   void AddPlaced(gx::GxNode& dialog, int zOrder);
   void BuildMessageBoxes();
