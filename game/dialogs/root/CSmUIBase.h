@@ -396,7 +396,7 @@ class CSmUIBase : public gx::GxLayer {
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 
  private:
-  // Added at the z-order, built, placed at the origin; left shown.
+  // Added at the z-order, built and placed at the origin; not hidden.
   template <class Dialog>
   void AddBuiltPlaced(Dialog& dialog, int zOrder);
   // The common sequence of a step for one dialog: added at the z-order,
