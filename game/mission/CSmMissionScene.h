@@ -119,7 +119,9 @@ class CSmMissionScene : public CSmScene {
   const std::set<uint32_t>& GetPlayerMap() const { return m_PvpCompanions; }
   std::map<uint32_t, SMonsterSceneEx>& GetWaves() { return m_Waves; }
   const SExcelMissionSel& GetMissionRow() const { return m_MissionRow; }
-  size_t GetPreloadCount() const { return m_PreloadFigures.size() + m_PreloadEffects.size(); }
+  // The preload cache: the figures kept loaded by shape id, the effects by id.
+  const std::map<uint32_t, CAtAttackPlayer*>& GetPreloadFigures() const { return m_PreloadFigures; }
+  const std::map<int, CAtEffectPlayer*>& GetPreloadEffects() const { return m_PreloadEffects; }
 
   int GetWaveCountdown() const { return m_nWaveCountdown; }
   int GetWavesLeft() const { return m_nWavesLeft; }

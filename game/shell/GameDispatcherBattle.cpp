@@ -15,11 +15,16 @@
 
 bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& header) {
   switch (id) {
-    case NMSG_GS_C_GodBattleNew_Begin:
-      if (!g_BattlePresentMng.ReceiveBattleBegin(header.GetMPackData(), header.GetMPackLength())) return true;
+    case NMSG_GS_C_GodBattleNew_Begin: {
+      SGodBattleNew_Begin begin;
+      if (!Read(begin, header, "g_BattlePresentMng.m_FightBegin", __LINE__)) return true;
+      // The waiting box goes before the battle screen opens.
       ShowWaiting(false);
+      g_BattlePresentMng.m_FightBegin = begin;
+      g_BattlePresentMng.OnBattleBegin();
       if (GetUIRoot().m_UIDeadWar_SelGroupDlg.IsCanQuickFight()) GetUIRoot().m_UIBattle.SetCanQuickEndVisible();
       return true;
+    }
     case NMSG_GS_C_GodBattle_BattleInTotal:
       g_BattlePresentMng.ReceiveBattleInTotal(header.GetMPackData(), header.GetMPackLength());
       return true;

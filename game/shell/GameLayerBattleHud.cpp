@@ -79,7 +79,10 @@ bool CSmGameLayer::IsMonsterMission() { return m_pScene->IsMonsterMission(); }
 
 bool CSmGameLayer::IsDeadWarMission() { return m_pScene->IsDeadWar(); }
 
-bool CSmGameLayer::IsPVPMission() { return m_pScene->IsPVPMission(); }
+// A PVP fight runs only in a mission: the map a PVP fight returns to keeps
+// the mission type (for its exit kind's dialog), and a field fight there is
+// no PVP fight.
+bool CSmGameLayer::IsPVPMission() { return m_pScene->IsBattleMission() && m_pScene->IsPVPMission(); }
 
 std::vector<uint32_t> CSmGameLayer::GetMissionPlayers() {
   const std::set<uint32_t>& players = m_pScene->GetPlayerMap();

@@ -222,9 +222,9 @@ void CSmUIRoleEquipDlg::OnGridClicked(gx::GxObject* sender) {
   if (grid == kFashionGrid) {
     CSmUIBase* ui = GetUI();
     const int back = FashionBackType(m_DlgType);
-    if (ui != nullptr && back >= 0) ui->m_UIFashionDressDlg.SetBackType(back);
+    if (ui != nullptr && back >= 0) ui->m_FashionDressDlg.SetBackType(back);
     if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->ShowDlg(false);
-    if (ui != nullptr) ui->m_UIFashionDressDlg.ShowDlg(true);
+    if (ui != nullptr) ui->m_FashionDressDlg.ShowDlg(true);
     return;
   }
   CSmUIRoleWnd* role = GetOwnRoleWnd();

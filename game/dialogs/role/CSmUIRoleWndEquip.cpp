@@ -156,9 +156,9 @@ void CSmUIRoleWnd::OnEquipGridClicked(gx::GxObject* sender) {
   CSmUIBase* ui = GetUI();
   if (slot == kFashionSlot && m_nCheckRoleInfo == 0) {
     const bool bagShown = m_pWndPackage != nullptr && m_pWndPackage->isVisible();
-    if (ui != nullptr) ui->m_UIFashionDressDlg.SetBackType(bagShown ? 1 : 0);
+    if (ui != nullptr) ui->m_FashionDressDlg.SetBackType(bagShown ? 1 : 0);
     CloseDlg();
-    if (ui != nullptr) ui->m_UIFashionDressDlg.ShowDlg(true);
+    if (ui != nullptr) ui->m_FashionDressDlg.ShowDlg(true);
     return;
   }
   if (slot == kArtifactSlot) {

@@ -196,7 +196,8 @@ class CSmUIBase : public gx::GxLayer {
   // the recharge dialog open; any other kind does nothing.
   void OpenPaymentOffer(uint8_t kind);
 
-  // The dialogs, in order of construction.
+  // The dialogs, in order of construction (and reverse order of
+  // destruction), which is not the order of the build steps.
   CSmUITest m_UITest;
   CSmUIPreloadDlg m_UIPreloadDlg;
   CSmUIGongGaoDlg m_UIGongGaoDlg;
@@ -204,12 +205,182 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIMessageBoxList m_UIMessageBoxList;
   CSmUIMessageTip m_UIMessageTip;
   CSmUIMessageBoxAskRelive m_UIMessageBoxAskRelive;
+  // The daily-task window.
+  CSmUIDayTaskDlg m_UIDayTaskDlg;
+  // The activity points lottery, opened by the main screen's button, and
+  // the prizes won over it.
+  CSmActivityRewardDlg m_ActivityRewardDlg;
+  CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
   CSmUIMessageWaiting m_UIMessageWaiting;
   CSmUILogin m_UILogin;
   CSmUIListCharacterDlg m_UIListCharacterDlg;
   CSmUILogin_SelAccounts m_UILogin_SelAccounts;
   CSmUILogin_Register m_UILogin_Register;
   CSmUILogin_SelServer m_UILogin_SelServer;
+  // The gift-code exchange.
+  CSmUIGiftDuiHuan m_UIGiftDuiHuan;
+  CSmUIPlayerCreate m_UIPlayerCreate;
+  CSmUILoading m_UILoading;
+  // The main screen and the top menu bar over it; the centre notice and
+  // message bars beside the bar.
+  CSmUIMain m_UIMain;
+  CSmUIMainUp m_UIMainUp;
+  CSmUICenterTop m_UICenterTop;
+  CSmUICenterMessageTop m_UICenterMessageTop;
+  // The NPC talk, which shows its lines in the story dialogue; the task
+  // model.
+  CSmUINpcDlg m_UINpcDlg;
+  CSmUITask m_UITask;
+  CSmUICommonBgDlg m_UICommonBgDlg;
+  CSmUICommonBgFullDlg m_UICommonBgFullDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg;
+  CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
+  CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
+  // The player's own role window, and the one that inspects another player.
+  CSmUIRoleWnd m_UIRoleWnd;
+  CSmUIRoleWnd m_UICheckRoleWnd;
+  CSmUIRoleSelectDlg m_UIRoleSelectDlg;
+  // The item, equipment and gem tips, which the role window and the other
+  // dialogs open by the item's type.
+  CSmUIItemTip m_UIItemTip;
+  CSmUIEquipTip m_UIEquipTip;
+  CSmUIGemTip m_UIGemTip;
+  CSmUIMsgItemUse m_UIMsgItemUse;
+  CSmUINpcShop m_UINpcShop;
+  CSmUILineup m_UILineup;
+  // The stage selection that NPC offers open, the elite stages and the
+  // team expedition's selection; the activity stages.
+  CSmUIMissionSelDlg m_UIMissionSelDlg;
+  CSmUIJingYingMissionSelDlg m_UIJingYingMissionSelDlg;
+  CSmUITeamEyptSel m_UITeamEyptSel;
+  CSmUIActivityMissionDlg m_UIActivityMissionDlg;
+  // The wish tree and its seed selection, which the lookups reach and
+  // nothing opens.
+  CSmUIWishTreeDlg m_UIWishTreeDlg;
+  CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
+  // The mall and its purchase dialog, above it.
+  CSmUIMallDlg m_UIMallDlg;
+  CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
+  // After a stage battle: the settlement and the failure; the result of a
+  // won fight against another player.
+  CSmUIMissionSucceed m_UIMissionSucceed;
+  CSmUIMissionFail m_UIMissionFail;
+  CSmUIPVPResult m_UIPVPResult;
+  // The foster dialog, over the role window.
+  CSmUIFosterDlg m_UIFosterDlg;
+  CSmUIActivitySelWnd m_UIActivitySelWnd;
+  // The activity detail panel, which nothing opens.
+  CSmUIActivityDetailDlg m_UIActivityDetailDlg;
+  CSmUIItemGetShowDlg m_UIItemGetShowDlg;
+  // The stand-alone strengthen and compose pages that the tutorial asks, the
+  // equipment-strengthening frame with its own pages, and the equipment
+  // chooser its pages open.
+  CSmUIRefineDlg m_UIRefineDlg;
+  CSmUIEquipComposeDlg m_UIEquipComposeDlg;
+  CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
+  CSmUIEquipStrongDlg m_UIEquipStrongDlg;
+  CSmUIEquipAdornChildDlg m_UIEquipAdornChildDlg;
+  // The plain chat dialog.
+  CSmUIChatDlg m_UIChatDlg;
+  // Silver for ingots, opened by the main screen's fortune button.
+  CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
+  // The world map.
+  CSmUIMapDlg m_UIMapDlg;
+  // The world boss list, its ranking and its fight panel.
+  CSmUIBoss m_UIBoss;
+  CSmUIBossResult m_UIBossResult;
+  CSmUIBossInner m_UIBossInner;
+  // The camp credit board, the ranking boards and the arena.
+  CSmUICreditBoardDlg m_UICreditBoardDlg;
+  CUICreditBaord m_UICreditBaord;
+  CSmUIGymkhana m_UIGymkhana;
+  // The story dialogue and the story's prologue layer.
+  CSmUIGutTalk m_UIGutTalk;
+  CSmUIMainXu m_UIMainXu;
+  // The settings dialog, which the main screen's system button opens.
+  CSmUISettings m_UISettings;
+  // The dead war's dialogs.
+  CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
+  CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
+  CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
+  CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
+  CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
+  CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
+  CSmUIDeadWar_WinAttrAddDlg m_UIDeadWar_WinAttrAddDlg;
+  CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
+  CSmBulletinManage m_BulletinManage;
+  // The fate-soul dialogs and the tip they open.
+  CSmUIMingGeDlg m_UIMingGeDlg;
+  CSmUIMingGeTip m_UIMingGeTip;
+  CSmUIMingGeZhaoHun m_UIMingGeZhaoHun;
+  CSmUIMingGeHeCheng m_UIMingGeHeCheng;
+  CSmUIBattle m_UIBattle;
+  // The rewards: the welfare with its sign-in, the little aide (which
+  // nothing opens), the reward centre; the helper guide, opened by the main
+  // screen's guide button.
+  CSmUIFuLiDlg m_UIFuLiDlg;
+  CSmUIFuLiNewDlg m_UIFuLiNewDlg;
+  CSmUILittleAideDlg m_UILittleAideDlg;
+  CSmUIJiangLi m_UIJiangLi;
+  CSmUI360Helper m_UI360Helper;
+  // The home and two like reward viewers over it: the dispatcher fills the
+  // first; nothing uses the second after its build step.
+  CSmUIHome m_UIHome;
+  CSmUIHomeRewardViewer m_UIHomeRewardViewer;
+  CSmUIHomeRewardViewer m_UIHomeRewardViewer2;
+  // The dead war's star prize after five gates.
+  CSmUIPrizeDlg m_UIPrizeDlg;
+  // The developer's panel of sample fighter slots; nothing opens it.
+  CSmUIDebug m_UIDebug;
+  // The tutorial guide and its message box.
+  CSmUINewHand m_UINewHand;
+  CSmUINewHandMessage m_UINewHandMessage;
+  // A second settings dialog that nothing builds or shows.
+  CSmUISysSet m_UISysSet;
+  // The VIP list, a level's description, the privileges; the recharge
+  // dialog; the monthly card's offer, which buys through it, and the card's
+  // day list; the package list and the first-payment package shell.
+  CSmUIVipShop m_UIVipShop;
+  CSmUIVipDesc m_UIVipDesc;
+  CSmUINewVipRightsShow m_UINewVipRightsShow;
+  CSmUIPayDlg m_UIPayDlg;
+  CSmUIKeepingDlg m_UIKeepingDlg;
+  CSmUIDoKeepingDlg m_UIDoKeepingDlg;
+  CSmUIPackage_Vip m_UIPackage_Vip;
+  CSmUIPackage_FirstPay m_UIPackage_FirstPay;
+  CSmUILevelUp m_UILevelUp;
+  // The server's dynamic activities, opened by the main screen's button.
+  CSmDynamicActivityDlg m_DynamicActivityDlg;
+  // The notices of gains and of combat power, over every dialog.
+  CSmSceneNotifyTips m_SceneNotifyTips;
+  // Field combat: the HUD, its direction pad, the first mission's prompt
+  // and the auto-fight banner.
+  CBattleControlDlg m_BattleControlDlg;
+  BattleControlDlg_2 m_BattleControlDlg_2;
+  CBattleKnow m_BattleKnow;
+  CSmInnerWnd m_InnerWnd;
+  // The mail dialog, which the main screen's mail button opens.
+  CMailDlg m_MailDlg;
+  // The chat window.
+  CChatTotalDlg m_ChatTotalDlg;
+  // The skill dialog with its active and passive pages.
+  CSkillLearnDlg m_SkillLearnDlg;
+  // The fashion dresses, opened from the role window and its panels.
+  CSmFashionDressDlg m_FashionDressDlg;
+  // The big heroes with their chapters, opened from the top bar.
+  CSmUIBigHeroDlg m_UIBigHeroDlg;
+  // The team expedition's team room, its invitation of nearby players and
+  // the team dungeon's header of members.
+  CSmUIEyptCreate m_UIEyptCreate;
+  CSmUITeamInvite m_UITeamInvite;
+  CSmUITeamHeader m_UITeamHeader;
+  // The card-flip award after a stage battle; the dungeon's end.
+  CBattleRandAwardDlg m_BattleRandAwardDlg;
+  CFuBenJieShuDlg m_FuBenJieShuDlg;
+  // The emoticon picker and the item-link picker of the chat window.
+  CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
+  CSmUIItemSourceDlg m_UIItemSourceDlg;
+
   // The account kit's full-screen login, over the login dialogs.
   CSmUIKitLogin m_UIKitLogin;
   CSmUIKitRegist m_UIKitRegist;
@@ -218,183 +389,23 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIKitBinding m_UIKitBinding;
   CSmUIKitInfo m_UIKitInfo;
   CSmUIKitPay m_UIKitPay;
-  CSmUIPlayerCreate m_UIPlayerCreate;
-  CSmUILoading m_UILoading;
-  CSmUICommonBgDlg m_UICommonBgDlg;
-  CSmUICommonBgFullDlg m_UICommonBgFullDlg;
-  CSmUICommonFullBgDlg m_UICommonFullBgDlg;
-  CSmUICommonFullBgDlg m_UICommonFullBgDlg2;
-  CSmUICommonBgFullNoneDlg m_UICommonBgFullNoneDlg;
-  CSmUIRoleSelectDlg m_UIRoleSelectDlg;
-  CSmBulletinManage m_BulletinManage;
-  CSmUIBattle m_UIBattle;
-  // The developer's panel of sample fighter slots; nothing opens it.
-  CSmUIDebug m_UIDebug;
-  // The main screen and the top menu bar over it; the centre notice and
-  // message bars beside the bar; the level-up dialog.
-  CSmUIMain m_UIMain;
-  CSmUIMainUp m_UIMainUp;
-  CSmUICenterTop m_UICenterTop;
-  CSmUICenterMessageTop m_UICenterMessageTop;
-  CSmUILevelUp m_UILevelUp;
-  // The player's own role window, and the one that inspects another player.
-  CSmUIRoleWnd m_UIRoleWnd;
-  CSmUIRoleWnd m_UICheckRoleWnd;
-  // The item, equipment and gem tips, which the role window and the other
-  // dialogs open by the item's type.
-  CSmUIItemTip m_UIItemTip;
-  CSmUIEquipTip m_UIEquipTip;
-  CSmUIGemTip m_UIGemTip;
-  CSmUIEquipGetTipsDlg m_UIEquipGetTipsDlg;
-  CSmUIMsgItemUse m_UIMsgItemUse;
-  CSmUIItemGetShowDlg m_UIItemGetShowDlg;
-  // The foster dialog, over the role window; the fate-soul tip the soul
-  // dialogs open.
-  CSmUILineup m_UILineup;
-  CSmUIFosterDlg m_UIFosterDlg;
-  CSmUIMingGeTip m_UIMingGeTip;
-  CSmUIMingGeDlg m_UIMingGeDlg;
-  CSmUIMingGeZhaoHun m_UIMingGeZhaoHun;
-  CSmUIMingGeHeCheng m_UIMingGeHeCheng;
-  // The fashion dresses, opened from the role window and its panels.
-  CSmFashionDressDlg m_UIFashionDressDlg;
-  // The stage selection that NPC offers open.
-  CSmUIMissionSelDlg m_UIMissionSelDlg;
-  // The big heroes with their chapters, opened from the top bar.
-  CSmUIBigHeroDlg m_UIBigHeroDlg;
-  CSmUIJingYingMissionSelDlg m_UIJingYingMissionSelDlg;
-  CSmUIActivitySelWnd m_UIActivitySelWnd;
-  CSmUIActivityMissionDlg m_UIActivityMissionDlg;
-  CFuBenJieShuDlg m_FuBenJieShuDlg;
-  // After a stage battle: the settlement, the failure, the card-flip award;
-  // the first mission's prompt; the story's prologue layer.
-  CSmUIMissionSucceed m_UIMissionSucceed;
-  CSmUIMissionFail m_UIMissionFail;
-  CBattleRandAwardDlg m_BattleRandAwardDlg;
-  CBattleKnow m_BattleKnow;
-  CSmUIMainXu m_UIMainXu;
-  // The stand-alone strengthen and compose pages that the tutorial asks, the
-  // equipment-strengthening frame with its own pages, and the equipment
-  // chooser its pages open.
-  CSmUIRefineDlg m_UIRefineDlg;
-  CSmUIEquipComposeDlg m_UIEquipComposeDlg;
-  CSmUIEquipStrongDlg m_UIEquipStrongDlg;
-  CSmUIEquipAdornChildDlg m_UIEquipAdornChildDlg;
-  // Field combat: the HUD, its direction pad and the auto-fight banner.
-  CBattleControlDlg m_BattleControlDlg;
-  BattleControlDlg_2 m_BattleControlDlg_2;
-  CSmInnerWnd m_InnerWnd;
-  // The task model, the world map and the daily-task window.
-  CSmUITask m_UITask;
-  CSmUIMapDlg m_UIMapDlg;
-  CSmUIDayTaskDlg m_UIDayTaskDlg;
-  // The mail dialog, which the main screen's mail button opens.
-  CMailDlg m_MailDlg;
-  // The plain chat dialog, the chat window and the emoticon picker.
-  CSmUIChatDlg m_UIChatDlg;
-  CChatTotalDlg m_ChatTotalDlg;
-  CSmUIExpressionSelectDlg m_UIExpressionSelectDlg;
   // The figures' speech bubbles, installed while the root exists.
   CGameChatBubbleMaker m_ChatBubbleMaker;
-  // The skill dialog with its active and passive pages.
-  CSkillLearnDlg m_SkillLearnDlg;
-  // The camp credit board, the ranking boards, the arena and the dead-war
-  // board.
-  CSmUICreditBoardDlg m_UICreditBoardDlg;
-  CUICreditBaord m_UICreditBaord;
-  CSmUIGymkhana m_UIGymkhana;
-  CSmUIDeadWar_BoardDlg m_UIDeadWar_BoardDlg;
-  CSmUIDeadWar_ViewDlg m_UIDeadWar_ViewDlg;
-  CSmUIDeadWar_BgDlg m_UIDeadWar_BgDlg;
-  CSmUIDeadWar_SelGroupDlg m_UIDeadWar_SelGroupDlg;
-  CSmUIDeadWar_ResultDlg m_UIDeadWar_ResultDlg;
-  CSmUIDeadWar_RandAward m_UIDeadWar_RandAward;
-  CSmUIDeadWar_WinAttrAddDlg m_UIDeadWar_WinAttrAddDlg;
-  CSmUIDeadWar_LastAttrAddDlg m_UIDeadWar_LastAttrAddDlg;
-  // The dead war's star prize after five gates.
-  CSmUIPrizeDlg m_UIPrizeDlg;
-  // The result of a won fight against another player.
-  CSmUIPVPResult m_UIPVPResult;
-  // The story dialogue, the tutorial guide and its message box.
-  CSmUIGutTalk m_UIGutTalk;
-  CSmUINewHand m_UINewHand;
-  CSmUINewHandMessage m_UINewHandMessage;
-  // The NPC talk, which shows its lines in the story dialogue, and the NPC
-  // shop.
-  CSmUINpcDlg m_UINpcDlg;
-  CSmUINpcShop m_UINpcShop;
-  // The home and its reward viewer over it; the wish tree and its seed
-  // selection, which the lookups reach and nothing opens.
-  CSmUIHome m_UIHome;
-  // The VIP list, a level's description, the privileges and the package
-  // list.
-  CSmUIVipShop m_UIVipShop;
-  CSmUIVipDesc m_UIVipDesc;
-  CSmUINewVipRightsShow m_UINewVipRightsShow;
-  CSmUIPackage_Vip m_UIPackage_Vip;
-  // The recharge dialog; the monthly card's offer, which buys through it,
-  // and the card's day list; the first-payment package shell.
-  CSmUIPayDlg m_UIPayDlg;
-  CSmUIKeepingDlg m_UIKeepingDlg;
-  CSmUIDoKeepingDlg m_UIDoKeepingDlg;
-  CSmUIPackage_FirstPay m_UIPackage_FirstPay;
-  // Two like home reward viewers: the dispatcher fills the first; nothing
-  // uses the second after its build step.
-  CSmUIHomeRewardViewer m_UIHomeRewardViewer;
-  CSmUIHomeRewardViewer m_UIHomeRewardViewer2;
-  CSmUIWishTreeDlg m_UIWishTreeDlg;
-  CSmUIWishSeedSelectDlg m_UIWishSeedSelectDlg;
-  // The mall and its purchase dialog, above it.
-  CSmUIMallDlg m_UIMallDlg;
-  CSmUIMallBuyItemDlg m_UIMallBuyItemDlg;
-  // The settings dialog, which the main screen's system button opens, and a
-  // second one that nothing builds or shows.
-  CSmUISettings m_UISettings;
-  CSmUISysSet m_UISysSet;
-  // The server's dynamic activities, opened by the main screen's button.
-  CSmDynamicActivityDlg m_DynamicActivityDlg;
-  // The activity detail panel, which nothing opens.
-  CSmUIActivityDetailDlg m_UIActivityDetailDlg;
-  // The activity points lottery, opened by the main screen's button, and
-  // the prizes won over it.
-  CSmActivityRewardDlg m_ActivityRewardDlg;
-  CSmActivityGetRewardDlg m_ActivityGetRewardDlg;
-  // Silver for ingots, opened by the main screen's fortune button.
-  CSmUIZhaoCaiShenFuDlg m_UIZhaoCaiShenFuDlg;
-  // The helper guide, opened by the main screen's guide button.
-  CSmUI360Helper m_UI360Helper;
-  // The rewards: the gift-code exchange, the welfare with its sign-in, the
-  // login-day rewards, the reward centre and the little aide (which nothing
-  // opens).
-  CSmUIGiftDuiHuan m_UIGiftDuiHuan;
-  CSmUIFuLiDlg m_UIFuLiDlg;
-  CSmUIFuLiNewDlg m_UIFuLiNewDlg;
-  CSmUIJiangLi m_UIJiangLi;
-  CSmUILittleAideDlg m_UILittleAideDlg;
-  // The notices of gains and of combat power, over every dialog.
-  CSmSceneNotifyTips m_SceneNotifyTips;
-  // The world boss list, its ranking and its fight panel.
-  CSmUIBoss m_UIBoss;
-  CSmUIBossResult m_UIBossResult;
-  CSmUIBossInner m_UIBossInner;
-  // The expedition team's invitation of nearby players.
-  CSmUITeamInvite m_UITeamInvite;
-  // The team dungeon's header of members.
-  CSmUITeamHeader m_UITeamHeader;
-  // The team expedition's selection and its team room.
-  CSmUITeamEyptSel m_UITeamEyptSel;
-  CSmUIEyptCreate m_UIEyptCreate;
-  // The item-link picker of the chat window.
-  CSmUIItemSourceDlg m_UIItemSourceDlg;
   // The item, equipment and gem tips as the dialogs open them, by the
   // item's type.
   CItemTips m_ItemTips{m_UIItemTip, m_UIEquipTip, m_UIGemTip};
 
  private:
+  // Added at the z-order, built and placed at the origin; not hidden.
+  template <class Dialog>
+  void AddBuiltPlaced(Dialog& dialog, int zOrder);
   // The common sequence of a step for one dialog: added at the z-order,
   // built, placed at the origin and hidden.
   template <class Dialog>
   void AddBuilt(Dialog& dialog, int zOrder);
+  // The same for a dialog the player may drag.
+  template <class Dialog>
+  void AddDraggable(Dialog& dialog, int zOrder);
   // Added at the z-order and placed.
   void AddPlaced(gx::GxNode& dialog, int zOrder);
   void BuildMessageBoxes();

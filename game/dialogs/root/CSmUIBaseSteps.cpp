@@ -13,11 +13,23 @@ void CSmUIBase::AddPlaced(gx::GxNode& dialog, int zOrder) {
 }
 
 template <class Dialog>
-void CSmUIBase::AddBuilt(Dialog& dialog, int zOrder) {
+void CSmUIBase::AddBuiltPlaced(Dialog& dialog, int zOrder) {
   addChild(&dialog, zOrder);
   dialog.BuildDlg();
   dialog.setPosition(gx::GxPoint(0, 0));
   dialog.setAnchorPoint(gx::GxPoint(0, 0));
+}
+
+template <class Dialog>
+void CSmUIBase::AddBuilt(Dialog& dialog, int zOrder) {
+  AddBuiltPlaced(dialog, zOrder);
+  dialog.setVisible(false);
+}
+
+template <class Dialog>
+void CSmUIBase::AddDraggable(Dialog& dialog, int zOrder) {
+  AddBuiltPlaced(dialog, zOrder);
+  dialog.SetCanDrag(true);
   dialog.setVisible(false);
 }
 
@@ -87,8 +99,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UISettings, 2);
       break;
     case 17:
-      AddBuilt(m_UILineup, 2);
-      m_UILineup.SetCanDrag(true);
+      AddDraggable(m_UILineup, 2);
       break;
     case 18:
       AddBuilt(m_UIChatDlg, 2);
@@ -144,28 +155,25 @@ void CSmUIBase::BuildStep(int step) {
       m_BulletinManage.BuildDlg();
       break;
     case 36:
-      AddBuilt(m_UIMingGeDlg, 2);
-      m_UIMingGeDlg.SetCanDrag(true);
+      AddDraggable(m_UIMingGeDlg, 2);
       break;
     case 37:
       AddBuilt(m_UIMingGeTip, 4);
       break;
     case 38:
-      AddBuilt(m_UIMingGeZhaoHun, 2);
-      m_UIMingGeZhaoHun.SetCanDrag(true);
-      AddBuilt(m_UIMingGeHeCheng, 2);
-      m_UIMingGeHeCheng.SetCanDrag(true);
+      AddDraggable(m_UIMingGeZhaoHun, 2);
+      AddDraggable(m_UIMingGeHeCheng, 2);
       break;
     case 39:
       BuildBattleScreen();
       break;
     case 40:
-      AddBuilt(m_UIFuLiDlg, 2);
+      AddDraggable(m_UIFuLiDlg, 2);
       AddBuilt(m_UIFuLiNewDlg, 16);
       break;
     case 42:
-      AddBuilt(m_UI360Helper, 10);
       AddBuilt(m_UIJiangLi, 2);
+      AddBuilt(m_UI360Helper, 10);
       break;
     case 43:
       AddBuilt(m_UIPrizeDlg, 12);
@@ -239,10 +247,11 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_MailDlg, 10);
       break;
     case 67:
-      // Closed through its own hiding, which also clears its pages.
-      AddBuilt(m_UIEquipStrongDlg, 2);
+      // Each hidden through its own hiding alone, which also clears the
+      // frame's pages.
+      AddBuiltPlaced(m_UIEquipStrongDlg, 2);
       m_UIEquipStrongDlg.ShowDlg(false);
-      AddBuilt(m_UIEquipAdornChildDlg, 500);
+      AddBuiltPlaced(m_UIEquipAdornChildDlg, 500);
       m_UIEquipAdornChildDlg.ShowDlg(false);
       m_UIEquipStrongDlg.GetEquipComposeDlg()->SetChooser(&m_UIEquipAdornChildDlg);
       m_UIEquipStrongDlg.GetEquipAdornDlg()->SetChooser(&m_UIEquipAdornChildDlg);
@@ -260,7 +269,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_ActivityGetRewardDlg, 15);
       break;
     case 70:
-      AddBuilt(m_UIFashionDressDlg, 10);
+      AddBuilt(m_FashionDressDlg, 10);
       break;
     case 72:
       AddBuilt(m_UIExpressionSelectDlg, 10);
@@ -272,8 +281,7 @@ void CSmUIBase::BuildStep(int step) {
       AddBuilt(m_UIEquipGetTipsDlg, 100);
       break;
     case 73:
-      AddPlaced(m_UIBigHeroDlg, 13);
-      m_UIBigHeroDlg.BuildDlg();
+      AddBuiltPlaced(m_UIBigHeroDlg, 13);
       m_UIBigHeroDlg.ShowDlg(false);
       break;
     case 68:
@@ -336,12 +344,7 @@ void CSmUIBase::BuildBackgrounds() {
 }
 
 void CSmUIBase::BuildBattleScreen() {
-  addChild(&m_UIBattle, 2);
-  m_UIBattle.BuildDlg();
-  m_UIBattle.setPosition(gx::GxPoint(0, 0));
-  m_UIBattle.setAnchorPoint(gx::GxPoint(0, 0));
-  m_UIBattle.SetCanDrag(true);
-  m_UIBattle.setVisible(false);
+  AddDraggable(m_UIBattle, 2);
   g_BattlePresentMng.SetHooks(&m_UIBattle.GetPresentHooks());
 }
 
@@ -361,10 +364,7 @@ void CSmUIBase::BuildFieldCombatHud() {
 }
 
 void CSmUIBase::BuildSkillDlg() {
-  addChild(&m_SkillLearnDlg, 10);
-  m_SkillLearnDlg.BuildDlg();
-  m_SkillLearnDlg.setPosition(gx::GxPoint(0, 0));
-  m_SkillLearnDlg.setAnchorPoint(gx::GxPoint(0, 0));
+  AddBuiltPlaced(m_SkillLearnDlg, 10);
   m_SkillLearnDlg.RefreshCurPage();
   m_SkillLearnDlg.setVisible(false);
 }
@@ -378,9 +378,10 @@ void CSmUIBase::BuildTopBar() {
 void CSmUIBase::BuildMainScreen() { AddBuilt(m_UIMain, 0); }
 
 void CSmUIBase::BuildItemGetShow() {
-  // Stays shown for the life of the root: only its icons show and hide.
-  AddPlaced(m_UIItemGetShowDlg, 40);
-  m_UIItemGetShowDlg.BuildDlg();
+  // Shown for the life of the root (its labels drawn as on any show): only
+  // its icons show and hide.
+  AddBuiltPlaced(m_UIItemGetShowDlg, 40);
+  m_UIItemGetShowDlg.setVisible(true);
 }
 
 void CSmUIBase::BuildGutTalk() {
@@ -392,9 +393,5 @@ void CSmUIBase::BuildGutTalk() {
 
 void CSmUIBase::BuildNewHand() {
   AddBuilt(m_UINewHand, 26);
-  // The message box keeps the place its layout gives.
-  addChild(&m_UINewHandMessage, 26);
-  m_UINewHandMessage.BuildDlg();
-  m_UINewHandMessage.setAnchorPoint(gx::GxPoint(0, 0));
-  m_UINewHandMessage.setVisible(false);
+  AddBuilt(m_UINewHandMessage, 26);
 }

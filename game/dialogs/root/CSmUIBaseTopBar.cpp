@@ -67,8 +67,8 @@ void CSmUIBase::CloseFeatureDlgs() {
   m_UIBigHeroDlg.ShowDlg(false);
   m_UINewVipRightsShow.setVisible(false);
   // The fashion dress returns to nothing before it hides.
-  m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackNone);
-  m_UIFashionDressDlg.ShowDlg(false);
+  m_FashionDressDlg.SetBackType(CSmFashionDressDlg::kBackNone);
+  m_FashionDressDlg.ShowDlg(false);
   m_UIEyptCreate.setVisible(false);
   m_UIMallDlg.setVisible(false);
   m_UI360Helper.setVisible(false);

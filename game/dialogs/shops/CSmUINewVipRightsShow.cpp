@@ -156,8 +156,8 @@ void CSmUINewVipRightsShow::OnClaim() {
 void CSmUINewVipRightsShow::OnFashion() {
   setVisible(false);
   if (CSmUIBase* ui = GetUI()) {
-    ui->m_UIFashionDressDlg.SetBackType(kFashionBackToRights);
-    ui->m_UIFashionDressDlg.ShowDlg(true);
+    ui->m_FashionDressDlg.SetBackType(kFashionBackToRights);
+    ui->m_FashionDressDlg.ShowDlg(true);
   }
 }
 

@@ -4,6 +4,8 @@
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/CSkillLgcInfoDataTable.h"
 #include "game/data/CSkillTemplateTable.h"
+#include "game/scene/animation/CAtAttackPlayer.h"
+#include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/CSmNpc.h"
 #include "game/scene/figures/CSmNpcSummon.h"
 #include "game/mission/tests/MissionStage.h"
@@ -57,6 +59,44 @@ TEST_F(MissionMonstersTest, RowsExpandByTheirCounts) {
   }
   EXPECT_EQ(waves.at(4).m_nID, 3u);
   EXPECT_EQ(waves.at(4).m_nCol7, 44);
+}
+
+// A mission keeps one figure loaded for each shape its rows' monsters take
+// (a monster without an attribute row takes none) and the three effects
+// every mission fights with, until the scene is reset.
+TEST_F(MissionMonstersTest, TheMissionKeepsItsFiguresAndEffectsLoadedUntilTheSceneIsReset) {
+  // The bandit and the chief share shape 31; monster 502 takes shape 32.
+  Load(GetMonsterAttrTable(), "MonsterAttr.txt",
+       {TableRow(17, {{0, "500"}, {1, "9"}, {2, "bandit"}, {5, "3"}, {12, "31"}}),
+        TableRow(17, {{0, "501"}, {1, "9"}, {2, "chief"}, {5, "3"}, {12, "31"}}),
+        TableRow(17, {{0, "502"}, {1, "8"}, {5, "3"}, {12, "32"}})});
+  WriteMissionFile({Placement(1, 2, {}), Placement(2, 1, {{1, std::to_string(kBossMonster)}}),
+                    Placement(3, 1, {{1, std::to_string(kUnbuiltMonster)}}), Placement(4, 1, {{1, "999"}})});
+  Enter(101);
+  std::vector<uint32_t> shapes;
+  for (const auto& [shape, figure] : m_pMission->GetPreloadFigures()) {
+    EXPECT_NE(figure, nullptr);
+    shapes.push_back(shape);
+  }
+  EXPECT_EQ(shapes, (std::vector<uint32_t>{31, 32}));
+  std::vector<std::pair<int, int>> effects;
+  for (const auto& [id, effect] : m_pMission->GetPreloadEffects()) effects.emplace_back(id, effect->GetEffectID());
+  EXPECT_EQ(effects, (std::vector<std::pair<int, int>>{{36, 36}, {44, 44}, {56, 56}}));
+  // Held here too, each is let go by the cache when the scene is reset.
+  CAtAttackPlayer* figure = m_pMission->GetPreloadFigures().at(31);
+  CAtEffectPlayer* effect = m_pMission->GetPreloadEffects().at(44);
+  figure->retain();
+  effect->retain();
+  const unsigned figureHeld = figure->retainCount();
+  const unsigned effectHeld = effect->retainCount();
+  m_pMission->ResetScene();
+  EXPECT_TRUE(m_pMission->GetPreloadFigures().empty());
+  EXPECT_TRUE(m_pMission->GetPreloadEffects().empty());
+  EXPECT_EQ(figure->retainCount(), figureHeld - 1);
+  EXPECT_EQ(effect->retainCount(), effectHeld - 1);
+  EXPECT_FALSE(effect->IsPlay());
+  figure->release();
+  effect->release();
 }
 
 // Chapter 10005 takes the mission's own file by its number.

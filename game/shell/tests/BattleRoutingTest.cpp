@@ -43,6 +43,9 @@ struct BattleRouting : GameLayerStage {
     g_BattlePresentMng.FinishBattle();
     GameLayerStage::TearDown();
   }
+  // The root's build step of its battle screen, which also gives the
+  // playback the screen's hooks.
+  static constexpr int kBattleScreenStep = 39;
   // The battle screen of the layer's UI root shows its quick-end button.
   bool QuickEndShown() { return m_pGame->GetUIRoot().m_UIBattle.IsCanQuickEnd(); }
 };
@@ -87,6 +90,17 @@ TEST_F(BattleRouting, TheFightersOpenTheBattleAndTheCoursePlaysIt) {
     g_BattlePresentMng.ClearEvents();
     g_BattlePresentMng.Update(0.1f);
   }
+}
+
+// The fighters take the waiting box down before the battle screen opens
+// over it.
+TEST_F(BattleRouting, TheWaitingBoxGoesBeforeTheBattleScreenOpens) {
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  m_pGame->GetScreens().BuildUIRootStep(kBattleScreenStep);
+  Watch(root.m_UIBattle, "battle screen shown", nullptr);
+  events.clear();
+  EXPECT_TRUE(Dispatch(35215, BeginBytes()));
+  EXPECT_EQ(events, (Events{"waiting hidden", "battle screen shown"}));
 }
 
 TEST_F(BattleRouting, MessagesCutShortAreDroppedAndARobberyResultIsReadOnly) {

@@ -244,6 +244,33 @@ TEST_F(MissionDispatch, BackFromAPvpFightTheExitKindsDialogOpens) {
   }
 }
 
+// The map a PVP fight returns to keeps the fight's mission type, but a
+// field fight there is no PVP fight: the HUD's exit leaves it as on any map,
+// the map built anew with the main screen, and gives no fight up.
+TEST_F(MissionDispatch, AFieldFightOnTheMapBackFromAPvpFightIsLeftAsOnAnyMap) {
+  Connect();
+  Challenge();
+  m_pGame->LeaveMissionScene(11);
+  Load();
+  Ready();
+  ASSERT_EQ(m_pGame->GetScene()->GetMapID(), 7);
+  ASSERT_TRUE(m_pGame->GetScene()->IsPVPMission());
+  Dispatch(37187);
+  ASSERT_TRUE(m_pGame->GetScene()->IsNeedSyncBattleInfo());
+  m_MainScreenShows.clear();
+  CBattleControlDlg& hud = m_pGame->GetUIRoot().m_BattleControlDlg;
+  hud.setVisible(true);
+  hud.OnExitMissionConfirm();
+  EXPECT_FALSE(hud.isVisible());
+  Load();
+  Ready();
+  EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 7);
+  EXPECT_FALSE(m_pGame->GetScene()->IsNeedSyncBattleInfo());
+  EXPECT_EQ(m_MainScreenShows, std::vector<bool>{true});
+  const std::vector<uint16_t> sent = SentIds(2);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), NMSG_C_CS_BOARD_CreditBoardFightResult), 0);
+}
+
 // A story of kind 1 waiting when a mission's map is built plays first, over
 // a tinted screen; the mission starts when it ends.
 TEST_F(MissionDispatch, TheStoryBeforeAMissionPlaysOverATint) {

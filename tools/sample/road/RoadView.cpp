@@ -90,7 +90,7 @@ std::vector<std::string> VisibleDialogs() {
       {"devour", &ui->m_UIMingGeHeCheng},
       {"strengthening", &ui->m_UIEquipStrongDlg},
       {"equipment chooser", &ui->m_UIEquipAdornChildDlg},
-      {"fashion dress", &ui->m_UIFashionDressDlg},
+      {"fashion dress", &ui->m_FashionDressDlg},
       {"battle screen", &ui->m_UIBattle},
       {"battle hud", &ui->m_BattleControlDlg},
       {"direction pad", &ui->m_BattleControlDlg_2},

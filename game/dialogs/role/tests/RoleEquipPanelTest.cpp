@@ -58,7 +58,7 @@ TEST_F(RoleEquipPanelTest, ATapHandsTheItemToTheOwningPageAndASecondWithin700msO
 
 TEST_F(RoleEquipPanelTest, TheFashionGridClosesTheFrameForTheDressOfThePagesTab) {
   StandOnTown();
-  CSmFashionDressDlg& dress = (*m_pRoot)->m_UIFashionDressDlg;
+  CSmFashionDressDlg& dress = (*m_pRoot)->m_FashionDressDlg;
   dress.setVisible(false);
   m_pFrame->ShowDlg(true);
   Tap(Panel(true), 6, 0);

@@ -235,7 +235,7 @@ TEST_F(RoleWndTest, TheFashionSlotOpensTheDressDialogAndTheLastSlotTellsItIsComi
   LineupOfThree();
   StandOnTown();
   CSmUIBase& ui = MakeRoot();
-  CSmFashionDressDlg& dress = ui.m_UIFashionDressDlg;
+  CSmFashionDressDlg& dress = ui.m_FashionDressDlg;
   dress.setVisible(false);
   m_pWnd->ShowRolePage();
   Tap(6);
@@ -314,7 +314,7 @@ class InspectWndTest : public RoleWndTest {
 
 TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   CSmUIBase& ui = MakeRootWithTips();
-  ui.m_UIFashionDressDlg.setVisible(false);
+  ui.m_FashionDressDlg.setVisible(false);
   GetItemCenter()->GetItemList(kItemPanel_CheckEquip, 0).push_back(Equip(11, 0, 3, "Axe"));
   GetItemCenter()->GetItemList(kItemPanel_Equip, 0).push_back(Equip(12, 0, 3, "Mine"));
   AddBuddy(GetMyBuddyMng(), 10, "Ah", 5);
@@ -333,8 +333,8 @@ TEST_F(InspectWndTest, ShowsTheInspectedPlayersRoleAndEquipmentReadOnly) {
   EXPECT_EQ(ShownTip(ui), "tip of 11 view");
   Press(m_pCheck, m_pCheck->GetEquipGrid(6));
   EXPECT_EQ(ShownTip(ui), "");
-  EXPECT_EQ(ui.m_UIFashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone);
-  EXPECT_FALSE(ui.m_UIFashionDressDlg.isVisible());
+  EXPECT_EQ(ui.m_FashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone);
+  EXPECT_FALSE(ui.m_FashionDressDlg.isVisible());
   EXPECT_TRUE(m_pCheck->isVisible());
 }
 

@@ -144,7 +144,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {38, {{&ui.m_UIMingGeZhaoHun, 2}, {&ui.m_UIMingGeHeCheng, 2}}},
       {39, {{&ui.m_UIBattle, 2}}},
       {40, {{&ui.m_UIFuLiDlg, 2}, {&ui.m_UIFuLiNewDlg, 16}}},
-      {42, {{&ui.m_UI360Helper, 10}, {&ui.m_UIJiangLi, 2}}},
+      {42, {{&ui.m_UIJiangLi, 2}, {&ui.m_UI360Helper, 10}}},
       {43, {{&ui.m_UIPrizeDlg, 12}}},
       {44, {{&ui.m_UIDebug, 12}}},
       {47, {{&ui.m_UINewHand, 26}, {&ui.m_UINewHandMessage, 26}}},
@@ -183,7 +183,7 @@ std::map<int, StepDialogs> ExpectedSteps(CSmUIBase& ui) {
       {62, {{&ui.m_MailDlg, 10}}},
       {18, {{&ui.m_UIChatDlg, 2}, {&ui.m_ChatTotalDlg, 2}}},
       {69, {{&ui.m_ActivityRewardDlg, 10}, {&ui.m_ActivityGetRewardDlg, 15}}},
-      {70, {{&ui.m_UIFashionDressDlg, 10}}},
+      {70, {{&ui.m_FashionDressDlg, 10}}},
       {72, {{&ui.m_UIExpressionSelectDlg, 10}}},
       {63, {{&ui.m_SkillLearnDlg, 10}}},
       {65, {{&ui.m_UIEquipGetTipsDlg, 100}}},
@@ -274,11 +274,16 @@ TEST_F(UIRootTest, StepsRunInOrderAcrossLoadingTicksWithTheirProgressFigures) {
   }
 }
 
-// Each step adds its dialogs in the listed order, at their z-orders.
+// Each step adds its dialogs in the listed order, at their z-orders, and
+// places each at the origin, all but the bulletin scheduler.
 TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
+  const gx::GxPoint moved(5, 7);
   for (const auto& [step, dialogs] : ExpectedSteps(*m_pUI)) {
     SCOPED_TRACE(step);
-    for (const auto& [dialog, zOrder] : dialogs) EXPECT_EQ(dialog->getParent(), nullptr);
+    for (const auto& [dialog, zOrder] : dialogs) {
+      EXPECT_EQ(dialog->getParent(), nullptr);
+      dialog->setPosition(moved);
+    }
     const unsigned before = m_pUI->getChildrenCount();
     m_pUI->BuildStep(step);
     std::vector<gx::GxNode*> added;
@@ -287,14 +292,50 @@ TEST_F(UIRootTest, EachStepAddsItsDialogsAtTheirZOrders) {
     }
     std::vector<gx::GxNode*> listed;
     for (const auto& [dialog, zOrder] : dialogs) listed.push_back(dialog);
-    if (step == 35) EXPECT_EQ(added, listed) << "in the order added";
+    EXPECT_EQ(added, listed) << "in the order added";
     for (const auto& [dialog, zOrder] : dialogs) {
       EXPECT_EQ(dialog->getParent(), m_pUI.get());
       EXPECT_EQ(dialog->getZOrder(), zOrder);
-      EXPECT_EQ(dialog->getPositionX(), 0);
-      EXPECT_EQ(dialog->getPositionY(), 0);
+      const gx::GxPoint placed = dialog == &m_pUI->m_BulletinManage ? moved : gx::GxPoint(0, 0);
+      EXPECT_EQ(dialog->getPositionX(), placed.x);
+      EXPECT_EQ(dialog->getPositionY(), placed.y);
     }
   }
+}
+
+// The steps that end a dialog otherwise than with the common hide, as the
+// dialog sees them: each show and hide it is given, a hide noting whether
+// the dialog could be dragged by then.
+TEST_F(UIRootTest, StepsEndTheirDialogsWithOneHideOrShowAndMakeThemDraggableBeforeIt) {
+  const struct {
+    int step;
+    CSmUIXMLBase* dialog;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {17, &m_pUI->m_UILineup, {"hidden, draggable"}},
+      {36, &m_pUI->m_UIMingGeDlg, {"hidden, draggable"}},
+      {38, &m_pUI->m_UIMingGeZhaoHun, {"hidden, draggable"}},
+      {38, &m_pUI->m_UIMingGeHeCheng, {"hidden, draggable"}},
+      {39, &m_pUI->m_UIBattle, {"hidden, draggable"}},
+      {40, &m_pUI->m_UIFuLiDlg, {"hidden, draggable"}},
+      {40, &m_pUI->m_UIFuLiNewDlg, {"hidden"}},
+      {47, &m_pUI->m_UINewHandMessage, {"hidden"}},
+      {48, &m_pUI->m_UIItemGetShowDlg, {"shown"}},
+      {67, &m_pUI->m_UIEquipStrongDlg, {"hidden"}},
+      {67, &m_pUI->m_UIEquipAdornChildDlg, {"hidden"}},
+      {73, &m_pUI->m_UIBigHeroDlg, {"hidden"}},
+  };
+  std::map<CSmUIXMLBase*, std::vector<std::string>> seen;
+  std::vector<int> steps;
+  for (const auto& c : cases) {
+    CSmUIXMLBase* dialog = c.dialog;
+    dialogkit::WatchShows(*dialog, [&seen, dialog](bool shown) {
+      seen[dialog].push_back(shown ? "shown" : dialog->IsCanDrag() ? "hidden, draggable" : "hidden");
+    });
+    if (steps.empty() || steps.back() != c.step) steps.push_back(c.step);
+  }
+  for (int step : steps) m_pUI->BuildStep(step);
+  for (const auto& c : cases) EXPECT_EQ(seen[c.dialog], c.seen) << c.step;
 }
 
 TEST_F(UIRootTest, StepFiftyOneBuildsTheTeamInvitationWholeAndHidesIt) {
@@ -377,7 +418,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
       {&m_pUI->m_UIMingGeHeCheng, "soul combining"}, {&m_pUI->m_UIEquipComposeDlg, "compose"},
       {&m_pUI->m_UIMingGeZhaoHun, "soul summoning"}, {&m_pUI->m_SkillLearnDlg, "skills"},
       {&m_pUI->m_UIFosterDlg, "foster"},       {&m_pUI->m_UIEquipStrongDlg, "strengthening"},
-      {&m_pUI->m_UIBigHeroDlg, "big heroes"},  {&m_pUI->m_UIFashionDressDlg, "dress"},
+      {&m_pUI->m_UIBigHeroDlg, "big heroes"},  {&m_pUI->m_FashionDressDlg, "dress"},
   };
   // Those still up when another dialog hides.
   const auto stillUp = [&own] {
@@ -452,7 +493,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   m_pUI->m_UICreditBoardDlg.setVisible(true);
   for (const auto& [dialog, name] : watched) calls.Watch(*dialog, name);
   for (const auto& [dialog, name] : own) dialog->CSmUIXMLBase::setVisible(true);
-  m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
+  m_pUI->m_FashionDressDlg.SetBackType(CSmFashionDressDlg::kBackRolePage);
   // The world boss hands back the full background as it starts to hide: the
   // last such hide with it up is its own.
   dialogkit::WatchShows(m_pUI->m_UICommonFullBgDlg, [&](bool shown) {
@@ -480,7 +521,7 @@ TEST_F(UIRootTest, TheTopBarClosesTheRoleWindowsAndTheFeatureDialogsInOrder) {
   }
   EXPECT_EQ(upAtBar, (std::vector<std::string>{"inspecting, own, line-up", "own, line-up", "line-up", ""}));
   for (const auto& [dialog, name] : own) EXPECT_FALSE(dialog->isVisible()) << name;
-  EXPECT_EQ(m_pUI->m_UIFashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone) << "returns to nothing";
+  EXPECT_EQ(m_pUI->m_FashionDressDlg.GetBackType(), CSmFashionDressDlg::kBackNone) << "returns to nothing";
   EXPECT_EQ(calls.Calls(), (std::vector<std::string>{
                        "hide ranking board", "hide tasks", "hide map",
                        "hide stages", "hide elite stages", "hide activity stages", "hide activities", "hide arena",

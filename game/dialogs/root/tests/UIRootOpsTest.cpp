@@ -103,10 +103,10 @@ TEST_F(UIRootOpsTest, TheComposePageAndTheBetterEquipmentTipsAreTheRootsOwn) {
 // it closes: the top bar opens the strengthening frame on that tab.
 TEST_F(UIRootOpsTest, TheFashionDressReturnsToTheDialogItWasOpenedFrom) {
   dialogkit::HideHeroDialogs(*m_pUI);
-  m_pUI->m_UIFashionDressDlg.SetBackType(CSmFashionDressDlg::kBackCompose);
-  m_pUI->m_UIFashionDressDlg.setVisible(true);
-  m_pUI->m_UIFashionDressDlg.ShowDlg(false);
-  EXPECT_FALSE(m_pUI->m_UIFashionDressDlg.isVisible());
+  m_pUI->m_FashionDressDlg.SetBackType(CSmFashionDressDlg::kBackCompose);
+  m_pUI->m_FashionDressDlg.setVisible(true);
+  m_pUI->m_FashionDressDlg.ShowDlg(false);
+  EXPECT_FALSE(m_pUI->m_FashionDressDlg.isVisible());
   for (const std::string& shown : dialogkit::ShownHeroDialogs(*m_pUI)) m_Calls.push_back(shown);
   EXPECT_EQ(m_Calls, (Log{"CloseAllDlgs", "strengthening on tab 1"})) << "back to the compose page";
 }

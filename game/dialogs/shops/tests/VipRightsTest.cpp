@@ -177,7 +177,7 @@ TEST_F(VipRightsTest, AClaimAsksForThePackageOfThePageShown) {
 }
 
 TEST_F(VipRightsTest, TheFashionButtonHandsOverToTheFashionDressReturningHere) {
-  CSmFashionDressDlg& dress = Root().m_UIFashionDressDlg;
+  CSmFashionDressDlg& dress = Root().m_FashionDressDlg;
   RecordFullBackground();
   dress.setVisible(false);
   // The dress dialog shows over the own figure.

@@ -21,7 +21,7 @@ namespace {
 constexpr int kFashionSlot = 6;
 constexpr unsigned kFashionEffectFrames = 20;
 
-CSmFashionDressDlg& Dialog() { return GetUI()->m_UIFashionDressDlg; }
+CSmFashionDressDlg& Dialog() { return GetUI()->m_FashionDressDlg; }
 
 CSmPlayer* FashionSelf() {
   CSmScene* scene = GetScene();
