@@ -125,8 +125,8 @@ bool operator<(const SGLItemInfo& a, const SGLItemInfo& b);
 // gem's kind (255 when none). The first gem reaching the best level wins.
 uint8_t GetEquipTopGemLevel(const SGLItemInfo& item, uint8_t& gemKind);
 
-// The quality grade an item shows (its frame, its chat links; 1 to 6 when it
-// has one): goods keep theirs in the level byte, their quality byte unset.
+// The quality grade an item's icon frame shows (1 to 6 when it has one):
+// goods keep theirs in the level byte, their quality byte unset.
 uint8_t GetItemQuality(const SGLItemInfo& item);
 
 // "5级" for 5, empty for 0.

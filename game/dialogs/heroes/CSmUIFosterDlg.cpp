@@ -207,7 +207,7 @@ void CSmUIFosterDlg::OnFastFoster() {
   if (g_GameData.m_sVipInfo.m_VipLevel == 0) {
     ShowMsgBox(UTF8ToGB18030("VIP权限不足，无法使用该功能，是否前往提升VIP等级?"), true,
                  [] {
-                   if (CSmUIBase* ui = GetUI()) ui->m_UINewVipRightsShow.ShowDlg(false);
+                   if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
                  });
     return;
   }

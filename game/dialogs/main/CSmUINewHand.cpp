@@ -306,8 +306,8 @@ bool CSmUINewHand::RefineStepsBack() {
     if (item.m_ItemID == refining) {
       // Once more on the same item: a level that one more press keeps below
       // the shown level.
-      if (item.m_StrengthenLevel + 1 < level) return true;
-    } else if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) {
+      if (CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) return true;
+    } else if (CanRaiseRefineLevel(item.m_StrengthenLevel, 0, level)) {
       another = true;
     }
   }

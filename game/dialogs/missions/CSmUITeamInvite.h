@@ -20,8 +20,8 @@ class CSmUITeamInvite : public CSmUIXMLBase {
 
   // False without the layout or its "line_Logo" zoom image.
   bool BuildDlg();
-  // Takes the player figures of the current scene, leaving out the own one
-  // and those of level 0.
+  // Takes the player figures of the current scene, the own one among them,
+  // leaving out those of level 0.
   void CollectNearbyPlayers();
   // Showing reloads the list first, also when already shown.
   void setVisible(bool visible) override;

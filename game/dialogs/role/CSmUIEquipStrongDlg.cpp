@@ -133,7 +133,8 @@ void CSmUIEquipStrongDlg::OnPrevPage() {
 }
 
 void CSmUIEquipStrongDlg::OnNextPage() {
-  if (m_CurPage + 1 >= kTabCount) return;
+  // The scroll window calls it only when a next page exists.
+  if (m_CurPage >= kTabCount) return;
   ++m_CurPage;
   ResetGemPage(m_CurPage);
 }
@@ -147,8 +148,8 @@ void CSmUIEquipStrongDlg::ShowDlg(bool show) {
   }
   OnTab0();
   ShowGemPages(true);
-  m_EquipRefineDlg.ShowDlg(true);
   m_EquipComposeDlg.ShowDlg(true);
+  m_EquipRefineDlg.ShowDlg(true);
   m_EquipUpStarDlg.ShowDlg(true);
   m_EquipSmeltDlg.ShowDlg(true);
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(true, false);
@@ -159,8 +160,8 @@ void CSmUIEquipStrongDlg::OnCloseClicked() {
   if (!IsBuild()) return;
   setVisible(false);
   ShowGemPages(false);
-  m_EquipRefineDlg.ShowDlg(false);
   m_EquipComposeDlg.ShowDlg(false);
+  m_EquipRefineDlg.ShowDlg(false);
   m_EquipUpStarDlg.ShowDlg(false);
   m_EquipSmeltDlg.ShowDlg(false);
   if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);

@@ -169,7 +169,7 @@ bool CSmUIRefineDlg::HasOtherRefinableEquip() {
   if (role == nullptr) return false;
   const int level = ShownLevel();
   for (const SGLItemInfo& item : role->GetEquipPanel_ItemList()) {
-    if (item.m_ItemID != m_ItemNow.m_ItemID && CanRaiseRefineLevel(item.m_StrengthenLevel, 1, level)) return true;
+    if (item.m_ItemID != m_ItemNow.m_ItemID && CanRaiseRefineLevel(item.m_StrengthenLevel, 0, level)) return true;
   }
   return false;
 }

@@ -48,7 +48,7 @@ class CSmUIRefineDlg : public CSmUIXMLBase {
   void SetSelected(int selected) { m_bSelected = selected; }
   const SGLItemInfo& GetItem_Now() const { return m_ItemNow; }
   CSmUIRoleEquipDlg* GetRoleEquipDlg() { return &m_RoleEquipDlg; }
-  // n more levels keep the item within the role's shown level.
+  // The item's level plus n stays below the role's shown level.
   bool CanRaiseLevel(uint8_t n) const;
   // Another worn item below the role's shown level.
   bool HasOtherRefinableEquip();

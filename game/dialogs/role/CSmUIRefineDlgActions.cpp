@@ -56,7 +56,7 @@ bool CSmUIRefineDlg::RefusedByLevel() {
     ShowMsgBox(UTF8ToGB18030("没有可以强化的装备！"));
     return true;
   }
-  if (!CanRaiseLevel(1)) {
+  if (!CanRaiseLevel(0)) {
     ShowMsgBox(UTF8ToGB18030("装备强化等级不能超过角色等级！"));
     return true;
   }
@@ -109,9 +109,9 @@ void CSmUIRefineDlg::OnSelEquipClicked() {
 void CSmUIRefineDlg::OnRefineEquipRt(const S_GS_C_RefineEquipRt& reply) {
   CSmScene* scene = GetScene();
   if (reply.m_Result == 1) {
-    // The item the reply names, wherever the panel shows it.
+    // The item at the reply's position in the role window's panel.
     CSmUIRoleWnd* role = GetOwnRoleWnd();
-    SetRefineItem(role != nullptr ? role->GetItemByID_EquipPanel(reply.m_ItemID, m_nRoleIndex) : nullptr, m_nRoleIndex);
+    SetRefineItem(role != nullptr ? role->GetItemByPos_EquipPanel(reply.m_Pos) : nullptr, m_nRoleIndex);
     if (m_pItemPic != nullptr) {
       CSmEffectNormal* effect = CSmEffectNormal::create();
       effect->SetPos(GetPosInAncestor(m_pItemPic, GetRootWnd()) + kEffectOffset);

@@ -16,7 +16,7 @@ long long RefineCost(uint32_t costBase) {
 }
 
 bool CanRaiseRefineLevel(uint8_t strengthenLevel, uint8_t n, int shownLevel) {
-  return static_cast<int>(strengthenLevel) + n <= shownLevel;
+  return static_cast<int>(strengthenLevel) + n < shownLevel;
 }
 
 bool HasSilverFor(const SActPlayerInfo* player, long long cost) {

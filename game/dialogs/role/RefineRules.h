@@ -12,7 +12,8 @@ struct SActPlayerInfo;
 // the base times the activity's cost factor (held finite and non-negative),
 // rounded half away from zero.
 long long RefineCost(uint32_t costBase);
-// n more levels stay within the role's shown level.
+// The level plus n stays below the role's shown level (n = 0: the item
+// itself is below it, so one more level may be asked for).
 bool CanRaiseRefineLevel(uint8_t strengthenLevel, uint8_t n, int shownLevel);
 // The player's silver (signed) covers the cost; no player covers nothing.
 bool HasSilverFor(const SActPlayerInfo* player, long long cost);

@@ -176,7 +176,8 @@ void CSmUIPayDlg::OnBuy(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   const int index = button != nullptr ? GetNameIndex(button) : -1;
   if (index < 0 || index >= kRows) return;
-  PayProduct(GetPayItem(index));
+  // The credit is learnt by the tick's queries, not from the page.
+  if (PayProduct(GetPayItem(index))) m_bWaitPayRt = true;
 }
 
 void CSmUIPayDlg::OnShortcut(gx::GxObject* sender) {
@@ -190,13 +191,12 @@ void CSmUIPayDlg::OnShortcut(gx::GxObject* sender) {
 
 void CSmUIPayDlg::BuyMonthCard() { PayProduct(m_MonthCard); }
 
-void CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
-  if (row.m_ID == SExcelPayTable().m_ID) return;
+bool CSmUIPayDlg::PayProduct(const SExcelPayTable& row) {
+  if (row.m_ID == SExcelPayTable().m_ID) return false;
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player == nullptr) return;
-  // The credit is learnt by the tick's queries, not from the page.
-  m_bWaitPayRt = true;
+  if (player == nullptr) return false;
   VnSDK_PayProduct(player->GetGID(), row.m_ID);
+  return true;
 }
 
 void CSmUIPayDlg::OnMyRights() {

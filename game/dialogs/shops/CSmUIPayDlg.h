@@ -58,7 +58,8 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // first-recharge package, 2 the monthly card, 3 the VIP packages); the
   // dialog stays up.
   void OnShortcut(gx::GxObject* sender);
-  // The monthly-card dialog's buy: the held monthly-card product to the kit.
+  // The monthly-card dialog's buy: the held monthly-card product to the kit,
+  // and nothing else; the card arrives with the server's card record.
   void BuyMonthCard();
   void OnClose() { setVisible(false); }
   // The privileges on the player's own page (refused to a player without
@@ -69,9 +70,9 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   void UpdatePay(float dt);
 
  private:
-  // Hands a product to the kit's payment page and waits for its credit; the
-  // page's close asks at once. An empty row is no product.
-  void PayProduct(const SExcelPayTable& row);
+  // Hands a product to the kit's payment page; false for an empty row (no
+  // product) or no player. The page's close tells the dialog nothing.
+  bool PayProduct(const SExcelPayTable& row);
   // Shown: each shortcut without its glow gets one; hidden: the glows stop.
   void ShowGridEffects(bool show);
   // Hides for the privileges, which return here as the mall's recharge.

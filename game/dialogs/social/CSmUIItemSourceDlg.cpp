@@ -107,7 +107,7 @@ void CSmUIItemSourceDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
     gx::GxNode* picture = getChildByName(button, FormatToString("image%d", column));
     if (picture != nullptr) picture->setZOrder(1);
     if (gx::GxNode* back = getChildByName(button, FormatToString("image_bg%d", column))) back->setZOrder(0);
-    ShowQualityFrame(getChildByName(button, FormatToString("image_q%d", column)), GetItemQuality(item));
+    ShowQualityFrame(getChildByName(button, FormatToString("image_q%d", column)), item.m_Quality);
     ShowItemPicture(picture, item.m_Icon);
   }
 }
@@ -116,7 +116,7 @@ std::string CSmUIItemSourceDlg::MakeLinkInfo(uint32_t typeID) {
   for (const SGLItemInfo& item : BagItems()) {
     if (item.m_ExcelID != typeID) continue;
     m_LinkInfo.m_strName = item.m_strName;
-    m_LinkInfo.m_nQuality = GetItemQuality(item);
+    m_LinkInfo.m_nQuality = item.m_Quality;
     m_LinkInfo.m_nItemID = static_cast<int>(typeID);
     return item.m_strName;
   }

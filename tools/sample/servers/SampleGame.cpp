@@ -118,13 +118,14 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
-  AddSamplePay(script, std::move(paid), characters);
+  const SampleKeeping keeping = std::make_shared<SSampleKeeping>();
+  AddSamplePay(script, std::move(paid), characters, keeping);
   AddSampleKeeping(script);
   AddSampleActivities(script);
   AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
   AddSampleRewards(script, characters);
-  AddSampleVip(script, characters);
+  AddSampleVip(script, characters, keeping);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -37,10 +38,21 @@ std::optional<SPayment> PaymentOf(const std::string& address) {
 }
 
 std::optional<SExcelPayTable> ProductOf(uint32_t id) {
+  if (id == kSampleCardID) return SampleMonthCard();
   for (const SExcelPayTable& row : SamplePriceList()) {
     if (row.m_ID == id) return row;
   }
   return std::nullopt;
+}
+
+// The card held from now on, with today's ingots to claim.
+void HoldCard(SGS2CC_Keeping_Init& record) {
+  record.m_HasCard = 1;
+  record.m_CanCollectToday = 1;
+  record.m_Price = kSampleCardPrice;
+  record.m_Multiple = kSampleCardMultiple;
+  record.m_IngotsAtOnce = kSampleCardIngots;
+  record.m_YuanBao = kSampleCardDailyIngots;
 }
 
 }  // namespace
@@ -59,7 +71,19 @@ std::vector<SExcelPayTable> SamplePriceList() {
   return rows;
 }
 
-void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters) {
+SExcelPayTable SampleMonthCard() {
+  SExcelPayTable card;
+  card.m_ID = kSampleCardID;
+  card.m_Price = kSampleCardPrice;
+  card.m_Ingots = kSampleCardIngots;
+  return card;
+}
+
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
+                  SampleKeeping keeping) {
+  SGS2CC_Pay_RequestRt offer;
+  offer.m_Rows = {SampleMonthCard()};
+  script.firstSceneMessages.emplace_back(NMSG_GS_C_PayOffer, ServerPayload(offer));
   // A VIP stays one: every built map brings the character's VIP level.
   script.onSceneBuilt = [previous = script.onSceneBuilt, characters](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
@@ -75,10 +99,11 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
   // The visits already looked at.
   auto seen = std::make_shared<size_t>(0);
   const auto query = static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint);
-  script.replies[query] = [paid = std::move(paid), seen, characters](nettest::SGameScript& script,
-                                                                const nettest::SClientMsg&) {
+  script.replies[query] = [paid = std::move(paid), seen, characters, keeping](nettest::SGameScript& script,
+                                                                          const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
     Messages answer;
+    bool card = false;
     const std::vector<std::string> visits = paid ? paid() : std::vector<std::string>();
     for (size_t i = *seen; i < visits.size(); ++i) {
       const std::optional<SPayment> payment = PaymentOf(visits[i]);
@@ -97,6 +122,7 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       credit.m_Ingots = static_cast<int32_t>(product->m_Ingots + product->m_BonusIngots);
       script.character.ingots += credit.m_Ingots;
       result.m_Charges.push_back(credit);
+      card = card || product->m_ID == kSampleCardID;
     }
     *seen = std::max(*seen, visits.size());
     // Nothing credited since the last query is no result yet: the dialog
@@ -110,6 +136,11 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       level = std::max(level, kSampleVipAfterRecharge);
       vip.m_VipLevel = level;
       answer.push_back({NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip)});
+    }
+    if (card) {
+      std::lock_guard<std::mutex> lock(keeping->m_Mutex);
+      HoldCard(keeping->m_Record);
+      answer.push_back({NMSG_GS_C_KeepingInit, ServerPayload(keeping->m_Record)});
     }
     answer.push_back({NMSG_GS_C_QueryGetPoint, ServerPayload(result)});
     return answer;

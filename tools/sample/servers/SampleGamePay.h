@@ -7,6 +7,7 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/PayRecords.h"
 #include "tools/sample/servers/SampleCharacters.h"
+#include "tools/sample/servers/SampleGameKeeping.h"
 
 // The payment site's page addresses visited so far, in order; each visit is a
 // payment made, its remark "<global id>_<product id>". Called on the game
@@ -22,6 +23,13 @@ inline constexpr uint32_t kSampleBonusFrom = 68;
 inline constexpr uint8_t kSampleNothingCredited = 1;
 // The VIP level a credited recharge gives.
 inline constexpr uint8_t kSampleVipAfterRecharge = 1;
+// The monthly card (product 8888): its price in yuan, the ingots its purchase
+// credits at once and those of each day, ten times its price over thirty days.
+inline constexpr uint32_t kSampleCardID = 8888;
+inline constexpr uint16_t kSampleCardPrice = 30;
+inline constexpr uint32_t kSampleCardIngots = 300;
+inline constexpr uint32_t kSampleCardDailyIngots = 90;
+inline constexpr uint16_t kSampleCardMultiple = 10;
 
 // Recharge on the sample game server: a request for the price list (31915)
 // is answered with those rows (37025). A query of credited recharges (40330)
@@ -33,6 +41,12 @@ inline constexpr uint8_t kSampleVipAfterRecharge = 1;
 // the bonus (37027), after the payment's order number (45030), the ingots
 // added to the player's record (35153) and the player raised to VIP 1
 // (37013). The VIP level is kept with the character (SampleCharacters.h) and
-// every built map of a VIP brings it (37013).
+// every built map of a VIP brings it (37013). The first built map of a
+// session brings the monthly card's product (37024); a card paid on the site
+// is credited by the same query: its ingots with the player's record (35153)
+// and the card, held and today's ingots claimable, with the monthly-card
+// record (37028); its credit in the result is no recharge the client counts.
 std::vector<SExcelPayTable> SamplePriceList();
-void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters);
+SExcelPayTable SampleMonthCard();
+void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
+                  SampleKeeping keeping = std::make_shared<SSampleKeeping>());

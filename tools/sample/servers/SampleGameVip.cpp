@@ -61,11 +61,6 @@ struct SServerPackages {
   SGS2CC_PackageIncludeRt m_Record;
 };
 
-struct SClaims {
-  std::mutex m_Mutex;
-  SGS2CC_Keeping_Init m_Keeping;
-};
-
 }  // namespace
 
 SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind) {
@@ -81,7 +76,7 @@ SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind) {
   return packages;
 }
 
-void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters) {
+void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters, SampleKeeping keeping) {
   script.replies[NMSG_C_GS_RequestPackageInclude] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SCC2GS_RequestPackageInclude request;
     if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "package", __FILE__, __LINE__)) {
@@ -89,8 +84,7 @@ void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characte
     }
     return Messages{{NMSG_GS_C_PackageIncludeRt, ServerPayload(SServerPackages{SampleVipPackages(request.m_Kind)})}};
   };
-  auto claims = std::make_shared<SClaims>();
-  script.replies[NMSG_C_GS_PackageBuy] = [claims, characters](nettest::SGameScript& current,
+  script.replies[NMSG_C_GS_PackageBuy] = [claims = std::move(keeping), characters](nettest::SGameScript& current,
                                                               const nettest::SClientMsg& msg) {
     SCC2GS_PackageBuy claim;
     if (!ReadFromSerializeBufferEx(claim, msg.payload.data(), msg.payload.size(), "claim", __FILE__, __LINE__) ||
@@ -100,8 +94,8 @@ void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characte
     // Package n is level n + 1's.
     if (claim.m_Index >= characters->Of(current).m_Vip) return Messages{SampleRefusal("VIP等级不足，无法领取该礼包")};
     std::lock_guard<std::mutex> lock(claims->m_Mutex);
-    if (claims->m_Keeping.m_Marks[claim.m_Index] != 0) return Messages{SampleRefusal("该礼包已经领取过了")};
-    claims->m_Keeping.m_Marks[claim.m_Index] = 1;
-    return Messages{{NMSG_GS_C_KeepingInit, ServerPayload(claims->m_Keeping)}};
+    if (claims->m_Record.m_Marks[claim.m_Index] != 0) return Messages{SampleRefusal("该礼包已经领取过了")};
+    claims->m_Record.m_Marks[claim.m_Index] = 1;
+    return Messages{{NMSG_GS_C_KeepingInit, ServerPayload(claims->m_Record)}};
   };
 }

@@ -3,6 +3,7 @@
 #include "game/net/tests/support/GameConversation.h"
 #include "game/protocol/PackageRecords.h"
 #include "tools/sample/servers/SampleCharacters.h"
+#include "tools/sample/servers/SampleGameKeeping.h"
 
 // The VIP packages on the sample game server: a request of the VIP packages
 // (32005, kind 2) is answered with the ten level packages, one of kind 1 with
@@ -11,4 +12,5 @@
 // monthly-card record with the claimed marks (37028); one of a level above it,
 // or of a package already claimed, is refused with its reason (37106).
 SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind);
-void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters);
+void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters,
+                  SampleKeeping keeping = std::make_shared<SSampleKeeping>());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/protocol/KeepingRecords.h"
+#include "game/protocol/PackageRecords.h"
 #include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -92,6 +94,46 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_TRUE(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Charges.empty()) << "credited once";
   EXPECT_EQ(ReadPayload<SCS2GS_QueryGetPointRT>(answer[0].second).m_Result, 1);
+}
+
+// The card's product comes with the session's first map; a card paid on the
+// site is told by the next query: its ingots with the player's record and the
+// card with the monthly-card record, which a later package claim keeps.
+TEST_F(SampleGamePay, APaidCardComesWithThePlayersRecordAndTheCardRecord) {
+  std::vector<SExcelPayTable> offers;
+  for (const auto& [id, payload] : m_Script.firstSceneMessages) {
+    if (id == NMSG_GS_C_PayOffer) offers = ReadPayload<SGS2CC_Pay_RequestRt>(payload).m_Rows;
+  }
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].m_ID, kSampleCardID);
+  EXPECT_EQ(offers[0].m_Price, kSampleCardPrice);
+
+  *m_pVisits = {Page(std::to_string(m_Script.character.globalID) + "_8888")};
+  Messages answer = Query();
+  std::vector<uint16_t> ids;
+  for (const auto& [id, payload] : answer) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<uint16_t>{NMSG_CS_C_PAY_OrderNumRt, NMSG_GS_C_PlayerInfo, NMSG_GS_C_PlayerVIPInfo,
+                                        NMSG_GS_C_KeepingInit, NMSG_GS_C_QueryGetPoint}));
+  ASSERT_EQ(answer.size(), 5u);
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_Currency.m_llPoint,
+            sample::kSampleIngots + kSampleCardIngots);
+  const auto card = ReadPayload<SGS2CC_Keeping_Init>(answer[3].second);
+  EXPECT_EQ(card.m_HasCard, 1);
+  EXPECT_EQ(card.m_CanCollectToday, 1);
+  EXPECT_EQ(card.m_YuanBao, kSampleCardDailyIngots);
+  const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[4].second);
+  ASSERT_EQ(result.m_Charges.size(), 1u);
+  EXPECT_EQ(result.m_Charges[0].m_ChargeID, kSampleCardID) << "a card purchase the client does not announce";
+  EXPECT_EQ(Query().size(), 1u) << "credited once";
+
+  SCC2GS_PackageBuy claim;
+  claim.m_Index = 0;
+  const uint16_t buy = NMSG_C_GS_PackageBuy;
+  const Messages claimed = m_Script.replies.at(buy)(m_Script, ClientRequest(buy, claim));
+  ASSERT_EQ(claimed.size(), 1u);
+  const auto marked = ReadPayload<SGS2CC_Keeping_Init>(claimed[0].second);
+  EXPECT_EQ(marked.m_Marks[0], 1);
+  EXPECT_EQ(marked.m_HasCard, 1) << "the claim's record still holds the card";
 }
 
 // A VIP stays one: every later built map brings the VIP level; before the

@@ -178,9 +178,12 @@ TEST_F(FosterDlgTest, OneKeyIsRefusedAtVipZeroBeforeAnyOtherCheck) {
     m_pDlg->OnFastFoster();
     EXPECT_EQ(m_Log, Log{"message VIP权限不足，无法使用该功能，是否前往提升VIP等级? ?"}) << mode;
   }
-  // The privileges on the page after the player's (VIP 0).
+  // The stage dialog's raise-VIP handler: the stage dialog goes, the
+  // privileges open on the page after the player's (VIP 0).
+  m_Root->m_UIMissionSelDlg.setVisible(true);
   AnswerOk();
   EXPECT_EQ(m_Log.back(), "vip page 1");
+  EXPECT_FALSE(m_Root->m_UIMissionSelDlg.isVisible());
   EXPECT_TRUE(Sent().empty());
 }
 

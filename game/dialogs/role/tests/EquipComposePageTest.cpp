@@ -77,16 +77,14 @@ TEST_F(EquipComposePageTest, OpeningShowsTheFirstWornItemAndAsksForTheLinkedItem
   EXPECT_EQ(Compose()->GetEquipInfo().m_ItemID, 4u);
   EXPECT_EQ(GB18030ToUTF8(Compose()->GetWindow("zuo")->GetLabel("lab_zi1")->getString()), "Item4");
   EXPECT_TRUE(HasHint());
-  // Asked by the strengthen page's panel refresh and again by the page's own
-  // showing, which empties the lists first.
+  // The compose page shows before the strengthen page, whose panel refresh
+  // then finds the lists already asked for.
   const std::vector<uint8_t> ask =
       CTagged().UChar(0).Int(6).ULong(101).ULong(102).ULong(104).ULong(301).ULong(302).ULong(304).UChar(0).Get();
   std::vector<dialogkit::SSentMsg> sent = Sent();
-  ASSERT_FALSE(sent.empty());
-  for (const dialogkit::SSentMsg& msg : sent) {
-    EXPECT_EQ(msg.m_nId, NMSG_C_GS_AskItemInfo);
-    EXPECT_EQ(msg.m_Payload, ask);
-  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_AskItemInfo);
+  EXPECT_EQ(sent[0].m_Payload, ask);
   Inherit();
   EXPECT_EQ(Messages(), (Log{"message 请先选择要继承的装备再进行继承！"}));
 

@@ -70,9 +70,15 @@ TEST_F(EquipStrongFrameTest, DragsMoveOneTabAndStopAtTheEnds) {
   EXPECT_EQ(m_pFrame->GetCurPage(), 1);
   EXPECT_EQ(Looks(1), "disabled unsel");
   EXPECT_EQ(Looks(0), "enabled sel");
-  m_pFrame->SelectTab(6);
+  m_pFrame->SelectTab(5);
   m_pFrame->OnNextPage();
-  EXPECT_EQ(m_pFrame->GetCurPage(), 6);
+  EXPECT_EQ(m_pFrame->GetCurPage(), 6) << "the smelting page is a next page too";
+  // The scroll window calls no next page from the last one; the frame's own
+  // count only stops at seven.
+  m_pFrame->OnNextPage();
+  EXPECT_EQ(m_pFrame->GetCurPage(), 7);
+  m_pFrame->OnNextPage();
+  EXPECT_EQ(m_pFrame->GetCurPage(), 7);
 }
 
 TEST_F(EquipStrongFrameTest, OpeningPlaysSoundSixtyFourAtMostOnceATenthOfASecond) {

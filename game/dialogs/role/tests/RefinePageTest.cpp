@@ -48,21 +48,23 @@ TEST_F(RefinePageTest, TheCostIsTheBaseTimesTheFactorRoundedHalfAwayFromZero) {
 }
 
 TEST_F(RefinePageTest, AnItemAtTheRoleLevelIsRefusedAndOneBelowIsSent) {
+  // The role shows level 20; one more level must stay strictly below it.
   const struct {
     uint8_t level;
+    bool raisesOne;
     bool sent;
-  } cases[] = {{20, false}, {21, false}, {19, true}};
+  } cases[] = {{20, false, false}, {21, false, false}, {19, false, true}, {18, true, true}};
   for (const auto& c : cases) {
     Refine()->SetRefineItem(&Wear(5, 0, c.level), 0);
-    EXPECT_EQ(Refine()->CanRaiseLevel(1), c.sent) << int(c.level);
+    EXPECT_EQ(Refine()->CanRaiseLevel(1), c.raisesOne) << int(c.level);
     ClearLog();
     PressRefine("bt_refine");
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << int(c.level);
     EXPECT_EQ(Messages(), c.sent ? Log{} : Log{"message 装备强化等级不能超过角色等级！"}) << int(c.level);
     m_pRole->GetEquipPanel_ItemList().clear();
   }
-  EXPECT_TRUE(CanRaiseRefineLevel(18, 2, 20));
-  EXPECT_FALSE(CanRaiseRefineLevel(19, 2, 20));
+  EXPECT_TRUE(CanRaiseRefineLevel(17, 2, 20));
+  EXPECT_FALSE(CanRaiseRefineLevel(18, 2, 20));
 }
 
 TEST_F(RefinePageTest, SilverEqualToTheCostIsEnoughAndOneLessAsksForSilver) {
@@ -177,7 +179,7 @@ TEST_F(RefinePageTest, NoItemAnswersBothButtonsWithTheSameRefusal) {
   EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(RefinePageTest, TheAnswerShowsTheItemItNamesAndPlaysItsEffectAndSound) {
+TEST_F(RefinePageTest, TheAnswerShowsTheItemAtItsPositionAndPlaysItsEffectAndSound) {
   uint32_t now = 1000;
   CSmSoundMng sounds([&now] { return now; });
   Wear(4, 0, 1);
@@ -186,8 +188,8 @@ TEST_F(RefinePageTest, TheAnswerShowsTheItemItNamesAndPlaysItsEffectAndSound) {
   ring.m_StrengthenLevel = 2;  // the store already holds the new level
   S_GS_C_RefineEquipRt reply;
   reply.m_Result = 1;
-  reply.m_ItemID = 9;
-  reply.m_Pos = 0;  // a position of another item: the id decides
+  reply.m_ItemID = 4;  // the id of another item: the position decides
+  reply.m_Pos = 5;
   Refine()->OnRefineEquipRt(reply);
   EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 9u);
   EXPECT_EQ(Label("label_EquipLevel"), "2");

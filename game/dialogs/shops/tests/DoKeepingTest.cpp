@@ -98,9 +98,10 @@ TEST_F(DoKeepingTest, AnOpenRecordSetsTheCardAndLeavesNothingClaimable) {
   }
 }
 
-// The card's buy goes through the recharge dialog; the offer asks for the
-// credit only while the recharge dialog is away and waits.
-TEST_F(DoKeepingTest, ItPollsOnlyWhileTheRechargeDialogIsHiddenAndWaiting) {
+// The card's buy only hands the card to the payment service: nothing in the
+// client waits for it, so the offer asks for no credit. A row's buy in the
+// recharge dialog waits; the offer asks for it while that dialog is away.
+TEST_F(DoKeepingTest, TheCardsBuyAwaitsNothingAndTheOfferPollsForARowsBuy) {
   m_pPay->SetMonthCardItem({});
   m_pDlg->ShowDlg(false);
   m_pDlg->UpdatePay(1.0f);
@@ -111,13 +112,24 @@ TEST_F(DoKeepingTest, ItPollsOnlyWhileTheRechargeDialogIsHiddenAndWaiting) {
   EXPECT_TRUE(m_pDlg->isVisible()) << "the offer stays up";
   ASSERT_EQ(m_Pages.m_Urls.size(), 1u);
   EXPECT_NE(m_Pages.m_Urls[0].find("remark=7_8888"), std::string::npos);
+  EXPECT_FALSE(m_pPay->IsWaitPayRt());
   m_pDlg->UpdatePay(1.0f);
-  EXPECT_EQ(Sent().size(), 1u);
-  m_pPay->ShowDlg(false);
+  EXPECT_TRUE(Sent().empty()) << "the card's buy awaits nothing";
+
+  SGS2CC_Pay_RequestRt list;
+  list.m_Rows.resize(1);
+  list.m_Rows[0].m_ID = 100;
+  m_pPay->OnPayListRt(list);
+  CSmUIXMLBase* row = m_pPay->GetWindow("wnd_item_show_0");
+  ASSERT_NE(row, nullptr);
+  m_pPay->OnBuy(row->GetMenuItem("bt_Buy_0"));
+  EXPECT_TRUE(m_pPay->IsWaitPayRt());
   Sent();
-  m_pPay->BuyMonthCard();
   m_pDlg->UpdatePay(1.0f);
   EXPECT_TRUE(Sent().empty()) << "the recharge dialog polls itself while shown";
+  m_pPay->setVisible(false);
+  m_pDlg->UpdatePay(1.0f);
+  EXPECT_EQ(Sent().size(), 1u);
   m_pDlg->setVisible(false);
   EXPECT_FALSE(m_pDlg->isVisible());
 }

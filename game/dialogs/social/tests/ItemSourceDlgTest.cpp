@@ -170,19 +170,26 @@ TEST_F(ItemSourceDlgTest, APickLinksTheFirstItemOfItsTypeForTheChatAndHides) {
   EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "ring");
 }
 
-// Goods keep their grade in the level byte (their quality byte stays 255):
-// the frame and the link show that grade.
-TEST_F(ItemSourceDlgTest, GoodsFrameAndLinkByTheirGrade) {
-  SGLItemInfo potion = BagItem(30105, 255, "potion");
-  potion.m_Kind = kItemKind_Goods;
-  potion.m_Level = 2;
-  Bag() = {potion};
-  m_pDlg->SetOpenType(CSmUIItemSourceDlg::kChatWindow);
-  m_pDlg->Show();
-  EXPECT_TRUE(getChildByName(Icon(0, 0), "image_q0")->isVisible());
-  Pick(0, 0);
-  EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "potion");
-  EXPECT_EQ(m_pDlg->GetLinkInfo().m_nQuality, 2);
+// Goods frame and link by their quality byte too, not by the level byte
+// their icons elsewhere read.
+TEST_F(ItemSourceDlgTest, GoodsFrameAndLinkByTheirQualityByte) {
+  const struct {
+    uint8_t quality;
+    bool framed;
+  } cases[] = {{4, true}, {255, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.quality));
+    SGLItemInfo potion = BagItem(30105, c.quality, "potion");
+    potion.m_Kind = kItemKind_Goods;
+    potion.m_Level = 2;
+    Bag() = {potion};
+    m_pDlg->SetOpenType(CSmUIItemSourceDlg::kChatWindow);
+    m_pDlg->Show();
+    EXPECT_EQ(getChildByName(Icon(0, 0), "image_q0")->isVisible(), c.framed);
+    Pick(0, 0);
+    EXPECT_EQ(m_pDlg->GetLinkInfo().m_strName, "potion");
+    EXPECT_EQ(m_pDlg->GetLinkInfo().m_nQuality, c.quality);
+  }
 }
 
 TEST_F(ItemSourceDlgTest, AnItemThatLeftTheBagHandsOnNoLinkAndTheGridIsCountedAgain) {

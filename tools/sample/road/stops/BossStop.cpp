@@ -139,7 +139,7 @@ const bool kBossRegistered = RegisterRoadStop(
      "falls in the camp, refuses the revive and is back on the map",
      &BossSteps});
 
-// The bag's potion: goods, whose grade the level byte holds.
+// The bag's potion: goods, whose record carries no quality byte.
 const SGLItemInfo* BagPotion() {
   for (const SGLItemInfo& item : GetItemCenter()->GetItemList(kItemPanel_Bag, 0)) {
     if (item.m_ItemID == sample::kPotionID) return &item;

@@ -98,8 +98,8 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
 }
 
 // Stop "link": the picker lists the bag; the pick puts the potion's link
-// into the chat window's input, which goes out with the potion's grade (its
-// quality byte is unset) and comes back drawn as a link.
+// into the chat window's input, which goes out at grade 1 (goods' records
+// carry no quality byte) and comes back drawn as a link.
 TEST(SampleRoad, LinkSendsAPickedBagItemAndItComesBackAsALink) {
   TempFolder pictures;
   SRoadRun run("link", pictures.path());
@@ -113,7 +113,7 @@ TEST(SampleRoad, LinkSendsAPickedBagItemAndItComesBackAsALink) {
   for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
     sent.push_back(line.m_strText);
   const std::string potion = std::to_string(30000 + sample::kPotionID);
-  EXPECT_EQ(sent, std::vector<std::string>{UTF8ToGB18030("[金疮药^" + potion + "@2|]")});
+  EXPECT_EQ(sent, std::vector<std::string>{UTF8ToGB18030("[金疮药^" + potion + "@1|]")});
   const SPicture picker = ReadPicture(run.folder + "link_picker.png");
   ASSERT_FALSE(picker.empty());
 }
