@@ -57,6 +57,14 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld)
 endif()
+# The AddressSanitizer build's programs are linked at a fixed address: a
+# position-independent test program carries about two million relocations
+# (45 MB for the road's tests) that every one of its processes applies before
+# main, some 0.2 s of CPU a start over the few hundred starts of a test run.
+# The client and the ThreadSanitizer build stay position-independent.
+if(ORLYX_SANITIZE OR ORLYX_FUZZ)
+  add_link_options(-no-pie)
+endif()
 
 # With ORLYX_PCH (clang) every library and test program precompiles the
 # standard library's most used headers, which are most of what each file here
