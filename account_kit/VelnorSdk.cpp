@@ -72,6 +72,8 @@ void VelnorSdk::velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni,
     showAlert("未初始化游戏参数，无法登陆");
     return;
   }
+  // One sign-in at a time: its reply answers the login already asked for.
+  if (m_silentLogin) return;
   foldAndHideMenu();
   // The user centre starts its login without a delegate: the game's stays.
   if (delegate) m_delegate = delegate;
@@ -95,10 +97,11 @@ void VelnorSdk::goLogin() {
     const std::string password = VelnorUtil::getPassword();
     if (!account.empty() && !password.empty()) {
       VelnorHttpMgr& http = VelnorHttpMgr::sharedVelnorHttpMgr();
+      m_silentLogin = std::make_unique<SilentLogin>(*this);
       if (!VelnorUtil::hasHandshakeKeys())
-        http.velnorSDK_PhoneInit(this);
+        http.velnorSDK_PhoneInit(m_silentLogin.get());
       else
-        http.velnorSDK_PhoneLogin(account, password, this);
+        http.velnorSDK_PhoneLogin(account, password, m_silentLogin.get());
       return;
     }
   }
@@ -119,7 +122,11 @@ void VelnorSdk::showLoginScreen() {
   if (m_delegate) m_delegate->velnorSDK_LoginBack(false, "", "", "", nullptr);
 }
 
-void VelnorSdk::velnorSDK_Logout() { VelnorUtil::logout(); }
+void VelnorSdk::velnorSDK_Logout() {
+  VelnorUtil::logout();
+  m_silentLogin.reset();
+  m_delegate = nullptr;
+}
 
 void VelnorSdk::velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string& background,
                                  bool isAutoClose) {
@@ -261,8 +268,15 @@ void VelnorSdk::velnorSDK_PlayLogoAnimationFinish() {
   goLogin();
 }
 
-void VelnorSdk::velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
-                                            const VelnorInfo& info) {
+void VelnorSdk::SilentLogin::velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
+                                                         const VelnorInfo& info) {
+  m_sdk.silentLoginFinished(action, success, result, info);
+}
+
+void VelnorSdk::silentLoginFinished(int action, bool success, const std::string& result,
+                                    const VelnorInfo& info) {
+  // The reply ends the pending login; the receiver goes once it has answered.
+  const std::unique_ptr<SilentLogin> finished = std::move(m_silentLogin);
   if (!success) {
     // The silent login failed (keys, password or network): show why and let the
     // player sign in on the login screen.

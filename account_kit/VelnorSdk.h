@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "account_kit/VelnorHttpMgrDelegate.h"
@@ -11,7 +12,7 @@ class VelnorShareSource;
 // initialised once with the game's identity, signs the player in (silently
 // with the saved account, or through the kit's login screen) and reports to the
 // game's VelnorSdkDelegate on the main thread. Main thread only.
-class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
+class VelnorSdk : public VelnorSdkDelegate {
  public:
   static VelnorSdk& shareVelnorSdk();
 
@@ -32,11 +33,15 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   // with velnorSDK_LoginBack (or the screen's velnorSDK_BackGame): a failed
   // silent login shows its reason and falls back to the login screen, and
   // where no login screen can be shown the game hears a failed login. A login
-  // started without a delegate keeps the one the game gave.
+  // started without a delegate keeps the one the game gave. While the silent
+  // login waits for the service, another login does nothing.
   void velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni, const std::string& logoImage,
                        const std::string& background, bool isAlertLogin, bool isShowBack,
                        bool isAutoClose, bool ignoreAutoLogin);
-  // Forgets the signed-in account (VelnorUtil::logout). Nothing is sent.
+  // Forgets the signed-in account (VelnorUtil::logout) and the game's
+  // delegate, which the game may release now: a pending silent login is
+  // dropped, and whatever the service still answers reaches nobody. Nothing
+  // is sent.
   void velnorSDK_Logout();
   void velnorSDK_Regist(VelnorSdkDelegate* delegate, const std::string& background,
                         bool isAutoClose);
@@ -67,9 +72,6 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   void velnorSDK_MenuService();
 
   void velnorSDK_PlayLogoAnimationFinish() override;
-  // The replies of the silent login and its handshake.
-  void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
-                                   const VelnorInfo& info) override;
 
   void showCustomLoading(const std::string& text);
   void showAlert(const std::string& text);
@@ -77,8 +79,21 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   VelnorSdkDelegate* delegate() const { return m_delegate; }
 
  private:
+  // The receiver of one silent login's replies (its handshake's and its
+  // own), alive while it is pending.
+  class SilentLogin : public VelnorHttpMgrDelegate {
+   public:
+    explicit SilentLogin(VelnorSdk& sdk) : m_sdk(sdk) {}
+    void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
+                                     const VelnorInfo& info) override;
+
+   private:
+    VelnorSdk& m_sdk;
+  };
+
   VelnorSdk() = default;
   void goLogin();
+  void silentLoginFinished(int action, bool success, const std::string& result, const VelnorInfo& info);
   void showLoginScreen();
   void foldAndHideMenu();
   void initTabBar(int tab);
@@ -92,6 +107,7 @@ class VelnorSdk : public VelnorHttpMgrDelegate, public VelnorSdkDelegate {
   bool m_isPlayAni = false;
   bool m_isAutoClose = false;
   VelnorSdkDelegate* m_delegate = nullptr;
+  std::unique_ptr<SilentLogin> m_silentLogin;
   // The pending share.
   VelnorShareSource* m_shareFrom = nullptr;
   std::string m_shareText;

@@ -124,9 +124,9 @@ bool VelnorBaseController::endRequestFailed(bool success, const std::string& res
   return true;
 }
 
-void VelnorBaseController::handshakeIfNeeded() {
+void VelnorBaseController::handshakeIfNeeded(const std::string& loadingText) {
   if (VelnorUtil::hasHandshakeKeys() || isRequesting) return;
-  showLoading("初始化...");
+  showLoading(loadingText);
   userInteractionEnabled = false;
   isRequesting = true;
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this);
@@ -137,6 +137,6 @@ bool VelnorBaseController::renewKeysAfter(int action, const VelnorInfo& info) {
   // A 417 reply has already replaced the keys; keys that are missing for any
   // other reason are fetched as well.
   if (VelnorJson::text(info, "status") != "417" && VelnorUtil::hasHandshakeKeys()) return false;
-  handshakeIfNeeded();
+  handshakeIfNeeded("");
   return true;
 }

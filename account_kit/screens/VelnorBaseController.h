@@ -116,11 +116,13 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   // the request failed.
   bool endRequestFailed(bool success, const std::string& result, EFailureShown shown);
   // The key handshake when a key is missing and no request runs, under the
-  // loading box "初始化..." with input blocked until it answers.
-  void handshakeIfNeeded();
+  // loading box with the text ("初始化..." as a login screen appears) and
+  // input blocked until it answers.
+  void handshakeIfNeeded(const std::string& loadingText = "初始化...");
   // After a failed reply of the recovery and registration screens: when the
   // service said the keys expired (417) or they are missing, sends the
-  // handshake (true), every time. A failed handshake renews nothing: no loop.
+  // handshake under the loading box without text (true), every time. A
+  // failed handshake renews nothing: no loop.
   bool renewKeysAfter(int action, const VelnorInfo& info);
 
  private:

@@ -132,8 +132,9 @@ void VelnorLoginController::velnorSDK_HttpRequestFinish(int action, bool success
   if (m_animation.isRunning()) userInteractionEnabled = false;  // the logo holds input for its 3 s
   if (failed || action != VelnorHttpMgr::kPhoneLogin) return;
   if (isAutoClose && navigationController()) navigationController()->dismissViewControllerAnimated(true);
-  m_login.accepted(isAutoLogin, isSavePassword);
+  m_login.saveEntry(isAutoLogin, isSavePassword);
   VelnorLoginRequest::report(delegate, info, this);
+  VelnorUtil::loginTimesPlus();
 }
 
 void VelnorLoginController::registAction() {

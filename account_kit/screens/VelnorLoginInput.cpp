@@ -54,9 +54,13 @@ void VelnorLoginRequest::send(const std::string& account, const std::string& pas
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneLogin(account, password, receiver);
 }
 
-void VelnorLoginRequest::accepted(bool isAutoLogin, std::optional<bool> isSavePassword) {
+void VelnorLoginRequest::saveEntry(bool isAutoLogin, std::optional<bool> isSavePassword) {
   VelnorLoginInput::storeEntry({m_account, m_password, isAutoLogin, isSavePassword});
   m_password.clear();
+}
+
+void VelnorLoginRequest::accepted(bool isAutoLogin, std::optional<bool> isSavePassword) {
+  saveEntry(isAutoLogin, isSavePassword);
   VelnorUtil::loginTimesPlus();
 }
 

@@ -50,8 +50,9 @@ class VelnorLoginRequest {
   static bool check(const std::string& account, const std::string& password);
   // Sends the login to the receiver.
   void send(const std::string& account, const std::string& password, VelnorHttpMgrDelegate* receiver);
-  // The login was accepted: the saved entry with the screen's flags, and one
-  // more login on this device.
+  // The login was accepted: the saved entry with the screen's flags.
+  void saveEntry(bool isAutoLogin, std::optional<bool> isSavePassword);
+  // The saved entry, then one more login on this device.
   void accepted(bool isAutoLogin, std::optional<bool> isSavePassword);
   // Tells the game: velnorSDK_LoginBack(YES, the reply's id, name and token, from).
   static void report(VelnorSdkDelegate* game, const VelnorInfo& reply, void* from);

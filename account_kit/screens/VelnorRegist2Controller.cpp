@@ -79,11 +79,8 @@ void VelnorRegist2Controller::velnorSDK_HttpRequestFinish(int action, bool succe
   goGameButtonEnabled = true;
   if (!success) {
     showCustomLoading(result);
-    if (renewKeysAfter(action, info)) {
-      // Expired keys: the handshake runs under the loading box without text.
-      goGameButtonEnabled = false;
-      showLoading("");
-    }
+    // Expired keys: 进入游戏 stays off while the handshake runs.
+    if (renewKeysAfter(action, info)) goGameButtonEnabled = false;
     return;
   }
   if (action >= VelnorHttpMgr::kPhoneRegister && action <= VelnorHttpMgr::kNormalRegister) {

@@ -171,6 +171,75 @@ TEST_F(VelnorSdkTest, AfterExpiredKeysTheNextLoginHandshakesAgain) {
   EXPECT_EQ(m_server.CountRequests("handshake"), 1u);
 }
 
+// While the silent login waits for the service, another login does nothing;
+// once it has answered, the next login signs in again.
+TEST_F(VelnorSdkTest, ASecondLoginWhileTheSilentOneWaitsDoesNothing) {
+  SaveLogin("Secret_88");
+  m_bridge.Login();
+  m_bridge.Login();
+  ASSERT_TRUE(AwaitCallback());
+  EXPECT_TRUE(m_bridge.lastSuccess);
+  m_bridge.Login();
+  ASSERT_TRUE(AwaitCallback(2));
+  Settle();
+  EXPECT_EQ(m_bridge.callbacks, 2);
+  EXPECT_EQ(m_server.CountRequests("handshake"), 1u);
+  EXPECT_EQ(m_server.CountRequests("login"), 2u);
+}
+
+// A logout drops the pending silent login: whatever the service answers
+// afterwards reaches neither the game's delegate, which the game may release
+// at its logout, nor the kit's login screen or text box.
+TEST_F(VelnorSdkTest, ALogoutDropsThePendingSilentLogin) {
+  m_presenter.hasLoginScreen = true;
+  const struct {
+    const char* name;
+    const char* password;
+    bool keys;  // the keys are there: the login itself goes out, else the handshake
+  } cases[] = {{"handshake first", "Secret_88", false},
+               {"accepted", "Secret_88", true},
+               {"refused", "Old_pass_1", true}};
+  for (const auto& c : cases) {
+    m_bridge = CBridgeStandIn();
+    m_presenter.loadings.clear();
+    m_presenter.logins.clear();
+    if (!c.keys) VelnorUtil::setPublicKey("");
+    if (c.keys && !VelnorUtil::hasHandshakeKeys()) {
+      CRecordingHttpDelegate keys;
+      VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(&keys);
+      ASSERT_TRUE(PumpUntil([&] { return !keys.results.empty(); })) << c.name;
+    }
+    const size_t handshakes = m_server.CountRequests("handshake");
+    const size_t logins = m_server.CountRequests("login");
+    SaveLogin(c.password);
+    m_bridge.Login();
+    VelnorSdk::shareVelnorSdk().velnorSDK_Logout();
+    EXPECT_EQ(VelnorSdk::shareVelnorSdk().delegate(), nullptr) << c.name;
+    Settle();
+    EXPECT_EQ(m_server.CountRequests("handshake"), handshakes + (c.keys ? 0 : 1)) << c.name;
+    EXPECT_EQ(m_server.CountRequests("login"), logins + (c.keys ? 1 : 0)) << c.name;
+    EXPECT_EQ(m_bridge.callbacks, 0) << c.name;
+    EXPECT_TRUE(m_presenter.logins.empty()) << c.name;
+    EXPECT_TRUE(m_presenter.loadings.empty()) << c.name;
+  }
+}
+
+// A login after a logout is answered alone, though the dropped one's reply
+// comes in meanwhile.
+TEST_F(VelnorSdkTest, ALoginAfterALogoutHearsOnlyItsOwnReply) {
+  SaveLogin("Secret_88");
+  m_bridge.Login();
+  VelnorSdk::shareVelnorSdk().velnorSDK_Logout();
+  SaveLogin("Secret_88");
+  CBridgeStandIn next;
+  next.Login();
+  ASSERT_TRUE(PumpUntil([&] { return next.callbacks == 1; }));
+  Settle();
+  EXPECT_EQ(m_bridge.callbacks, 0);
+  EXPECT_EQ(next.callbacks, 1);
+  EXPECT_TRUE(next.lastSuccess);
+}
+
 TEST_F(VelnorSdkTest, LoginScreenTakesOverWhenOneCanBeShown) {
   m_presenter.hasLoginScreen = true;
   SaveLogin("Old_pass_1");

@@ -40,7 +40,7 @@ class GxTextureAtlas : public GxObject {
   void removeAllQuads() { m_uTotalQuads = 0; }
   // Keeps the quads that fit; false (and an empty atlas) when the memory
   // cannot be had.
-  bool resizeCapacity(unsigned capacity);
+  virtual bool resizeCapacity(unsigned capacity);
 
   // Draws all quads in use, or count quads from slot start. The caller has set
   // the program, its uniforms and the blend function.

@@ -518,7 +518,7 @@ void GxSprite::addChild(GxNode* child, int zOrder, int tag) {
       GxLog("GxSprite: only sprites can be children of a batched sprite");
       return;
     }
-    m_pBatchNode->appendChild(sprite);
+    if (!m_pBatchNode->appendChild(sprite)) return;
     if (!m_bReorderChildDirty) setReorderChildDirtyRecursively();
   }
   GxNode::addChild(child, zOrder, tag);

@@ -57,7 +57,8 @@ class GxSprite : public GxNode, public GxTextureProtocol, public GxRGBAProtocol 
   void setAnchorPoint(const GxPoint& point) override;
   void ignoreAnchorPointForPosition(bool ignore) override;
 
-  // Children of a batched sprite must be sprites; they join the batch.
+  // Children of a batched sprite must be sprites; they join the batch, or,
+  // where its atlas cannot take them, are left out as they were.
   void addChild(GxNode* child) override;
   void addChild(GxNode* child, int zOrder) override;
   void addChild(GxNode* child, int zOrder, int tag) override;

@@ -15,6 +15,19 @@
 
 namespace gx {
 
+namespace {
+
+// The atlas slots a sprite and its subtree take.
+unsigned QuadsOfSubtree(GxNode* sprite) {
+  unsigned quads = 1;
+  if (GxArray* children = sprite->getChildren()) {
+    for (GxObject* child : *children) quads += QuadsOfSubtree(static_cast<GxNode*>(child));
+  }
+  return quads;
+}
+
+}  // namespace
+
 GxSpriteBatchNode* GxSpriteBatchNode::createWithTexture(GxTexture2D* texture, unsigned capacity) {
   auto* batchNode = new GxSpriteBatchNode();
   if (!batchNode->initWithTexture(texture, capacity)) {
@@ -58,6 +71,13 @@ bool GxSpriteBatchNode::initWithTexture(GxTexture2D* texture, unsigned capacity)
   return true;
 }
 
+void GxSpriteBatchNode::setTextureAtlas(GxTextureAtlas* atlas) {
+  if (atlas == m_pTextureAtlas) return;
+  if (atlas) atlas->retain();
+  if (m_pTextureAtlas) m_pTextureAtlas->release();
+  m_pTextureAtlas = atlas;
+}
+
 void GxSpriteBatchNode::updateBlendFunc() {
   GxTexture2D* texture = m_pTextureAtlas->getTexture();
   if (!texture || !texture->hasPremultipliedAlpha()) m_tBlendFunc = kGxBlendNonPremultiplied;
@@ -86,6 +106,9 @@ void GxSpriteBatchNode::addChild(GxNode* child, int zOrder, int tag) {
     if (child) GxLog("GxSpriteBatchNode: only sprites can be children");
     return;
   }
+  // A sprite the atlas cannot take stays out of the tree too: sorting would
+  // give it a slot the atlas does not have.
+  if (!makeRoomFor(QuadsOfSubtree(sprite))) return;
   GxNode::addChild(child, zOrder, tag);
   appendChild(sprite);
 }
@@ -117,20 +140,38 @@ bool GxSpriteBatchNode::increaseAtlasCapacity() {
   return false;
 }
 
-void GxSpriteBatchNode::appendChild(GxSprite* sprite) {
+bool GxSpriteBatchNode::makeRoomFor(unsigned quads) {
+  const unsigned capacity = m_pTextureAtlas->getCapacity();
+  while (m_pTextureAtlas->getCapacity() < m_pTextureAtlas->getTotalQuads() + quads) {
+    if (increaseAtlasCapacity()) continue;
+    if (m_pTextureAtlas->getCapacity() != capacity && m_pTextureAtlas->resizeCapacity(capacity)) {
+      for (GxObject* object : *m_pDescendants) {
+        auto* sprite = static_cast<GxSprite*>(object);
+        const unsigned index = sprite->getAtlasIndex();
+        if (index < capacity) m_pTextureAtlas->updateQuad(sprite->getQuadPtr(), index);
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
+bool GxSpriteBatchNode::appendChild(GxSprite* sprite) {
+  if (!makeRoomFor(QuadsOfSubtree(sprite))) return false;
   m_bReorderChildDirty = true;
+  appendSubtree(sprite);
+  return true;
+}
+
+void GxSpriteBatchNode::appendSubtree(GxSprite* sprite) {
   sprite->setBatchNode(this);
   sprite->setDirty(true);
-  if (m_pTextureAtlas->getTotalQuads() == m_pTextureAtlas->getCapacity() &&
-      !increaseAtlasCapacity()) {
-    return;
-  }
   m_pDescendants->addObject(sprite);
   const unsigned index = m_pDescendants->count() - 1;
   sprite->setAtlasIndex(index);
   m_pTextureAtlas->insertQuad(sprite->getQuadPtr(), index);
   if (GxArray* children = sprite->getChildren()) {
-    for (GxObject* child : *children) appendChild(static_cast<GxSprite*>(child));
+    for (GxObject* child : *children) appendSubtree(static_cast<GxSprite*>(child));
   }
 }
 

@@ -49,11 +49,15 @@ class GxSpriteBatchNode : public GxNode, public GxTextureProtocol {
   _gxBlendFunc getBlendFunc() override { return m_tBlendFunc; }
 
   GxTextureAtlas* getTextureAtlas() const { return m_pTextureAtlas; }
+  // Draws into this atlas from now on (retained); the quads of the sprites
+  // already added are not carried over.
+  void setTextureAtlas(GxTextureAtlas* atlas);
   // Every sprite of the subtree in atlas order.
   GxArray* getDescendants() const { return m_pDescendants; }
 
-  // Adds the sprite and its subtree at the end of the atlas.
-  void appendChild(GxSprite* sprite);
+  // Adds the sprite and its subtree at the end of the atlas. When the atlas
+  // cannot grow to take them all, the sprite is left as it was: false.
+  bool appendChild(GxSprite* sprite);
   // Takes the sprite and its subtree out of the atlas; it draws itself again.
   void removeSpriteFromAtlas(GxSprite* sprite);
   void reorderBatch(bool reorder) { m_bReorderChildDirty = reorder; }
@@ -64,6 +68,11 @@ class GxSpriteBatchNode : public GxNode, public GxTextureProtocol {
  private:
   // Grows the atlas by a third; false (logged) when the memory cannot be had.
   bool increaseAtlasCapacity();
+  // Grows the atlas until it has room for that many more quads. A growth the
+  // atlas refuses empties it: it gets back its capacity and the quads of the
+  // descendants, and the answer is false.
+  bool makeRoomFor(unsigned quads);
+  void appendSubtree(GxSprite* sprite);
   void updateBlendFunc();
   // Gives the sprite and its subtree the next atlas slots.
   void updateAtlasIndex(GxSprite* sprite, unsigned* nextIndex);

@@ -144,6 +144,36 @@ TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
   EXPECT_EQ(VelnorUtil::getLoginTimes(), 2);
 }
 
+// The game that notes, as it hears of a login, what the kit has kept by then.
+class CLoginNotingGame : public CRecordingGame {
+ public:
+  using CRecordingGame::CRecordingGame;
+  void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
+                           const std::string& token, void* from) override {
+    timesWhenTold = VelnorUtil::getLoginTimes();
+    accountsWhenTold = VelnorUtil::getAllAccount().size();
+    CRecordingGame::velnorSDK_LoginBack(success, passId, accountName, token, from);
+  }
+  int timesWhenTold = -1;
+  size_t accountsWhenTold = 0;
+};
+
+// The saved entry is written before the game hears of the login; the login
+// is counted after.
+TEST_F(LoginController, TheLoginIsCountedAfterTheGameHeardOfIt) {
+  Handshake();
+  CLoginNotingGame game(m_presenter.events);
+  auto login = Open();
+  login->delegate = &game;
+  login->accountTF.text = "player_01";
+  login->passwordTF.text = "Secret_88";
+  login->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return !game.logins.empty(); }));
+  EXPECT_EQ(game.accountsWhenTold, 1u);
+  EXPECT_EQ(game.timesWhenTold, 0);
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
+}
+
 TEST_F(LoginController, RecoveryIsPushedAndBackClosesTheScreen) {
   Handshake();
   auto login = Open();

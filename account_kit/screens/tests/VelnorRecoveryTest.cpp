@@ -2,6 +2,8 @@
 // local kit service whose text-message code is "123456".
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "account_kit/screens/VelnorChangePasswordController.h"
 #include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorFindPasswordController.h"
@@ -164,6 +166,42 @@ TEST_F(Recovery, ExpiredKeysAreFetchedAgain) {
   find->valicodeAction();
   ASSERT_TRUE(PumpUntil([&] { return m_presenter.alerts.size() == 2; }));
   EXPECT_EQ(m_presenter.alerts.back().message, VelnorRecoveryController::kCodeSent);
+}
+
+// On both recovery screens, the code request and the code check that meet
+// expired keys send the handshake again under the loading box without text,
+// input blocked until it answers.
+TEST_F(Recovery, ExpiredKeysAreFetchedUnderALoadingBoxWithoutText) {
+  auto find = std::make_shared<VelnorFindController>();
+  auto findPassword = std::make_shared<VelnorFindPasswordController>();
+  const struct {
+    const char* name;
+    VelnorRecoveryController* screen;
+    std::function<void()> send;
+  } cases[] = {
+      {"find, code", find.get(), [&] { find->valicodeAction(); }},
+      {"find, check", find.get(), [&] { find->commitAction(); }},
+      {"find password, code", findPassword.get(), [&] { findPassword->getValicationAction(); }},
+      {"find password, check", findPassword.get(), [&] { findPassword->okAction(); }},
+  };
+  Show(find);
+  Show(findPassword);
+  Fill(*find, find->valicodeTF);
+  Fill(*findPassword, findPassword->valicationTF);
+  for (const auto& c : cases) {
+    const size_t handshakes = Sent("handshake");
+    m_server.ExpireKeys();
+    // The new keys come a while after the request for them.
+    m_server.Script("handshake", {0, "", 500});
+    c.send();
+    ASSERT_TRUE(PumpUntil([&] { return Sent("handshake") == handshakes + 1; })) << c.name;
+    EXPECT_TRUE(c.screen->isLoadingShown()) << c.name;
+    EXPECT_EQ(c.screen->loadingText(), "") << c.name;
+    EXPECT_FALSE(c.screen->userInteractionEnabled) << c.name;
+    ASSERT_TRUE(PumpUntil([&] { return !c.screen->isRequesting; })) << c.name;
+    EXPECT_FALSE(c.screen->isLoadingShown()) << c.name;
+    EXPECT_TRUE(VelnorUtil::hasHandshakeKeys()) << c.name;
+  }
 }
 
 TEST_F(Recovery, AWrongCodeShowsTheServiceAnswer) {

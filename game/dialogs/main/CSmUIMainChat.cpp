@@ -99,7 +99,7 @@ void CSmUIMain::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned row) {
     x = cached->m_fWidth;
   } else {
     gx::GxNode* node =
-        CChatRowDrawer(*m_pChatMeasurer, CChatRowDrawer::EMissingFace::kKeepsPlace).Build(line, x, nullptr);
+        CChatRowDrawer(*m_pChatMeasurer, CChatRowDrawer::EDisplay::kMainStrip).Build(line, x, nullptr);
     m_ChatControls.Add(node, line.m_nLineID, x);
     root->addChild(node);
   }

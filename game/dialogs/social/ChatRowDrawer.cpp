@@ -20,9 +20,6 @@ namespace {
 constexpr char kFontName[] = "Arial";
 constexpr float kEmoticonScale = 0.5f;
 
-// x grows in whole points.
-void Advance(float& x, float width) { x = std::trunc(x + width); }
-
 }  // namespace
 
 CChatRowCache::~CChatRowCache() {
@@ -61,7 +58,7 @@ gx::GxNode* CChatRowDrawer::Build(const SListChat& line, float& x, std::vector<S
   }
   for (const SChatInfo& run : CutChatRuns(line.m_strText)) {
     if (run.m_bExpression) {
-      DrawEmoticon(node, run.m_nExpression, x, m_eMissingFace);
+      DrawEmoticon(node, run.m_nExpression, x, m_eDisplay);
     } else {
       DrawTextRun(node, line, run.m_strText, x, links);
     }
@@ -86,7 +83,7 @@ void CChatRowDrawer::DrawLink(gx::GxNode* node, const SListChat& line, int linkI
   const SExpressionInfo* link = linkID >= 0 ? GetClientChatSystem()->FindExpression(linkID) : nullptr;
   if (link == nullptr) return;
   gx::GxMenuItem* item = gx::GxMenuItem::create();
-  // The link keeps its label's fractional width; only x is a whole point.
+  // The link keeps its label's fractional width, whatever x does.
   float width = 0;
   gx::GxLabelTTF* label = PlaceLabel(item, LinkLabel(*link), LinkColour(link->m_nLinkType, line.m_Color), 0, width);
   if (label == nullptr) return;
@@ -96,10 +93,10 @@ void CChatRowDrawer::DrawLink(gx::GxNode* node, const SListChat& line, int linkI
   item->setPosition(gx::GxPoint(x, kLabelY));
   node->addChild(item);
   if (links != nullptr) links->push_back({x, x + width, LinkText(*link), linkIndex++, link->m_nValue});
-  Advance(x, width);
+  Advance(x, width, m_eDisplay);
 }
 
-void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x, EMissingFace missing) {
+void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x, EDisplay display) {
   SmGUIImage* image = GetImagesetMng()->GetImage(CSmUIExpressionSelectDlg::GetExpressionImageName(number));
   gx::GxSprite* sprite = nullptr;
   if (image != nullptr && image->m_pTexture != nullptr) {
@@ -107,19 +104,19 @@ void CChatRowDrawer::DrawEmoticon(gx::GxNode* node, int number, float& x, EMissi
     sprite = gx::GxSprite::createWithTexture(image->m_pTexture, inner);
   }
   if (sprite == nullptr) {
-    if (missing == EMissingFace::kKeepsPlace) Advance(x, kEmoticonAdvance);
+    if (display == EDisplay::kMainStrip) Advance(x, kEmoticonAdvance, display);
     return;
   }
   sprite->setAnchorPoint(gx::GxPoint(0, 0));
   sprite->setPosition(gx::GxPoint(x, 0));
   sprite->setScale(kEmoticonScale);
   node->addChild(sprite);
-  Advance(x, kEmoticonAdvance);
+  Advance(x, kEmoticonAdvance, display);
 }
 
 void CChatRowDrawer::DrawLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float& x) {
   float width = 0;
-  if (PlaceLabel(parent, text, colour, x, width) != nullptr) Advance(x, width);
+  if (PlaceLabel(parent, text, colour, x, width) != nullptr) Advance(x, width, m_eDisplay);
 }
 
 gx::GxLabelTTF* CChatRowDrawer::PlaceLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour,
@@ -139,6 +136,11 @@ float CChatRowDrawer::MeasureWidth(const std::string& text) {
   float width = 0;
   for (const SChatWord& word : m_Measurer.MeasureWords(text)) width += word.m_fWidth;
   return width;
+}
+
+void CChatRowDrawer::Advance(float& x, float width, EDisplay display) {
+  x += width;
+  if (display == EDisplay::kChatWindow) x = std::trunc(x);
 }
 
 void CChatRowDrawer::LayoutVoicePart(const SListChat& line, float x, gx::GxNode* button, gx::GxNode* timeLabel,

@@ -52,12 +52,14 @@ class CChatRowDrawer {
   static constexpr float kVoiceTimeX = 43;
   static constexpr float kVoiceMarkX = 100;
 
-  // Where a face has no picture: the chat window's rows close up, the main
-  // screen's strip keeps its place.
-  enum class EMissingFace { kNoPlace, kKeepsPlace };
+  // The display a row is drawn for. The chat window's rows close up where a
+  // face has no picture and start each piece on a whole point; the main
+  // screen's strip keeps a missing face's place and adds the widths as they
+  // are.
+  enum class EDisplay { kChatWindow, kMainStrip };
 
-  explicit CChatRowDrawer(CChatTextMeasurer& measurer, EMissingFace missing = EMissingFace::kNoPlace)
-      : m_Measurer(measurer), m_eMissingFace(missing) {}
+  explicit CChatRowDrawer(CChatTextMeasurer& measurer, EDisplay display = EDisplay::kChatWindow)
+      : m_Measurer(measurer), m_eDisplay(display) {}
 
   // A new retained node of the row; x ends past its last piece. A voice
   // row is its text alone. links, when given, gets the touch range of each
@@ -71,9 +73,8 @@ class CChatRowDrawer {
                               gx::GxNode* mark);
   // Emoticon number at x on the node at half size, its image's edge cut
   // off; x grows by 34. A face without an image draws nothing, and x grows
-  // only when its place is kept.
-  static void DrawEmoticon(gx::GxNode* node, int number, float& x,
-                           EMissingFace missing = EMissingFace::kNoPlace);
+  // only on the main screen's strip.
+  static void DrawEmoticon(gx::GxNode* node, int number, float& x, EDisplay display = EDisplay::kChatWindow);
 
  private:
   void DrawTextRun(gx::GxNode* node, const SListChat& line, const std::string& run, float& x,
@@ -87,7 +88,9 @@ class CChatRowDrawer {
   gx::GxLabelTTF* PlaceLabel(gx::GxNode* parent, const std::string& text, gx::_gxColor3B colour, float x,
                              float& width);
   float MeasureWidth(const std::string& text);
+  // x grows by the width, to a whole point in the chat window.
+  static void Advance(float& x, float width, EDisplay display);
 
   CChatTextMeasurer& m_Measurer;
-  EMissingFace m_eMissingFace;
+  EDisplay m_eDisplay;
 };

@@ -52,17 +52,18 @@ bool LinkNumber(const std::string& text, int& number) {
   return error == std::errc();
 }
 
-// The text between '~' and '*' of a token "[...]{~n*" whose ']', '{', '~'
-// and '*' follow the '[' at open in that order; false when they do not.
+// The text between '~' and '*' of a token "[...}" whose part after the '['
+// at open holds ']', '{', '~' and '*' in any order, with a '*' after the
+// '~' so that a number can lie between them; false otherwise.
 bool LinkDigits(const std::string& head, size_t open, std::string& digits) {
-  size_t at = open;
-  size_t tilde = 0;
-  for (const char marker : {']', '{', '~', '*'}) {
-    at = head.find(marker, at + 1);
-    if (at == std::string::npos) return false;
-    if (marker == '~') tilde = at;
+  for (const char marker : {']', '{'}) {
+    if (head.find(marker, open + 1) == std::string::npos) return false;
   }
-  digits = head.substr(tilde + 1, at - tilde - 1);
+  const size_t tilde = head.find('~', open + 1);
+  if (tilde == std::string::npos) return false;
+  const size_t star = head.find('*', tilde + 1);
+  if (star == std::string::npos) return false;
+  digits = head.substr(tilde + 1, star - tilde - 1);
   return true;
 }
 

@@ -25,11 +25,11 @@ struct SChatToken {
 };
 
 // The pieces of a text run in order. A token is the last "[" before a "}",
-// at least 6 bytes before it, followed by "]", "{", "~" and "*" in that
-// order; its id is the number atoi reads between "~" and "*" ("12a" is 12,
-// no digits 0), and one too large for an int makes no token. Text before a
-// "}" that closes no token stays plain text, "}" included; adjoining plain
-// text is one piece.
+// at least 6 bytes before it, followed by "]", "{", "~" and "*" in any
+// order as long as a "*" follows the "~"; its id is the number atoi reads
+// between the "~" and that "*" ("12a" is 12, no digits 0), and one too
+// large for an int makes no token. Text before a "}" that closes no token
+// stays plain text, "}" included; adjoining plain text is one piece.
 std::vector<SChatToken> SplitLinkTokens(const std::string& run);
 
 // The colour of a link by its type (1 to 6); any other type takes the row's.

@@ -20,6 +20,21 @@ using gx::GxSprite;
 using gx::GxSpriteBatchNode;
 using gx::GxTexture2D;
 
+// An atlas whose memory cannot be had beyond a number of quads: a growth
+// past it leaves the atlas empty and answers false, as a failed resize does.
+class CCappedAtlas : public gx::GxTextureAtlas {
+ public:
+  explicit CCappedAtlas(unsigned limit) : m_uLimit(limit) {}
+  bool resizeCapacity(unsigned capacity) override {
+    if (capacity <= m_uLimit) return GxTextureAtlas::resizeCapacity(capacity);
+    GxTextureAtlas::resizeCapacity(0);
+    return false;
+  }
+
+ private:
+  unsigned m_uLimit;
+};
+
 class GxSpriteBatchNodeTest : public gx::test::SpriteStage {
  protected:
   void SetUp() override {
@@ -63,6 +78,37 @@ TEST_F(GxSpriteBatchNodeTest, GrowsItsAtlasByAThird) {
   EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 40u);
   EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 30u);
   expectIndicesInStep(batch);
+}
+
+// A sprite (with its child) that the atlas cannot take, added to the batch
+// or to a batched sprite, is left as it was; the batch keeps its sprites and
+// their quads, sorts and draws within its atlas.
+TEST_F(GxSpriteBatchNodeTest, ASpriteTheAtlasCannotTakeIsLeftAsItWas) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 2);
+  auto* atlas = new CCappedAtlas(2);
+  ASSERT_TRUE(atlas->initWithTexture(m_pTexture, 2));
+  batch->setTextureAtlas(atlas);
+  atlas->release();
+  GxSprite* first = cell(0);
+  batch->addChild(first);
+  batch->addChild(cell(1));
+  render(batch);
+  GxNode* const parents[] = {batch, first};
+  for (GxNode* parent : parents) {
+    GxSprite* refused = cell(2);
+    refused->addChild(cell(3));
+    testing::internal::CaptureStdout();
+    parent->addChild(refused, -1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("GxSpriteBatchNode: no memory for 4 quads"),
+              std::string::npos);
+    EXPECT_EQ(refused->getParent(), nullptr);
+    EXPECT_EQ(refused->getBatchNode(), nullptr);
+    EXPECT_EQ(refused->getAtlasIndex(), gx::kGxSpriteIndexNotInitialized);
+    EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), 2u);
+    expectIndicesInStep(batch);
+    render(batch);
+    expectIndicesInStep(batch);
+  }
 }
 
 TEST_F(GxSpriteBatchNodeTest, RemovingASpriteKeepsTheIndicesInStep) {

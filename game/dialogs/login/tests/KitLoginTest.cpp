@@ -619,15 +619,21 @@ void SaveKitAutoLogin() {
   VelnorUtil::saveToken("old-token");
 }
 
+// The kit with its saved auto-login and its service named in the
+// configuration, initialised as the client starts.
+void InitKitWithAutoLogin(KitLogin& test) {
+  SaveKitAutoLogin();
+  test.WriteConfig({{"VelnorAccountUrl", test.kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});
+  VnSDK_Init("local");
+}
+
 // A saved auto-login signs in silently, with no screen of the kit: the frame
 // loop, which pumps the service's replies, runs on, and the sign-in reaches
 // the login server with the token the service issued.
 TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
   nettest::CLoginTestServer server(KitScript());
   ListServer(server.Port());
-  SaveKitAutoLogin();
-  WriteConfig({{"VelnorAccountUrl", kit.BaseUrl() + "api/"}, {"VelnorAesIv", kAesIv}});
-  VnSDK_Init("local");
+  InitKitWithAutoLogin(*this);
   auto* director = dynamic_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector());
   ASSERT_TRUE(director->isAnimating());
   VnSDK_Login();
@@ -637,6 +643,41 @@ TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
   EXPECT_EQ(kit.CountRequests("login"), 1u);
   EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
   EXPECT_FALSE(view->isVisible());
+}
+
+// While the kit's silent sign-in waits for the service, another press of
+// 开始游戏 does nothing: one sign-in reaches the kit's service and the login
+// server.
+TEST_F(KitLogin, AStartPressedWhileTheSilentSignInWaitsDoesNothing) {
+  nettest::CLoginTestServer server(KitScript());
+  ListServer(server.Port());
+  InitKitWithAutoLogin(*this);
+  login->OnStart();
+  login->OnStart();
+  ASSERT_TRUE(PumpKitUntil([&] { return list->isVisible(); }));
+  kittest::SettleKit();
+  EXPECT_EQ(kit.CountRequests("handshake"), 1u);
+  EXPECT_EQ(kit.CountRequests("login"), 1u);
+  EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
+}
+
+// A silent sign-in that the service answers after VnSDK_Logout released the
+// bridge reaches no bridge: nothing goes on to the login server.
+TEST_F(KitLogin, ASignInAnsweredAfterTheLogoutReachesNoReleasedBridge) {
+  nettest::CLoginTestServer server(KitScript());
+  ListServer(server.Port());
+  InitKitWithAutoLogin(*this);
+  VnSDK_Login();
+  ASSERT_TRUE(PumpKitUntil([&] { return list->isVisible(); }));
+  VnSDK_Logout();
+  SaveKitAutoLogin();
+  VnSDK_Login();  // the keys are there: the login goes out at once
+  ASSERT_NE(GetVnSDKImplement(), nullptr);
+  VnSDK_Logout();
+  EXPECT_EQ(GetVnSDKImplement(), nullptr);
+  kittest::SettleKit();
+  EXPECT_EQ(kit.CountRequests("login"), 2u);
+  EXPECT_EQ(SignIns(server).size(), 1u);
 }
 
 // A silent sign-in the service refuses shows its reason in the kit's text

@@ -7,6 +7,7 @@
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
 #include "game/dialogs/main/tests/MainScreenFixture.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
+#include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/social/tests/ChatDisplays.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
@@ -16,9 +17,23 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/labels/GxLabelTTF.h"
 #include "gx/sprites/GxSprite.h"
+#include "gx/text/GxTextMarkup.h"
 
 namespace mainscreentest {
 namespace {
+
+// Single-byte characters 10.5 points wide, multi-byte ones 24.
+class CHalfPointChatMeasurer : public CChatTextMeasurer {
+ public:
+  std::vector<SChatWord> MeasureWords(const std::string& text) override {
+    std::vector<SChatWord> words;
+    for (gx::GxTextRecord& record : gx::gxSplitPlainText(text)) {
+      const float width = record.kind >= 2 ? 24.0f : 10.5f * static_cast<float>(record.text.size());
+      words.push_back({std::move(record.text), width});
+    }
+    return words;
+  }
+};
 
 class MainChatTest : public MainScreenTest {
  protected:
@@ -82,6 +97,7 @@ class MainChatTest : public MainScreenTest {
 
   chattest::CChatUnderTest m_Chat;
   chattest::CKeptClipsDevice m_Voice;
+  CHalfPointChatMeasurer m_HalfPoints;
 };
 
 TEST_F(MainChatTest, TheStripShowsTheTwoNewestLinesNewestAtTheBottom) {
@@ -116,6 +132,33 @@ TEST_F(MainChatTest, AFaceWithoutAPictureKeepsItsPlaceInTheStrip) {
     // "【世界】A:x" is 132 points wide.
     EXPECT_EQ(drawn, (std::vector<std::string>{"【世界】A:x@0", "y@166"})) << text;
   }
+}
+
+// The strip adds each piece's width as it is: a piece, the voice part and
+// the kept width start where the one before ended, half points included.
+TEST_F(MainChatTest, TheStripAdvancesByFractionalWidths) {
+  m_pMain->SetChatMeasurer(&m_HalfPoints);
+  AddWorldLine("x/24>y/24>z");  // face 24 has no picture
+  std::vector<float> xs;
+  for (gx::GxObject* child : *RowNode(0)->getChildren()) {
+    if (auto* label = dynamic_cast<gx::GxLabelTTF*>(child)) xs.push_back(label->getPositionX());
+  }
+  // "【世界】A:x" is 4 × 24 + 3 × 10.5 = 127.5 points, each face 34 more.
+  EXPECT_EQ(xs, (std::vector<float>{0, 161.5f, 206}));
+  EXPECT_FLOAT_EQ(m_pMain->GetChatControls().back().m_fWidth, 216.5f);
+
+  // A voice row of "AB": "【世界】AB:" is 4 × 24 + 3 × 10.5 points.
+  SCS2CC_ChanelChat voice = chattest::ChatLine(6, 9, "AB", "voice");
+  voice.m_Info.m_nVoice = 1;
+  voice.m_Info.m_VoiceID = 77;
+  voice.m_Info.m_dVoiceTime = 2345;
+  m_Chat.chat.AddChat(voice);
+  m_pMain->RefreshChatList();
+  EXPECT_FLOAT_EQ(m_pMain->GetChatControls().back().m_fWidth, 127.5f);
+  CSmUIXMLBase* cell = Cell(0);
+  EXPECT_FLOAT_EQ(cell->GetMenuItem("bt_VoiceChat")->getPositionX(), 127.5f);
+  EXPECT_FLOAT_EQ(cell->FindWnd("lbl_VoiceChatTime")->getPositionX(), 170.5f);
+  EXPECT_FLOAT_EQ(cell->GetImage("pic_voiceDataDownloadedFlag")->getPositionX(), 227.5f);
 }
 
 TEST_F(MainChatTest, ARowIsBuiltOnceAndReusedUntilTheChatManagerDropsIt) {

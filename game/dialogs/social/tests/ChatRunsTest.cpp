@@ -71,11 +71,16 @@ TEST(ChatRunsTest, SplitsLinkTokensFromPlainText) {
       {"[ab]{~99999999999*}", {"[ab]{~99999999999*}"}},
       {"[ab]{~-99999999999*}", {"[ab]{~-99999999999*}"}},
       {"[ab]{~2147483648x*}", {"[ab]{~2147483648x*}"}},
-      // The markers out of order close no token.
+      // The markers close a token in any order, as long as a '*' follows
+      // the '~'; without one no number lies between them.
+      {"[ab{]~1*}", {"@1"}},
+      {"[~5*]{ab}", {"@5"}},
+      {"[ab]~{1*}", {"@0"}},
+      {"[*ab]{~2*}", {"@2"}},
       {"[a*~{]xx}", {"[a*~{]xx}"}},
-      {"[ab{]~1*}", {"[ab{]~1*}"}},
-      {"[ab]~{1*}", {"[ab]~{1*}"}},
       {"[ab]{*~1}", {"[ab]{*~1}"}},
+      {"[ab{~1*}", {"[ab{~1*}"}},
+      {"[ab]~1*}", {"[ab]~1*}"}},
       {"x]{~1*}[y", {"x]{~1*}[y"}},
       // Only the last '[' before the '}' opens the token.
       {"[[ab]{~4*}", {"[", "@4"}},
