@@ -41,24 +41,22 @@ SWindow MailButton(const std::string& name, int l, int t, int r, int b, const st
   return ImageButton(kMailImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-// One list row: the bright and dark bars under the title, the envelope and
-// attachment marks, and left of the title (a row's buttons are drawn over
-// its texts) the row's envelope button with the touch button, of the same
-// picture, over it (both tall enough for the touch button's caption).
-// A menu hands a tap to its first button under the finger: the touch button
-// comes before the blank one beneath it.
+// One list row: the row's buttons first, over the whole row and without a
+// picture, so that a tap anywhere on the row reaches them and the bars, the
+// envelope, the title and the attachment mark stand over them. A menu hands
+// a tap to its first button under the finger: the back button, which opens
+// the row's mail, comes before the blank one of the same box.
 SWindow MailRow() {
   return {
       "WindowsLook/StaticWindow",
       "mail_row",
       {0, 0, 360, 72},
       {{"InheritsAlpha", "True"}},
-      {MailPicture("line_DiTu_an", 0, 4, 360, 68, "row_off"), MailPicture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
+      {MailButton("bt_back", 0, 4, 360, 68, "", "clear", "clear"), MailButton("bt_kong", 0, 4, 360, 68, " ", "clear", "clear"),
+       MailPicture("line_DiTu_an", 0, 4, 360, 68, "row_off"), MailPicture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
        MailPicture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
        Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
-       MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark"),
-       MailButton("bt_back", 4, 12, 60, 60, "", "envelope", "envelope"),
-       MailButton("bt_kong", 4, 12, 60, 60, " ", "envelope", "envelope")}};
+       MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark")}};
 }
 
 // Every named window is a direct child of the dialog's root window, where
