@@ -297,10 +297,11 @@ std::string DeadWarSelGroupLayout() {
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }
 
-// A board picture carrying its word, as the game's art paints it in.
+// A board picture carrying its word, as the game's art paints it in, in a
+// font whose line the board holds.
 SWindow WordBoard(const std::string& name, int l, int t, int r, int b, const std::string& word) {
   SWindow board = CompetitionPicture(name, l, t, r, b, "board");
-  board.m_Children.push_back(Label(name + "_word", 0, 0, r - l, b - t, word));
+  board.m_Children.push_back(Label(name + "_word", 0, 0, r - l, b - t, word, "4_Small"));
   return board;
 }
 

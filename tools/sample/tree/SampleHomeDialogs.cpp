@@ -20,7 +20,7 @@ constexpr int kHomeAtlasSize = 256;
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kHomeAtlas[] = {
     {"yard", 0, 0, 128, 64, SAtlasImage::kHills, {70, 140, 70, 255}, {40, 100, 40, 255}},
-    {"frame", 136, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 235}, {210, 170, 90, 255}},
+    {"frame", 136, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 255}, {210, 170, 90, 255}},
     // The frame without see-through, for a dialog over another one (the boss
     // list over the boss's fight panel).
     {"frame_solid", 208, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 255}, {210, 170, 90, 255}},

@@ -63,6 +63,7 @@ SWindow KitButton(const std::string& name, int l, int t, int r, int b, const cha
            {"PushedImage", kKitSet.Address(image)},
            {"Text", text},
            {"Font", "2_Big"},
+           {"HorzFormatting", "HorzCentred"},
            {"NormalTextColour", "FFFFFFFF"},
            {"PushedTextColour", "FFFFF0C0"}},
           {}};
