@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAffineTransform.h"
 #include "gx/base/GxArray.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/menus/GxMenuItem.h"
