@@ -165,7 +165,8 @@ SHold HoldInside(gx::GxNode& node, SHold hold) {
 }
 
 void CollectLines(gx::GxNode& node, const std::string& picture, const SHold& hold, std::vector<std::string>& lines) {
-  if (!node.isVisible()) return;
+  // A text that slides or fades (or whose row does) is on its way to its place.
+  if (!node.isVisible() || node.numberOfRunningActions() > 0) return;
   std::string text;
   if (LayoutTextOf(node, text)) {
     if (std::string line = TextBoxLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));

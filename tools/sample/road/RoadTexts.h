@@ -37,7 +37,8 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 // window's page, a scroll list's view): a text cut by them lies beyond its
 // box, one that does not show at all has no line. A text window beside its
 // button (a hint) keeps its own box; a text that scrolls through a clipping
-// dialog (a notice bar's) may be cut by it.
+// dialog (a notice bar's) may be cut by it. Texts that still slide or fade
+// (or whose windows do) have no line.
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

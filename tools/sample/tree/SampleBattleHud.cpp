@@ -25,7 +25,7 @@ constexpr char kBattleHudHeadFolder[] = "Images/god_res/Person/MonsterHead/";
 // neighbour. The bars have the size of their windows: a bar's timer draws
 // the picture as it is, unstretched.
 constexpr SAtlasImage kBattleHudAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 210}, {200, 170, 90, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 255}, {200, 170, 90, 255}},
     {"round", 72, 0, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
     {"round_pushed", 144, 0, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
     // Nothing: skill buttons under their icons, the pad's touch area.

@@ -84,10 +84,10 @@ SWindow StageCell(int i, int l, int t) {
 // clear of the plate's rim and of its neighbours.
 SWindow TiliInfoButton() {
   SWindow button = StageButton("bt_tili_info", 756, 396, 916, 436, "");
-  button.m_Children = {RedDigits("label_info_xing", 8, 4, 32, 36),
-                       kStageStages.Picture("pic_info_xing", 34, 10, 54, 30, "star"),
-                       RedDigits("label_info_tili", 58, 4, 102, 36),
-                       Label("lab_info_tili", 104, 4, 154, 36, "体力", "5_Smallest", "HorzLeftAligned")};
+  button.m_Children = {RedDigits("label_info_xing", 6, 4, 34, 36),
+                       kStageStages.Picture("pic_info_xing", 36, 10, 56, 30, "star"),
+                       RedDigits("label_info_tili", 58, 4, 104, 36),
+                       Label("lab_info_tili", 106, 4, 156, 36, "体力", "5_Smallest", "HorzLeftAligned")};
   return button;
 }
 
