@@ -23,9 +23,9 @@ namespace {
 // Rounding of a box's edges to whole points.
 constexpr float kEdgeSlack = 1.0f;
 constexpr char kMainScreenDialog[] = "main_root";
-// Below half its alpha a picture is a shade, a ring or a glow, drawn to let
-// what lies beneath show; a panel drawn above it should hide the map.
-constexpr int kPanelAlpha = 128;
+// Below this alpha a picture is a shade, a ring, a mask or a glow, drawn to
+// let what lies beneath show; a panel drawn nearly opaque should hide the map.
+constexpr int kPanelAlpha = 200;
 
 gx::GxRect NodeOnScreen(gx::GxNode& node) {
   const gx::GxSize& size = node.getContentSize();

@@ -187,8 +187,10 @@ std::string RankingPageLayout() {
                CompetitionLeft("lab_name_1", 60, 2, 190, 42), CompetitionLeft("lab_ZhiYe", 190, 2, 256, 42),
                CompetitionLeft("lab_ZhanDouLi", 256, 2, 350, 42), CompetitionLeft("lab_Level_1", 350, 2, 420, 42),
                SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
+  // The list shows whole rows: none is cut at its bottom.
   return LayoutText(DialogRoot("paihang_sub", kPageWidth, kPageHeight,
-                               {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
+                               {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight / kPageRow * kPageRow,
+                                           std::move(row))}));
 }
 
 // The camp board: place, name and level a row under their captions.
