@@ -183,7 +183,7 @@ std::string RankingPageLayout() {
               {CompetitionPicture("pic_Di", 0, 2, kPageWidth, 42, "row_off"),
                CompetitionPicture("pic_hei", 0, 2, 4, 42, "board"),
                CompetitionPicture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"),
-               CompetitionPicture("pic_lan", 0, 2, 4, 42, "button"), Label("lab_No_N", 4, 2, 56, 42, ""),
+               CompetitionPicture("pic_lan", 0, 2, 4, 42, "button"), Label("lab_No_N", 4, 2, 56, 42, "", "4_Small"),
                CompetitionLeft("lab_name_1", 60, 2, 190, 42), CompetitionLeft("lab_ZhiYe", 190, 2, 256, 42),
                CompetitionLeft("lab_ZhanDouLi", 256, 2, 350, 42), CompetitionLeft("lab_Level_1", 350, 2, 420, 42),
                SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});

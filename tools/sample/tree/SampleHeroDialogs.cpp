@@ -185,7 +185,7 @@ std::string SummonLayout() {
       RedDigits("lbl_yuanbao", 110, 46, 210, 72),
       Label("lab_jinbi", 220, 46, 310, 72, "银两:", "3_Mid", "HorzLeftAligned"),
       RedDigits("lbl_jinbi", 310, 46, 410, 72),
-      kHeroSet.Picture("pic_Lv", 440, 46, 540, 76, "tip_frame", {Label("lbl_lv", 0, 0, 100, 30, "", "5_Smallest")}),
+      kHeroSet.Picture("pic_Lv", 440, 44, 540, 80, "tip_frame", {Label("lbl_lv", 0, 0, 100, 36, "", "5_Smallest")}),
       PictureWindow("NewCommon_01", "pic_live_roll_out", 620, 60, 716, 156, "pic_item"),
       Label("label_zhaohun_success", 440, 210, 840, 240, "", "3_Mid"),
       Label("label_zhaohun_fail", 440, 210, 840, 240, "", "3_Mid"),

@@ -87,8 +87,8 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
       {"kit_alert.png", 300, 350, {51, 107, 184}},     // 确定, left of its caption
       {"kit_alert.png", 480, 110, {115, 60, 15}},      // the logo under the shade
       {"kit_recovery.png", 100, 600, {18, 58, 74}},    // the background
-      {"kit_recovery.png", 400, 446, {220, 60, 90}},   // 提交, beside its centred caption
-      {"kit_recovery.png", 518, 342, {128, 102, 181}}, // 获取验证码, beside its centred caption
+      {"kit_recovery.png", 480, 428, {220, 60, 90}},   // 提交
+      {"kit_recovery.png", 600, 325, {128, 102, 181}}, // 获取验证码
   };
   for (const auto& p : detour) {
     const SPicture shown = ReadPicture(run.folder + p.picture);
@@ -170,8 +170,8 @@ TEST(SampleRoad, PasswordResetSignsInWithTheNewPasswordOnly) {
   // its bar with both fields masked and its 确定.
   ExpectScreenPixels(run.folder + "kit_recovery.png",
                      {{100, 600, {18, 58, 74}, "the background"},
-                      {400, 446, {220, 60, 90}, "提交"},
-                      {518, 342, {128, 102, 181}, "获取验证码"}},
+                      {480, 428, {220, 60, 90}, "提交"},
+                      {600, 325, {128, 102, 181}, "获取验证码"}},
                      false);
   ExpectScreenPixels(run.folder + "kit_reset_typed.png",
                      {{100, 600, {18, 58, 74}, "the background"},
