@@ -36,6 +36,7 @@ struct SControl {
   std::string name;
   EControl kind;
   bool taps;           // a button that takes taps
+  bool shows;          // it draws something: a text, a picture, a button with an image of its own
   gx::GxRect box;      // its layout box on the screen
   gx::GxRect drawn;    // the box and what it draws beyond it, within any clip above it
 };
@@ -176,6 +177,24 @@ gx::GxRect DrawnBy(gx::GxNode& node, gx::GxRect drawn) {
   return drawn;
 }
 
+// Whether the node draws an image of its own (a sprite inside it that is
+// neither a text nor a layout window): a button without one only takes the
+// tap where it lies.
+bool DrawsOwnImage(gx::GxNode& node) {
+  if (node.getChildren() == nullptr) return false;
+  for (gx::GxObject* object : *node.getChildren()) {
+    auto* child = dynamic_cast<gx::GxNode*>(object);
+    std::string text;
+    if (child == nullptr || !child->isVisible() || GetWndKind(child) != 0 || LayoutTextOf(*child, text) ||
+        dynamic_cast<gx::GxLabelBMFont*>(child) != nullptr) {
+      continue;
+    }
+    auto* sprite = dynamic_cast<gx::GxSprite*>(child);
+    if ((sprite != nullptr && sprite->getTextureRect().size.width > 0) || DrawsOwnImage(*child)) return true;
+  }
+  return false;
+}
+
 // The node as a control: false for any other node. A button's caption is
 // its button's.
 bool AsControl(gx::GxNode& node, SControl& control) {
@@ -189,12 +208,13 @@ bool AsControl(gx::GxNode& node, SControl& control) {
     gx::GxRect box;
     if (text.empty() || CaptionWindow(node) != nullptr || !TextRectsOf(node, own, box)) return false;
     const std::string name = digits != nullptr ? "\"" + text + "\"" : node.getName();
-    control = {&node, nullptr, {}, name, EControl::kText, false, {}, {}};
+    control = {&node, nullptr, {}, name, EControl::kText, false, true, {}, {}};
   } else if (IsButton(kind)) {
     auto* item = dynamic_cast<gx::GxMenuItem*>(&node);
-    control = {&node, nullptr, {}, node.getName(), EControl::kButton, item == nullptr || item->isEnabled(), {}, {}};
+    control = {&node, nullptr, {}, node.getName(), EControl::kButton, item == nullptr || item->isEnabled(),
+               DrawsOwnImage(node), {}, {}};
   } else if (DrawsImage(node, kind)) {
-    control = {&node, nullptr, {}, node.getName(), EControl::kPicture, false, {}, {}};
+    control = {&node, nullptr, {}, node.getName(), EControl::kPicture, false, true, {}, {}};
   } else {
     return false;
   }
@@ -273,11 +293,12 @@ bool Unmeant(const SControl& lower, const SControl& upper, bool backdrop) {
   }
   // One window's layout places its controls: where their boxes meet, it
   // means them to, but for two buttons that both take the tap or a text
-  // drawn under a button or picture. Two controls of one box are one
-  // place's alternates.
+  // drawn under a button or picture (a button that draws nothing, a touch
+  // area, hides no text). Two controls of one box are one place's
+  // alternates.
   if (!Overlap(lower.box, upper.box)) return true;
   if (Contains(lower.box, upper.box) && Contains(upper.box, lower.box)) return false;
-  return (lower.taps && upper.taps) || lower.kind == EControl::kText;
+  return (lower.taps && upper.taps) || (lower.kind == EControl::kText && upper.shows);
 }
 
 // The main screen lies under every dialog: what it draws over one is not

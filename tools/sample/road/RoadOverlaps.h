@@ -16,8 +16,9 @@ namespace road {
 // draw an image, and the shown layout texts (their drawn rectangle, named as
 // in TextBoxLines). A control never overlaps a node above or below it in the
 // tree. Two controls of one window overlap when both are buttons that take
-// taps or when a button or picture is drawn over a text; two controls of
-// different windows when they cut each other, neither box holding the other.
+// taps or when a button with an image or a picture is drawn over a text;
+// two controls of different windows when they cut each other, neither box
+// holding the other.
 // A dialog lies over the dialogs drawn before it: what a picture of it covers
 // of theirs is not seen, and a control of it on such a picture overlaps
 // nothing there. The main screen lies under every dialog.

@@ -25,6 +25,7 @@
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadNames.h"
 #include "tools/sample/road/RoadOverlaps.h"
+#include "tools/sample/road/RoadPictures.h"
 #include "tools/sample/road/RoadTexts.h"
 #include "tools/sample/road/RoadView.h"
 
@@ -300,6 +301,8 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   for (const std::string& line : TextBoxLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : OverlapLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : NameOverlapLines(scene, name)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : SeeThroughLines(scene, name)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : CloseButtonLines(scene, name)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();
   if (m_strPictures.empty() || surface == nullptr || surface->lastFrame().empty()) return;

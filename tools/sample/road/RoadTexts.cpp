@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/gui/GxScrollView.h"
 #include "game/ui/CSmLabel.h"
+#include "game/ui/CSmPagedLayer.h"
+#include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAffineTransform.h"
@@ -31,18 +34,30 @@ gx::GxRect Intersection(const gx::GxRect& a, const gx::GxRect& b) {
           std::max(0.0f, std::min(a.getMaxY(), b.getMaxY()) - y0)};
 }
 
+// The box of the button a text window lies in, in the window's own space;
+// false for a text that lies in no button.
+bool ButtonBoxOf(gx::GxNode& node, gx::GxRect& button) {
+  gx::GxNode* parent = node.getParent();
+  const int kind = GetWndKind(parent);
+  if (GetWndKind(&node) == 0 || (kind != wnd_type_ImageButton && kind != wnd_type_Button)) return false;
+  const gx::GxSize& size = parent->getContentSize();
+  const gx::GxRect onScreen =
+      gx::GxRectApplyAffineTransform({0, 0, size.width, size.height}, parent->nodeToWorldTransform());
+  button = gx::GxRectApplyAffineTransform(onScreen, node.worldToNodeTransform());
+  return true;
+}
+
 // A text window inside a button whose box meets the button's draws its text
 // on the button: its box is the part of it that the button's box holds. One
-// beside the button (a hint left of it) keeps its own box.
-gx::GxRect HeldByButton(gx::GxNode& node, const gx::GxRect& box) {
-  gx::GxNode* button = node.getParent();
-  const int kind = GetWndKind(button);
-  if (GetWndKind(&node) == 0 || (kind != wnd_type_ImageButton && kind != wnd_type_Button)) return box;
-  const gx::GxSize& size = button->getContentSize();
-  const gx::GxRect onScreen =
-      gx::GxRectApplyAffineTransform({0, 0, size.width, size.height}, button->nodeToWorldTransform());
-  const gx::GxRect held = Intersection(box, gx::GxRectApplyAffineTransform(onScreen, node.worldToNodeTransform()));
-  return held.size.width > 0 && held.size.height > 0 ? held : box;
+// beside the button (a hint left of it) keeps its own box and is placed
+// apart from any frame.
+gx::GxRect HeldByButton(gx::GxNode& node, const gx::GxRect& box, bool& beside) {
+  gx::GxRect button;
+  beside = false;
+  if (!ButtonBoxOf(node, button)) return box;
+  const gx::GxRect held = Intersection(box, button);
+  beside = held.size.width <= 0 || held.size.height <= 0;
+  return beside ? box : held;
 }
 
 bool Holds(const gx::GxRect& box, const gx::GxRect& drawn) {
@@ -68,32 +83,98 @@ std::string RectText(const gx::GxRect& r) {
   return text;
 }
 
-// The line of a layout text (TextOf), or empty when it draws nothing.
-std::string TextBoxLine(gx::GxNode& node, const std::string& text, const std::string& picture) {
-  gx::GxRect drawn;
-  gx::GxRect box;
-  if (text.empty() || !TextRectsOf(node, drawn, box)) return "";
-  box = HeldByButton(node, box);
-  gx::GxNode* caption = CaptionWindow(node);
-  const std::string name = caption != nullptr ? caption->getName() : node.getName();
-  const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
+std::string ShownText(const std::string& text) {
   // A text of several lines stays on the one line of the printout.
   std::string shown;
   for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
-  return "road: text " + name + " \"" + shown + "\" drawn " + RectText(gx::GxRectApplyAffineTransform(drawn, toScreen)) +
-         (Holds(box, drawn) ? " in its box " : " beyond its box ") +
-         RectText(gx::GxRectApplyAffineTransform(box, toScreen)) + " on " + picture;
+  return shown;
 }
 
-void CollectLines(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
-  if (!node.isVisible()) return;
+// Where a text may draw, in screen points: its frame, what the pictures
+// above it (layout windows and images that draw one) hold of their boxes,
+// and what shows of the tree there (a paged window's page, a scroll list's
+// view).
+struct SHold {
+  gx::GxRect frame;
+  gx::GxRect shown;
+  // What a clipping dialog shows: a text that scrolls through it (a notice
+  // bar's) is cut there by design, and only one wholly outside is not shown.
+  gx::GxRect clipped;
+};
+
+bool Meets(const gx::GxRect& a, const gx::GxRect& b) {
+  const gx::GxRect shared = Intersection(a, b);
+  return shared.size.width > kTextSlack && shared.size.height > kTextSlack;
+}
+
+// The line of a layout text (TextOf), or empty when it draws nothing or
+// nothing of it shows.
+std::string TextBoxLine(gx::GxNode& node, const std::string& text, const SHold& hold, const std::string& picture) {
+  gx::GxRect drawn;
+  gx::GxRect box;
+  if (text.empty() || !TextRectsOf(node, drawn, box)) return "";
+  const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
+  const gx::GxRect drawnOnScreen = gx::GxRectApplyAffineTransform(drawn, toScreen);
+  if (!Meets(drawnOnScreen, hold.shown) || !Meets(drawnOnScreen, hold.clipped)) return "";
+  bool beside = false;
+  const gx::GxRect own = gx::GxRectApplyAffineTransform(HeldByButton(node, box, beside), toScreen);
+  const gx::GxRect held = beside ? own : Intersection(Intersection(own, hold.frame), hold.shown);
+  gx::GxNode* caption = CaptionWindow(node);
+  const std::string name = caption != nullptr ? caption->getName() : node.getName();
+  return "road: text " + name + " \"" + ShownText(text) + "\" drawn " + RectText(drawnOnScreen) +
+         (Holds(held, drawnOnScreen) ? " in its box " : " beyond its box ") + RectText(held) + " on " + picture;
+}
+
+// A frame: a layout window that draws a picture, its background or image.
+bool IsFrame(gx::GxNode& node) {
+  const int kind = GetWndKind(&node);
+  if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) {
+    const gx::GxNode* background = node.getChildByTag(kWndBackgroundTag);
+    return background != nullptr && background->isVisible();
+  }
+  const gx::GxNode* image = kind == wnd_type_Image ? node.getChildByTag(kImageSpriteTag) : nullptr;
+  return image != nullptr && image->isVisible();
+}
+
+gx::GxRect TextFrameOnScreen(gx::GxNode& node, float width, float height) {
+  return gx::GxRectApplyAffineTransform({0, 0, width, height}, node.nodeToWorldTransform());
+}
+
+// What the node holds of the texts inside it.
+SHold HoldInside(gx::GxNode& node, SHold hold) {
+  if (IsFrame(node)) {
+    hold.frame = Intersection(hold.frame, TextFrameOnScreen(node, node.getContentSize().width, node.getContentSize().height));
+  }
+  if (auto* dialog = dynamic_cast<CSmUIXMLBase*>(&node); dialog != nullptr && dialog->IsWndScissor()) {
+    gx::GxNode* window = dialog->GetRootWnd();
+    const gx::GxRect root =
+        window != nullptr ? TextFrameOnScreen(*window, window->getContentSize().width, window->getContentSize().height)
+                          : gx::GxRect{0, 0, 0, 0};
+    hold.clipped = Intersection(hold.clipped, root);
+  }
+  if (auto* paged = dynamic_cast<CSmPagedLayer*>(&node); paged != nullptr && paged->GetCurShowWnd() != nullptr) {
+    gx::GxPoint origin = paged->getPosition();
+    if (gx::GxNode* parent = paged->getParent()) origin = parent->convertToWorldSpace(origin);
+    hold.shown = Intersection(
+        hold.shown, {origin.x, origin.y, paged->GetClipWidth(), paged->GetCurShowWnd()->getContentSize().height});
+  }
+  if (auto* view = dynamic_cast<gx::extension::GxScrollView*>(&node); view != nullptr && view->isClippingToBounds()) {
+    hold.shown = Intersection(hold.shown, TextFrameOnScreen(node, view->getViewSize().width, view->getViewSize().height));
+  }
+  return hold;
+}
+
+void CollectLines(gx::GxNode& node, const std::string& picture, const SHold& hold, std::vector<std::string>& lines) {
+  // A text that slides or fades (or whose row does) is on its way to its place.
+  if (!node.isVisible() || node.numberOfRunningActions() > 0) return;
   std::string text;
   if (LayoutTextOf(node, text)) {
-    if (std::string line = TextBoxLine(node, text, picture); !line.empty()) lines.push_back(std::move(line));
+    if (std::string line = TextBoxLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));
   }
   if (node.getChildren() == nullptr) return;
+  const SHold inside = HoldInside(node, hold);
   for (gx::GxObject* object : *node.getChildren()) {
-    if (auto* child = dynamic_cast<gx::GxNode*>(object)) CollectLines(*child, picture, lines);
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) CollectLines(*child, picture, inside, lines);
   }
 }
 
@@ -138,7 +219,8 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
 
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;
-  if (root != nullptr) CollectLines(*root, picture, lines);
+  const gx::GxRect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+  if (root != nullptr) CollectLines(*root, picture, {everywhere, everywhere, everywhere}, lines);
   return lines;
 }
 

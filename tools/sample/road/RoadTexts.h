@@ -30,7 +30,15 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 // hold draw past it) or a bitmap-font text's glyphs; a text that wraps at
 // words has its box's width and the height its lines take. A text window
 // inside a button whose box meets the button's draws on the button: its box
-// is what the button's box holds of it.
+// is what the button's box holds of it. A text's box is also held to its
+// frames, the boxes of the layout windows and images above it that draw a
+// picture (a background, an image), and to
+// what shows of the tree there (a clipping dialog's root window, a paged
+// window's page, a scroll list's view): a text cut by them lies beyond its
+// box, one that does not show at all has no line. A text window beside its
+// button (a hint) keeps its own box; a text that scrolls through a clipping
+// dialog (a notice bar's) may be cut by it. Texts that still slide or fade
+// (or whose windows do) have no line.
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

@@ -19,7 +19,7 @@ constexpr int kActivityAtlasSize = 256;
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kActivityAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 26, 240}, {200, 160, 80, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 26, 255}, {200, 160, 80, 255}},
     {"content", 72, 0, 64, 64, SAtlasImage::kPanel, {58, 46, 36, 255}, {120, 96, 60, 255}},
     {"title_back", 144, 0, 96, 32, SAtlasImage::kPanel, {110, 30, 24, 255}, {230, 190, 90, 255}},
     {"left_light", 0, 72, 96, 32, SAtlasImage::kPanel, {150, 100, 40, 255}, {250, 220, 120, 255}},

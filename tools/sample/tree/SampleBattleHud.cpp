@@ -25,7 +25,7 @@ constexpr char kBattleHudHeadFolder[] = "Images/god_res/Person/MonsterHead/";
 // neighbour. The bars have the size of their windows: a bar's timer draws
 // the picture as it is, unstretched.
 constexpr SAtlasImage kBattleHudAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 210}, {200, 170, 90, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {30, 26, 40, 255}, {200, 170, 90, 255}},
     {"round", 72, 0, 64, 64, SAtlasImage::kEllipse, {150, 44, 32, 230}, {250, 210, 110, 255}},
     {"round_pushed", 144, 0, 64, 64, SAtlasImage::kEllipse, {100, 30, 22, 230}, {210, 170, 80, 255}},
     // Nothing: skill buttons under their icons, the pad's touch area.
@@ -33,8 +33,8 @@ constexpr SAtlasImage kBattleHudAtlas[] = {
     {"mark", 232, 0, 12, 12, SAtlasImage::kEllipse, {250, 240, 200, 255}, {250, 240, 200, 255}},
     {"knob", 64, 72, 48, 48, SAtlasImage::kEllipse, {230, 230, 240, 230}, {120, 130, 160, 255}},
     {"head", 120, 72, 48, 48, SAtlasImage::kPanel, {70, 50, 40, 255}, {200, 170, 90, 255}},
-    {"gua", 168, 136, 88, 24, SAtlasImage::kPanel, {40, 120, 60, 220}, {160, 240, 170, 255}},
-    {"xun", 168, 168, 88, 24, SAtlasImage::kPanel, {40, 80, 150, 220}, {160, 200, 250, 255}},
+    {"gua", 168, 136, 88, 24, SAtlasImage::kPanel, {40, 120, 60, 255}, {160, 240, 170, 255}},
+    {"xun", 168, 168, 88, 24, SAtlasImage::kPanel, {40, 80, 150, 255}, {160, 200, 250, 255}},
     {"ring", 0, 136, 96, 96, SAtlasImage::kEllipse, {255, 255, 255, 60}, {230, 230, 230, 160}},
     {"bar_green", 104, 136, 56, 10, SAtlasImage::kPanel, {60, 190, 80, 255}, {60, 190, 80, 255}},
     {"bar_back", 0, 240, 220, 16, SAtlasImage::kPanel, {40, 20, 20, 255}, {40, 20, 20, 255}},

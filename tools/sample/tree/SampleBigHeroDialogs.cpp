@@ -15,6 +15,8 @@ constexpr char kBigHeroImageset[] = "NewCommon_17";  // the role window's
 // Both pages fill the frame's page window.
 constexpr int kBigHeroPageWidth = 880;
 constexpr int kBigHeroPageHeight = 540;
+// The chapter's list shows three whole mission rows.
+constexpr int kMissionRowHeight = 96;
 
 std::string BigHeroAddress(const char* image) { return std::string("set:") + kBigHeroImageset + " image:" + image; }
 
@@ -54,20 +56,21 @@ std::string BigHeroFrameLayout() {
 }
 
 // A hero row: its figure, name plate, marks and befriending text over the
-// mask, the view button holding its two captions.
+// mask, the view button holding its two captions, which ends left of the
+// top bar's right-hand column.
 SWindow HeroRow() {
   return ListRow(
       "hero_row", 860, 124,
       {BigHeroPicture("row_bg", 0, 2, 860, 122, "board"), BigHeroPicture("pic_3dren", 10, 4, 130, 120, "clear"),
        BigHeroPicture("lin_huangkuang", 0, 2, 860, 122, "slot_on"),
        BigHeroPicture("pic_mingcheng1", 150, 14, 350, 44, "clear"),
-       Mark("pic_yijie", 370, 14, 470, 44, "slot_on", "已结识"), Mark("pic_weijie", 370, 14, 470, 44, "slot", "未结识"),
-       Mark("pic_chuzhan", 490, 14, 590, 44, "button", "出战"), BigHeroLeft("lab_xueyi", 610, 14, 700, 44),
+       Mark("pic_yijie", 370, 8, 470, 52, "slot_on", "已结识"), Mark("pic_weijie", 370, 8, 470, 52, "slot", "未结识"),
+       Mark("pic_chuzhan", 490, 8, 590, 52, "button", "出战"), BigHeroLeft("lab_xueyi", 610, 14, 700, 44),
        BigHeroLeft("lab_jishu", 610, 60, 700, 90), PlainWindow(kBigHeroImageset, "mengban", 0, 2, 860, 122, {}),
        BigHeroLeft("lab_mingzi1", 150, 64, 680, 100),
-       BigHeroButton("bt_chakan", 700, 40, 840, 88, "", "clear", "clear",
-                     {Mark("pic_chakan", 0, 0, 140, 48, "button", "查看"),
-                      Mark("pic_baifang", 0, 0, 140, 48, "tab_ren", "拜访")})});
+       BigHeroButton("bt_chakan", 700, 40, 820, 88, "", "clear", "clear",
+                     {Mark("pic_chakan", 0, 0, 120, 48, "button", "查看"),
+                      Mark("pic_baifang", 0, 0, 120, 48, "tab_ren", "拜访")})});
 }
 
 SWindow HeroDetail() {
@@ -117,8 +120,8 @@ SWindow MissionRow() {
     cells.push_back(BigHeroPicture("pic_xingxing" + std::to_string(j), x, 34, x + 28, 62, "coin_gold"));
   }
   cells.push_back(BigHeroLeft("lab_zi1", 470, 30, 580, 66));
-  cells.push_back(BigHeroButton("bt_zhandou", 720, 24, 840, 72, "战斗"));
-  return ListRow("mission_row", 860, 96, std::move(cells));
+  cells.push_back(BigHeroButton("bt_zhandou", 700, 24, 820, 72, "战斗"));
+  return ListRow("mission_row", 860, kMissionRowHeight, std::move(cells));
 }
 
 std::string ChapterPageLayout() {
@@ -135,7 +138,7 @@ std::string ChapterPageLayout() {
       BigHeroLeft("lab_wenben1", 20, 0, 600, 44),            BigHeroLeft("lab_wenben2", 20, 36, 300, 80),
       BigHeroLeft("lab_wenben7", 20, 72, 860, 116),          BigHeroLeft("lab_stamina", 620, 10, 700, 40, "体力"),
       BigHeroLeft("lab_wenben4", 700, 10, 860, 40),          BigHeroLeft("lab_wenben6", 620, 46, 860, 76),
-      BigHeroButton("bt_fanhui", 760, 140, 860, 188, "返回")};
+      BigHeroButton("bt_fanhui", 720, 140, 820, 188, "返回")};
   for (int n = 1; n <= 4; ++n) {
     const int x = 20 + 90 * (n - 1);
     top.push_back(BigHeroButton("gold" + std::to_string(n), x, 120, x + 80, 200, "", "icon", "icon_on"));
@@ -146,7 +149,7 @@ std::string ChapterPageLayout() {
        PlainWindow(kBigHeroImageset, "B2", 0, 0, kBigHeroPageWidth, kBigHeroPageHeight,
                    {PlainWindow(kBigHeroImageset, "B2_top", 0, 0, kBigHeroPageWidth, 200, std::move(top), "board"),
                     PlainWindow(kBigHeroImageset, "B2_xia", 0, 200, kBigHeroPageWidth, kBigHeroPageHeight,
-                                {ScrollList("scroll_list", 10, 4, kBigHeroPageWidth - 10, kBigHeroPageHeight - 204,
+                                {ScrollList("scroll_list", 10, 4, kBigHeroPageWidth - 10, 4 + 3 * kMissionRowHeight,
                                             MissionRow())})})}));
 }
 

@@ -183,12 +183,14 @@ std::string RankingPageLayout() {
               {CompetitionPicture("pic_Di", 0, 2, kPageWidth, 42, "row_off"),
                CompetitionPicture("pic_hei", 0, 2, 4, 42, "board"),
                CompetitionPicture("pic_Di1", 0, 2, kPageWidth, 42, "row_on"),
-               CompetitionPicture("pic_lan", 0, 2, 4, 42, "button"), Label("lab_No_N", 4, 2, 56, 42, ""),
+               CompetitionPicture("pic_lan", 0, 2, 4, 42, "button"), Label("lab_No_N", 4, 2, 56, 42, "", "4_Small"),
                CompetitionLeft("lab_name_1", 60, 2, 190, 42), CompetitionLeft("lab_ZhiYe", 190, 2, 256, 42),
                CompetitionLeft("lab_ZhanDouLi", 256, 2, 350, 42), CompetitionLeft("lab_Level_1", 350, 2, 420, 42),
                SmallButton("bt_chakan", 452, 6, 552, 38, "查看")});
+  // The list shows whole rows: none is cut at its bottom.
   return LayoutText(DialogRoot("paihang_sub", kPageWidth, kPageHeight,
-                               {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight, std::move(row))}));
+                               {ScrollList("Scroll_list", 0, 0, kPageWidth, kPageHeight / kPageRow * kPageRow,
+                                           std::move(row))}));
 }
 
 // The camp board: place, name and level a row under their captions.
@@ -297,10 +299,11 @@ std::string DeadWarSelGroupLayout() {
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));
 }
 
-// A board picture carrying its word, as the game's art paints it in.
+// A board picture carrying its word, as the game's art paints it in, in a
+// font whose line the board holds.
 SWindow WordBoard(const std::string& name, int l, int t, int r, int b, const std::string& word) {
   SWindow board = CompetitionPicture(name, l, t, r, b, "board");
-  board.m_Children.push_back(Label(name + "_word", 0, 0, r - l, b - t, word));
+  board.m_Children.push_back(Label(name + "_word", 0, 0, r - l, b - t, word, "4_Small"));
   return board;
 }
 

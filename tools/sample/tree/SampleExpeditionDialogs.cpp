@@ -28,8 +28,10 @@ SWindow TextLeft(const std::string& name, int l, int t, int r, int b, const std:
 }
 
 // A member place's line, in the small font.
+// A place's line holds its text whole, the next line under it.
+constexpr int kPlaceLineHeight = 30;
 SWindow PlaceLine(const std::string& name, int x, int top) {
-  return Label(name, x, top, x + kPlaceWidth, top + 24, "", "5_Smallest", "HorzLeftAligned");
+  return Label(name, x, top, x + kPlaceWidth, top + kPlaceLineHeight, "", "5_Smallest", "HorzLeftAligned");
 }
 
 std::string ExpeditionSelectionLayout() {
@@ -83,10 +85,10 @@ void AddPlace(std::vector<SWindow>& children, int n, int x) {
   children.push_back(kExpeditionSet.Picture("3d_role" + i, x + 40, 100, x + 190, 248, "clear"));
   children.push_back(ImageButton("NewCommon_02", "pic_suo" + i, x + 95, 150, x + 135, 190, "", "close", "close"));
   children.push_back(PlaceLine("lab_mingzi_" + i, x, 250));
-  children.push_back(PlaceLine("lab_dengji_" + i, x, 274));
-  children.push_back(PlaceLine("lab_wenben" + i, x, 298));
-  children.push_back(kExpeditionSet.Picture("pic_zhandouli_" + i, x, 324, x + 20, 344, "pic_wenhao"));
-  children.push_back(RedDigits("lab_zhanli_txt" + i, x + 26, 322, x + 160, 346));
+  children.push_back(PlaceLine("lab_dengji_" + i, x, 250 + kPlaceLineHeight));
+  children.push_back(PlaceLine("lab_wenben" + i, x, 250 + 2 * kPlaceLineHeight));
+  children.push_back(kExpeditionSet.Picture("pic_zhandouli_" + i, x, 346, x + 20, 366, "pic_wenhao"));
+  children.push_back(RedDigits("lab_zhanli_txt" + i, x + 26, 344, x + 160, 368));
   children.push_back(kExpeditionSet.Picture("pic_yi_" + i, x + 190, 100, x + 222, 132, "pic_wenhao"));
   if (n >= 2)
     children.push_back(ImageButton("NewCommon_02", "bt_kick_" + i, x + 196, 214, x + 228, 246, "", "close", "close"));

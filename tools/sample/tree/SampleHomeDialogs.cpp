@@ -20,11 +20,11 @@ constexpr int kHomeAtlasSize = 256;
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kHomeAtlas[] = {
     {"yard", 0, 0, 128, 64, SAtlasImage::kHills, {70, 140, 70, 255}, {40, 100, 40, 255}},
-    {"frame", 136, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 235}, {210, 170, 90, 255}},
+    {"frame", 136, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 255}, {210, 170, 90, 255}},
     // The frame without see-through, for a dialog over another one (the boss
     // list over the boss's fight panel).
     {"frame_solid", 208, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 255}, {210, 170, 90, 255}},
-    {"row", 0, 72, 96, 32, SAtlasImage::kPanel, {60, 48, 36, 220}, {150, 120, 70, 255}},
+    {"row", 0, 72, 96, 32, SAtlasImage::kPanel, {60, 48, 36, 255}, {150, 120, 70, 255}},
     {"plot", 104, 72, 48, 48, SAtlasImage::kEllipse, {120, 84, 50, 255}, {120, 84, 50, 255}},
     {"plot_on", 160, 72, 48, 48, SAtlasImage::kEllipse, {150, 110, 70, 255}, {150, 110, 70, 255}},
     {"lock", 216, 72, 32, 32, SAtlasImage::kPanel, {120, 120, 130, 255}, {220, 220, 230, 255}},

@@ -22,7 +22,7 @@ constexpr int kColumns = 6;
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kKeepingAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {40, 30, 50, 245}, {220, 180, 90, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {40, 30, 50, 255}, {220, 180, 90, 255}},
     {"card", 72, 0, 64, 64, SAtlasImage::kPanel, {120, 40, 30, 255}, {250, 210, 110, 255}},
     {"cell", 144, 0, 48, 48, SAtlasImage::kPanel, {60, 52, 70, 255}, {120, 110, 140, 255}},
     {"today", 200, 0, 48, 48, SAtlasImage::kPanel, {0, 0, 0, 0}, {255, 220, 60, 255}},

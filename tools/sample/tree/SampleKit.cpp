@@ -151,8 +151,12 @@ std::string KitFindLayout() {
   std::vector<SWindow> windows;
   windows.push_back(kKitSet.Picture("pic_kit_find_bg", 0, 0, 960, 640, "velnorSDK_login_bg"));
   windows.push_back(KitButton("bt_kit_find_back", 20, 20, 92, 50, "velnorSDK_login_back", ""));
-  windows.push_back(KitButton("bt_kit_find_phone", 280, 70, 480, 120, "velnorSDK_find_phone_yes", "手机找回"));
-  windows.push_back(KitButton("bt_kit_find_account", 480, 70, 680, 120, "velnorSDK_find_account_no", "账号列表"));
+  // The tabs' captions stand in the middle of their plates, off the rims.
+  for (SWindow tab : {KitButton("bt_kit_find_phone", 280, 70, 480, 120, "velnorSDK_find_phone_yes", "手机找回"),
+                      KitButton("bt_kit_find_account", 480, 70, 680, 120, "velnorSDK_find_account_no", "账号列表")}) {
+    tab.m_Properties.emplace_back("HorzFormatting", "HorzCentred");
+    windows.push_back(std::move(tab));
+  }
   windows.push_back(kKitSet.Window(
       "kit_find_phone_page", 200, 140, 760, 520,
       {kKitSet.Picture("pic_kit_find_account_bg", 80, 20, 480, 70, "velnorSDK_login_tf_bg"),

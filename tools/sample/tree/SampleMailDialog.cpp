@@ -18,8 +18,8 @@ constexpr char kMailAtlasImage[] = "ui_youjian.png";
 
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kMailAtlas[] = {
-    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 245}, {210, 170, 90, 255}},
-    {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 235}, {110, 130, 170, 255}},
+    {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {44, 34, 28, 255}, {210, 170, 90, 255}},
+    {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 255}, {110, 130, 170, 255}},
     {"row_on", 144, 0, 96, 32, SAtlasImage::kPanel, {150, 110, 40, 255}, {250, 220, 120, 255}},
     {"row_off", 144, 40, 96, 32, SAtlasImage::kPanel, {46, 52, 70, 255}, {90, 100, 130, 255}},
     {"envelope", 0, 72, 40, 28, SAtlasImage::kPanel, {230, 220, 190, 255}, {150, 120, 80, 255}},
@@ -41,24 +41,29 @@ SWindow MailButton(const std::string& name, int l, int t, int r, int b, const st
   return ImageButton(kMailImageset, name, l, t, r, b, text, normal, pushed);
 }
 
-// One list row: the bright and dark bars under the title, the envelope and
-// attachment marks, and left of the title (a row's buttons are drawn over
-// its texts) the row's envelope button with the touch button, of the same
-// picture, over it (both tall enough for the touch button's caption).
-// A menu hands a tap to its first button under the finger: the touch button
-// comes before the blank one beneath it.
+// A button without a picture: a touch area over what lies under it.
+SWindow TouchArea(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  SWindow button{"WindowsLook/ImageButton", name, {l, t, r, b}, {}, {}};
+  if (!text.empty()) button.m_Properties = {{"Text", text}, {"Font", "3_Mid"}};
+  return button;
+}
+
+// One list row: the bright and dark bars, the envelope, the title and the
+// attachment mark under the row's two buttons, touch areas over the whole
+// row, so that a tap anywhere on the row reaches them. A menu hands a tap to
+// its first button under the finger: the back button, which opens the row's
+// mail, comes before the blank one of the same box.
 SWindow MailRow() {
   return {
       "WindowsLook/StaticWindow",
       "mail_row",
       {0, 0, 360, 72},
       {{"InheritsAlpha", "True"}},
-      {MailPicture("line_DiTu_an", 0, 4, 360, 68, "row_off"), MailPicture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
+      {TouchArea("bt_back", 0, 4, 360, 68, ""), TouchArea("bt_kong", 0, 4, 360, 68, " "),
+       MailPicture("line_DiTu_an", 0, 4, 360, 68, "row_off"), MailPicture("line_DiTu_liang", 0, 4, 360, 68, "row_on"),
        MailPicture("pic_XinFeng_liang", 12, 22, 52, 50, "envelope"),
        Label("lab_YouJian_name", 64, 20, 320, 52, "", "3_Mid", "LeftAligned"),
-       MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark"),
-       MailButton("bt_back", 4, 12, 60, 60, "", "envelope", "envelope"),
-       MailButton("bt_kong", 4, 12, 60, 60, " ", "envelope", "envelope")}};
+       MailPicture("pic_have_item", 324, 24, 348, 48, "item_mark")}};
 }
 
 // Every named window is a direct child of the dialog's root window, where

@@ -16,11 +16,11 @@ constexpr char kMainAtlasImage[] = "ui_main.png";
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kMainAtlas[] = {
     {"mask", 0, 0, 32, 32, SAtlasImage::kPanel, {0, 0, 0, 150}, {0, 0, 0, 150}},
-    {"panel", 40, 0, 64, 64, SAtlasImage::kPanel, {50, 36, 24, 235}, {210, 170, 90, 255}},
+    {"panel", 40, 0, 64, 64, SAtlasImage::kPanel, {50, 36, 24, 255}, {210, 170, 90, 255}},
     {"bar_left", 112, 0, 8, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {30, 110, 40, 255}},
     {"bar_mid", 128, 0, 16, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {70, 190, 80, 255}},
     {"bar_right", 152, 0, 8, 24, SAtlasImage::kPanel, {70, 190, 80, 255}, {30, 110, 40, 255}},
-    {"bar_back", 168, 0, 64, 24, SAtlasImage::kPanel, {20, 20, 24, 220}, {120, 120, 130, 255}},
+    {"bar_back", 168, 0, 64, 24, SAtlasImage::kPanel, {20, 20, 24, 255}, {120, 120, 130, 255}},
     {"clear", 168, 32, 16, 16, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"close", 216, 32, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
     {"tab", 0, 72, 120, 40, SAtlasImage::kPanel, {40, 70, 120, 255}, {120, 170, 230, 255}},

@@ -161,13 +161,14 @@ SWindow MainScreenRightPanel() {
 }
 
 // One row of the chat strip: its text, the root of the line's node and the
-// voice controls.
+// voice controls, the voice's time in the row's upper part, so that the
+// lowest row's stays above the strip's bottom edge.
 SWindow MainScreenChatRow() {
   return kMainScreenSet.Window(
       "chat_row", 0, 0, 376, 30,
       {Label("label_text", 0, 0, 376, 30, "", "3_Mid", "LeftAligned"),
        kMainScreenSet.Window("DynimicRoot", 0, 0, 376, 30, {}), MainScreenButton("bt_VoiceChat", 0, 2, 40, 28),
-       Label("lbl_VoiceChatTime", 0, 2, 50, 28, "", "3_Mid", "LeftAligned"),
+       Label("lbl_VoiceChatTime", 0, 0, 50, 22, "", "5_Smallest", "LeftAligned"),
        kMainScreenSet.Picture("pic_voiceDataDownloadedFlag", 0, 7, 16, 23, "mark")});
 }
 

@@ -53,7 +53,7 @@ SWindow Goods(int k) {
                       MallButton("bt_sel_" + n, 116, 10, 296, 42, "", "clear", "clear"),
                       MallLeft("lab_price_" + n, 112, 52, 180, 80, "价格"),
                       MallDigits("lbl_Price_" + n, 180, 50, 270, 82),
-                      MallLeft("lbl_item_limit_info_" + n, 112, 80, 250, 108),
+                      MallLeft("lbl_item_limit_info_" + n, 112, 74, 250, 104),
                       Switch("bt_Buy_" + n, 310, 56, 430, 100, "购买")},
                      "row");
 }

@@ -8,5 +8,5 @@ inline constexpr const char* kMessageBoxLayouts[] = {"ui_MessageBox.layout", "ui
 
 // The message boxes' layouts, on the login road's imageset: a framed panel
 // of 480 × 200 in the middle of the design with the text over its width, the
-// OK and cancel buttons and a close button in its top right corner.
+// OK and cancel buttons and a close button in its bottom right corner.
 void WriteSampleMessageBoxes(CSampleWriter& out);

@@ -73,10 +73,11 @@ SWindow LevelLine(int i) {
 std::string LevelUpLayout() {
   std::vector<SWindow> windows = {Label("lbl_title", 0, 6, 600, 42, "等级提升")};
   for (int i = 0; i < 6; ++i) windows.push_back(LevelLine(i));
-  windows.push_back(PlainWindow(kNoticePanels, "pic_XGNKQ", 320, 60, 580, 100,
-                                {Label("lbl_open", 0, 0, 260, 40, "新功能开启")}, "tab"));
+  // The two captions' plates are taller than their lines.
+  windows.push_back(PlainWindow(kNoticePanels, "pic_XGNKQ", 320, 58, 580, 104,
+                                {Label("lbl_open", 0, 0, 260, 46, "新功能开启")}, "tab"));
   windows.push_back(
-      PlainWindow(kNoticePanels, "pic_JKQ", 320, 180, 580, 220, {Label("lbl_next", 0, 0, 180, 40, "即将开启")}, "tab"));
+      PlainWindow(kNoticePanels, "pic_JKQ", 320, 178, 580, 224, {Label("lbl_next", 0, 0, 180, 46, "即将开启")}, "tab"));
   windows.push_back(NoticeDigits("lbl_NewLv", 500, 185, 570, 215));
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);

@@ -76,14 +76,15 @@ std::string WelfareLayout() {
   return LayoutText(DialogRoot("fuli_dlg", 960, 640, std::move(windows)));
 }
 
+// A login day's row: its plates' words in a font whose line they hold.
 SWindow DayRow() {
   std::vector<SWindow> children = {
       kRewardSet.Picture("pic_row", 0, 0, 840, 90, "row"), Label("lab_tianshu_1", 10, 25, 130, 65, ""),
-      kRewardSet.Picture("lab_YiLinQu", 700, 25, 820, 65, "claimed", {Label("lab_claimed", 0, 0, 120, 40, "已领取")}),
+      kRewardSet.Picture("lab_YiLinQu", 700, 25, 820, 65, "claimed", {Label("lab_claimed", 0, 0, 120, 40, "已领取", "4_Small")}),
       ImageButton(kRewardImageset, "bt_lingqu", 700, 25, 820, 65, "", "button", "button_on")};
   children.back().m_Children = {
-      kRewardSet.Picture("pic_LingQu", 0, 0, 120, 40, "button", {Label("lab_get", 0, 0, 120, 40, "领取")}),
-      kRewardSet.Picture("pic_LingQu_hui", 0, 0, 120, 40, "button_grey", {Label("lab_wait", 0, 0, 120, 40, "领取")})};
+      kRewardSet.Picture("pic_LingQu", 0, 0, 120, 40, "button", {Label("lab_get", 0, 0, 120, 40, "领取", "4_Small")}),
+      kRewardSet.Picture("pic_LingQu_hui", 0, 0, 120, 40, "button_grey", {Label("lab_wait", 0, 0, 120, 40, "领取", "4_Small")})};
   for (int j = 0; j < 6; ++j) children.push_back(Slot("gold" + std::to_string(j), 140 + 90 * j, 8, 214 + 90 * j, 82));
   return ListRow("day_row", 840, 90, std::move(children));
 }

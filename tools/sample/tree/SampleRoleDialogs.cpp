@@ -24,7 +24,7 @@ constexpr char kRoleItemIconFolder[] = "Images/god_res/item_icon/";
 // Images lie 8 points apart, so that stretching one never samples its neighbour.
 constexpr SAtlasImage kRoleAtlas[] = {
     {"frame", 0, 0, 64, 64, SAtlasImage::kPanel, {38, 30, 44, 255}, {200, 160, 90, 255}},
-    {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 230}, {110, 130, 170, 255}},
+    {"board", 72, 0, 64, 64, SAtlasImage::kPanel, {28, 36, 56, 255}, {110, 130, 170, 255}},
     {"slot", 144, 0, 48, 48, SAtlasImage::kPanel, {60, 50, 40, 255}, {170, 140, 90, 255}},
     {"slot_on", 200, 0, 48, 48, SAtlasImage::kPanel, {90, 75, 50, 255}, {240, 210, 120, 255}},
     {"kong", 0, 72, 24, 24, SAtlasImage::kEllipse, {120, 110, 100, 120}, {120, 110, 100, 120}},

@@ -80,13 +80,14 @@ SWindow StageCell(int i, int l, int t) {
 
 // The achievement prompt beside the stamina's "+", within the frame's
 // inside: the stars of the fifth stage ("3", which the dialog writes, and a
-// star) and the stamina they earn ("+5", written too, and its word).
+// star) and the stamina they earn ("+5", written too, and its word), each
+// clear of the plate's rim and of its neighbours.
 SWindow TiliInfoButton() {
-  SWindow button = StageButton("bt_tili_info", 756, 396, 910, 436, "");
-  button.m_Children = {RedDigits("label_info_xing", 0, 4, 28, 36),
-                       kStageStages.Picture("pic_info_xing", 28, 8, 48, 28, "star"),
-                       RedDigits("label_info_tili", 48, 4, 94, 36),
-                       Label("lab_info_tili", 94, 4, 154, 36, "体力", "5_Smallest", "HorzLeftAligned")};
+  SWindow button = StageButton("bt_tili_info", 756, 396, 916, 436, "");
+  button.m_Children = {RedDigits("label_info_xing", 6, 4, 34, 36),
+                       kStageStages.Picture("pic_info_xing", 36, 10, 56, 30, "star"),
+                       RedDigits("label_info_tili", 58, 4, 104, 36),
+                       Label("lab_info_tili", 106, 4, 156, 36, "体力", "5_Smallest", "HorzLeftAligned")};
   return button;
 }
 

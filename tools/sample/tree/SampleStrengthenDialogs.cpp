@@ -106,9 +106,10 @@ std::string RefineLayout() {
                   StrengthenDigits("label_now_attr_1", 560, 310, 700, 344, kWhiteDigits),
                   Label("lab_cost_name", 470, 354, 560, 384, "消耗", "3_Mid", "HorzLeftAligned"),
                   StrengthenDigits("label_level_attr_1", 560, 352, 700, 386, kWhiteDigits),
-                  StrengthenButton("bt_selequip", 740, 60, 860, 100, "查看"),
+                  // The right-hand buttons end left of the top bar's right-hand column.
+                  StrengthenButton("bt_selequip", 724, 60, 844, 100, "查看"),
                   StrengthenButton("bt_refine", 480, 430, 640, 484, "强化"),
-                  StrengthenButton("bt_refineFast", 700, 430, 860, 484, "一键强化")}));
+                  StrengthenButton("bt_refineFast", 684, 430, 844, 484, "一键强化")}));
 }
 
 // The star-up page: the panel's place on the left; the item, its grade and

@@ -3,10 +3,13 @@
 // shown again). The player taps the mail button; the mail
 // dialog lists the server's eight mails with the newest, the gift with three
 // items and silver, selected and read. The player takes its attachments,
-// then taps the row of a mail read before and deletes it.
+// then taps the title of a mail read before, which opens that mail in the
+// panel, and deletes it.
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
+#include "game/data/TextConvert.h"
 #include "game/dialogs/social/CClientMail.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "gx/base/GxArray.h"
@@ -29,17 +32,26 @@ const SMailDBData* Held(unsigned long long id) {
   return GetClientMailSystem().FindMail(id, mail) ? mail : nullptr;
 }
 
-// The list row of the read mail: its place in the list, largest id first.
-gx::GxNode* ReadMailRow() {
+// The title of the read mail's list row (its place in the list, largest id
+// first), away from the row's envelope.
+gx::GxNode* ReadMailTitle() {
   const int index = GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
   CSmUIXMLScrollBase* list = MailDlg().GetScrollWindow("scroll_list");
   if (index < 0 || list == nullptr || list->GetTableView() == nullptr) return nullptr;
   gx::extension::GxTableViewCell* cell = list->GetTableView()->cellAtIndex(static_cast<unsigned>(index));
   if (cell == nullptr || cell->getChildren() == nullptr) return nullptr;
   for (gx::GxObject* child : *cell->getChildren()) {
-    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window->GetMenuItem("bt_back");
+    if (auto* window = dynamic_cast<CSmUIXMLBase*>(child)) return window->GetLabel("lab_YouJian_name");
   }
   return nullptr;
+}
+
+// The panel shows the read mail: its title and the selection are that mail's.
+bool ReadMailInThePanel() {
+  const SMailDBData* mail = Held(sample::kSampleReadMailID);
+  CSmLabel* title = MailDlg().GetLabel("lab_name");
+  return mail != nullptr && title != nullptr && title->getString() == GB18030ToUTF8(mail->m_Title) &&
+         MailDlg().GetSelMail() == GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
 }
 
 bool GiftHasItems() {
@@ -71,14 +83,10 @@ std::vector<SRoadStep> MailSteps() {
          player.TakePicture("mail");
          player.QueueTap([] { return MailDlg().GetMenuItem("bt_LingQu"); });
        }},
-      {"attachments taken", [] { return MailDlgShows() && GiftItemsTaken(); }, [] { return ReadMailRow() != nullptr; },
-       [](CRoadPlayer& player) {
-         player.QueueTap(&ReadMailRow);
-         player.Queue([] {
-           return MailDlg().GetSelMail() == GetClientMailSystem().GetMailIndex(sample::kSampleReadMailID);
-         });
-         player.QueueTap([] { return MailDlg().GetMenuItem("bt_ShanChu"); });
-       }},
+      {"attachments taken", [] { return MailDlgShows() && GiftItemsTaken(); }, [] { return ReadMailTitle() != nullptr; },
+       [](CRoadPlayer& player) { player.QueueTap(&ReadMailTitle); }},
+      {"mail picked", [] { return MailDlgShows() && ReadMailInThePanel(); }, [] { return true; },
+       [](CRoadPlayer& player) { player.QueueTap([] { return MailDlg().GetMenuItem("bt_ShanChu"); }); }},
       {"mail deleted",
        [] {
          return MailDlgShows() && Held(sample::kSampleReadMailID) == nullptr &&

@@ -78,7 +78,7 @@ TEST(SampleRoad, Expedition) {
                       {636, 225, {200, 60, 50}, "the own figure"},
                       {460, 50, {210, 215, 230}, "the first drop's icon"},
                       {484, 230, {190, 50, 40}, "the second place's kick button"},
-                      {28, 334, {240, 220, 60}, "the first place's fighting-power picture"},
+                      {28, 356, {240, 220, 60}, "the first place's fighting-power picture"},
                       {860, 145, {60, 90, 150}, "the ready button of a member"},
                       {860, 205, {24, 28, 40}, "no start button"}});
   // The greeting's row, in the team channel's colour, above the input.

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/CSmLabel.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
+#include "gx/text/GxTextLayout.h"
 #include "tools/sample/road/RoadOverlaps.h"
 
 namespace {
@@ -52,6 +55,16 @@ class RoadOverlapsTest : public testing::Test {
     auto* button = gx::GxMenuItem::create();
     Place(parent, button, wnd_type_ImageButton, name, x, y, w, h);
     return button;
+  }
+  // A shown text window of a 200 × 30 box at (x, y) in parent, drawn before
+  // the parent's other children.
+  static void Text(gx::GxNode* parent, const char* name, float x, float y) {
+    CSmLabel* label = AddTextLabel(parent, "标题", 20, gx::GxSize(200, 30), gx::GxPoint(x, y), gx::kGxTextAlignmentLeft,
+                                   gx::kGxVerticalTextAlignmentCenter, {255, 255, 255}, false, -1);
+    ASSERT_NE(label, nullptr);
+    label->setName(name);
+    SetWndKind(label, wnd_type_StaticText);
+    label->OnDlgShow(true);
   }
   // A sprite drawing a w × h rectangle from its origin.
   static gx::GxSprite* Image(float w, float h) {
@@ -202,6 +215,16 @@ TEST_F(RoadOverlapsTest, ControlsThatOverlapWhereNoLayoutMeansThemToHaveALineEac
          Picture(Window(registration, "wnd_kit_reg_bind", 0, 0, 960, 640), "kit_reg_cover", 0, 0, 960, 320);
        },
        {}},
+      {"a touch button that draws nothing over a text of its window, and one with an image",
+       [](gx::GxNode* root) {
+         gx::GxNode* row = Window(root, "mail_row", 0, 0, 360, 72);
+         Text(row, "lab_title", 64, 20);
+         Button(row, "bt_back", 0, 4, 360, 64);
+         gx::GxMenuItem* envelope = Button(row, "bt_envelope", 40, 4, 60, 64);
+         envelope->addChild(Image(60, 64));
+         envelope->setEnabled(false);
+       },
+       {"road: overlap bt_envelope over lab_title on a screen"}},
       {"a hidden dialog",
        [](gx::GxNode* root) {
          Button(Window(root, "main", 0, 0, 960, 640), "bt_top_up", 840, 580, 56, 56);

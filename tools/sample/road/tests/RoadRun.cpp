@@ -197,7 +197,9 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
     const bool missing = IsMissingFileLine(line);
     const bool outOfBox = line.starts_with("road: text ") && line.find(" in its box ") == std::string::npos;
     const bool overlap = line.starts_with("road: overlap ");
-    if (missing || outOfBox || overlap) faults.push_back(line);
+    const bool seeThrough = line.starts_with("road: see-through ");
+    const bool closeOff = line.starts_with("road: close ");
+    if (missing || outOfBox || overlap || seeThrough || closeOff) faults.push_back(line);
   }
   return faults;
 }

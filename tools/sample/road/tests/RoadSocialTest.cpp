@@ -72,7 +72,8 @@ void ExpectTheGreetingAndTheLinkAsk(const SRoadRun& run) {
 
 // Stop "mail": the mail button's mark shows with the server's counts; the
 // dialog lists the eight mails with the gift selected and read; the player
-// takes its attachments (kind 3) and deletes the read notice by its row.
+// takes its attachments (kind 3), taps the read notice's title, which opens
+// it in the panel, and deletes it.
 TEST(SampleRoad, Mail) {
   TempFolder pictures;
   SRoadRun run("mail", pictures.path());
@@ -81,6 +82,7 @@ TEST(SampleRoad, Mail) {
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"mail mark", {}},
                                            {"mail", {"mail"}},
                                            {"attachments taken", {"mail"}},
+                                           {"mail picked", {"mail"}},
                                            {"mail deleted", {"mail"}}}));
   using Act = std::pair<uint16_t, unsigned long long>;
   std::vector<Act> acts;
@@ -96,7 +98,7 @@ TEST(SampleRoad, Mail) {
       if (const auto remove = ReadRequest<SDeleteMail>(msg)) acts.emplace_back(msg.id, remove->m_MailIDs[0]);
     }
   }
-  // The gift read with the list and taken, the notice read by its row and
+  // The gift read with the list and taken, the notice read by its title and
   // deleted, then the mail that took its place read as the new selection.
   const unsigned long long gift = sample::kSampleItemMailID;
   const unsigned long long notice = sample::kSampleReadMailID;

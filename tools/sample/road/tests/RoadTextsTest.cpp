@@ -14,6 +14,7 @@
 #include "game/ui/WndKind.h"
 #include "gx/base/GxArray.h"
 #include "gx/base/GxAutoreleasePool.h"
+#include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/text/GxTextLayout.h"
 #include "tools/sample/road/RoadTexts.h"
@@ -31,6 +32,15 @@ class RoadTextsTest : public testing::Test {
     window->setName(name);
     SetWndKind(window, kind);
     parent->addChild(window);
+    return window;
+  }
+  // The window sized, drawing a background of its size.
+  static gx::GxNode* Framed(gx::GxNode* window, float w, float h) {
+    window->setContentSize(gx::GxSize(w, h));
+    gx::GxSprite* background = gx::GxSprite::create();
+    background->setTextureRect(gx::GxRect(0, 0, w, h));
+    background->setAnchorPoint(gx::GxPoint(0, 0));
+    window->addChild(background, -5, kWndBackgroundTag);
     return window;
   }
   // A 30-point label of the box in parent, rendered as a shown dialog's; a
@@ -112,6 +122,38 @@ TEST_F(RoadTextsTest, ALineBreakInATextStaysOnItsLine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("road: text two \"一\\n二\" drawn ")) << lines[0];
   EXPECT_NE(lines[0].find(" in its box "), std::string::npos) << lines[0];
+}
+
+TEST_F(RoadTextsTest, ATextIsHeldToTheWindowsAboveIt) {
+  // The text's box is 200 × 60 at (4, 4) in a row window drawing its
+  // background, which lies in a panel 300 points wide; a row too low for the
+  // text cuts it, and so does a panel the row sticks out of; a window that
+  // draws nothing frames nothing.
+  const struct {
+    const char* name;
+    float rowHeight;
+    float rowX;
+    const char* verdict;
+    bool rowDraws;
+  } cases[] = {{"held", 70, 0, " in its box ", true},
+               {"cut", 40, 0, " beyond its box ", true},
+               {"out", 70, 200, " beyond its box ", true},
+               {"bare", 40, 0, " in its box ", false}};
+  gx::GxNode* root = gx::GxNode::create();
+  for (const auto& c : cases) {
+    gx::GxNode* panel = Framed(Window(root, wnd_type_Window, "panel"), 300, 200);
+    gx::GxNode* row = Window(panel, wnd_type_Window, "row");
+    if (c.rowDraws) Framed(row, 210, c.rowHeight);
+    row->setContentSize(gx::GxSize(210, c.rowHeight));
+    row->setPosition(gx::GxPoint(c.rowX, 0));
+    Text(row, c.name, "名字", 60);
+  }
+  const std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with("road: text " + std::string(cases[i].name) + " ")) << lines[i];
+    EXPECT_NE(lines[i].find(cases[i].verdict), std::string::npos) << lines[i];
+  }
 }
 
 }  // namespace

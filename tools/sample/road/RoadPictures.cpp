@@ -1,0 +1,170 @@
+#include "tools/sample/road/RoadPictures.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/ui/SmGUIWndCell.h"
+#include "game/ui/WndKind.h"
+#include "gx/base/GxAffineTransform.h"
+#include "gx/base/GxArray.h"
+#include "gx/render/GxGL.h"
+#include "gx/render/GxTexture2D.h"
+#include "gx/scene/GxDirector.h"
+#include "gx/scene/GxNode.h"
+#include "gx/sprites/GxSprite.h"
+#include "tools/sample/road/RoadOverlaps.h"
+
+namespace road {
+namespace {
+
+// Rounding of a box's edges to whole points.
+constexpr float kEdgeSlack = 1.0f;
+constexpr char kMainScreenDialog[] = "main_root";
+// Below this alpha a picture is a shade, a ring, a mask or a glow, drawn to
+// let what lies beneath show; a panel drawn nearly opaque should hide the map.
+constexpr int kPanelAlpha = 200;
+
+gx::GxRect NodeOnScreen(gx::GxNode& node) {
+  const gx::GxSize& size = node.getContentSize();
+  return gx::GxRectApplyAffineTransform({0, 0, size.width, size.height}, node.nodeToWorldTransform());
+}
+
+bool BoxHolds(const gx::GxRect& outer, const gx::GxRect& inner) {
+  return inner.getMinX() >= outer.getMinX() - kEdgeSlack && inner.getMinY() >= outer.getMinY() - kEdgeSlack &&
+         inner.getMaxX() <= outer.getMaxX() + kEdgeSlack && inner.getMaxY() <= outer.getMaxY() + kEdgeSlack;
+}
+
+std::vector<gx::GxNode*> ChildrenInDrawingOrder(gx::GxNode& node) {
+  std::vector<gx::GxNode*> children;
+  if (node.getChildren() == nullptr) return children;
+  for (gx::GxObject* object : *node.getChildren()) {
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) children.push_back(child);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const gx::GxNode* a, const gx::GxNode* b) { return a->getZOrder() < b->getZOrder(); });
+  return children;
+}
+
+// The alpha of the texture's pixel, read back through a frame buffer that
+// draws into the texture; opaque when the texture cannot be read.
+int TextureAlpha(gx::GxTexture2D& texture, int x, int y) {
+  int previous = 0;
+  gx::GxGL::getIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  unsigned buffer = 0;
+  gx::GxGL::genFramebuffers(1, &buffer);
+  gx::GxGL::bindFramebuffer(GL_FRAMEBUFFER, buffer);
+  gx::GxGL::framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
+  unsigned char rgba[4] = {0, 0, 0, 255};
+  if (gx::GxGL::checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    gx::GxGL::readPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+  gx::GxGL::bindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+  gx::GxGL::deleteFramebuffers(1, &buffer);
+  return rgba[3];
+}
+
+// The alpha a sprite draws the middle of its image with: its texture's
+// there times its opacity.
+int MiddleAlpha(gx::GxSprite& sprite) {
+  gx::GxTexture2D* texture = sprite.getTexture();
+  const gx::GxRect& rect = sprite.getTextureRect();
+  if (texture == nullptr || rect.size.width <= 0 || rect.size.height <= 0) return 255;
+  const float scale = gx::contentScaleFactor();
+  const int x = static_cast<int>((rect.getMidX()) * scale);
+  const int y = static_cast<int>((rect.getMidY()) * scale);
+  if (x < 0 || y < 0 || x >= static_cast<int>(texture->getPixelsWide()) || y >= static_cast<int>(texture->getPixelsHigh()))
+    return 255;
+  return TextureAlpha(*texture, x, y) * sprite.getOpacity() / 255;
+}
+
+// The lowest alpha the middles of the images are drawn with (the node, when
+// a sprite, and the sprites inside it that are no layout windows), blank
+// ones (alpha 0) aside; 0 when every image is blank.
+int PictureAlpha(gx::GxNode& node) {
+  int lowest = 0;
+  if (auto* sprite = dynamic_cast<gx::GxSprite*>(&node)) lowest = MiddleAlpha(*sprite);
+  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) {
+    if (!child->isVisible() || GetWndKind(child) != 0) continue;
+    const int alpha = PictureAlpha(*child);
+    if (alpha > 0 && (lowest == 0 || alpha < lowest)) lowest = alpha;
+  }
+  return lowest;
+}
+
+// The images a layout node draws as a picture: a window's background, an
+// image window's sprites; null for any other node.
+gx::GxNode* PictureOf(gx::GxNode& node) {
+  const int kind = GetWndKind(&node);
+  if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) {
+    gx::GxNode* background = node.getChildByTag(kWndBackgroundTag);
+    return background != nullptr && background->isVisible() ? background : nullptr;
+  }
+  return kind == wnd_type_Image ? &node : nullptr;
+}
+
+struct SPicture {
+  std::string name;
+  std::string dialog;
+  gx::GxRect box;
+  int alpha;
+};
+
+void CollectPictures(gx::GxNode& node, std::vector<SPicture>& pictures) {
+  // A picture that fades is on its way in or out.
+  if (!node.isVisible() || node.numberOfRunningActions() > 0) return;
+  if (gx::GxNode* images = PictureOf(node)) {
+    const int alpha = PictureAlpha(*images);
+    if (alpha > 0) pictures.push_back({node.getName(), DialogOf(node), NodeOnScreen(node), alpha});
+  }
+  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) CollectPictures(*child, pictures);
+}
+
+void CollectCloseButtons(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
+  if (!node.isVisible()) return;
+  const int kind = GetWndKind(&node);
+  const bool button = kind == wnd_type_ImageButton || kind == wnd_type_Button || kind == wnd_type_TextButton;
+  if (button && node.getName().starts_with("bt_close")) {
+    // The window that holds it: its nearest layout window.
+    gx::GxNode* window = node.getParent();
+    while (window != nullptr && GetWndKind(window) != wnd_type_Window && GetWndKind(window) != wnd_type_ScrollWindow) {
+      window = window->getParent();
+    }
+    const gx::GxRect box = NodeOnScreen(node);
+    if (window != nullptr && !NodeOnScreen(*window).containsPoint({box.getMidX(), box.getMidY()})) {
+      lines.push_back("road: close " + node.getName() + " off its box " + window->getName() + " on " + picture);
+    }
+  }
+  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) CollectCloseButtons(*child, picture, lines);
+}
+
+}  // namespace
+
+std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<SPicture> pictures;
+  if (root != nullptr) CollectPictures(*root, pictures);
+  std::vector<std::string> lines;
+  for (size_t upper = 0; upper < pictures.size(); ++upper) {
+    const SPicture& shown = pictures[upper];
+    if (shown.alpha == 255 || shown.alpha < kPanelAlpha || shown.dialog.empty() || shown.dialog == kMainScreenDialog) {
+      continue;
+    }
+    const bool onOpaque = std::any_of(pictures.begin(), pictures.begin() + static_cast<long>(upper),
+                                      [&](const SPicture& under) { return under.alpha == 255 && BoxHolds(under.box, shown.box); });
+    if (!onOpaque) {
+      lines.push_back("road: see-through " + shown.name + " alpha " + std::to_string(shown.alpha) + " over the map on " +
+                      picture);
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<std::string> lines;
+  if (root != nullptr) CollectCloseButtons(*root, picture, lines);
+  return lines;
+}
+
+}  // namespace road

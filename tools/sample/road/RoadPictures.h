@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gx {
+class GxNode;
+}  // namespace gx
+
+namespace road {
+
+// The dialogs' pictures shown in the tree (layout pictures and window
+// backgrounds, not the main screen's) that the map shows through, a line
+// each in drawing order: "road: see-through <picture> alpha <a> over the map
+// on <screen>". A picture is see-through where the middle of one of its
+// images is neither clear (alpha 0, a blank place) nor opaque, and nearly
+// opaque, alpha 200 and more (fainter ones are shades, rings, masks and
+// glows, meant to let what lies beneath show); the map shows through it
+// unless an opaque picture drawn before it holds its box.
+std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& picture);
+
+// The close buttons (layout buttons named "bt_close…") shown in the tree
+// whose middle lies off the box of the window that holds them, a line each:
+// "road: close <button> off its box <window> on <screen>".
+std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture);
+
+}  // namespace road
