@@ -153,6 +153,14 @@ bool DrawsImage(gx::GxNode& node, int kind) {
   return false;
 }
 
+// Whether a child node is one of its parent's own pictures: shown, and
+// neither a layout window nor a text.
+bool IsPictureChild(gx::GxNode* child) {
+  std::string text;
+  return child != nullptr && child->isVisible() && GetWndKind(child) == 0 && !LayoutTextOf(*child, text) &&
+         dynamic_cast<gx::GxLabelBMFont*>(child) == nullptr;
+}
+
 // What the node's own pictures draw (its images, state pictures, head,
 // marks and effects), not its texts nor the layout windows inside it, joined
 // to the box.
@@ -160,11 +168,7 @@ gx::GxRect DrawnBy(gx::GxNode& node, gx::GxRect drawn) {
   if (node.getChildren() == nullptr) return drawn;
   for (gx::GxObject* object : *node.getChildren()) {
     auto* child = dynamic_cast<gx::GxNode*>(object);
-    std::string text;
-    if (child == nullptr || !child->isVisible() || GetWndKind(child) != 0 || LayoutTextOf(*child, text) ||
-        dynamic_cast<gx::GxLabelBMFont*>(child) != nullptr) {
-      continue;
-    }
+    if (!IsPictureChild(child)) continue;
     // A sprite draws its texture's rectangle at its offset.
     auto* sprite = dynamic_cast<gx::GxSprite*>(child);
     if (sprite != nullptr && sprite->getTextureRect().size.width > 0 && sprite->getTextureRect().size.height > 0) {
@@ -184,11 +188,7 @@ bool DrawsOwnImage(gx::GxNode& node) {
   if (node.getChildren() == nullptr) return false;
   for (gx::GxObject* object : *node.getChildren()) {
     auto* child = dynamic_cast<gx::GxNode*>(object);
-    std::string text;
-    if (child == nullptr || !child->isVisible() || GetWndKind(child) != 0 || LayoutTextOf(*child, text) ||
-        dynamic_cast<gx::GxLabelBMFont*>(child) != nullptr) {
-      continue;
-    }
+    if (!IsPictureChild(child)) continue;
     auto* sprite = dynamic_cast<gx::GxSprite*>(child);
     if ((sprite != nullptr && sprite->getTextureRect().size.width > 0) || DrawsOwnImage(*child)) return true;
   }
@@ -223,18 +223,6 @@ bool AsControl(gx::GxNode& node, SControl& control) {
   control.box = ScreenBox(node, own);
   control.drawn = control.kind == EControl::kText ? control.box : DrawnBy(node, control.box);
   return true;
-}
-
-// The node's children in drawing order.
-std::vector<gx::GxNode*> DrawnChildren(gx::GxNode& node) {
-  std::vector<gx::GxNode*> children;
-  if (node.getChildren() == nullptr) return children;
-  for (gx::GxObject* object : *node.getChildren()) {
-    if (auto* child = dynamic_cast<gx::GxNode*>(object)) children.push_back(child);
-  }
-  std::stable_sort(children.begin(), children.end(),
-                   [](const gx::GxNode* a, const gx::GxNode* b) { return a->getZOrder() < b->getZOrder(); });
-  return children;
 }
 
 void Collect(gx::GxNode& node, gx::GxRect clip, std::vector<SControl>& controls) {
@@ -366,6 +354,17 @@ std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& pictu
     }
   }
   return lines;
+}
+
+std::vector<gx::GxNode*> DrawnChildren(gx::GxNode& node) {
+  std::vector<gx::GxNode*> children;
+  if (node.getChildren() == nullptr) return children;
+  for (gx::GxObject* object : *node.getChildren()) {
+    if (auto* child = dynamic_cast<gx::GxNode*>(object)) children.push_back(child);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const gx::GxNode* a, const gx::GxNode* b) { return a->getZOrder() < b->getZOrder(); });
+  return children;
 }
 
 }  // namespace road

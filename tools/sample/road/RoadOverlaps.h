@@ -29,4 +29,7 @@ std::vector<std::string> OverlapLines(gx::GxNode* root, const std::string& pictu
 // the scene.
 std::string DialogOf(gx::GxNode& node);
 
+// The node's children in drawing order (by z order, ties in the order added).
+std::vector<gx::GxNode*> DrawnChildren(gx::GxNode& node);
+
 }  // namespace road

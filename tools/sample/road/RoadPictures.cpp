@@ -37,17 +37,6 @@ bool BoxHolds(const gx::GxRect& outer, const gx::GxRect& inner) {
          inner.getMaxX() <= outer.getMaxX() + kEdgeSlack && inner.getMaxY() <= outer.getMaxY() + kEdgeSlack;
 }
 
-std::vector<gx::GxNode*> ChildrenInDrawingOrder(gx::GxNode& node) {
-  std::vector<gx::GxNode*> children;
-  if (node.getChildren() == nullptr) return children;
-  for (gx::GxObject* object : *node.getChildren()) {
-    if (auto* child = dynamic_cast<gx::GxNode*>(object)) children.push_back(child);
-  }
-  std::stable_sort(children.begin(), children.end(),
-                   [](const gx::GxNode* a, const gx::GxNode* b) { return a->getZOrder() < b->getZOrder(); });
-  return children;
-}
-
 // The alpha of the texture's pixel, read back through a frame buffer that
 // draws into the texture; opaque when the texture cannot be read.
 int TextureAlpha(gx::GxTexture2D& texture, int x, int y) {
@@ -86,7 +75,7 @@ int MiddleAlpha(gx::GxSprite& sprite) {
 int PictureAlpha(gx::GxNode& node) {
   int lowest = 0;
   if (auto* sprite = dynamic_cast<gx::GxSprite*>(&node)) lowest = MiddleAlpha(*sprite);
-  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) {
+  for (gx::GxNode* child : DrawnChildren(node)) {
     if (!child->isVisible() || GetWndKind(child) != 0) continue;
     const int alpha = PictureAlpha(*child);
     if (alpha > 0 && (lowest == 0 || alpha < lowest)) lowest = alpha;
@@ -119,7 +108,7 @@ void CollectPictures(gx::GxNode& node, std::vector<SPicture>& pictures) {
     const int alpha = PictureAlpha(*images);
     if (alpha > 0) pictures.push_back({node.getName(), DialogOf(node), NodeOnScreen(node), alpha});
   }
-  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) CollectPictures(*child, pictures);
+  for (gx::GxNode* child : DrawnChildren(node)) CollectPictures(*child, pictures);
 }
 
 void CollectCloseButtons(gx::GxNode& node, const std::string& picture, std::vector<std::string>& lines) {
@@ -137,7 +126,7 @@ void CollectCloseButtons(gx::GxNode& node, const std::string& picture, std::vect
       lines.push_back("road: close " + node.getName() + " off its box " + window->getName() + " on " + picture);
     }
   }
-  for (gx::GxNode* child : ChildrenInDrawingOrder(node)) CollectCloseButtons(*child, picture, lines);
+  for (gx::GxNode* child : DrawnChildren(node)) CollectCloseButtons(*child, picture, lines);
 }
 
 }  // namespace
