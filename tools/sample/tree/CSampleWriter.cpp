@@ -9,18 +9,18 @@
 
 namespace {
 
-// A PVR version 2 file of one RGBA8888 level.
-std::string PvrFile(int width, int height, const std::vector<uint8_t>& rgba) {
+// The header of a PVR version 2 file of one RGBA8888 level of that many
+// bytes, which follow it.
+std::string PvrHeader(int width, int height, size_t bytes) {
   constexpr uint32_t kHeaderSize = 52;
   constexpr uint32_t kRgba8888 = 0x12;
-  std::string file;
+  std::string header;
   for (uint32_t value : {kHeaderSize, static_cast<uint32_t>(height), static_cast<uint32_t>(width), 0u, kRgba8888,
-                         static_cast<uint32_t>(rgba.size()), 32u, 0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u})
-    PutLittle32(file, value);
-  file += "PVR!";
-  PutLittle32(file, 1);  // one surface
-  file.append(reinterpret_cast<const char*>(rgba.data()), rgba.size());  // one copy, not an iterator's per byte
-  return file;
+                         static_cast<uint32_t>(bytes), 32u, 0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u})
+    PutLittle32(header, value);
+  header += "PVR!";
+  PutLittle32(header, 1);  // one surface
+  return header;
 }
 
 }  // namespace
@@ -32,10 +32,13 @@ std::string CSampleWriter::Prepare(const std::string& name) {
   return full.string();
 }
 
-void CSampleWriter::Write(const std::string& name, const std::string& bytes) {
+void CSampleWriter::Write(const std::string& name, const std::string& bytes) { Write(name, bytes, {}); }
+
+void CSampleWriter::Write(const std::string& name, std::string_view head, std::string_view body) {
   const std::string path = Prepare(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.write(head.data(), static_cast<std::streamsize>(head.size()));
+  out.write(body.data(), static_cast<std::streamsize>(body.size()));
   out.close();
   if (!out) {
     std::fprintf(stderr, "sample tree: cannot write %s\n", path.c_str());
@@ -52,11 +55,14 @@ void CSampleWriter::WritePicture(const std::string& pngName, int width, int heig
   }
   std::string pvr = pngName;
   pvr.replace(pvr.size() - 4, 4, ".pvr");
-  Write(pvr, PvrFile(width, height, rgba));
+  // The pixels go out as they are, without a copy of the whole file.
+  Write(pvr, PvrHeader(width, height, rgba.size()),
+        std::string_view(reinterpret_cast<const char*>(rgba.data()), rgba.size()));
 }
 
 std::string XmlText(const std::string& text) {
   std::string out;
+  out.reserve(text.size());
   for (char c : text) {
     if (c == '&') out += "&amp;";
     else if (c == '<') out += "&lt;";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class CSampleWriter {
   bool Ok() const { return m_bOk; }
 
  private:
+  // A file of the head's bytes, then the body's.
+  void Write(const std::string& name, std::string_view head, std::string_view body);
+
   std::string m_strFolder;
   bool m_bOk = true;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <numbers>
 #include <span>
 #include <string>
@@ -110,13 +112,17 @@ bool GlyphText(const SWindow& window) {
   return window.m_strType == "WindowsLook/StaticText" && alpha != nullptr && *alpha != "True";
 }
 
+// The line heights of the system font by size: every text window of a
+// layout measures one, few sizes are used.
+using LineHeights = std::map<float, float>;
+
 // The size of the line of the window's text its box must hold: a bitmap-font
 // text's glyph height; a system-font text's or a button's or bar's caption's
 // line at its font's size, as wide as the text the layout gives it (a text
 // the game sets has its own width); 0 × 0 for a window without a text, a
 // text button (drawn by its menu item) or a text wrapping at words (its lines
 // take what they need).
-STextSize TextLine(const SWindow& window, float fontSize) {
+STextSize TextLine(const SWindow& window, float fontSize, LineHeights& heights) {
   if (GlyphText(window)) {
     const std::string* font = PropertyOf(window, "Tooltip");
     return {0, static_cast<float>(DigitFontLine(font != nullptr ? *font : ""))};
@@ -128,7 +134,10 @@ STextSize TextLine(const SWindow& window, float fontSize) {
   const bool captioned = window.m_strType == "WindowsLook/ImageButton" || window.m_strType.ends_with("Scrollbar") ||
                          (window.m_strType == "WindowsLook/Button" && (alpha == nullptr || *alpha == "True"));
   if (window.m_strType != "WindowsLook/StaticText" && (!captioned || text == nullptr || text->empty())) return {0, 0};
-  return {text != nullptr ? SystemFontText(*text, fontSize).m_fWidth : 0, SystemFontText("中", fontSize).m_fHeight};
+  const auto known = heights.find(fontSize);
+  const float height =
+      known != heights.end() ? known->second : heights[fontSize] = SystemFontText("中", fontSize).m_fHeight;
+  return {text != nullptr ? SystemFontText(*text, fontSize).m_fWidth : 0, height};
 }
 
 // Widens the span from low to high by at least more points, whole: at the
@@ -147,34 +156,39 @@ void Widen(int& low, int& high, float more, int alignment) {
   }
 }
 
-// The window with a text box that holds a line of its text (TextLine): a
-// window too narrow or too low grows away from the edge its text keeps to
-// (a bitmap-font text's glyphs stand on the box's foot), about its middle
-// where the text is centred. Its children likewise.
-SWindow HoldingItsText(const SWindow& window) {
-  SWindow held = window;
+// The window's rectangle with a text box that holds a line of its text
+// (TextLine): a window too narrow or too low grows away from the edge its
+// text keeps to (a bitmap-font text's glyphs stand on the box's foot), about
+// its middle where the text is centred.
+void HeldRect(const SWindow& window, int (&rect)[4], LineHeights& heights) {
+  std::copy(std::begin(window.m_Rect), std::end(window.m_Rect), rect);
   const SWndSettings settings = ClientSettings(window);
-  const STextSize line = TextLine(window, settings.fontSize);
+  const STextSize line = TextLine(window, settings.fontSize, heights);
   // Alignments run from 0 (left, top) to 2 (right, bottom), as the layout's
   // points do.
-  Widen(held.m_Rect[0], held.m_Rect[2], line.m_fWidth - settings.labelSize.width, settings.horizontalAlignment);
+  Widen(rect[0], rect[2], line.m_fWidth - settings.labelSize.width, settings.horizontalAlignment);
   if (line.m_fHeight > 0) {
-    Widen(held.m_Rect[1], held.m_Rect[3], line.m_fHeight - settings.labelSize.height,
+    Widen(rect[1], rect[3], line.m_fHeight - settings.labelSize.height,
           GlyphText(window) ? 2 : settings.verticalAlignment);
   }
-  for (SWindow& child : held.m_Children) child = HoldingItsText(child);
-  return held;
 }
 
-void WindowText(const SWindow& window, const std::string& indent, std::string& out) {
-  out += indent + "<Window Type=\"" + window.m_strType + "\" Name=\"" + window.m_strName + "\">\n";
-  const int* r = window.m_Rect;
-  out += indent + " <Property Name=\"UnifiedAreaRect\" Value=\"{{0," + std::to_string(r[0]) + "},{0," +
-         std::to_string(r[1]) + "},{0," + std::to_string(r[2]) + "},{0," + std::to_string(r[3]) + "}}\"/>\n";
-  for (const auto& [name, value] : window.m_Properties)
-    out += indent + " <Property Name=\"" + name + "\" Value=\"" + XmlText(value) + "\"/>\n";
-  for (const SWindow& child : window.m_Children) WindowText(child, indent + " ", out);
-  out += indent + "</Window>\n";
+// The window's lines at that indent, its rectangle and its children's held
+// to their texts (HeldRect).
+void WindowText(const SWindow& window, size_t indent, std::string& out, LineHeights& heights) {
+  int r[4];
+  HeldRect(window, r, heights);
+  out.append(indent, ' ').append("<Window Type=\"").append(window.m_strType).append("\" Name=\"");
+  out.append(window.m_strName).append("\">\n");
+  out.append(indent + 1, ' ').append("<Property Name=\"UnifiedAreaRect\" Value=\"{{0,").append(std::to_string(r[0]));
+  out.append("},{0,").append(std::to_string(r[1])).append("},{0,").append(std::to_string(r[2])).append("},{0,");
+  out.append(std::to_string(r[3])).append("}}\"/>\n");
+  for (const auto& [name, value] : window.m_Properties) {
+    out.append(indent + 1, ' ').append("<Property Name=\"").append(name).append("\" Value=\"");
+    out.append(XmlText(value)).append("\"/>\n");
+  }
+  for (const SWindow& child : window.m_Children) WindowText(child, indent + 1, out, heights);
+  out.append(indent, ' ').append("</Window>\n");
 }
 
 }  // namespace
@@ -336,8 +350,9 @@ SWindow DialogRoot(const std::string& name, int width, int height, std::vector<S
 
 std::string LayoutText(const SWindow& root) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GUILayout>\n";
-  WindowText(HoldingItsText(root), " ", text);
-  return text + "</GUILayout>\n";
+  LineHeights heights;
+  WindowText(root, 1, text, heights);
+  return text.append("</GUILayout>\n");
 }
 
 }  // namespace sample
