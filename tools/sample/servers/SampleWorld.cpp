@@ -6,7 +6,7 @@
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/servers/WebFolder.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 CSampleWorld::CSampleWorld(const std::string& data) {
   // The game server's port goes into the login script, whose keys the game
@@ -24,7 +24,7 @@ CSampleWorld::CSampleWorld(const std::string& data) {
   ports.m_nLogin = m_pLogin->Port();
   ports.m_nGame = m_pGame->Port();
   ports.m_nKit = m_pKit->Port();
-  m_bReady = WriteSampleTree(m_Tree.path(), ports) && ServeWebFolder(m_Web, m_Tree.file(kSampleWeb)) > 3;
+  m_bReady = CopyBuiltSampleTree(m_Tree.path(), ports) && ServeWebFolder(m_Web, m_Tree.file(kSampleWeb)) > 3;
 }
 
 std::string CSampleWorld::Resources() const { return m_Tree.file(kSampleResources); }

@@ -31,7 +31,7 @@
 #include "tools/sample/servers/SampleGameBattle.h"
 #include "tools/sample/tree/SampleBattleScreen.h"
 #include "tools/sample/tests/ScreenPng.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 using namespace sample;
 
@@ -50,7 +50,7 @@ class SampleBattleScreenTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
     SetSceneHooks(&m_Player);
-    ASSERT_TRUE(WriteSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
     gx::gxSetBundleFolder(m_Stage.Resources().file(kSampleResources));
     ASSERT_TRUE(m_Stage.LoadImagesets());
     g_GameData.m_sSettings.m_nSoundEffectOn = 0;

@@ -15,13 +15,13 @@
 #include "game/dialogs/tests/support/DialogStage.h"
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "tools/sample/tests/ScreenPng.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 class SampleDialogFixture : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_Stage.IsOpen());
-    ASSERT_TRUE(WriteSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Stage.Resources().path(), SSamplePorts{}));
     gx::gxSetBundleFolder(m_Stage.Resources().file(kSampleResources));
     ASSERT_TRUE(m_Stage.LoadImagesets());
   }

@@ -11,7 +11,7 @@
 #include "tools/sample/tree/SampleDialogs.h"
 #include "tools/sample/tests/SampleDataFolder.h"
 #include "tools/sample/tree/SampleLoginDialogs.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ void ExpectLayoutsReadable(std::initializer_list<const char*> layouts, int minWi
   gx::GxTestStage stage(960, 640);  // pictures load into a live context, as the other tests' do
   ASSERT_TRUE(stage.isOpen());
   TempFolder tree;
-  ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{41011, 41012}));
+  ASSERT_TRUE(CopyBuiltSampleTree(tree.path(), SSamplePorts{41011, 41012}));
   gx::gxSetDataFolder(SampleDataFolder().path());
   ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
   gx::gxSetBundleFolder(tree.file(kSampleResources));

@@ -7,7 +7,7 @@
 #include "gx/sprites/GxSpriteFrameCache.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class SampleEffectsTest : public EffectStage {
  protected:
   void SetUp() override {
     EffectStage::SetUp();
-    ASSERT_TRUE(WriteSampleTree(m_Bundle.path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Bundle.path(), SSamplePorts{}));
     gx::gxSetBundleFolder(m_Bundle.file(kSampleResources));
   }
 

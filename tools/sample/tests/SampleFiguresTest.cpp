@@ -10,7 +10,7 @@
 #include "gx/render/GxTextureCache.h"
 #include "tools/sample/tree/SampleEffects.h"
 #include "tools/sample/tree/SampleFigures.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class SampleFiguresTest : public EffectStage {
   void SetUp() override {
     EffectStage::SetUp();
     gx::extension::GxArmatureDataManager::sharedArmatureDataManager()->removeAll();
-    ASSERT_TRUE(WriteSampleTree(m_Bundle.path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Bundle.path(), SSamplePorts{}));
     gx::gxSetBundleFolder(m_Bundle.file(kSampleResources));
     ASSERT_TRUE(GetAtAttackMng()->Load());
   }

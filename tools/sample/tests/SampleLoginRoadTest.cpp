@@ -28,7 +28,7 @@
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tests/SampleDataFolder.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ class SampleLoginRoad : public testing::Test {
     ASSERT_TRUE(m_Stage.isOpen());
     SSamplePorts ports;
     ports.m_nHttp = m_Server.Port();
-    ASSERT_TRUE(WriteSampleTree(m_Tree.path(), ports));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Tree.path(), ports));
     ASSERT_GT(ServeWebFolder(m_Server, m_Tree.file(kSampleWeb)), 3);
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));
     gx::gxSetDataFolder(SampleDataFolder().path());

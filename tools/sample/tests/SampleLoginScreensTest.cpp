@@ -25,7 +25,7 @@
 #include "tools/sample/tests/ScreenPng.h"
 #include "tools/sample/tests/SampleDataFolder.h"
 #include "tools/sample/tree/CSampleWriter.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class SampleLoginScreens : public testing::Test {
     m_pStage = std::make_unique<gx::GxTestStage>(960, 640);
     ASSERT_TRUE(m_pStage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
-    ASSERT_TRUE(WriteSampleTree(m_Tree.path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Tree.path(), SSamplePorts{}));
     // The program's settings folder, which every sample test shares.
     gx::gxSetDataFolder(SampleDataFolder().path());
     gx::GxUserDefault::purgeSharedUserDefault();

@@ -8,7 +8,7 @@
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 #include "tools/sample/tests/SampleDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST(SampleMessageBox, ATwoButtonQuestionShowsFramedWithBothButtons) {
   ASSERT_TRUE(stage.isOpen());
   gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
   TempFolder tree;
-  ASSERT_TRUE(WriteSampleTree(tree.path(), SSamplePorts{}));
+  ASSERT_TRUE(CopyBuiltSampleTree(tree.path(), SSamplePorts{}));
   gx::gxSetDataFolder(SampleDataFolder().path());
   ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
   gx::gxSetBundleFolder(tree.file(kSampleResources));

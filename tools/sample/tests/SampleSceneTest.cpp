@@ -16,7 +16,7 @@
 #include "tools/sample/tree/SampleFigures.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleTips.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class SampleSceneTest : public testing::Test {
     m_pStage = std::make_unique<gx::GxTestStage>(960, 640);
     ASSERT_TRUE(m_pStage->isOpen());
     gx::GxDirector::sharedDirector()->setProjection(gx::kGxDirectorProjection2D);
-    ASSERT_TRUE(WriteSampleTree(m_Tree.path(), SSamplePorts{}));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Tree.path(), SSamplePorts{}));
     gx::gxSetBundleFolder(m_Tree.file(kSampleResources));
     m_pEffects = std::make_unique<CAtEffectMng>();
     ASSERT_TRUE(m_pEffects->Load());

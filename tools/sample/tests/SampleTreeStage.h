@@ -6,7 +6,7 @@
 #include "gx/platform/linux/GxPlatformFolders.h"
 #include "gx/testing/TempFolder.h"
 #include "tools/sample/tests/SampleDataFolder.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ inline constexpr SSamplePorts kSampleTreePorts{41001, 41002};
 class SampleTreeStage : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(WriteSampleTree(Tree().path(), kSampleTreePorts));
+    ASSERT_TRUE(CopyBuiltSampleTree(Tree().path(), kSampleTreePorts));
     gx::gxSetDataFolder(SampleDataFolder().path());
     ASSERT_NE(gx::CSmFileUtils::sharedSmFileUtils(), nullptr);
     gx::gxSetBundleFolder(Tree().file(kSampleResources));

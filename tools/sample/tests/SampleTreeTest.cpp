@@ -1,5 +1,6 @@
 #include "tools/sample/tree/SampleTree.h"
 #include "tools/sample/tests/SampleTreeStage.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 
 #include "audio/AuAudioFileReader.h"
 #include "game/data/CBigHeroAttrTable.h"
@@ -369,6 +370,26 @@ TEST(SampleTree, TwoRunsWriteTheSameBytes) {
   // A second run over an existing tree leaves it as it was.
   ASSERT_TRUE(WriteSampleTree(first.path(), kPorts));
   EXPECT_TRUE(files == FilesOf(first));
+}
+
+// A copy of a tree written for other ports is the tree written for its own:
+// the files naming the ports are written anew, the rest copied.
+TEST(SampleTree, ACopyOfATreeForOtherPortsHasTheBytesOfTheTreeWrittenForItsPorts) {
+  constexpr SSamplePorts kOther{kPorts.m_nHttp + 10, kPorts.m_nLogin + 10, kPorts.m_nGame + 10, kPorts.m_nKit + 10};
+  TempFolder written, copied, overwritten;
+  ASSERT_TRUE(WriteSampleTree(written.path(), kOther));
+  const auto files = FilesOf(written);
+  // The build's tree, written for the default ports.
+  ASSERT_TRUE(CopyBuiltSampleTree(copied.path(), kOther));
+  EXPECT_TRUE(FilesOf(copied) == files);
+  // Over a tree for other ports.
+  ASSERT_TRUE(CopyBuiltSampleTree(overwritten.path(), kPorts));
+  EXPECT_FALSE(FilesOf(overwritten) == files);
+  ASSERT_TRUE(CopySampleTree(written.path(), overwritten.path(), kOther));
+  EXPECT_TRUE(FilesOf(overwritten) == files);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CopySampleTree(written.file("no-tree"), copied.path(), kPorts));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("sample tree: cannot copy"), std::string::npos);
 }
 
 namespace {

@@ -53,8 +53,20 @@
 #include "tools/sample/tree/SampleTopBar.h"
 #include "tools/sample/tree/SampleWeb.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string FolderPath(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+}  // namespace
+
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
-  const std::string root = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  const std::string root = FolderPath(folder);
   CSampleWriter resources(root + kSampleResources);
   WriteSampleConfig(resources, ports);
   WriteSampleTables(resources);
@@ -110,5 +122,26 @@ bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports) {
   WriteSampleKitView(resources);
   CSampleWriter web(root + kSampleWeb);
   WriteSampleWeb(web, ports);
+  return resources.Ok() && web.Ok();
+}
+
+bool CopySampleTree(const std::string& from, const std::string& folder, const SSamplePorts& ports) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) {
+    std::filesystem::copy(from, folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          error);
+  }
+  if (error) {
+    std::fprintf(stderr, "sample tree: cannot copy %s to %s: %s\n", from.c_str(), folder.c_str(),
+                 error.message().c_str());
+    return false;
+  }
+  const std::string root = FolderPath(folder);
+  CSampleWriter resources(root + kSampleResources);
+  WriteSampleClientConfig(resources, ports);
+  CSampleWriter web(root + kSampleWeb);
+  WriteSampleServerList(web, ports);
   return resources.Ok() && web.Ok();
 }

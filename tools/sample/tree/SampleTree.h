@@ -31,3 +31,10 @@ struct SSamplePorts {
 // ports give the same bytes on every run. False, after a line on stderr, when
 // a file cannot be written.
 bool WriteSampleTree(const std::string& folder, const SSamplePorts& ports);
+
+// Makes folder (created when missing) the tree for these ports from a tree
+// WriteSampleTree wrote under from for any ports: a copy of its files, those
+// that name the ports written anew, the same bytes as WriteSampleTree(folder,
+// ports) gives without painting every picture again. False, after a line on
+// stderr, when from cannot be copied or a file cannot be written.
+bool CopySampleTree(const std::string& from, const std::string& folder, const SSamplePorts& ports);

@@ -44,18 +44,26 @@ std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSampl
           {"VelnorAesIv", sample::kit::kAesIv}};
 }
 
-void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
+void WriteSampleClientConfig(CSampleWriter& resources, const SSamplePorts& ports) {
   resources.Write("Images/client_cfg.xml", PropertyList(SampleClientConfig(ports)));
+}
+
+void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
+  WriteSampleClientConfig(resources, ports);
   resources.Write("Images/business_cfg.xml", PropertyList({{"CurAdverID", "1"}, {"Adverinfo_1", "local"}}));
   resources.Write("Images/Ver.tx_", std::to_string(kSampleBaseVersion));
 }
 
-void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports) {
+void WriteSampleServerList(CSampleWriter& web, const SSamplePorts& ports) {
   // Columns: id, -, name, -, -, login-server address, port, -, state (30 new, 3 open).
   const std::string login = std::to_string(ports.m_nLogin);
   web.Write(kServerListFile, TableText({"#id\t\tname\t\t\taddress\tport\t\tstate",
                                         "1\t0\t本地一服\t0\t0\t127.0.0.1\t" + login + "\t0\t30",
                                         "2\t0\t本地二服\t0\t0\t127.0.0.1\t" + login + "\t0\t3"}));
+}
+
+void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports) {
+  WriteSampleServerList(web, ports);
   // Three notices in the title and body mark-up, the two characters around each tag being CR LF.
   web.Write(kNoticeFile, Gbk("<title>\r\n欢迎\r\n<body>\r\n欢迎来到奥利克斯的本地世界。\r\n"
                              "<title>\r\n说明\r\n<body>\r\n本服务器只在本机运行，供开发与测试使用。"

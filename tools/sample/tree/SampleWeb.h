@@ -21,13 +21,16 @@ inline constexpr int kPackageTextId = 100;
 // addresses, also the payment site, mobile web site, forum page and service
 // mailbox, and the test keys and IV).
 std::vector<std::pair<const char*, std::string>> SampleClientConfig(const SSamplePorts& ports);
-// The client's configuration: "Images/client_cfg.xml" of those entries,
+// "Images/client_cfg.xml" of those entries.
+void WriteSampleClientConfig(CSampleWriter& resources, const SSamplePorts& ports);
+// The client's configuration: "Images/client_cfg.xml",
 // "Images/business_cfg.xml" with the channel, and the shipped resource
 // version "Images/Ver.tx_".
 void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports);
 
-// The web server's files: the server list (one world on the local login
-// server), the notice, the resource package and the version list with the
+// The server list: one world on the local login server.
+void WriteSampleServerList(CSampleWriter& web, const SSamplePorts& ports);
+// The web server's files: the server list, the notice, the resource package and the version list with the
 // package's digest and size. The package holds the new version file and the
 // text table with one more row.
 void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports);

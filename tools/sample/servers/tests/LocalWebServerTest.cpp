@@ -9,7 +9,7 @@
 #include "gx/base/GxString.h"
 #include "gx/platform/GxPropertyList.h"
 #include "gx/testing/TempFolder.h"
-#include "tools/sample/tree/SampleTree.h"
+#include "tools/sample/servers/BuiltSampleTree.h"
 #include "tools/sample/tree/SampleWeb.h"
 
 #include <curl/curl.h>
@@ -44,7 +44,7 @@ class LocalWebServerTest : public testing::Test {
   void SetUp() override {
     SSamplePorts ports;
     ports.m_nHttp = m_Server.Port();
-    ASSERT_TRUE(WriteSampleTree(m_Tree.path(), ports));
+    ASSERT_TRUE(CopyBuiltSampleTree(m_Tree.path(), ports));
     ASSERT_GT(ServeWebFolder(m_Server, m_Tree.file(kSampleWeb)), 3);
     StartHttpAsyncThread();
   }
