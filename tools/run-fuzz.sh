@@ -21,7 +21,8 @@ out="$build/fuzz-runs"
 rm -rf "$out" && mkdir -p "$out"
 cores=$(nproc)
 
-mapfile -t exes < <(find "$build" -maxdepth 3 -type f -name 'fuzz_*' -perm -u+x | sort)
+# The targets are links to one program (fuzz/CMakeLists.txt).
+mapfile -t exes < <(find "$build" -maxdepth 3 -type l -name 'fuzz_*' | sort)
 if [[ ${#exes[@]} -eq 0 ]]; then echo "no fuzz targets"; exit 0; fi
 if [[ -n $budget ]]; then
   # Each target's share, less the two seconds or so a run takes to start
