@@ -14,7 +14,13 @@
 // last 64 MB of frees: the tests, which allocate whole frames and textures,
 // then reuse memory sooner instead of faulting in fresh pages (a third fewer
 // page faults, a seventh less CPU time).
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0:quarantine_size_mb=64"; }
+// Freed memory stays with the allocator instead of going back to the system
+// every few seconds: a test process is short, and each return cost a system
+// call and the page faults of taking the memory again (a fifteenth of a road
+// client's CPU time). What the sanitizer checks is the same.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1";
+}
 
 // OpenAL Soft is not built with ThreadSanitizer: its mixer thread and the
 // context's teardown hand over through atomics that ThreadSanitizer cannot see,
