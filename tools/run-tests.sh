@@ -149,7 +149,12 @@ build_tsan() {
 # the clock and its servers wait on the network, so one holds less than half a
 # core; on two cores the road's tests end in three quarters of the time at
 # twice the processes (three times: no sooner).
-start "tests: ASan+UBSan" ctest --test-dir build/test -j "$((jobs * 2))" --output-on-failure --timeout 300
+# llvmpipe's shader cache on, in a folder of this build: the shaders one test
+# process compiles, the next ones read instead of compiling them again (about
+# a twentieth of a road test's CPU). A test program run by hand keeps it off
+# (tools/testing/TestEnvironment.cpp).
+start "tests: ASan+UBSan" env MESA_SHADER_CACHE_DISABLE=false MESA_SHADER_CACHE_DIR="$root/build/test/mesa-shader-cache" \
+  ctest --test-dir build/test -j "$((jobs * 2))" --output-on-failure --timeout 300
 asan_tests=$id
 start "build: TSan" build_tsan
 tsan_build=$id
