@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "extensions/gui/GxScrollView.h"
+#include "game/ui/CComContentLayer.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmPagedLayer.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -160,6 +161,9 @@ SHold HoldInside(gx::GxNode& node, SHold hold) {
   } else {
     hold.shown = ShownInside(node, hold.shown);
   }
+  // A content column dragged through its clipping dialog is a list: what the
+  // dialog cuts of it at rest does not show.
+  if (dynamic_cast<CComContentLayer*>(&node) != nullptr) hold.shown = Intersection(hold.shown, hold.clipped);
   return hold;
 }
 
