@@ -161,9 +161,12 @@ SHold HoldInside(gx::GxNode& node, SHold hold) {
   } else {
     hold.shown = ShownInside(node, hold.shown);
   }
-  // A content column dragged through its clipping dialog is a list: what the
-  // dialog cuts of it at rest does not show.
-  if (dynamic_cast<CComContentLayer*>(&node) != nullptr) hold.shown = Intersection(hold.shown, hold.clipped);
+  // A content column at its top, as it opens, shows its texts whole where
+  // its clipping dialog lets them; one dragged away scrolls through it.
+  if (auto* column = dynamic_cast<CComContentLayer*>(&node);
+      column != nullptr && column->GetContent() != nullptr && column->GetContent()->getPositionY() == 0) {
+    hold.shown = Intersection(hold.shown, hold.clipped);
+  }
   return hold;
 }
 

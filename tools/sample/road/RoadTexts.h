@@ -43,8 +43,8 @@ gx::GxRect ShownInside(gx::GxNode& node, const gx::GxRect& shown);
 // does not show at all (a row slid off the screen) has no line. A text
 // window beside its button (a hint) keeps its own box (on the screen); a
 // text that scrolls through a clipping dialog (a notice bar's) may be cut by
-// it and by the screen, but not one in a content column dragged through it,
-// which is a list. Texts that still slide or fade
+// it and by the screen, but not one in a content column at its top, as it
+// opens (one dragged away scrolls through it). Texts that still slide or fade
 // (or whose windows do) have no line.
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
