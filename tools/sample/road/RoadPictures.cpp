@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "gx/scene/GxNode.h"
 #include "gx/sprites/GxSprite.h"
 #include "tools/sample/road/RoadOverlaps.h"
+#include "tools/sample/road/RoadTexts.h"
 
 namespace road {
 namespace {
@@ -129,6 +131,32 @@ void CollectCloseButtons(gx::GxNode& node, const std::string& picture, std::vect
   for (gx::GxNode* child : DrawnChildren(node)) CollectCloseButtons(*child, picture, lines);
 }
 
+// The screen is fixed; what shows of the tree (a list's view, a page) cuts
+// the buttons inside it before they meet the screen's edge.
+void CollectOffScreen(gx::GxNode& node, const gx::GxRect& screen, const gx::GxRect& shown, const std::string& picture,
+                      std::vector<std::string>& lines) {
+  // A button that slides is on its way on or off the screen.
+  if (!node.isVisible() || node.numberOfRunningActions() > 0) return;
+  const int kind = GetWndKind(&node);
+  if (kind == wnd_type_ImageButton || kind == wnd_type_Button || kind == wnd_type_TextButton) {
+    const gx::GxRect whole = NodeOnScreen(node);
+    const float x0 = std::max(whole.getMinX(), shown.getMinX());
+    const float y0 = std::max(whole.getMinY(), shown.getMinY());
+    const gx::GxRect box{x0, y0, std::min(whole.getMaxX(), shown.getMaxX()) - x0,
+                         std::min(whole.getMaxY(), shown.getMaxY()) - y0};
+    const bool meets = std::min(box.getMaxX(), screen.getMaxX()) - std::max(box.getMinX(), screen.getMinX()) > kEdgeSlack &&
+                       std::min(box.getMaxY(), screen.getMaxY()) - std::max(box.getMinY(), screen.getMinY()) > kEdgeSlack;
+    if (meets && !BoxHolds(screen, box)) {
+      char where[64];
+      std::snprintf(where, sizeof where, " %.0f,%.0f %.0fx%.0f", box.origin.x, box.origin.y, box.size.width,
+                    box.size.height);
+      lines.push_back("road: off screen " + node.getName() + where + " on " + picture);
+    }
+  }
+  const gx::GxRect inside = ShownInside(node, shown);
+  for (gx::GxNode* child : DrawnChildren(node)) CollectOffScreen(*child, screen, inside, picture, lines);
+}
+
 }  // namespace
 
 std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& picture) {
@@ -153,6 +181,15 @@ std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& pi
 std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;
   if (root != nullptr) CollectCloseButtons(*root, picture, lines);
+  return lines;
+}
+
+std::vector<std::string> OffScreenLines(gx::GxNode* root, const std::string& picture) {
+  const gx::GxSize& size = gx::GxDirector::sharedDirector()->getWinSize();
+  std::vector<std::string> lines;
+  if (root != nullptr) {
+    CollectOffScreen(*root, {0, 0, size.width, size.height}, {-1e9f, -1e9f, 2e9f, 2e9f}, picture, lines);
+  }
   return lines;
 }
 

@@ -24,4 +24,11 @@ std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& pi
 // "road: close <button> off its box <window> on <screen>".
 std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture);
 
+// The layout buttons shown in the tree that stand partly off the screen
+// (what shows of them: a list's view or a page cuts them first), a
+// line each: "road: off screen <button> <x>,<y> <w>x<h> on <screen>", its
+// box in screen points from the lower left. A button wholly off it
+// (a row slid away) and one still sliding have none.
+std::vector<std::string> OffScreenLines(gx::GxNode* root, const std::string& picture);
+
 }  // namespace road

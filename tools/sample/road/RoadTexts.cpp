@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "extensions/gui/GxScrollView.h"
+#include "game/ui/CComContentLayer.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmPagedLayer.h"
 #include "game/ui/CSmUIXMLBase.h"
@@ -14,12 +15,14 @@
 #include "gx/base/GxAffineTransform.h"
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/scene/GxDirector.h"
 
 namespace road {
 namespace {
 
 // Rounding of the rendered text's size to whole pixels.
 constexpr float kTextSlack = 0.5f;
+const gx::GxRect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
 
 gx::GxRect Union(const gx::GxRect& a, const gx::GxRect& b) {
   const float x0 = std::min(a.getMinX(), b.getMinX());
@@ -100,6 +103,10 @@ struct SHold {
   // What a clipping dialog shows: a text that scrolls through it (a notice
   // bar's) is cut there by design, and only one wholly outside is not shown.
   gx::GxRect clipped;
+  // The screen, every text's outermost frame but inside a clipping dialog:
+  // a text past its edge is cut, one wholly off it (a row slid away) does
+  // not show.
+  gx::GxRect screen;
 };
 
 bool Meets(const gx::GxRect& a, const gx::GxRect& b) {
@@ -115,10 +122,13 @@ std::string TextBoxLine(gx::GxNode& node, const std::string& text, const SHold& 
   if (text.empty() || !TextRectsOf(node, drawn, box)) return "";
   const gx::GxAffineTransform toScreen = node.nodeToWorldTransform();
   const gx::GxRect drawnOnScreen = gx::GxRectApplyAffineTransform(drawn, toScreen);
-  if (!Meets(drawnOnScreen, hold.shown) || !Meets(drawnOnScreen, hold.clipped)) return "";
+  if (!Meets(drawnOnScreen, hold.shown) || !Meets(drawnOnScreen, hold.clipped) || !Meets(drawnOnScreen, hold.screen)) {
+    return "";
+  }
   bool beside = false;
   const gx::GxRect own = gx::GxRectApplyAffineTransform(HeldByButton(node, box, beside), toScreen);
-  const gx::GxRect held = beside ? own : Intersection(Intersection(own, hold.frame), hold.shown);
+  const gx::GxRect held =
+      Intersection(beside ? own : Intersection(Intersection(own, hold.frame), hold.shown), hold.screen);
   gx::GxNode* caption = CaptionWindow(node);
   const std::string name = caption != nullptr ? caption->getName() : node.getName();
   return "road: text " + name + " \"" + ShownText(text) + "\" drawn " + RectText(drawnOnScreen) +
@@ -146,20 +156,16 @@ SHold HoldInside(gx::GxNode& node, SHold hold) {
     hold.frame = Intersection(hold.frame, TextFrameOnScreen(node, node.getContentSize().width, node.getContentSize().height));
   }
   if (auto* dialog = dynamic_cast<CSmUIXMLBase*>(&node); dialog != nullptr && dialog->IsWndScissor()) {
-    gx::GxNode* window = dialog->GetRootWnd();
-    const gx::GxRect root =
-        window != nullptr ? TextFrameOnScreen(*window, window->getContentSize().width, window->getContentSize().height)
-                          : gx::GxRect{0, 0, 0, 0};
-    hold.clipped = Intersection(hold.clipped, root);
+    hold.clipped = ShownInside(node, hold.clipped);
+    hold.screen = kEverywhere;
+  } else {
+    hold.shown = ShownInside(node, hold.shown);
   }
-  if (auto* paged = dynamic_cast<CSmPagedLayer*>(&node); paged != nullptr && paged->GetCurShowWnd() != nullptr) {
-    gx::GxPoint origin = paged->getPosition();
-    if (gx::GxNode* parent = paged->getParent()) origin = parent->convertToWorldSpace(origin);
-    hold.shown = Intersection(
-        hold.shown, {origin.x, origin.y, paged->GetClipWidth(), paged->GetCurShowWnd()->getContentSize().height});
-  }
-  if (auto* view = dynamic_cast<gx::extension::GxScrollView*>(&node); view != nullptr && view->isClippingToBounds()) {
-    hold.shown = Intersection(hold.shown, TextFrameOnScreen(node, view->getViewSize().width, view->getViewSize().height));
+  // A content column at its top, as it opens, shows its texts whole where
+  // its clipping dialog lets them; one dragged away scrolls through it.
+  if (auto* column = dynamic_cast<CComContentLayer*>(&node);
+      column != nullptr && column->GetContent() != nullptr && column->GetContent()->getPositionY() == 0) {
+    hold.shown = Intersection(hold.shown, hold.clipped);
   }
   return hold;
 }
@@ -179,6 +185,25 @@ void CollectLines(gx::GxNode& node, const std::string& picture, const SHold& hol
 }
 
 }  // namespace
+
+gx::GxRect ShownInside(gx::GxNode& node, const gx::GxRect& shown) {
+  if (auto* dialog = dynamic_cast<CSmUIXMLBase*>(&node); dialog != nullptr && dialog->IsWndScissor()) {
+    gx::GxNode* window = dialog->GetRootWnd();
+    return window != nullptr ? Intersection(shown, TextFrameOnScreen(*window, window->getContentSize().width,
+                                                                     window->getContentSize().height))
+                             : gx::GxRect{0, 0, 0, 0};
+  }
+  if (auto* paged = dynamic_cast<CSmPagedLayer*>(&node); paged != nullptr && paged->GetCurShowWnd() != nullptr) {
+    gx::GxPoint origin = paged->getPosition();
+    if (gx::GxNode* parent = paged->getParent()) origin = parent->convertToWorldSpace(origin);
+    return Intersection(shown,
+                        {origin.x, origin.y, paged->GetClipWidth(), paged->GetCurShowWnd()->getContentSize().height});
+  }
+  if (auto* view = dynamic_cast<gx::extension::GxScrollView*>(&node); view != nullptr && view->isClippingToBounds()) {
+    return Intersection(shown, TextFrameOnScreen(node, view->getViewSize().width, view->getViewSize().height));
+  }
+  return shown;
+}
 
 gx::GxNode* CaptionWindow(gx::GxNode& label) {
   gx::GxNode* parent = label.getParent();
@@ -219,8 +244,9 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
 
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;
-  const gx::GxRect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
-  if (root != nullptr) CollectLines(*root, picture, {everywhere, everywhere, everywhere}, lines);
+  const gx::GxSize& size = gx::GxDirector::sharedDirector()->getWinSize();
+  const gx::GxRect screen{0, 0, size.width, size.height};
+  if (root != nullptr) CollectLines(*root, picture, {kEverywhere, kEverywhere, kEverywhere, screen}, lines);
   return lines;
 }
 

@@ -19,6 +19,11 @@ bool LayoutTextOf(gx::GxNode& node, std::string& text);
 // nothing is drawn.
 bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 
+// What shows on the screen of the tree inside the node, of what shows
+// around it: a clipping dialog's root window, a paged window's page, a
+// scroll list's view.
+gx::GxRect ShownInside(gx::GxNode& node, const gx::GxRect& shown);
+
 // Whether each layout text shown in the tree (the node and every node above
 // it visible) lies in its window's box, a line each, depth first: "road:
 // text <window> "<text>" drawn <x>,<y> <w>x<h> in its box <x>,<y> <w>x<h>
@@ -32,12 +37,14 @@ bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box);
 // inside a button whose box meets the button's draws on the button: its box
 // is what the button's box holds of it. A text's box is also held to its
 // frames, the boxes of the layout windows and images above it that draw a
-// picture (a background, an image), and to
-// what shows of the tree there (a clipping dialog's root window, a paged
-// window's page, a scroll list's view): a text cut by them lies beyond its
-// box, one that does not show at all has no line. A text window beside its
-// button (a hint) keeps its own box; a text that scrolls through a clipping
-// dialog (a notice bar's) may be cut by it. Texts that still slide or fade
+// picture (a background, an image), to what shows of the tree there (a
+// clipping dialog's root window, a paged window's page, a scroll list's
+// view) and to the screen: a text cut by them lies beyond its box, one that
+// does not show at all (a row slid off the screen) has no line. A text
+// window beside its button (a hint) keeps its own box (on the screen); a
+// text that scrolls through a clipping dialog (a notice bar's) may be cut by
+// it and by the screen, but not one in a content column at its top, as it
+// opens (one dragged away scrolls through it). Texts that still slide or fade
 // (or whose windows do) have no line.
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 

@@ -15,6 +15,7 @@
 #include "game/protocol/WireFields.h"
 #include "tools/sample/servers/SampleItemForm.h"
 #include "tools/sample/servers/SampleRefusal.h"
+#include "tools/sample/tree/SampleItemTips.h"
 #include "tools/sample/tree/SampleRoleDialogs.h"
 #include "tools/sample/tree/SampleScene.h"
 #include "tools/sample/tree/SampleStageDialog.h"
@@ -88,8 +89,11 @@ SGodMissionListStruct ChapterStages(uint32_t chapter) {
     stage.m_Stars = stars[i];
     stage.m_RunsToday = i == 2 ? kFreeRuns : static_cast<uint16_t>(i);
     stage.m_FreeRuns = kFreeRuns;
+    // Five drops, one for each of the selection's drop boxes, so that no
+    // box stands empty under its caption.
     stage.m_Drops = {Drop(50 + i, 1, kSwordIcon, "精钢剑"), Drop(60 + i, 1, kHelmetIcon, "铁盔"),
-                     Drop(70 + i, 1, kCoatIcon, "布衣")};
+                     Drop(70 + i, 1, kCoatIcon, "布衣"), Drop(80 + i, 1, kRingIcon, "铁戒"),
+                     Drop(90 + i, 1, kAmuletIcon, "护身符")};
     stage.m_Value1 = 120 + 30 * i;
     stage.m_Value2 = 200 + 50 * i;
     list.m_Missions.push_back(stage);

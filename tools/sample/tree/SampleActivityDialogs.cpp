@@ -73,15 +73,17 @@ std::string LeftSubLayout() {
 }
 
 // A section: its header over its text, 13 points above and below the text
-// (a line of 32). The section takes that height; without a text it shrinks
-// to its header, which then moves down by the text and both margins.
+// (a line of 24 in the smallest font, so that an activity's sections and its
+// first reward rows stand whole in the content's frame). The section takes
+// that height; without a text it shrinks to its header, which then moves
+// down by the text and both margins.
 std::string RightSubLayout() {
-  return LayoutText(DialogRoot("activity_right_sub", 600, 88,
+  return LayoutText(DialogRoot("activity_right_sub", 600, 80,
                                {kActivitySet.Picture("pic_YYHD_ornament", 0, 0, 600, 30, "ornament"),
                                 kActivitySet.Picture("pic_YYHD_hualeft", 4, 4, 26, 26, "flower"),
                                 kActivitySet.Picture("pic_YYHD_huaright", 574, 4, 596, 26, "flower"),
                                 kActivitySet.Picture("pic_YYHD_content_Title_Name", 236, 4, 364, 26, "ornament"),
-                                ActivityText("lbl_desc", 16, 43, 590, 75)}));
+                                Label("lbl_desc", 16, 43, 590, 67, "", "5_Smallest", "LeftAligned")}));
 }
 
 std::string RewardSubLayout() {

@@ -132,15 +132,18 @@ SWindow MainScreenRightPanel() {
   // bt_ChuMo) ends above the top bar's right column. The system button,
   // which the new player's guide rings (a ring of about 102 points about
   // its middle), heads the column, the buttons below and beside it clear of
-  // the ring; the other columns stand to its left.
+  // the ring (the column at the screen's edge, so that the ring clears the
+  // next column); the other columns stand to its left. Each round button's
+  // box is its picture's size, which it draws whole, so that the column
+  // stays on the screen and its pictures apart.
   std::vector<SWindow> children = {
-      MainScreenButton("bt_System", 200, 0, 256, 38, "设", {Badge("label_jingji_number_pos")}),
-      MainScreenButton("bt_HuoDong", 200, 70, 256, 108, "活", {Badge("label_chumo_number_pos")}),
-      MainScreenButton("bt_yaojiang", 200, 111, 256, 149, "摇"),
-      MainScreenButton("bt_ChuMo", 200, 152, 256, 190, "魔", {Badge("label_jingyin_number_pos")}),
+      MainScreenButton("bt_System", 200, 4, 256, 60, "设", {Badge("label_jingji_number_pos")}),
+      MainScreenButton("bt_HuoDong", 200, 84, 256, 140, "活", {Badge("label_chumo_number_pos")}),
+      MainScreenButton("bt_ChuMo", 200, 144, 256, 200, "魔", {Badge("label_jingyin_number_pos")}),
       MainScreenButton("bt_ShouChong", 120, 0, 176, 56, "充"),
       MainScreenButton("bt_DynamicActivity", 120, 60, 176, 116, "动"),
       MainScreenButton("bt_ZhuShou", 120, 120, 176, 176, "助"),
+      MainScreenButton("bt_yaojiang", 120, 180, 176, 236, "摇"),
       MainScreenButton("RewardVigor_bt", 60, 0, 116, 56, "体"),
       MainScreenButton("bt_zhushou", 60, 60, 116, 116, "导"),
       MainScreenButton("bt_qiandao", 60, 120, 116, 176, "签"),

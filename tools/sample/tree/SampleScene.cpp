@@ -181,6 +181,7 @@ std::string FigureObject(const SMapFigure& figure) {
   if (figure.m_nShape != 0) properties += Property("ShapeId", std::to_string(figure.m_nShape));
   if (figure.m_nSearch != 0) properties += Property("Search_Length", std::to_string(figure.m_nSearch));
   if (figure.m_nChase != 0) properties += Property("Search_ChaseLength", std::to_string(figure.m_nChase));
+  if (*figure.m_pTalk != '\0') properties += Property("TalkDefault", figure.m_pTalk);
   return TileObject(1, figure.m_nX - kTileSize / 2, kMapHeight * kTileSize - figure.m_nY, properties);
 }
 

@@ -59,13 +59,16 @@ struct SMapFigure {
   int m_nShape;
   int m_nX, m_nY;
   int m_nSearch, m_nChase;
+  // What an NPC says when it has no task to talk about (empty: nothing).
+  const char* m_pTalk = "";
 };
 // The village chief left of the birth point, a bandit right of it, the
 // hunter beyond the bandit (its name, and that of a player below it, clear
 // of the top bar's right-hand column), the gate of the bandit camp at the
 // left edge, the ring above the birth point and the trial envoy right of the
 // ring, both out of the bandit's sight.
-inline constexpr SMapFigure kVillageChiefFigure{"Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0};
+inline constexpr SMapFigure kVillageChiefFigure{
+    "Npc", "村长", 11, kVillageChief, kVillageChiefShape, 200, 220, 0, 0, "村子最近不太平，出门多加小心。"};
 inline constexpr SMapFigure kBanditFigure{"Monster", "山贼", 12, kMonsters[0], 0, 700, 300, 200, 400};
 inline constexpr SMapFigure kHunterFigure{"Npc", "猎户", 13, kHunter, kHunterShape, 760, 260, 0, 0};
 inline constexpr SMapFigure kCampGateFigure{"Npc", "山贼营地", 14, kCampGate, kMapMonsterShape, 90, 300, 0, 0};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -210,6 +211,12 @@ TEST(SampleRoad, ShopHandsTheTaskInAndOpensTheChiefsShopAtItsSecondPage) {
                                  {"shop second page", {"main", "main up", "npc shop"}},
                                  {"bought", {"main", "main up", "npc shop"}}});
   EXPECT_EQ(run.screens, screens);
+  // Before his shop the chief says his own line: the talk box is not empty.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      std::string("label_left_talk ") + sample::kVillageChiefFigure.m_pTalk),
+            texts.end());
+  EXPECT_NE(*sample::kVillageChiefFigure.m_pTalk, '\0');
   const uint32_t chief = sample::kMapFigureObject + sample::kVillageChiefFigure.m_nRefreshID;
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_HandInTask),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(1).ULong(sample::kVillageChief).ULong(chief)

@@ -133,4 +133,24 @@ TEST_F(RoadPicturesTest, ACloseButtonOffItsBoxHasALine) {
   }
 }
 
+TEST_F(RoadPicturesTest, AButtonPartlyOffTheScreenHasALine) {
+  // The screen is 960 × 640; the button 56 × 38.
+  const struct {
+    const char* what;
+    float x, y;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {"at the right edge, whole", 904, 400, {}},
+    {"past the right edge", 920, 400, {"road: off screen bt_round 920,400 56x38 on a screen"}},
+    {"past the bottom edge", 300, -20, {"road: off screen bt_round 300,-20 56x38 on a screen"}},
+    {"slid wholly off to the right", 1014, 400, {}},
+    {"dropped wholly below", 300, -60, {}},
+  };
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    Place(root, gx::GxMenuItem::create(), wnd_type_ImageButton, "bt_round", c.x, c.y, 56, 38);
+    EXPECT_EQ(road::OffScreenLines(root, "a screen"), c.lines) << c.what;
+  }
+}
+
 }  // namespace

@@ -199,7 +199,8 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
     const bool overlap = line.starts_with("road: overlap ");
     const bool seeThrough = line.starts_with("road: see-through ");
     const bool closeOff = line.starts_with("road: close ");
-    if (missing || outOfBox || overlap || seeThrough || closeOff) faults.push_back(line);
+    const bool offScreen = line.starts_with("road: off screen ");
+    if (missing || outOfBox || overlap || seeThrough || closeOff || offScreen) faults.push_back(line);
   }
   return faults;
 }

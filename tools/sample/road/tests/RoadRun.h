@@ -77,8 +77,8 @@ struct SRoadRun {
 // file the client asked for and did not find (each way the client logs one),
 // a text pictured beyond its window's box (RoadTexts.h), controls pictured
 // overlapping where no layout means them to (RoadOverlaps.h), a dialog's
-// picture the map shows through and a close button off its box
-// (RoadPictures.h).
+// picture the map shows through, a close button off its box and a button
+// partly off the screen (RoadPictures.h).
 std::vector<std::string> RoadLogFaults(const std::string& output);
 // The lines of a run's output that tell of controls pictured overlapping
 // where no layout means them to (RoadOverlaps.h) on those screens.

@@ -75,6 +75,14 @@ TEST(SampleRoad, StopStageChallengesAStageOfTheEnvoysMap) {
   }
   ExpectScreenPixels(run.folder + "stages.png", {{930, 418, {200, 170, 100}, "the frame's rim right of the prompt"}});
 
+  // Each of the five drop boxes over its caption 关卡掉落 holds a drop: none
+  // shows the empty box's dark inside.
+  const SPicture shown = ReadPicture(run.folder + "stages.png");
+  ASSERT_FALSE(shown.empty());
+  for (int box = 0; box < 5; ++box) {
+    EXPECT_NE(shown.At(100 + 96 * box, 460), (std::vector<int>{24, 28, 40, 255})) << "drop box " << box;
+  }
+
   // The first stage's three stars and the fourth stage's lock.
   const std::vector<int> star = {255, 210, 40};
   const std::vector<int> lock = {70, 70, 78};

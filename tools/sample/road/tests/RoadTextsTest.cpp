@@ -91,7 +91,7 @@ TEST_F(RoadTextsTest, EachShownTextHasALineSayingWhetherItLiesInItsBox) {
 
 TEST_F(RoadTextsTest, ATextWindowOnAButtonIsHeldToTheButtonsBox) {
   // The text's box is 200 × 60 at (4, 4) in its button, or 300 points left
-  // of it, beside it.
+  // of it, beside it; the dialog stands where the hint is on the screen.
   const struct {
     const char* name;
     float buttonHeight;
@@ -100,6 +100,7 @@ TEST_F(RoadTextsTest, ATextWindowOnAButtonIsHeldToTheButtonsBox) {
   } cases[] = {{"held", 68, 4, " in its box "}, {"low", 40, 4, " beyond its box "}, {"beside", 40, -300, " in its box "}};
   gx::GxNode* root = gx::GxNode::create();
   gx::GxNode* dialog = Window(root, wnd_type_Window, "dialog");
+  dialog->setPosition(gx::GxPoint(400, 100));
   for (const auto& c : cases) {
     gx::GxNode* button = Window(dialog, wnd_type_ImageButton, "bt_caption");
     button->setContentSize(gx::GxSize(208, c.buttonHeight));
@@ -153,6 +154,32 @@ TEST_F(RoadTextsTest, ATextIsHeldToTheWindowsAboveIt) {
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].starts_with("road: text " + std::string(cases[i].name) + " ")) << lines[i];
     EXPECT_NE(lines[i].find(cases[i].verdict), std::string::npos) << lines[i];
+  }
+}
+
+TEST_F(RoadTextsTest, ATextIsHeldToTheScreen) {
+  // The text's box is 200 × 60 at (4, 4) in a window placed on the 960 × 640
+  // screen: past its edge the text is cut; wholly off it, it does not show.
+  const struct {
+    const char* name;
+    float x, y;
+    const char* verdict;
+  } cases[] = {{"inside", 700, 500, " in its box "},
+               {"right", 800, 500, " beyond its box "},
+               {"below", 300, -40, " beyond its box "},
+               {"away", 1000, 500, nullptr}};
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    gx::GxNode* window = Window(root, wnd_type_Window, "row");
+    window->setPosition(gx::GxPoint(c.x, c.y));
+    Text(window, c.name, "名字", 60);
+    const std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+    if (c.verdict == nullptr) {
+      EXPECT_TRUE(lines.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_NE(lines[0].find(c.verdict), std::string::npos) << lines[0];
   }
 }
 
