@@ -148,6 +148,27 @@ TEST_F(LotteryDlgTest, AStateReplyWalksTheFrameToTheNewCellAndShowsTheDie) {
   }
 }
 
+// A roll tapped while the opening lap still runs: the lap and the walk run
+// at once, and the frame comes to rest on the rolled cell, not between two.
+TEST_F(LotteryDlgTest, ARollDuringTheOpeningLapEndsOnTheRolledCell) {
+  for (const int tapAfter : {1, 2, 3, 6, 11, 20, 40}) {
+    StandOn(1);
+    m_pDlg->ShowDlg(true);
+    // The opening's state reply walks the frame from cell 1 to cell 3 while
+    // the lap runs.
+    m_pDlg->SetPointInfo(State(3));
+    for (int tick = 0; tick < tapAfter; ++tick) m_Stage.Stepper().Step(0.05f);
+    Press(m_pDlg->GetRollButton());
+    m_pDlg->SetPointInfo(State(8));
+    Walk();
+    EXPECT_EQ(FrameCell(), 8) << "tapped after " << tapAfter << " ticks";
+    EXPECT_EQ(m_pDlg->GetFrame()->numberOfRunningActions(), 0u);
+    m_pDlg->OnClose();
+    Sent();
+    ClearLog();
+  }
+}
+
 TEST_F(LotteryDlgTest, TheFirstReplyMovesTheFrameFromCellZero) {
   m_pDlg->SetPointInfo(State(3, 0, 7));
   const std::vector<int> walk = Walk();
