@@ -131,6 +131,44 @@ void CollectCloseButtons(gx::GxNode& node, const std::string& picture, std::vect
   for (gx::GxNode* child : DrawnChildren(node)) CollectCloseButtons(*child, picture, lines);
 }
 
+// Whether everything the button draws is a sprite named as the panel it
+// lies on (a layout image is named by its address): no caption, icon or
+// effect of its own. A button that draws nothing at all is a touch area.
+bool DrawsOnlyPanel(gx::GxNode& node, const std::string& panel, bool& drawsPanel) {
+  for (gx::GxNode* child : DrawnChildren(node)) {
+    if (!child->isVisible()) continue;
+    if (GetWndKind(child) != 0) return false;
+    auto* sprite = dynamic_cast<gx::GxSprite*>(child);
+    if (sprite != nullptr && sprite->getTextureRect().size.width > 0) {
+      if (sprite->getName() != panel) return false;
+      drawsPanel = true;
+    }
+    if (!DrawsOnlyPanel(*child, panel, drawsPanel)) return false;
+  }
+  return true;
+}
+
+void CollectEmptyButtons(gx::GxNode& node, const std::string& panel, const std::string& window,
+                         const std::string& picture, std::vector<std::string>& lines) {
+  if (!node.isVisible()) return;
+  const int kind = GetWndKind(&node);
+  if (kind == wnd_type_ImageButton) {
+    bool drawsPanel = false;
+    if (!panel.empty() && DrawsOnlyPanel(node, panel, drawsPanel) && drawsPanel) {
+      lines.push_back("road: empty " + node.getName() + " on " + window + " on " + picture);
+    }
+    return;
+  }
+  std::string holder = panel;
+  std::string holderName = window;
+  if (kind == wnd_type_Window || kind == wnd_type_ScrollWindow) {
+    gx::GxNode* background = PictureOf(node);
+    holder = background != nullptr ? background->getName() : std::string();
+    holderName = node.getName();
+  }
+  for (gx::GxNode* child : DrawnChildren(node)) CollectEmptyButtons(*child, holder, holderName, picture, lines);
+}
+
 // The screen is fixed; what shows of the tree (a list's view, a page) cuts
 // the buttons inside it before they meet the screen's edge.
 void CollectOffScreen(gx::GxNode& node, const gx::GxRect& screen, const gx::GxRect& shown, const std::string& picture,
@@ -181,6 +219,12 @@ std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& pi
 std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;
   if (root != nullptr) CollectCloseButtons(*root, picture, lines);
+  return lines;
+}
+
+std::vector<std::string> EmptyButtonLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<std::string> lines;
+  if (root != nullptr) CollectEmptyButtons(*root, {}, {}, picture, lines);
   return lines;
 }
 

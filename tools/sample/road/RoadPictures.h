@@ -24,6 +24,12 @@ std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& pi
 // "road: close <button> off its box <window> on <screen>".
 std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture);
 
+// The layout image buttons shown in the tree that draw nothing but the
+// picture of the window that holds them (no caption, no icon, no picture of
+// their own): an empty box on their panel, a line each: "road: empty
+// <button> on <window> on <screen>".
+std::vector<std::string> EmptyButtonLines(gx::GxNode* root, const std::string& picture);
+
 // The layout buttons shown in the tree that stand partly off the screen
 // (what shows of them: a list's view or a page cuts them first), a
 // line each: "road: off screen <button> <x>,<y> <w>x<h> on <screen>", its

@@ -19,8 +19,9 @@ SWindow AfterBattleButton(const std::string& name, int l, int t, int r, int b, c
   return ImageButton(kAfterBattleImageset, name, l, t, r, b, text, "tip_button", "tip_button_on");
 }
 
+// A prize's socket, which the prize's icon fills.
 SWindow AfterBattleFrame(const std::string& name, int l, int t, int r, int b) {
-  return ImageButton(kAfterBattleImageset, name, l, t, r, b, "", "tip_frame", "tip_frame");
+  return ImageButton(kAfterBattleImageset, name, l, t, r, b, "", "slot", "slot");
 }
 
 std::string Layout(SWindow window) {
@@ -81,9 +82,11 @@ std::string FailureLayout() {
                                    AfterBattleButton("close_bt", 460, 20, 540, 64, "关闭")};
   const char* names[] = {"bt_QiangHua", "bt_CanWu", "bt_WuXing", "bt_ZhaoHun"};
   const char* texts[] = {"强化", "参悟", "五行", "招魂"};
+  // Each way's badge over its worded button.
+  const char* badges[] = {"icon_qianghua", "icon_canwu", "icon_wuxing", "icon_zhaohun"};
   for (int i = 0; i < 4; ++i) {
     const int x = 20 + 132 * i;
-    children.push_back(AfterBattleFrame(names[i], x, 100, x + 120, 220));
+    children.push_back(ImageButton(kAfterBattleImageset, names[i], x, 100, x + 120, 220, "", badges[i], badges[i]));
     children.push_back(AfterBattleButton(std::string(names[i]) + "2", x, 240, x + 120, 290, texts[i]));
   }
   return Layout(kAfterBattleSet.Window("failure", 200, 160, 760, 480, std::move(children), "tip_frame"));

@@ -32,7 +32,19 @@ constexpr SAtlasImage kFixedImages[] = {
     {"close", 176, 8, 32, 32, SAtlasImage::kEllipse, {190, 50, 40, 255}, {190, 50, 40, 255}},
     {"clear", 216, 8, 8, 8, SAtlasImage::kPanel, {0, 0, 0, 0}, {0, 0, 0, 0}},
     {"pic_wenhao", 232, 8, 20, 20, SAtlasImage::kEllipse, {240, 220, 60, 255}, {240, 220, 60, 255}},
+    // The failure dialog's ways to grow stronger, a badge each.
+    {"icon_qianghua", 176, 48, 36, 36, SAtlasImage::kEllipse, {200, 90, 40, 255}, {250, 210, 120, 255}},
+    {"icon_canwu", 220, 48, 36, 36, SAtlasImage::kEllipse, {60, 110, 190, 255}, {250, 210, 120, 255}},
+    {"icon_wuxing", 176, 92, 36, 36, SAtlasImage::kEllipse, {60, 150, 80, 255}, {250, 210, 120, 255}},
+    {"icon_zhaohun", 220, 92, 36, 36, SAtlasImage::kEllipse, {130, 70, 170, 255}, {250, 210, 120, 255}},
+    // A prize's socket, empty until the prize's icon fills it.
+    {"slot", 176, 136, 28, 28, SAtlasImage::kPanel, {44, 48, 62, 255}, {150, 150, 160, 255}},
 };
+constexpr SColour kBadgeInk{255, 250, 235, 255};
+constexpr SAtlasCaption kBadgeWords[] = {{"icon_qianghua", "强", 22, kBadgeInk},
+                                         {"icon_canwu", "悟", 22, kBadgeInk},
+                                         {"icon_wuxing", "五", 22, kBadgeInk},
+                                         {"icon_zhaohun", "魂", 22, kBadgeInk}};
 constexpr int kItemTipAtlasWidth = 256;
 constexpr int kItemTipAtlasHeight = 168;
 constexpr int kStarSize = 20;
@@ -239,8 +251,11 @@ void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& fil
 
 void WriteSampleItemTips(CSampleWriter& out) {
   const std::vector<SAtlasImage> tipImages = TipImages();
-  WriteAtlas(out, kItemTipImageset, kTipImagesetFile, kItemTipAtlasWidth, kItemTipAtlasHeight, tipImages.data(),
-             tipImages.size());
+  const std::string picture = std::string(kItemTipImageset) + ".png";
+  out.Write(std::string(kImagesetFolder) + kTipImagesetFile,
+            ImagesetText(kItemTipImageset, picture, tipImages.data(), tipImages.size()));
+  out.WritePicture(std::string(kImagesetFolder) + picture, kItemTipAtlasWidth, kItemTipAtlasHeight,
+                   CaptionedPixels(kItemTipAtlasWidth, kItemTipAtlasHeight, tipImages, kBadgeWords));
   WriteAtlas(out, kElementImageset, kElementImagesetFile, 160, 64, kElementImages, std::size(kElementImages));
   WriteAtlas(out, kBagImageset, kBagImagesetFile, 64, 40, kBagImages, std::size(kBagImages));
   const std::string layouts = kLayoutFolder;

@@ -1,7 +1,8 @@
 // The road's picture checks: a dialog's picture the map shows through, and a
 // close button whose middle lies off the window that holds it, each have a
 // line; an opaque panel, a translucent picture on it, a blank picture and
-// the main screen's own pictures have none.
+// the main screen's own pictures have none; an image button that draws only
+// the panel it lies on is an empty box.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ class RoadPicturesTest : public testing::Test {
     sprite->setScaleX(w / 4);
     sprite->setScaleY(h / 4);
     return sprite;
+  }
+
+  // Adds an image named by its address to the node.
+  static void Named(gx::GxNode* node, const char* address) {
+    gx::GxSprite* sprite = Image(255, 40, 40);
+    sprite->setName(address);
+    node->addChild(sprite);
   }
 
   gx::GxTestStage m_Stage;
@@ -130,6 +138,32 @@ TEST_F(RoadPicturesTest, ACloseButtonOffItsBoxHasALine) {
     gx::GxNode* frame = Panel(root, "msgbox_frame", 255, 240, 200, 480, 130);
     Place(frame, gx::GxMenuItem::create(), wnd_type_ImageButton, "bt_close", c.x, c.y, 48, 48);
     EXPECT_EQ(road::CloseButtonLines(root, "a screen"), c.lines) << c.what;
+  }
+}
+
+TEST_F(RoadPicturesTest, AnImageButtonDrawingOnlyItsPanelHasALine) {
+  const struct {
+    const char* what;
+    void (*dress)(gx::GxNode* button);
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the panel's own picture, nothing more", [](gx::GxNode* button) { Named(button, "set:Common image:panel"); },
+       {"road: empty bt_grow on failure on a screen"}},
+      {"a picture of its own", [](gx::GxNode* button) { Named(button, "set:Common image:icon_grow"); }, {}},
+      {"the panel's picture with an icon on it",
+       [](gx::GxNode* button) {
+         Named(button, "set:Common image:panel");
+         Named(button, "set:Icons image:item_7");
+       },
+       {}},
+      {"nothing drawn: a touch area", [](gx::GxNode*) {}, {}},
+  };
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    gx::GxNode* dialog = Panel(root, "failure", 255, 200, 160, 560, 320);
+    dialog->getChildByTag(kWndBackgroundTag)->setName("set:Common image:panel");
+    c.dress(Place(dialog, gx::GxMenuItem::create(), wnd_type_ImageButton, "bt_grow", 20, 100, 120, 120));
+    EXPECT_EQ(road::EmptyButtonLines(root, "a screen"), c.lines) << c.what;
   }
 }
 

@@ -200,7 +200,8 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
     const bool seeThrough = line.starts_with("road: see-through ");
     const bool closeOff = line.starts_with("road: close ");
     const bool offScreen = line.starts_with("road: off screen ");
-    if (missing || outOfBox || overlap || seeThrough || closeOff || offScreen) faults.push_back(line);
+    const bool empty = line.starts_with("road: empty ");
+    if (missing || outOfBox || overlap || seeThrough || closeOff || offScreen || empty) faults.push_back(line);
   }
   return faults;
 }
