@@ -216,6 +216,67 @@ std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& pi
   return lines;
 }
 
+std::vector<std::string> ThroughLines(gx::GxNode* root, const std::string& picture) {
+  std::vector<SPicture> pictures;
+  if (root != nullptr) CollectPictures(*root, pictures);
+  std::vector<std::string> lines;
+  const gx::GxSize& size = gx::GxDirector::sharedDirector()->getWinSize();
+  const gx::GxRect screen{0, 0, size.width, size.height};
+  for (size_t first = 0; first < pictures.size(); ++first) {
+    const std::string& dialog = pictures[first].dialog;
+    if (dialog.empty() || dialog == kMainScreenDialog) continue;
+    // Each dialog once, at its first picture: its box, the one its pictures
+    // span.
+    if (std::any_of(pictures.begin(), pictures.begin() + static_cast<long>(first),
+                    [&](const SPicture& p) { return p.dialog == dialog; })) {
+      continue;
+    }
+    // Its box: what its panels span (fainter pictures are masks and shades
+    // meant to let what lies beneath show).
+    gx::GxRect box{0, 0, 0, 0};
+    for (size_t i = first; i < pictures.size(); ++i) {
+      if (pictures[i].dialog != dialog || pictures[i].alpha < kPanelAlpha) continue;
+      if (box.size.width <= 0) box = pictures[i].box;
+      const gx::GxRect& at = pictures[i].box;
+      const float x0 = std::min(box.getMinX(), at.getMinX());
+      const float y0 = std::min(box.getMinY(), at.getMinY());
+      box = {x0, y0, std::max(box.getMaxX(), at.getMaxX()) - x0, std::max(box.getMaxY(), at.getMaxY()) - y0};
+    }
+    // A point of the lower picture shows inside the box unless an opaque
+    // picture drawn after it covers the point.
+    const auto shows = [&](size_t lower, float x, float y) {
+      const bool inside = x > box.getMinX() + kEdgeSlack && x < box.getMaxX() - kEdgeSlack &&
+                          y > box.getMinY() + kEdgeSlack && y < box.getMaxY() - kEdgeSlack;
+      return inside && std::none_of(pictures.begin() + static_cast<long>(lower) + 1, pictures.end(), [&](const SPicture& cover) {
+               return cover.alpha == 255 && cover.box.containsPoint({x, y});
+             });
+    };
+    for (size_t lower = 0; lower < first; ++lower) {
+      const SPicture& under = pictures[lower];
+      // A backdrop's rim is the screen's edge.
+      if (under.dialog.empty() || under.dialog == kMainScreenDialog || under.alpha < kPanelAlpha ||
+          BoxHolds(under.box, screen)) {
+        continue;
+      }
+      // Its rim, a little inside its edges, every few points.
+      const gx::GxRect& rim = under.box;
+      constexpr float kInset = 3.0f;
+      constexpr float kStep = 4.0f;
+      bool seen = false;
+      for (float x = rim.getMinX() + kInset; !seen && x <= rim.getMaxX() - kInset; x += kStep) {
+        seen = shows(lower, x, rim.getMinY() + kInset) || shows(lower, x, rim.getMaxY() - kInset);
+      }
+      for (float y = rim.getMinY() + kInset; !seen && y <= rim.getMaxY() - kInset; y += kStep) {
+        seen = shows(lower, rim.getMinX() + kInset, y) || shows(lower, rim.getMaxX() - kInset, y);
+      }
+      if (seen) {
+        lines.push_back("road: through " + under.name + " of " + under.dialog + " under " + dialog + " on " + picture);
+      }
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& picture) {
   std::vector<std::string> lines;
   if (root != nullptr) CollectCloseButtons(*root, picture, lines);

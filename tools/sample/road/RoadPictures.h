@@ -19,6 +19,13 @@ namespace road {
 // unless an opaque picture drawn before it holds its box.
 std::vector<std::string> SeeThroughLines(gx::GxNode* root, const std::string& picture);
 
+// The pictures of a lower dialog (not the main screen's) whose rim lies
+// inside the box of a dialog drawn over it (the box its pictures span) where
+// none of that dialog's opaque pictures covers it: a frame showing through
+// the upper dialog's gaps, a line for each pair: "road: through <picture> of
+// <lower dialog> under <upper dialog> on <screen>".
+std::vector<std::string> ThroughLines(gx::GxNode* root, const std::string& picture);
+
 // The close buttons (layout buttons named "bt_close…") shown in the tree
 // whose middle lies off the box of the window that holds them, a line each:
 // "road: close <button> off its box <window> on <screen>".

@@ -304,6 +304,7 @@ void CRoadPlayer::TakePicture(const std::string& name) {
   for (const std::string& line : SeeThroughLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : CloseButtonLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : EmptyButtonLines(scene, name)) std::printf("%s\n", line.c_str());
+  for (const std::string& line : ThroughLines(scene, name)) std::printf("%s\n", line.c_str());
   for (const std::string& line : OffScreenLines(scene, name)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();

@@ -2,7 +2,8 @@
 // close button whose middle lies off the window that holds it, each have a
 // line; an opaque panel, a translucent picture on it, a blank picture and
 // the main screen's own pictures have none; an image button that draws only
-// the panel it lies on is an empty box.
+// the panel it lies on is an empty box; a lower dialog's frame seen through
+// an upper dialog's gap has a line.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,49 @@ TEST_F(RoadPicturesTest, ADialogsPictureTheMapShowsThroughHasALine) {
     gx::GxNode* root = gx::GxNode::create();
     c.build(root);
     EXPECT_EQ(road::SeeThroughLines(root, "a screen"), c.lines) << c.what;
+  }
+}
+
+TEST_F(RoadPicturesTest, ALowerDialogsFrameShowingThroughAnUpperDialogsGapHasALine) {
+  // The common background's small frame lies at 180..780 × 80..540 on its
+  // backdrop, whose rim is the screen's edge.
+  const struct {
+    const char* what;
+    void (*build)(gx::GxNode* dialog);
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two panels with a gap between them over the frame's rim",
+       [](gx::GxNode* dialog) {
+         Picture(dialog, "panel_left", 255, 40, 40, 420, 560);
+         Picture(dialog, "panel_right", 255, 500, 40, 420, 560);
+       },
+       {"road: through pic_small of wnd_bg under task on a screen"}},
+      {"an opaque back over the dialog's whole box",
+       [](gx::GxNode* dialog) {
+         Picture(dialog, "pic_back", 255, 40, 40, 880, 560);
+         Picture(dialog, "panel_left", 255, 40, 40, 420, 560);
+         Picture(dialog, "panel_right", 255, 500, 40, 420, 560);
+       },
+       {}},
+      {"a small dialog inside the frame, its rim outside the dialog's box",
+       [](gx::GxNode* dialog) { Picture(dialog, "panel", 255, 300, 200, 300, 200); }, {}},
+      {"a faint mask over the rim, the dialog's panel inside the frame",
+       [](gx::GxNode* dialog) {
+         Picture(dialog, "pic_mask", 120, 0, 0, 960, 640);
+         Picture(dialog, "panel", 255, 300, 200, 300, 200);
+       },
+       {}},
+      {"a translucent back over the rim",
+       [](gx::GxNode* dialog) { Picture(dialog, "pic_back", 220, 40, 40, 880, 560); },
+       {"road: through pic_small of wnd_bg under task on a screen"}},
+  };
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    gx::GxNode* background = Place(root, gx::GxNode::create(), wnd_type_Window, "wnd_bg", 0, 0, 960, 640);
+    Picture(background, "image_bg", 255, 0, 0, 960, 640);
+    Picture(background, "pic_small", 255, 180, 80, 600, 460);
+    c.build(Place(root, gx::GxNode::create(), wnd_type_Window, "task", 0, 0, 960, 640));
+    EXPECT_EQ(road::ThroughLines(root, "a screen"), c.lines) << c.what;
   }
 }
 

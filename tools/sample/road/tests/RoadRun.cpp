@@ -201,7 +201,10 @@ std::vector<std::string> RoadLogFaults(const std::string& output) {
     const bool closeOff = line.starts_with("road: close ");
     const bool offScreen = line.starts_with("road: off screen ");
     const bool empty = line.starts_with("road: empty ");
-    if (missing || outOfBox || overlap || seeThrough || closeOff || offScreen || empty) faults.push_back(line);
+    const bool through = line.starts_with("road: through ");
+    if (missing || outOfBox || overlap || seeThrough || closeOff || offScreen || empty || through) {
+      faults.push_back(line);
+    }
   }
   return faults;
 }
