@@ -254,7 +254,10 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
   const SPicture hit = ReadPicture(run.folder + "monster_hit.png");
   ASSERT_FALSE(hit.empty());
   EXPECT_GE(count(hit, 600, 380, 710, 500, bubble, 40), 50);
-  EXPECT_GE(count(hit, 620, 250, 840, 420, number, 12), 100);
+  // The number flies from over the figure to a random end up to 250 points
+  // aside and 200 up, fast at first: on a slow frame the picture finds it
+  // anywhere on that way (below the target panel at the top right).
+  EXPECT_GE(count(hit, 380, 100, 960, 440, number, 12), 100);
   expectBar(hit, life + changes[0] + changes[1]);
   // Mid-harm: the bubbles still show, the first tick has taken its HP.
   const SPicture ticks = ReadPicture(run.folder + "harm_ticks.png");
