@@ -90,12 +90,14 @@ SampleGmCommand SampleStoryMissionCommand() {
     SExcelGutTalkTableListInfo story;
     story.m_Byte = kMissionStoryKind;
     story.m_Lines = {Line(kMissionStoryLine, 2, 0, kStoryChiefHead, "村长", "山贼就在营地里，小心行事！")};
-    // The guide's step into its mission first: the story waits for that
-    // mission's map.
+    // The story first, in the same answer: the guide's step then holds it
+    // in the list (the story is busy) until the mission's map is built and
+    // takes it. Sent after the step, it would wait with the messages held
+    // during the loading, and the built map may finish before they are read.
     SSimpleComMsg step;
     step.AddInt(kEnterGuideMissionStep);
     step.AddInt(0);
     step.AddInt(kGuideMissionStoryStep);
-    return {{NMSG_GS_C_COMMON_SimpleMsg, ServerPayload(step)}, {NMSG_GS_C_GutTalk, ServerPayload(story)}};
+    return {{NMSG_GS_C_GutTalk, ServerPayload(story)}, {NMSG_GS_C_COMMON_SimpleMsg, ServerPayload(step)}};
   };
 }

@@ -1,6 +1,6 @@
 // Stop "story": on the first map the player opens the chat window, asks for
 // GM rights and for the story before a mission ("..gm story"). The server
-// sends the guide's step into the guide's mission and a story of kind 1;
+// sends a story of kind 1 and the guide's step into the guide's mission;
 // once the mission's map is built the story plays over a black tint before
 // the mission starts (no start banner, no HUD). The player taps its typed
 // line; the mission then starts with the start banner.

@@ -14,6 +14,8 @@
 #include "game/protocol/GmRecords.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/protocol/SimpleComMsg.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/protocol/VoiceChatRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameChat.h"
@@ -164,6 +166,26 @@ TEST_F(SampleChat, GMCommandsRunAfterTheRightsRequest) {
   got = Ask(NMSG_C_GS_GM_GMCmd, say, 1);
   ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_CS_C_CHAT_ChanelChat);
   EXPECT_EQ(ReadReply<SCS2CC_ChanelChat>(*got.front()).m_Info.m_strText, "hello");
+}
+
+// The story before the guide's mission comes in the same answer as the step
+// into that mission, and before it: the step holds the story in the client's
+// list until the mission's map is built, which may finish before anything
+// sent after the step is read.
+TEST_F(SampleChat, TheMissionsStoryComesBeforeTheGuidesStepIntoIt) {
+  SActActiveGMRightInfo rights;
+  rights.m_strText = " key";
+  Ask(NMSG_C_CS_GM_ActiveGMRight, rights, 1);
+  SCC2GS_GMCmd story;
+  story.m_strCmd = " story";
+  NFX30::LPackList got = Ask(NMSG_C_GS_GM_GMCmd, story, 2);
+  ASSERT_EQ(got.size(), 2u);
+  ASSERT_EQ(got.front()->GetMPack()->GetMsgID(), NMSG_GS_C_GutTalk);
+  EXPECT_EQ(ReadReply<SExcelGutTalkTableListInfo>(*got.front()).m_Byte, 1);
+  ASSERT_EQ(got.back()->GetMPack()->GetMsgID(), NMSG_GS_C_COMMON_SimpleMsg);
+  int kind = -1;
+  EXPECT_TRUE(ReadReply<SSimpleComMsg>(*got.back()).GetInt(1, kind));
+  EXPECT_EQ(kind, 1) << "the step into the guide's mission";
 }
 
 }  // namespace
