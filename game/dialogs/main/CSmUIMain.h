@@ -86,6 +86,8 @@ class CSmUIMain : public CSmUIXMLBase {
   const std::string& GetTickerText() const { return m_strTickerText; }
   bool IsTickerIdle() const { return m_bTickerIdle; }
   void OnTickerClicked();
+  // A row's voice button: plays the held clip or asks for it; nothing for a
+  // voice id negative as a signed number.
   void OnVoiceChatClicked(gx::GxObject* sender);
   // A GBK notice of a kind: 0, 1 and 3 become a system line of the chat
   // lists (3 in red, the others green), every kind but 0 runs through the

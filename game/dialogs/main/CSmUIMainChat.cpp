@@ -2,6 +2,7 @@
 // chat button's new-line hint, the one-line ticker, and the system notices
 // it passes to the chat lists and the centre message bar.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUICenterMessageTop.h"
@@ -158,7 +159,8 @@ void CSmUIMain::OnTickerClicked() {
 
 void CSmUIMain::OnVoiceChatClicked(gx::GxObject* sender) {
   const auto voice = m_VoiceOfButton.find(dynamic_cast<gx::GxNode*>(sender));
-  if (voice == m_VoiceOfButton.end() || voice->second == kNoVoiceID) return;
+  // A voice id negative as a signed number names no clip.
+  if (voice == m_VoiceOfButton.end() || static_cast<int32_t>(voice->second) < 0) return;
   CClientChat& chat = *GetClientChatSystem();
   if (chat.IsHaveVoiceData(voice->second)) {
     chat.PlayVoice(voice->second);

@@ -1,4 +1,5 @@
 // The main screen's chat strip, ticker and system notices.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,26 @@ TEST_F(MainChatTest, AVoiceRowShowsItsSecondsAndACachedClipPlaysAtOnce) {
   EXPECT_EQ(m_Voice.m_Played, played);
   m_pMain->OnVoiceChatClicked(Cell(0)->GetMenuItem("bt_VoiceChat"));
   EXPECT_EQ(m_Voice.m_Played, played) << "a text row's button does nothing";
+}
+
+// A voice id negative as a signed number names no clip: its button neither
+// plays a held clip nor asks the server for one.
+TEST_F(MainChatTest, AVoiceButtonWithANegativeIdDoesNothing) {
+  RecordSends();
+  const struct {
+    uint32_t id;
+    bool held;
+  } cases[] = {{0x80000000u, true}, {0xFFFFFFFEu, true}, {0x80000001u, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.held) CVoiceChatCache::GetInstance()->AddVoiceData(c.id, {4, 5, 6});
+    AddVoiceLine(c.id, 1000);
+    gx::GxMenuItem* button = Cell(0)->GetMenuItem("bt_VoiceChat");
+    ASSERT_TRUE(button->isVisible());
+    m_pMain->OnVoiceChatClicked(button);
+  }
+  EXPECT_TRUE(m_Voice.m_Played.empty());
+  EXPECT_TRUE(m_pRecorder->TakeSent().empty());
 }
 
 TEST_F(MainChatTest, ATickerTextGivenWhilePlayingOnlyReplacesTheStoredOne) {
