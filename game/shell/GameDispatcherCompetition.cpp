@@ -57,6 +57,7 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
       if (!Read(run, header, "sOpenDlgRt", __LINE__)) return true;
       ShowWaiting(false);
       GetUIRoot().m_UIDeadWar_ViewDlg.ShowDlg(run);
+      GetUIRoot().m_UIMain.OnDeadWarStateHook();
       return true;
     }
     case NMSG_GS_C_DeadWarSelGroup: {
@@ -93,6 +94,7 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     case NMSG_GS_C_DeadWarRemainTimes: {
       S_GS_C_DeadWar_RemainTimes runs;
       if (Read(runs, header, "sOpenDlgRt", __LINE__)) {
+        GetUIRoot().m_UIMain.OnDeadWarStateHook();
         GetUIRoot().m_UIActivitySelWnd.SetDeadWarRemainTimes(runs.m_RemainingRuns);
       }
       return true;

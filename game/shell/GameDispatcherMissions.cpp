@@ -106,8 +106,15 @@ void CSmGameLayer::OnVigorConsumeInfo(const VigorConsumeInfo& info) {
   const bool whole = kind == VigorConsumeInfo::kWholeTable;
   if (whole || kind == kStageKind) GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
   if (whole || kind == kEliteKind) GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
-  if (whole || kind == kArenaKind) GetUIRoot().m_UIMain.RefreshMoneyAndVigor();
-  if (whole || kind == kStageKind) GetUIRoot().m_UIMain.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
+  CSmUIMain& main = GetUIRoot().m_UIMain;
+  if (whole || kind == kArenaKind) main.RefreshMoneyAndVigor();
+  // The stages' runs badge the task button; the stages' and the elite
+  // stages' runs go to the screen's count hook.
+  if (whole || kind == kStageKind) {
+    main.SetTrackBadge(LowByte(stored.m_B[kStageKind]));
+    main.OnVigorCountHook(LowByte(stored.m_B[kStageKind]));
+  }
+  if (whole || kind == kEliteKind) main.OnVigorCountHook(LowByte(stored.m_B[kEliteKind]));
   if (kind == kArenaKind) GetUIRoot().m_UIGymkhana.RefreshPlayerInfo();
   if (kind != kRobberyKind && kind != kEliteKind) GetUIRoot().m_UIActivitySelWnd.RefreshSelectedInfo();
 }

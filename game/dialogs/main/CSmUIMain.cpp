@@ -104,7 +104,7 @@ void CSmUIMain::RegisterButtons() {
   bind("bt_leave_ectype", &CSmUIMain::OnLeaveEctypeClicked);
   bind("bt_skip_gif", &CSmUIMain::OnSkipGifClicked);
   bind("bt_HuoDong", &CSmUIMain::OnHuoDongClicked);
-  bind("bt_ZhuShou", &CSmUIMain::OnJingJiClicked);
+  bind("bt_ZhuShou", &CSmUIMain::OnZhuShouClicked);
   bind("bt_JingJi", &CSmUIMain::OnJingJiClicked);
   bind("bt_ShangCheng", &CSmUIMain::OnShangChengClicked);
   bind("bt_zhaocai", &CSmUIMain::OnZhaoCaiClicked);

@@ -15,6 +15,7 @@ class CChatTextMeasurer;
 class CSmLabel;
 class CSmUICenterMessageTop;
 class CSmUIGongGaoDlg;
+class CSmUIJiangLi;
 class CSmUIMainUp;
 class CSmUIXMLScrollBase;
 class CSmUIRoleWnd;
@@ -135,15 +136,26 @@ class CSmUIMain : public CSmUIXMLBase {
   // Called after the prize icons change; they place nothing on their own.
   void OnArenaPrizeHook(bool) {}
   void OnSysPrizeHook(bool) {}
+  // Called after the dead war's overview and its runs left arrive; the
+  // screen shows no dead-war count.
+  void OnDeadWarStateHook() {}
+  // Called with the stages' and then the elite stages' runs (their low
+  // byte) when the vigor costs arrive; shown nowhere but the task badge.
+  void OnVigorCountHook(int) {}
   // Called with the activity list's runs left (their low byte); the count is
   // shown nowhere: the task button's badge is the stages' runs.
   void OnActivityInfoHook(int) {}
+  // Called by the mall when it asks for its goods.
+  void OnMallGoodsChanged(bool) {}
   void RelayoutMainIcons() {}
+  // The UI root's rewards centre; null without a root.
+  CSmUIJiangLi* GetJiangLiDlg();
 
   // Button actions, some also called by other dialogs.
   void OnLeaveEctypeClicked();
   void OnSkipGifClicked();
   void OnHuoDongClicked();
+  void OnZhuShouClicked();
   void OnJingJiClicked();
   void OnShangChengClicked();
   void OnZhaoCaiClicked();

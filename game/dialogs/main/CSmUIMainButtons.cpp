@@ -56,6 +56,14 @@ void CSmUIMain::OnHuoDongClicked() {
   ShowWaiting();
 }
 
+CSmUIJiangLi* CSmUIMain::GetJiangLiDlg() {
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? &ui->m_UIJiangLi : nullptr;
+}
+
+// The helper button opens the rewards centre as the arena-rewards one does.
+void CSmUIMain::OnZhuShouClicked() { OnJingJiClicked(); }
+
 void CSmUIMain::OnJingJiClicked() {
   CloseAllDlgs();
   if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.setVisible(true);

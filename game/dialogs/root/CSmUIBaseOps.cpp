@@ -54,7 +54,7 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
     case 36: return &m_UIMingGeDlg;
     case 38: return &m_UIMingGeZhaoHun;
     case 39: return &m_UIBattle;
-    case 50: return &m_UIJiangLi;
+    case 50: return m_UIMain.GetJiangLiDlg();
     case 51: return &m_UIFuLiDlg;
     case 52: return &m_UIActivitySelWnd;
     case 53: return &m_UIWishTreeDlg;

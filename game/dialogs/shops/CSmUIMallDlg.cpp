@@ -91,6 +91,7 @@ void CSmUIMallDlg::RequestMallGoods(bool refreshOnly) {
   request.m_FirstInt = refreshOnly ? 1 : -1;
   SendMsgClientToGameServer(NMSG_C_GS_MallGoodsInfo, request, false);
   ShowGameWaiting(true);
+  if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnMallGoodsChanged(refreshOnly);
 }
 
 void CSmUIMallDlg::OnMallGoodsInfo(const SMallGoodsInfoCmd& record) {

@@ -34,8 +34,8 @@ class CSmUIMallDlg : public CSmUIXMLBase {
   // The purchase dialog the other pages open, the tips of the goods and the
   // common message box, which holds purchases back while it is up.
   void SetDialogs(CSmUIMallBuyItemDlg* buyDlg, CItemTips* tips, gx::GxNode* messageBox);
-  // Asks for the goods list behind the waiting box; the answer to a request
-  // that is not refreshOnly opens the mall.
+  // Asks for the goods list behind the waiting box and tells the main
+  // screen; the answer to a request that is not refreshOnly opens the mall.
   void RequestMallGoods(bool refreshOnly);
   // A goods list: replaces pages and goods and shows page 0.
   void OnMallGoodsInfo(const SMallGoodsInfoCmd& record);

@@ -139,8 +139,10 @@ TEST_F(UIRootOpsTest, NumbersOutsideTheTableNameNoDialog) {
   }
 }
 
+// The main screen reaches the root's rewards centre, which type 50 names.
 TEST_F(UIRootOpsTest, TheMainScreenIsTheRootsOwn) {
   EXPECT_EQ(m_pUI->GetDlgByType(7), &m_pUI->m_UIMain);
+  EXPECT_EQ(m_pUI->m_UIMain.GetJiangLiDlg(), &m_pUI->m_UIJiangLi);
 }
 
 TEST_F(UIRootOpsTest, TheTutorialMessageBoxIsTheRootsOwn) {
