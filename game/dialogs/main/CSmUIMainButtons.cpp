@@ -148,8 +148,8 @@ void CSmUIMain::OnChuMoClicked() {
 }
 
 void CSmUIMain::OnChatClicked() {
-  SetChatHint(false);
   if (m_pMainUp != nullptr) m_pMainUp->OnChat();
+  SetChatHint(false);
 }
 
 void CSmUIMain::OnBaoYueClicked() {
