@@ -126,27 +126,26 @@ void CSmUINpcShop::Close(bool notify) {
   SendMsgClientToGameServer(NMSG_C_GS_NormalShopClose, request, false);
 }
 
-void CSmUINpcShop::SellItem(unsigned long long itemID) {
+bool CSmUINpcShop::SellItem(uint32_t low, uint32_t high) {
   const SGS2CC_NormalShopRet& shop = GetNowShopInfo();
   SCC2GS_NormalShopTrade trade;
   trade.m_TradeKind = kTradeSell;
   trade.m_NpcObjectID = shop.m_NpcObjectID;
-  trade.m_ItemID = itemID;
+  trade.m_ItemID = static_cast<unsigned long long>(high) << 32 | low;
   trade.m_Count = 1;
   trade.m_ShopID = shop.m_ShopID;
   trade.m_ShopFlag = shop.m_ShopFlag;
   SendMsgClientToGameServer(NMSG_C_GS_NormalShopSell, trade, false);
+  return true;
 }
 
 bool CSmUINpcShop::BuyItem(uint32_t goodsID, int price, unsigned long long itemID) {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
   if (ingots < price) {
+    // OK opens the recharge as the main screen's recharge button does.
     ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
-      if (CSmUIBase* ui = GetUI()) {
-        ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
-        ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
-      }
+      if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
     });
     return false;
   }

@@ -43,8 +43,9 @@ class CSmUINpcShop : public CSmUIXMLBase {
   void OnShopRet(const SGS2CC_NormalShopRet& reply);
   // Hidden while shown; with notify the server hears it (30753).
   void Close(bool notify);
-  // 30755 for one unit of the bag item.
-  void SellItem(unsigned long long itemID);
+  // 30755 for one unit of the bag item whose 64-bit id has these two
+  // halves; true.
+  bool SellItem(uint32_t low, uint32_t high);
   // The buy checks (ingots, bag, VIP day counter); 30754 when they pass.
   bool BuyItem(uint32_t goodsID, int price, unsigned long long itemID);
   void RefreshIngots();

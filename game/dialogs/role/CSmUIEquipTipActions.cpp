@@ -107,7 +107,9 @@ void CSmUIEquipTip::OnSellClicked() {
 }
 
 void CSmUIEquipTip::OnSellConfirmed() {
-  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_ItemInfo.m_ItemID);
+  // The shop takes the id's two halves, low first.
+  const unsigned long long id = m_ItemInfo.m_ItemID;
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32));
 }
 
 void CSmUIEquipTip::OnJudgeResult(uint8_t result, const SGLItemInfo& item) {

@@ -152,7 +152,9 @@ void CSmUIGemTip::OnDiscardClicked() {
 }
 
 void CSmUIGemTip::OnSellConfirmed() {
-  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_GemInfo.m_ItemID);
+  // The shop takes the id's two halves, low first.
+  const unsigned long long id = m_GemInfo.m_ItemID;
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32));
 }
 
 void CSmUIGemTip::gxTouchEnded(gx::GxTouch*, gx::GxEvent*) { Hide(); }

@@ -172,7 +172,9 @@ void CSmUIItemTip::OnDropClicked() {
 }
 
 void CSmUIItemTip::OnSellConfirmed() {
-  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(m_ItemInfo.m_ItemID);
+  // The shop takes the id's two halves, low first.
+  const unsigned long long id = m_ItemInfo.m_ItemID;
+  if (CSmUIBase* ui = GetUI()) ui->m_UINpcShop.SellItem(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32));
 }
 
 void CSmUIItemTip::HideOnOutsideTouch() {

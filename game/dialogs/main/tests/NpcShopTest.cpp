@@ -300,7 +300,7 @@ TEST_F(NpcShopTest, RequestsInTheirWireForm) {
     m_pShop->OpenShop(kShopNpc, kShop, 7);
     Press("bt_Buy_0");               // goods 10 on page 2, with an item id: source 2
     m_pShop->BuyItem(101, 10, ~0ULL);  // without an item id: source 1
-    m_pShop->SellItem(0x0123456789ABCDEFULL);
+    EXPECT_TRUE(m_pShop->SellItem(0x89ABCDEF, 0x01234567));  // the id's low half, then its high half
     m_pShop->Close(true);
   });
   ASSERT_EQ(sent.size(), 5u);
