@@ -7,6 +7,7 @@
 #include "game/dialogs/battle/StickCircle.h"
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/main/CSmUIMainUp.h"
+#include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-// The function-open type of each row button; 255: always open.
-constexpr uint8_t kFirstRowTypes[CSmUIMain::kFirstRowCount] = {CSmUIMain::kNoButton, 31, 30};
-constexpr uint8_t kSecondRowTypes[CSmUIMain::kSecondRowCount] = {45, 38, 39, 40, 41, 42, 43, 44};
-
 constexpr float kElasticPeriod = 1.2f;
 constexpr float kSlideTime = 1.0f;
 constexpr float kFirstRowSlide = 110;
@@ -42,9 +39,10 @@ gx::GxFiniteTimeAction* Elastic(gx::GxActionInterval* action) {
   return gx::GxEaseElasticOut::create(action, kElasticPeriod);
 }
 
-// Shown when its type is always open or opens at the player's shown level.
+// Shown when its function-open type (the tutorial's type of the button) is
+// none or opens at the player's shown level.
 bool IsTypeOpen(uint8_t type) {
-  if (type == CSmUIMain::kNoButton) return true;
+  if (type == CSmUINewHand::kNoType) return true;
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const int level = player != nullptr ? player->m_CharInfo.GetClientShowLevel() : 1;
   return gFormulaPara_Orlyx.m_MenuOpenLevels[type] <= level;
@@ -77,13 +75,17 @@ gx::GxMenuItem* CSmUIMain::RowButton(int index, int rowCount) const {
 
 void CSmUIMain::RefreshFirstRow() {
   for (int i = 0; i < kFirstRowCount; ++i) {
-    if (m_pFirstRow[i] != nullptr) m_pFirstRow[i]->setVisible(IsTypeOpen(kFirstRowTypes[i]));
+    if (m_pFirstRow[i] != nullptr) {
+      m_pFirstRow[i]->setVisible(IsTypeOpen(CSmUINewHand::GetMainMenuType(static_cast<uint8_t>(i))));
+    }
   }
 }
 
 void CSmUIMain::RefreshSecondRow() {
   for (int i = 0; i < kSecondRowCount; ++i) {
-    if (m_pSecondRow[i] != nullptr) m_pSecondRow[i]->setVisible(IsTypeOpen(kSecondRowTypes[i]));
+    if (m_pSecondRow[i] != nullptr) {
+      m_pSecondRow[i]->setVisible(IsTypeOpen(CSmUINewHand::GetMainMenu2Type(static_cast<uint8_t>(i))));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/dialogs/main/CSmUIMain.h"
+#include "game/dialogs/main/CSmUINewHand.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kMenuButtonNames[CSmUIMainUp::kMenuButtonCount] = {
     "bt_person_attr", "bt_ZhaoMu", "bt_qianghua", "bt_Foster", "bt_HunPo", "bt_daxia"};
-// The menu-open level entry of each menu button; -1: always shown.
-constexpr int kMenuButtonLevelEntry[CSmUIMainUp::kMenuButtonCount] = {7, -1, 4, 19, 0, 20};
 constexpr float kSlideHeight = 120;
 constexpr float kElasticPeriod = 1.2f;
 
@@ -171,8 +170,10 @@ void CSmUIMainUp::ArrangeMenu() {
   for (int i = 0; i < kMenuButtonCount; ++i) {
     gx::GxMenuItem* button = m_pMenuBtn[i];
     if (button == nullptr) continue;
-    const int entry = kMenuButtonLevelEntry[i];
-    if (entry >= 0 && level < gFormulaPara_Orlyx.m_MenuOpenLevels[entry]) {
+    // The tutorial's type of the button is its menu-open level entry; 255:
+    // always shown.
+    const uint8_t entry = CSmUINewHand::GetTopBarMenuType(static_cast<uint8_t>(i));
+    if (entry != CSmUINewHand::kNoType && level < gFormulaPara_Orlyx.m_MenuOpenLevels[entry]) {
       button->setVisible(false);
       continue;
     }
