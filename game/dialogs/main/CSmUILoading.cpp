@@ -66,8 +66,9 @@ void CSmUILoading::setVisible(bool visible) {
     return;
   }
   ShowTip();
-  // The field-combat HUD (and its pad) hides under the loading screen.
-  if (CSmUIBase* ui = GetUI()) ui->m_BattleControlDlg.setVisible(false);
+  // A shown field-combat HUD (and its pad) hides under the loading screen.
+  CSmUIBase* ui = GetUI();
+  if (ui != nullptr && ui->m_BattleControlDlg.isVisible()) ui->m_BattleControlDlg.setVisible(false);
   if (!m_pEndMarker && m_pBar) {
     m_pEndMarker = CreateEffectOnNodeAttachFirst(gx::GxPoint(0, 0), kEndMarkerZOrder, kEndMarkerEffect, m_pBar);
     if (m_pEndMarker) m_pEndMarker->retain();

@@ -136,15 +136,21 @@ TEST_F(LoadingTest, TheTipComesFromTheRangeOrIsText3000) {
   }
 }
 
-TEST_F(LoadingTest, AShowPicksOneAdHidesTheHudAndPutsTheLogoEffectOnUntilTheHide) {
+// A shown HUD is told to hide; a hidden one is left alone.
+TEST_F(LoadingTest, AShowPicksOneAdHidesAShownHudAndPutsTheLogoEffectOnUntilTheHide) {
+  CSmUIXMLBase& hud = m_Root->m_BattleControlDlg;
   for (int draw : {0, 1, 2, 7}) {
     CScriptedRandom draws({draw});
+    const bool hudShown = draw < 2;
+    hud.CSmUIXMLBase::setVisible(hudShown);
+    const int hidesBefore = m_nHudHides;
     m_pLoading->setVisible(true);
     EXPECT_EQ(m_pLoading->GetImage("image_ad")->isVisible(), draw % 2 == 0) << draw;
     EXPECT_EQ(m_pLoading->GetImage("image_ad1")->isVisible(), draw % 2 == 1) << draw;
+    EXPECT_EQ(m_nHudHides - hidesBefore, hudShown ? 1 : 0) << draw;
+    EXPECT_FALSE(hud.isVisible()) << draw;
     m_pLoading->setVisible(false);
   }
-  EXPECT_EQ(m_nHudHides, 4);
   EXPECT_EQ(m_LogoEffects, (std::vector<int>{296, 296, 296, 296}));
   EXPECT_EQ(Logo()->getChildByTag(kLogoEffectTag), nullptr);
   m_pLoading->setVisible(true);
