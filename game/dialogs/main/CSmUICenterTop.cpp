@@ -4,6 +4,8 @@
 
 #include "game/ui/CSmLabel.h"
 
+CSmUICenterTop::~CSmUICenterTop() { unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUICenterTop::UpdateNotice)); }
+
 bool CSmUICenterTop::BuildDlg() {
   if (!BuildByXml("ui_Center_top.layout")) return false;
   SetWndScissor(true);
@@ -18,5 +20,6 @@ bool CSmUICenterTop::BuildDlg() {
     }
     if (slot.m_pPic != nullptr) slot.m_pPic->setVisible(false);
   }
+  schedule(static_cast<gx::SEL_SCHEDULE>(&CSmUICenterTop::UpdateNotice));
   return true;
 }

@@ -19,8 +19,13 @@ class CSmUICenterTop : public CSmUIXMLBase {
  public:
   static constexpr int kSlotCount = 5;
 
-  // Clipped to its root window. False when the layout does not build.
+  ~CSmUICenterTop() override;
+
+  // Clipped to its root window; schedules the frame step. False when the
+  // layout does not build.
   bool BuildDlg();
+  // The frame step: the bar holds no shown notice, so nothing moves.
+  void UpdateNotice(float) {}
 
   const SCurNoticeInfo& GetSlot(int index) const { return m_Slots[index]; }
 
