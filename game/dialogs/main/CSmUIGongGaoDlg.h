@@ -25,8 +25,7 @@ class CSmUIGongGaoDlg : public CSmUIXMLBase {
   // Splits the text (the kept one when empty) into notices and fills the
   // tabs; a text without notices leaves the tabs as they are.
   void ParseNotices(const std::string& text);
-  // Showing is refused while no notice text was received. The top bar
-  // hides while it shows.
+  // Showing is refused while no notice text was received.
   void ShowDlg(bool show);
   // Shows the notice's title and body, the body's top at the area's top;
   // nothing for an index without a notice.
