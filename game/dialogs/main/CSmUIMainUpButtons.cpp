@@ -63,9 +63,10 @@ void CSmUIMainUp::OnMainMenu() {
   CloseAllDlgs();
   SetToggleLook(ELook::kRegain);
   m_bShowClose = false;
-  if (m_pRoleWnd != nullptr && m_pRoleWnd->IsNeedBackBoardWnd()) {
+  // The inspecting role window, opened from the ranking board, leads back to it.
+  if (CSmUIRoleWnd* inspect = GetCheckRoleWnd(); inspect != nullptr && inspect->IsNeedBackBoardWnd()) {
     if (CSmUIBase* ui = GetUI()) ui->m_UICreditBaord.ShowBoard();
-    m_pRoleWnd->SetNeedBackBoardWnd(false);
+    inspect->SetNeedBackBoardWnd(false);
   }
 }
 

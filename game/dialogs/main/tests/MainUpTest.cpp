@@ -123,19 +123,29 @@ TEST_F(MainUpTest, TheToggleOpensClosesAndClosesEverythingAfterShowCloseButton) 
   EXPECT_EQ(steps.size(), 4u);
 }
 
-TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheRoleWindowAsks) {
-  CSmUIRoleWnd* role = NewWindow();
+// The inspecting role window asks; the bar's own role window does not.
+TEST_F(MainUpTest, AToggleAfterCloseReturnsToTheRankingBoardWhenTheInspectingWindowAsks) {
   const dialogkit::CTestRoot& root = *m_pUIRoot;
-  m_pBar->SetRoleWnd(role);
-  role->SetNeedBackBoardWnd(true);
+  CSmUIRoleWnd* own = NewWindow();
+  m_pBar->SetRoleWnd(own);
+  own->SetNeedBackBoardWnd(true);
   m_pBar->ShowCloseButton();
   m_Log.clear();
   m_pBar->OnMainMenu();
-  // The feature dialogs closed (which asks the bar back), then the board
-  // over its large backdrop, the bar hidden.
-  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked", "bar shown checked", "bar hidden"}));
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked"}));
+  EXPECT_FALSE(root->m_UICreditBaord.isVisible());
+  EXPECT_TRUE(own->IsNeedBackBoardWnd());
+
+  CSmUIRoleWnd* inspect = NewWindow(true);
+  inspect->SetNeedBackBoardWnd(true);
+  m_pBar->ShowCloseButton();
+  m_Log.clear();
+  m_pBar->OnMainMenu();
+  // The inspecting window, hidden with the feature dialogs, leads back to the
+  // root's ranking board itself; the toggle finds the request answered.
+  EXPECT_EQ(m_Log, (roletest::Log{"close all", "bar shown checked"}));
   EXPECT_TRUE(root->m_UICreditBaord.isVisible()) << "the root's ranking board";
-  EXPECT_FALSE(role->IsNeedBackBoardWnd());
+  EXPECT_FALSE(inspect->IsNeedBackBoardWnd());
 }
 
 TEST_F(MainUpTest, SetBarHiddenIgnoresACheckedShowUnderTheBattleScreenOrTheFullBackground) {
