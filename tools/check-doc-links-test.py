@@ -179,6 +179,170 @@ class DocLinksTest(unittest.TestCase):
                 self.assertEqual(got_code, code, out)
                 self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
 
+    def test_what_a_file_declares_for_others_to_name(self):
+        cases = [
+            ("classes, members, free functions, aliases and constants of a header",
+             "lib/A.h", "#pragma once\n#include <string>\nnamespace gx {\nclass CNode : public Base {\n public:\n"
+             "  CNode();\n  virtual ~CNode();\n  static CNode* create(int tag);\n  void Show(bool shown) override;\n"
+             "  std::string m_strName;\n  struct SPart { int m_n; };\n};\nusing NodeList = std::vector<CNode*>;\n"
+             "inline constexpr int kTagSprite = 151;\nvoid DrawNode(const CNode& node);\n}  // namespace gx\n",
+             {("CNode", None), ("create", "CNode"), ("Show", "CNode"), ("SPart", "CNode"), ("NodeList", None),
+              ("kTagSprite", None), ("DrawNode", None)}),
+            ("forward declarations, comments, literals and macros name nothing",
+             "lib/B.h", "#pragma once\n#define BIG_NAME(x) Hidden(x)\nclass CElsewhere;\nstruct SAlso;\n"
+             "// class CComment { void Said(); };\nconst char* kText = \"void Quoted();\";\nGX_DECLARE(Thing);\n",
+             {("kText", None)}),
+            ("a source's definitions, its anonymous namespace, statics and main aside",
+             "lib/C.cpp", "#include \"lib/A.h\"\nnamespace {\nint Helper() { return 1; }\nstruct SLocal {};\n}\n"
+             "static int Counter;\nstatic void Tick() {}\nvoid CNode::Show(bool shown) { Helper(); }\n"
+             "gx::CNode* gx::CNode::create(int tag) { return nullptr; }\nint main() { return 0; }\n",
+             {("Show", "CNode"), ("create", "CNode")}),
+            ("an unscoped enumeration's values, a scoped one's by its name",
+             "lib/D.h", "enum EKind { kNone = 0, kOne = kNone + 1 };\nenum class ELook : int { kOpen, kClose };\n"
+             "class CBar { enum { kInner = 2 }; };\n",
+             {("EKind", None), ("kNone", None), ("kOne", None), ("ELook", None), ("CBar", None),
+              ("kInner", "CBar")}),
+        ]
+        for name, path, text, names in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as root:
+                    os.makedirs(os.path.join(root, os.path.dirname(path)))
+                    with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                        f.write(text)
+                    check.declarations.cache_clear()
+                    self.assertEqual(set(check.declared_names(root, path)), names)
+
+    def test_a_named_test_names_the_rows_code(self):
+        dialog = ('game/heroes/CSkillLearnDlg.h', '#pragma once\n#include "game/heroes/CSkillPage.h"\n'
+                  'class CSkillLearnDlg {\n public:\n  void ShowDlg(bool show);\n  CSkillPage& GetActiveDlg();\n};\n')
+        page = ('game/heroes/CSkillPage.h', '#pragma once\nclass CSkillPage {\n public:\n  void RefreshDlg();\n'
+                '  void SelectSkill(int skill);\n};\n')
+        panel = ('game/heroes/CSkillPanel.h', '#pragma once\n#include "game/heroes/CSkillLearnDlg.h"\n'
+                 'class CSkillPanel : public CSkillLearnDlg {};\n')
+        fixture = ('game/heroes/tests/SkillDlgFixture.h', '#pragma once\n#include "game/heroes/CSkillLearnDlg.h"\n'
+                   'struct SkillDlgTest {\n  CSkillLearnDlg m_Dlg;\n  CSkillPage* Page();\n};\n')
+        tests = {
+            "SkillLearnDlgTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                                 'TEST(SkillLearnDlg, Shows) { CSkillLearnDlg dialog; dialog.ShowDlg(true); }\n',
+            "ActivePageTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                              'TEST_F(SkillDlgTest, Refreshes) { Page()->RefreshDlg(); }\n',
+            "PassivePageTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                               'TEST_F(SkillDlgTest, Selects) { Page()->SelectSkill(2); }\n',
+            "FixtureOnlyTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                               '// Opens the CSkillLearnDlg.\nTEST_F(SkillDlgTest, Opens) { Open("CSkillLearnDlg"); }\n',
+            "FixtureClassTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                                'TEST_F(SkillDlgTest, Shows) { m_Dlg.ShowDlg(true); }\n',
+            "PanelTest": '#include "game/heroes/CSkillPanel.h"\nTEST(Panel, Shows) { CSkillPanel p; p.ShowDlg(true); }\n',
+            "DialogPageTest": '#include "game/heroes/tests/SkillDlgFixture.h"\n'
+                              'TEST_F(SkillDlgTest, Refreshes) { m_Dlg.GetActiveDlg().RefreshDlg(); }\n',
+        }
+        head = "| `game/heroes/` | what it holds | tests |\n|---|---|---|\n"
+
+        def run(dialog_tests, page_tests, panel_tests):
+            cells = [("CSkillLearnDlg.h", dialog_tests), ("CSkillPage.h", page_tests), ("CSkillPanel.h", panel_tests)]
+            page_text = head + "".join(
+                f"| `{name}` | x | {', '.join(f'`tests/{t}.cpp`' for t in named) or '—'} |\n" for name, named in cells)
+            used = {t for _, named in cells for t in named}
+            files = [dialog, page, panel, fixture] + [(f"game/heroes/tests/{t}.cpp", tests[t]) for t in sorted(used)]
+            return run_check("[h](docs/heroes.md)\n", {"heroes.md": page_text}, files=files)
+
+        none = "names none of the row's classes, functions and constants (file table of game/heroes/)"
+        cases = [
+            ("the skill dialog's row with the page tests",
+             ["SkillLearnDlgTest", "ActivePageTest", "PassivePageTest"], ["ActivePageTest", "PassivePageTest"], [], 1,
+             [f"docs/heroes.md:3: game/heroes/tests/ActivePageTest.cpp: {none}",
+              f"docs/heroes.md:3: game/heroes/tests/PassivePageTest.cpp: {none}"]),
+            ("a fixture's include alone, the class only in a comment and a string",
+             ["SkillLearnDlgTest", "FixtureOnlyTest"], [], [], 1,
+             [f"docs/heroes.md:3: game/heroes/tests/FixtureOnlyTest.cpp: {none}"]),
+            ("a test that names the row's class", ["SkillLearnDlgTest"], [], [], 0, []),
+            ("a member called on an object of the class the fixture names", ["FixtureClassTest"], [], [], 0, []),
+            ("a member called on an object of a class derived from the row's", ["PanelTest"], [], ["PanelTest"], 0, []),
+            ('"—" on the rows no test names', ["SkillLearnDlgTest"], [], [], 0, []),
+            ('"—" on a row a test names and includes', [], ["DialogPageTest"], [], 1,
+             ['docs/heroes.md:3: "—", but game/heroes/tests/DialogPageTest.cpp names GetActiveDlg of the row: name the '
+              'test (file table of game/heroes/)']),
+        ]
+        for name, dialog_tests, page_tests, panel_tests, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run(dialog_tests, page_tests, panel_tests)
+                self.assertEqual(got_code, code, out)
+                self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
+
+    def test_a_test_reaches_a_row_through_other_code(self):
+        files = [("shop/ShopImages.h", "#pragma once\nvoid SetInsetImage(int sprite);\n"),
+                 ("shop/ShopImages.cpp", '#include "shop/ShopImages.h"\nvoid SetInsetImage(int sprite) {}\n'),
+                 ("shop/CHome.h", "#pragma once\nclass CHome {\n public:\n  void Update(float dt);\n};\n"),
+                 ("shop/CHomeRows.cpp", '#include "shop/CHome.h"\n#include "shop/ShopImages.h"\n'
+                                        "void CHome::Update(float dt) { SetInsetImage(1); }\n"),
+                 ("shop/CViewer.h", "#pragma once\nclass CViewer {\n public:\n  void Fill();\n};\n"),
+                 ("shop/CViewer.cpp", '#include "shop/CViewer.h"\n#include "shop/ShopImages.h"\n'
+                                      "void CViewer::Fill() { SetInsetImage(2); }\n"),
+                 ("shop/tests/HomeFixture.h", '#pragma once\n#include "shop/CHome.h"\n#include "gx/testing/Stage.h"\n'
+                                              "struct HomeTest {\n  CHome m_Home;\n  CStage m_Stage;\n};\n"),
+                 ("shop/tests/HomeTest.cpp", '#include "shop/tests/HomeFixture.h"\n'
+                                             "TEST_F(HomeTest, Grows) { m_Home.Update(0.5f); }\n"),
+                 ("shop/tests/ViewerTest.cpp", '#include "shop/CViewer.h"\nTEST(Viewer, Fills) { CViewer v; v.Fill(); }\n'),
+                 ("gx/testing/Stage.h", "#pragma once\nclass CStage {\n public:\n  void Step();\n};\n")]
+
+        def page(images):
+            return ("| `shop/` | what it holds | tests |\n|---|---|---|\n"
+                    f"| `ShopImages.h`, `.cpp` | the inset picture | {images} |\n"
+                    "| `CHome.h` | the home | `tests/HomeTest.cpp` |\n"
+                    "| `CHomeRows.cpp` | the home's rows | `tests/HomeTest.cpp` |\n"
+                    "| `CViewer.h`, `.cpp` | the viewer | `tests/ViewerTest.cpp` |\n\n"
+                    "| `gx/testing/` | what it holds | tests |\n|---|---|---|\n| `Stage.h` | the stage | — |\n")
+
+        def fault(why):
+            return f"docs/shop.md:3: {why} (file table of shop/)"
+
+        cases = [
+            ("a class the test names, whose files call the row's function",
+             "`tests/ViewerTest.cpp` (through `CViewer`)", []),
+            ("a class the fixture names, then a member whose source calls the row's function",
+             "`tests/HomeTest.cpp` (through `CHome`, `Update`), `tests/ViewerTest.cpp` (through `CViewer`)", []),
+            ("the same test named plainly: it reaches the row's code only through the viewer", "`tests/ViewerTest.cpp`",
+             [fault("shop/tests/ViewerTest.cpp: includes none of the row's headers (shop/ShopImages.h)")]),
+            ("a member whose class's own files do not name the row's function",
+             "`tests/HomeTest.cpp` (through `CHome`, `Fill`)",
+             [fault("shop/tests/HomeTest.cpp: through CHome: its files do not name Fill")]),
+            ("a name neither the test nor its fixture names", "`tests/ViewerTest.cpp` (through `CHome`)",
+             [fault("shop/tests/ViewerTest.cpp: names CHome neither itself nor in its fixture")]),
+            ("a class whose own files do not reach the row", "`tests/HomeTest.cpp` (through `CHome`)",
+             [fault("shop/tests/HomeTest.cpp: through CHome: its files name none of the row's classes, functions and "
+                    "constants")]),
+            ("a class of test code", "`tests/HomeTest.cpp` (through `CStage`)",
+             [fault("shop/tests/HomeTest.cpp: through CStage: no other row's file declares it")]),
+            ("other words in the cell", "`tests/ViewerTest.cpp` (through the viewer)",
+             [fault('the tests cell holds other than test files, each with its "(through `Name`)", or "—"'),
+              fault("shop/tests/ViewerTest.cpp: includes none of the row's headers (shop/ShopImages.h)")]),
+        ]
+        for name, images, broken in cases:
+            with self.subTest(name):
+                code, out = run_check("[s](docs/shop.md)\n", {"shop.md": page(images)}, files=files)
+                self.assertEqual(code, 1 if broken else 0, out)
+                self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
+
+    def test_a_test_of_test_code_needs_no_row(self):
+        files = [("lib/Node.h", "#pragma once\nclass CNode {};\n"),
+                 ("lib/tests/Bytes.h", '#pragma once\n#include "lib/Node.h"\ninline int Tag(int v) { return v; }\n'),
+                 ("lib/tests/NodeTest.cpp", '#include "lib/Node.h"\nTEST(Node, Is) { CNode node; }\n')]
+        page = "| `lib/` | what it holds | tests |\n|---|---|---|\n| `Node.h` | the node | `tests/NodeTest.cpp` |\n"
+        cases = [
+            ("the test of a test helper", '#include "lib/tests/Bytes.h"\nTEST(Bytes, Tag) { EXPECT_EQ(Tag(1), 1); }\n',
+             0, []),
+            ("a test that names the code too",
+             '#include "lib/tests/Bytes.h"\nTEST(Bytes, Node) { CNode node; EXPECT_EQ(Tag(1), 1); }\n', 1,
+             ["lib/tests/BytesTest.cpp: no row of a file table names this test file: add it to the row of the code it "
+              "tests"]),
+        ]
+        for name, text, code, broken in cases:
+            with self.subTest(name):
+                got_code, out = run_check("[l](docs/lib.md)\n", {"lib.md": page},
+                                          files=files + [("lib/tests/BytesTest.cpp", text)])
+                self.assertEqual(got_code, code, out)
+                self.assertEqual([line for line in out.splitlines() if line.startswith("lib/")], broken)
+
     def test_the_projects_docs_pass(self):
         root = os.path.dirname(os.path.dirname(CHECKER))
         self.assertEqual(check.check(root), [])
