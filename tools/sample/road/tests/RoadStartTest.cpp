@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,37 @@ TEST(SampleRoad, StopsAreFoundByTheirNamesAndANameIsTakenOnce) {
     EXPECT_FALSE(RegisterRoadStop({stop.m_strName, "again", nullptr})) << stop.m_strName;
   }
   EXPECT_EQ(FindRoadStop("nowhere"), nullptr);
+}
+
+// The stop names of the road page's table of stops ("| stop | what the
+// player does and sees |"), in the table's order.
+std::vector<std::string> StopsOfTheRoadPage() {
+  std::ifstream page(ORLYX_SOURCE_DIR "/docs/road.md");
+  std::vector<std::string> names;
+  const std::regex row(R"(^\| `([^`]+)` \|.*)");
+  bool inTable = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.rfind("| stop | what the player does and sees |", 0) == 0) {
+      inTable = true;
+    } else if (inTable && line.rfind("|", 0) != 0) {
+      break;
+    } else if (std::smatch match; inTable && std::regex_match(line, match, row)) {
+      names.push_back(match[1]);
+    }
+  }
+  return names;
+}
+
+// The road's page (which the README and --help point to) lists every stop
+// the road registers, each once, and no other.
+TEST(SampleRoad, TheRoadPageListsEveryRegisteredStopOnce) {
+  std::vector<std::string> listed = StopsOfTheRoadPage();
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> registered;
+  for (const SRoadStop& stop : RoadStops()) registered.push_back(stop.m_strName);
+  std::sort(registered.begin(), registered.end());
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed, registered);
 }
 
 }  // namespace
