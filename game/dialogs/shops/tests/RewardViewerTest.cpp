@@ -6,7 +6,10 @@
 
 #include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/GUIImage.h"
+#include "game/ui/SmGUIImageset.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/sprites/GxSprite.h"
 
@@ -76,6 +79,55 @@ TEST_F(RewardViewerTest, KindsWithoutAnIconKeepTheLayoutsPicture) {
   // Amounts are shown as signed 32-bit numbers.
   EXPECT_EQ(TextOf(row->GetLabel("lab_baoshi_shuliang")), "-1");
   EXPECT_EQ(TextOf(row->GetLabel("lab_baoshi_dengji")), "odd");
+}
+
+// The icons of kinds 0 to 4 come from two imagesets of a picture of their own
+// ("u.png"), each image at a place and size of its own.
+TEST_F(RewardViewerTest, KindsZeroToFourShowTheirIconInsetByAPointAroundTheIconsMiddle) {
+  const TempFolder& folder = m_Stage.Resources();
+  dialogkit::WritePicture(folder, "Images/ui_datafiles/imagesets/u.png", 64, 64,
+                          std::vector<unsigned char>(64 * 64 * 4, 200));
+  folder.write("Images/ui_datafiles/imagesets/c1.imageset",
+               "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_01\" Imagefile=\"u.png\">"
+               "<Image Name=\"pic_money\" XPos=\"0\" YPos=\"0\" Width=\"20\" Height=\"24\"/>"
+               "<Image Name=\"pic_Pointmoney\" XPos=\"20\" YPos=\"0\" Width=\"22\" Height=\"18\"/>"
+               "</Imageset>");
+  folder.write("Images/ui_datafiles/imagesets/c4.imageset",
+               "<?xml version=\"1.0\" ?><Imageset Name=\"NewCommon_04\" Imagefile=\"u.png\">"
+               "<Image Name=\"pic_fixtrue\" XPos=\"0\" YPos=\"30\" Width=\"16\" Height=\"16\"/>"
+               "<Image Name=\"pic_gem\" XPos=\"32\" YPos=\"30\" Width=\"30\" Height=\"32\"/>"
+               "<Image Name=\"pic_shengxing\" XPos=\"44\" YPos=\"4\" Width=\"12\" Height=\"10\"/>"
+               "</Imageset>");
+  folder.write("Images/ui_datafiles/imagesets/imagesets.xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+               "<key>ImageSetsNumber</key><string>3</string>"
+               "<key>ImageSet0</key><string>t.imageset</string>"
+               "<key>ImageSet1</key><string>c1.imageset</string>"
+               "<key>ImageSet2</key><string>c4.imageset</string></dict></plist>");
+  ASSERT_TRUE(m_Stage.LoadImagesets());
+  m_pViewer->SetReward(Reward({{0, 1, "a"}, {1, 2, "b"}, {2, 3, "c"}, {3, 4, "d"}, {4, 5, "e"}}));
+  const struct {
+    unsigned row;
+    gx::GxRect inset;  // the image's rectangle, one point in from each side
+  } cases[] = {
+      {0, gx::GxRect(1, 1, 18, 22)}, {1, gx::GxRect(21, 1, 20, 16)}, {2, gx::GxRect(1, 31, 14, 14)},
+      {3, gx::GxRect(33, 31, 28, 30)}, {4, gx::GxRect(45, 5, 10, 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.row));
+    CSmUIXMLBase* row = Row(c.row);
+    ASSERT_NE(row, nullptr);
+    gx::GxSprite* icon = GetWindowSprite(row->GetImage("pic_gemicon"));
+    ASSERT_NE(icon, nullptr);
+    const SmGUIImage* image = GetImagesetMng()->GetImage(CSmUIHomeRewardViewer::RewardIcon(static_cast<int>(c.row)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(icon->getTexture(), image->m_pTexture);
+    EXPECT_TRUE(icon->getTextureRect().equals(c.inset));
+    EXPECT_TRUE(icon->getAnchorPoint().equals(gx::GxPoint(0.5f, 0.5f)));
+    EXPECT_TRUE(icon->getPosition().equals(gx::GxPoint(18, 18)));
+    EXPECT_EQ(icon->getScaleX(), 1.0f);
+    EXPECT_EQ(icon->getScaleY(), 1.0f);
+  }
 }
 
 TEST_F(RewardViewerTest, CloseHidesTheViewerAlone) {
