@@ -24,9 +24,9 @@ class CSkillLearnDlg : public CSmUIXMLBase {
   // On screen: built and visible (before its build step it is not).
   bool IsShown() const { return IsBuild() && isVisible(); }
 
-  // The tab and close buttons. The dialog's own close leaves it as the top
-  // bar's Close does: the dialog and its background gone, the bar back with
-  // its toggle.
+  // The tab and close buttons. The dialog's own close only hides the frame:
+  // the background and the top bar stay as they are, until the top bar's
+  // Close takes them away.
   void OnActiveTab();
   void OnPassiveTab();
   void OnClose();
