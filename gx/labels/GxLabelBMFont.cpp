@@ -364,8 +364,6 @@ void GxLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 }
 
 void GxLabelBMFont::setScale(float scale) {
-  // The same scale lays nothing out again.
-  if (scale == m_fScaleX && scale == m_fScaleY) return;
   GxNode::setScale(scale);
   updateLabel();
 }

@@ -174,6 +174,16 @@ TEST_F(GxLabelBMFontTest, WrapsAtWordsOrInsideThem) {
   EXPECT_EQ(xs(label, {3, 6}), (std::vector<float>{60, 120}));
 }
 
+// The text shown as it is, unwrapped, is wrapped again by any scale set, the
+// same one too.
+TEST_F(GxLabelBMFontTest, SettingTheScaleWrapsAgain) {
+  GxLabelBMFont* label = GxLabelBMFont::create("AA AAAA", font.c_str(), 50);
+  label->setString("AA AAAA", true);
+  EXPECT_EQ(xs(label, {0, 3}), (std::vector<float>{10, 60}));
+  label->setScale(1);
+  EXPECT_EQ(xs(label, {0, 3}), (std::vector<float>{10, 10}));
+}
+
 TEST_F(GxLabelBMFontTest, FontsAreSharedAndReplacedInPlace) {
   GxLabelBMFont* label = GxLabelBMFont::create("A", font.c_str());
   GxLabelBMFont* other = GxLabelBMFont::create("B", font.c_str());
