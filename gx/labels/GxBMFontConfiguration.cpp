@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gx/base/GxDictionary.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 #include "gx/scene/GxDirector.h"
@@ -99,7 +100,8 @@ GxBMFontConfiguration* FNTConfigLoadFile(const char* fntFile) {
   if (!g_pConfigurations) {
     g_pConfigurations = GxDictionary::create();
     g_pConfigurations->retain();
-    GxDirector::registerCachePurge(GxCachePurgeRank::BitmapFonts, &FNTConfigRemoveCache);
+    // The director's purge reaches the cache through the label's purgeCachedData.
+    GxDirector::registerCachePurge(GxCachePurgeRank::BitmapFonts, &GxLabelBMFont::purgeCachedData);
   }
   if (GxObject* cached = g_pConfigurations->objectForKey(fntFile)) {
     return static_cast<GxBMFontConfiguration*>(cached);

@@ -179,15 +179,17 @@ void GxLabelBMFont::createFontChars() {
                 def->rect.size.height / scale);
     const int tag = static_cast<int>(i);
     auto* sprite = static_cast<GxSprite*>(getChildByTag(tag));
+    // A new sprite is held until it is placed: a batch whose atlas cannot
+    // grow refuses it, and the character then goes unseen.
+    GxSprite* created = nullptr;
     if (sprite) {
       sprite->setTextureRect(rect, false, rect.size);
       sprite->setVisible(true);
       sprite->setOpacity(255);
     } else {
-      sprite = new GxSprite();
+      sprite = created = new GxSprite();
       sprite->initWithTexture(texture, rect);
       addChild(sprite, 0, tag);
-      sprite->release();
     }
     sprite->setPosition(GxPoint(
         (static_cast<float>(x + def->xOffset) + def->rect.size.width * 0.5f) / scale,
@@ -197,6 +199,7 @@ void GxLabelBMFont::createFontChars() {
     sprite->setOpacityModifyRGB(m_bIsOpacityModifyRGB);
     sprite->setColor(m_tColor);
     if (m_cOpacity != 255) sprite->setOpacity(m_cOpacity);
+    if (created) created->release();
   }
 }
 
@@ -361,8 +364,6 @@ void GxLabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 }
 
 void GxLabelBMFont::setScale(float scale) {
-  // The same scale lays nothing out again.
-  if (scale == m_fScaleX && scale == m_fScaleY) return;
   GxNode::setScale(scale);
   updateLabel();
 }

@@ -246,7 +246,8 @@ void GxTMXLayer::appendTile(uint32_t gid, uint32_t x, uint32_t y) {
     if (gid & kGxTMXTileHorizontalFlag) tile->setFlipX(true);
     if (gid & kGxTMXTileVerticalFlag) tile->setFlipY(true);
   }
-  insertQuadFromSprite(tile, getTextureAtlas()->getTotalQuads());
+  // A tile the atlas cannot take is not drawn, and its cell gets no slot.
+  if (!insertQuadFromSprite(tile, getTextureAtlas()->getTotalQuads())) return;
   m_vAtlasIndexArray.push_back(x + y * static_cast<uint32_t>(m_tLayerSize.width));
 }
 

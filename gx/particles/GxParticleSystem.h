@@ -87,6 +87,11 @@ class GxParticleSystem : public GxNode, public GxTextureProtocol {
   // Kills every live particle (on the next update) and emits again.
   void resetSystem();
 
+  // The node that would draw the particles in an atlas of its own. No such
+  // node exists in this engine: drawing never reads it, and every quad
+  // belongs to the system itself.
+  virtual GxNode* getBatchNode() const { return m_pBatchNode; }
+  virtual void setBatchNode(GxNode* batchNode) { m_pBatchNode = batchNode; }
   virtual unsigned int getAtlasIndex() const { return m_uAtlasIndex; }
   virtual void setAtlasIndex(unsigned int index) { m_uAtlasIndex = index; }
   virtual unsigned int getParticleCount() const { return m_uParticleCount; }
@@ -236,6 +241,7 @@ class GxParticleSystem : public GxNode, public GxTextureProtocol {
   float m_fEmitCounter = 0;
   // During an update the next live particle; after it, the quads to draw.
   unsigned int m_uParticleIdx = 0;
+  GxNode* m_pBatchNode = nullptr;  // not retained
   unsigned int m_uAtlasIndex = 0;
   bool m_bTransformSystemDirty = false;
   unsigned int m_uAllocatedParticles = 0;

@@ -92,6 +92,8 @@ void GxParticleSystemQuad::deleteVBO() {
 
 void GxParticleSystemQuad::listenBackToForeground(GxObject*) { setupVBO(); }
 
+void GxParticleSystemQuad::setBatchNode(GxNode*) {}
+
 void GxParticleSystemQuad::setTotalParticles(unsigned int total) {
   total = std::min(total, kMaxParticles);
   if (total <= m_uAllocatedParticles) {

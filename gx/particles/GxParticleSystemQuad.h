@@ -33,6 +33,9 @@ class GxParticleSystemQuad : public GxParticleSystem {
   // Uploads the live particles' quads.
   void postStep() override;
   void draw() override;
+  // Nothing: no batch node draws particles, so the batch node stays null and
+  // the system draws its quads from its own buffers.
+  void setBatchNode(GxNode* batchNode) override;
 
   // One quad a particle, the live ones first.
   const gxQuad* getQuads() const { return m_pQuads; }

@@ -146,6 +146,7 @@ constexpr BuiltIn kBuiltIns[] = {
 };
 
 GxShaderCache* g_sharedShaderCache = nullptr;
+unsigned g_shaderCachesMade = 0;
 
 }  // namespace
 
@@ -164,7 +165,8 @@ void GxShaderCache::purgeSharedShaderCache() {
   }
 }
 
-GxShaderCache::GxShaderCache() : m_pPrograms(new GxDictionary()) {}
+GxShaderCache::GxShaderCache()
+    : m_pPrograms(new GxDictionary()), m_uGeneration(++g_shaderCachesMade) {}
 
 GxShaderCache::~GxShaderCache() { m_pPrograms->release(); }
 

@@ -28,12 +28,17 @@ class GxShaderCache : public GxObject {
   ~GxShaderCache() override;
   // The program, not retained; null for an unknown key.
   GxGLProgram* programForKey(const char* key) const;
+  // Counts the caches made in this process, from 1: a value kept beside a
+  // program's uniform locations tells whether the program is still the one
+  // they were looked up in.
+  unsigned getGeneration() const { return m_uGeneration; }
 
  private:
   GxShaderCache();
   void loadDefaultShaders();
 
   GxDictionary* m_pPrograms;
+  unsigned m_uGeneration;
 };
 
 }  // namespace gx

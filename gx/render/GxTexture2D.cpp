@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "gx/base/GxNextPOT.h"
 #include "gx/platform/GxImage.h"
 #include "gx/render/GxConfiguration.h"
 #include "gx/render/GxGL.h"
@@ -57,11 +58,16 @@ bool GxTexture2D::initWithData(const void* data, GxTexture2DPixelFormat format,
                                const GxSize& contentSize) {
   const bool known = format >= kGxTexture2DPixelFormat_RGBA8888 &&
                      format <= kGxTexture2DPixelFormat_RGB5A1;
-  // Rows are tightly packed: ask the GL for 4-byte rows only where each row
-  // really is a multiple of 4 bytes long, or it would read past the data.
+  // Rows of 4-byte alignment for RGBA8888 and for sizes of powers of two,
+  // else of 1. Rows are tightly packed: 4 only where each row really is a
+  // multiple of 4 bytes long, or the GL would read past the data.
   const unsigned long rowBytes =
       known ? static_cast<unsigned long>(pixelsWide) * kUploadFormats[format].bytesPerPixel : 0;
-  GxGL::pixelStorei(GL_UNPACK_ALIGNMENT, rowBytes % 4 == 0 ? 4 : 1);
+  const bool powersOfTwo =
+      gxNextPOT(pixelsWide) == pixelsWide && gxNextPOT(pixelsHigh) == pixelsHigh;
+  const bool fourByteRows =
+      (format == kGxTexture2DPixelFormat_RGBA8888 || powersOfTwo) && rowBytes % 4 == 0;
+  GxGL::pixelStorei(GL_UNPACK_ALIGNMENT, fourByteRows ? 4 : 1);
 
   GxGL::genTextures(1, &m_uName);
   gxGLBindTexture2D(m_uName);

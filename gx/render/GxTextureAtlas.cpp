@@ -101,12 +101,14 @@ void GxTextureAtlas::uploadBuffers() {
 }
 
 void GxTextureAtlas::updateQuad(const gxQuad* quad, unsigned index) {
+  if (index >= m_uCapacity) return;
   m_uTotalQuads = std::max(m_uTotalQuads, index + 1);
   m_pQuads[index] = *quad;
   m_bDirty = true;
 }
 
 void GxTextureAtlas::insertQuad(const gxQuad* quad, unsigned index) {
+  if (m_uTotalQuads >= m_uCapacity || index > m_uTotalQuads) return;
   ++m_uTotalQuads;
   const unsigned moving = m_uTotalQuads - 1 - index;
   if (moving) std::memmove(&m_pQuads[index + 1], &m_pQuads[index], moving * sizeof(gxQuad));
@@ -115,6 +117,7 @@ void GxTextureAtlas::insertQuad(const gxQuad* quad, unsigned index) {
 }
 
 void GxTextureAtlas::removeQuadAtIndex(unsigned index) {
+  if (index >= m_uTotalQuads) return;
   const unsigned moving = m_uTotalQuads - 1 - index;
   if (moving) std::memmove(&m_pQuads[index], &m_pQuads[index + 1], moving * sizeof(gxQuad));
   --m_uTotalQuads;

@@ -10,7 +10,9 @@ class GxTexture2D;
 // Quads that share one texture, kept in a growable array mirrored in GL
 // buffers and drawn by one indexed draw call. Callers keep indexes in range:
 // insert below the capacity and at most the total, update below the capacity,
-// remove below the total (the batch node grows the capacity first).
+// remove below the total (the batch node grows the capacity first). A call
+// with an index out of its range changes nothing: after a growth it could not
+// make the atlas may hold fewer slots than its users think.
 class GxTextureAtlas : public GxObject {
  public:
   // Autoreleased; null when the memory cannot be had.
@@ -31,15 +33,19 @@ class GxTextureAtlas : public GxObject {
   virtual gxQuad* getQuads();
   virtual void setQuads(gxQuad* quads);
 
-  // Copies the quad into the slot; the total grows to cover it.
+  // Copies the quad into the slot; the total grows to cover it. Nothing for a
+  // slot at or beyond the capacity.
   void updateQuad(const gxQuad* quad, unsigned index);
   // Moves the quads from index on up by one slot and copies the quad in.
+  // Nothing when the atlas is full or index is beyond the total.
   void insertQuad(const gxQuad* quad, unsigned index);
-  // Moves the quads after index down by one slot.
+  // Moves the quads after index down by one slot. Nothing for an index at or
+  // beyond the total.
   void removeQuadAtIndex(unsigned index);
   void removeAllQuads() { m_uTotalQuads = 0; }
   // Keeps the quads that fit; false (and an empty atlas) when the memory
-  // cannot be had.
+  // cannot be had. Virtual so that a test can stand in an atlas whose memory
+  // runs out and see how its users take a refused growth.
   virtual bool resizeCapacity(unsigned capacity);
 
   // Draws all quads in use, or count quads from slot start. The caller has set

@@ -339,13 +339,15 @@ void GxSprite::updateColor() {
 // Drawing
 
 void GxSprite::draw() {
+  if (!m_pShaderProgram) return;
+  // In sub-quad mode, the quads of the last build: none without word records
+  // (a strip of no vertices, still one draw call).
   const gxQuad* quads = &m_tQuad;
   std::size_t count = 1;
   if (m_bMultiQuad) {
-    quads = m_vSubQuads.data();
     count = m_vSubQuads.size();
+    if (count) quads = m_vSubQuads.data();
   }
-  if (count == 0 || !m_pShaderProgram) return;
 
   gxGLEnable(static_cast<unsigned>(m_nGLServerState));
   m_pShaderProgram->use();

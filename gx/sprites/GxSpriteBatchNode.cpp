@@ -1,5 +1,10 @@
 #include "gx/sprites/GxSpriteBatchNode.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "gx/base/GxArray.h"
@@ -7,6 +12,7 @@
 #include "gx/render/GxGLProgram.h"
 #include "gx/render/GxGLStateCache.h"
 #include "gx/render/GxMatrixStack.h"
+#include "gx/render/GxQuad.h"
 #include "gx/render/GxShaderCache.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/render/GxTextureAtlas.h"
@@ -140,20 +146,32 @@ bool GxSpriteBatchNode::increaseAtlasCapacity() {
   return false;
 }
 
-bool GxSpriteBatchNode::makeRoomFor(unsigned quads) {
-  const unsigned capacity = m_pTextureAtlas->getCapacity();
-  while (m_pTextureAtlas->getCapacity() < m_pTextureAtlas->getTotalQuads() + quads) {
+bool GxSpriteBatchNode::growAtlasTo(unsigned capacity) {
+  const unsigned oldCapacity = m_pTextureAtlas->getCapacity();
+  if (oldCapacity >= capacity) return true;
+  // A refused growth empties the atlas: its quads are kept aside to be put back.
+  const unsigned total = m_pTextureAtlas->getTotalQuads();
+  std::unique_ptr<gxQuad, decltype(&std::free)> kept(
+      static_cast<gxQuad*>(std::malloc(std::max<std::size_t>(total * sizeof(gxQuad), 1))),
+      &std::free);
+  if (!kept) {
+    GxLog("GxSpriteBatchNode: no memory for %u quads", capacity);
+    return false;
+  }
+  std::memcpy(kept.get(), m_pTextureAtlas->getQuads(), total * sizeof(gxQuad));
+  while (m_pTextureAtlas->getCapacity() < capacity) {
     if (increaseAtlasCapacity()) continue;
-    if (m_pTextureAtlas->getCapacity() != capacity && m_pTextureAtlas->resizeCapacity(capacity)) {
-      for (GxObject* object : *m_pDescendants) {
-        auto* sprite = static_cast<GxSprite*>(object);
-        const unsigned index = sprite->getAtlasIndex();
-        if (index < capacity) m_pTextureAtlas->updateQuad(sprite->getQuadPtr(), index);
-      }
+    if (m_pTextureAtlas->getCapacity() != oldCapacity &&
+        m_pTextureAtlas->resizeCapacity(oldCapacity)) {
+      for (unsigned i = 0; i < total; ++i) m_pTextureAtlas->updateQuad(&kept.get()[i], i);
     }
     return false;
   }
   return true;
+}
+
+bool GxSpriteBatchNode::makeRoomFor(unsigned quads) {
+  return growAtlasTo(m_pTextureAtlas->getTotalQuads() + quads);
 }
 
 bool GxSpriteBatchNode::appendChild(GxSprite* sprite) {
@@ -192,16 +210,15 @@ void GxSpriteBatchNode::removeSpriteFromAtlas(GxSprite* sprite) {
   }
 }
 
-void GxSpriteBatchNode::insertQuadFromSprite(GxSprite* sprite, unsigned index) {
-  while (index >= m_pTextureAtlas->getCapacity() ||
-         m_pTextureAtlas->getTotalQuads() == m_pTextureAtlas->getCapacity()) {
-    if (!increaseAtlasCapacity()) return;
-  }
+bool GxSpriteBatchNode::insertQuadFromSprite(GxSprite* sprite, unsigned index) {
+  // A free slot, and one at the index.
+  if (!growAtlasTo(std::max(index, m_pTextureAtlas->getTotalQuads()) + 1)) return false;
   sprite->setBatchNode(this);
   sprite->setAtlasIndex(index);
   m_pTextureAtlas->insertQuad(sprite->getQuadPtr(), index);
   sprite->setDirty(true);
   sprite->updateTransform();
+  return true;
 }
 
 // Sorting
@@ -248,10 +265,15 @@ void GxSpriteBatchNode::updateAtlasIndex(GxSprite* sprite, unsigned* nextIndex) 
 }
 
 void GxSpriteBatchNode::swap(unsigned oldIndex, unsigned newIndex) {
+  const unsigned count = m_pDescendants->count();
+  if (oldIndex >= count || newIndex >= count) return;
   GxObject** sprites = m_pDescendants->begin();
-  gxQuad* quads = m_pTextureAtlas->getQuads();
   static_cast<GxSprite*>(sprites[newIndex])->setAtlasIndex(oldIndex);
   std::swap(sprites[oldIndex], sprites[newIndex]);
+  // An atlas that lost its quads to a refused growth has none to trade.
+  const unsigned total = m_pTextureAtlas->getTotalQuads();
+  if (oldIndex >= total || newIndex >= total) return;
+  gxQuad* quads = m_pTextureAtlas->getQuads();
   std::swap(quads[oldIndex], quads[newIndex]);
 }
 

@@ -62,15 +62,18 @@ class GxSpriteBatchNode : public GxNode, public GxTextureProtocol {
   void removeSpriteFromAtlas(GxSprite* sprite);
   void reorderBatch(bool reorder) { m_bReorderChildDirty = reorder; }
   // Places a sprite's quad at an atlas index without adding the sprite to
-  // the tree (tiles without sprites of their own).
-  void insertQuadFromSprite(GxSprite* sprite, unsigned index);
+  // the tree (tiles without sprites of their own). False, the sprite and the
+  // atlas left as they were, when the atlas cannot grow to take it.
+  bool insertQuadFromSprite(GxSprite* sprite, unsigned index);
 
  private:
   // Grows the atlas by a third; false (logged) when the memory cannot be had.
   bool increaseAtlasCapacity();
-  // Grows the atlas until it has room for that many more quads. A growth the
-  // atlas refuses empties it: it gets back its capacity and the quads of the
-  // descendants, and the answer is false.
+  // Grows the atlas by thirds until it has at least that many slots. A growth
+  // the atlas refuses empties it: it gets back its capacity and its quads, and
+  // the answer is false.
+  bool growAtlasTo(unsigned capacity);
+  // Room for that many more quads after those in use.
   bool makeRoomFor(unsigned quads);
   void appendSubtree(GxSprite* sprite);
   void updateBlendFunc();

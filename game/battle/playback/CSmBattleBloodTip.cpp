@@ -90,7 +90,8 @@ GxLabelBMFont* CSmBattleBloodTip::TakeNumber(EPool pool, int value, float scale)
   }
   GxLabelBMFont* label = TakeLabel(pool);
   if (!label) return nullptr;
-  label->setScale(scale);
+  // Setting a scale lays the label out again: a pooled label keeps its own.
+  if (label->getScaleX() != scale || label->getScaleY() != scale) label->setScale(scale);
   label->setString(text);
   return label;
 }

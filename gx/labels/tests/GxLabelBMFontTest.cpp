@@ -9,7 +9,9 @@
 
 #include "gx/labels/GxBMFontConfiguration.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/render/GxTextureAtlas.h"
 #include "gx/sprites/GxSprite.h"
+#include "gx/testing/CappedAtlas.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
 #include "gx/testing/TempFolder.h"
@@ -172,6 +174,16 @@ TEST_F(GxLabelBMFontTest, WrapsAtWordsOrInsideThem) {
   EXPECT_EQ(xs(label, {3, 6}), (std::vector<float>{60, 120}));
 }
 
+// The text shown as it is, unwrapped, is wrapped again by any scale set, the
+// same one too.
+TEST_F(GxLabelBMFontTest, SettingTheScaleWrapsAgain) {
+  GxLabelBMFont* label = GxLabelBMFont::create("AA AAAA", font.c_str(), 50);
+  label->setString("AA AAAA", true);
+  EXPECT_EQ(xs(label, {0, 3}), (std::vector<float>{10, 60}));
+  label->setScale(1);
+  EXPECT_EQ(xs(label, {0, 3}), (std::vector<float>{10, 10}));
+}
+
 TEST_F(GxLabelBMFontTest, FontsAreSharedAndReplacedInPlace) {
   GxLabelBMFont* label = GxLabelBMFont::create("A", font.c_str());
   GxLabelBMFont* other = GxLabelBMFont::create("B", font.c_str());
@@ -186,6 +198,19 @@ TEST_F(GxLabelBMFontTest, FontsAreSharedAndReplacedInPlace) {
   EXPECT_EQ(child(label, 0), sprite);
   EXPECT_EQ(sprite->getTextureRect().origin.y, 32);
   EXPECT_EQ(GxLabelBMFont::create("A", folder.file("fonts/missing.fnt").c_str()), nullptr);
+}
+
+// Characters whose sprites the batch's atlas cannot grow to take go unseen;
+// those before them show.
+TEST_F(GxLabelBMFontTest, CharactersTheAtlasCannotTakeGoUnseen) {
+  GxLabelBMFont* label = GxLabelBMFont::create("", font.c_str());
+  gx::test::CappedAtlas::install(label, 2, 2);
+  testing::internal::CaptureStdout();
+  label->setString("ABABA");
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(label->getChildrenCount(), 2u);
+  EXPECT_EQ(xs(label, {0, 1, 2}), (std::vector<float>{10, 30, -999}));
+  EXPECT_EQ(label->getTextureAtlas()->getTotalQuads(), 2u);
 }
 
 TEST_F(GxLabelBMFontTest, ColourAndOpacityReachEveryCharacter) {

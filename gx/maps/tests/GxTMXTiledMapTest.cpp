@@ -5,12 +5,15 @@
 #include "gx/base/GxDictionary.h"
 #include "gx/base/GxString.h"
 #include "gx/maps/GxTMXLayer.h"
+#include "gx/maps/GxTMXLayerInfo.h"
 #include "gx/maps/GxTMXMapInfo.h"
 #include "gx/maps/GxTMXTilesetInfo.h"
 #include "gx/render/GxGLProgram.h"
 #include "gx/render/GxShaderCache.h"
 #include "gx/render/GxTextureAtlas.h"
 #include "gx/scene/GxScene.h"
+#include "gx/sprites/GxSprite.h"
+#include "gx/testing/CappedAtlas.h"
 #include "gx/testing/GLFixture.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
@@ -224,6 +227,39 @@ TEST_F(TMXTiledMapTest, EachLayerTakesTheTilesetOfItsTiles) {
   EXPECT_NE(map->getProperties()->objectForKey("music"), nullptr);
   EXPECT_EQ(map->getMapOrientation(), kGxTMXOrientationOrtho);
   EXPECT_TRUE(map->getMapSize().equals(GxSize(2, 1)));
+}
+
+// A tile the layer's atlas cannot grow to take is not drawn and gets no slot:
+// the cells of the slots and the atlas stay in step, and a tile's sprite that
+// leaves takes its own quad out.
+TEST_F(TMXTiledMapTest, ATileTheAtlasCannotTakeGetsNoSlot) {
+  const std::string tmx =
+      "<map orientation=\"orthogonal\" width=\"4\" height=\"1\" tilewidth=\"16\" "
+      "tileheight=\"16\">\n<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" "
+      "tileheight=\"16\"><image source=\"tiles.png\"/></tileset>\n" +
+      layerElement("l", 4, 1, {1, 2, 3, 4}) + "</map>\n";
+  GxTMXMapInfo* info = GxTMXMapInfo::formatWithTMXFile(m_folder.write("map.tmx", tmx).c_str());
+  ASSERT_NE(info, nullptr);
+  // Room for 2 quads (4 cells × 0.35 + 1), and never more.
+  GxTMXLayer* tiles =
+      GxTMXLayer::create(static_cast<GxTMXTilesetInfo*>(info->getTilesets()->objectAtIndex(0)),
+                         static_cast<GxTMXLayerInfo*>(info->getLayers()->objectAtIndex(0)), info);
+  ASSERT_NE(tiles, nullptr);
+  CappedAtlas::install(tiles, 2, 2);
+  testing::internal::CaptureStdout();
+  tiles->setupTiles();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(tiles->getAtlasIndexArray(), (std::vector<uint32_t>{0, 1}));
+  EXPECT_EQ(tiles->getTextureAtlas()->getTotalQuads(), 2u);
+  EXPECT_FLOAT_EQ(quad(tiles, 1).bl.x, 16);
+
+  GxSprite* second = GxSprite::create();
+  second->setBatchNode(tiles);
+  second->setAtlasIndex(1);
+  tiles->removeChild(second, true);
+  EXPECT_EQ(tiles->getAtlasIndexArray(), (std::vector<uint32_t>{0}));
+  EXPECT_EQ(tiles->getTextureAtlas()->getTotalQuads(), 1u);
+  EXPECT_EQ(tiles->getTiles()[1], 0u);
 }
 
 TEST_F(TMXTiledMapTest, UnreadableMapGivesNull) {

@@ -159,6 +159,28 @@ TEST_F(ParticleSystemQuadTest, DrawsEveryLiveParticleInOneCall) {
   EXPECT_EQ(pixelAt(16, 48), (std::vector<int>{0, 0, 0, 255}));
 }
 
+// The emitter keeps the batch node it is given; the quad system, which no
+// batch node draws, keeps none and goes on drawing its own quads.
+TEST_F(ParticleSystemQuadTest, NoBatchNodeDrawsTheQuads) {
+  GxNode* batch = GxNode::create();
+  auto* emitter = new GxParticleSystem();
+  EXPECT_EQ(emitter->getBatchNode(), nullptr);
+  emitter->setBatchNode(batch);
+  EXPECT_EQ(emitter->getBatchNode(), batch);
+  emitter->release();
+
+  GxParticleSystemQuad* system = still(1, 2);
+  system->setTexture(texture(4, 4));
+  system->addParticle();
+  static_cast<GxParticleSystem*>(system)->setBatchNode(batch);
+  EXPECT_EQ(system->getBatchNode(), nullptr);
+  system->updateWithNoTime();
+  GxGL::resetCounts();
+  drawAlone(system);
+  EXPECT_EQ(GxGL::draws(), 1u);
+  EXPECT_EQ(pixelAt(32, 32), (std::vector<int>{255, 255, 255, 255}));
+}
+
 TEST_F(ParticleSystemQuadTest, MakesNewBuffersWhenBackInTheForeground) {
   GxParticleSystemQuad* system = still(1, 2);
   system->setTexture(texture(4, 4));

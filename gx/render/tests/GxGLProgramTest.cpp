@@ -138,4 +138,24 @@ TEST_F(GxGLProgramTest, SolidPolygonFillsItsAreaInOneColour) {
   gx::gxMatrixFreeAll();
 }
 
+// "u_color" and "u_pointSize" are looked up in the one-colour program once,
+// and once more in the program of a shader cache made after a purge.
+TEST_F(GxGLProgramTest, SolidPolygonLooksItsUniformsUpOncePerShaderCache) {
+  gx::gxMatrixSelect(gx::GxMatrixKind::Projection);
+  gx::gxMatrixLoad(gx::gxMat4Orthographic(0, kSurfaceSize, 0, kSurfaceSize, -1, 1));
+  gx::gxMatrixSelect(gx::GxMatrixKind::ModelView);
+  GxGL::viewport(0, 0, kSurfaceSize, kSurfaceSize);
+  const gx::GxPoint square[] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+  for (const gx::_gxColor4F colour : {gx::_gxColor4F{1, 0, 0, 1}, gx::_gxColor4F{0, 0, 1, 1}}) {
+    GxShaderCache::purgeSharedShaderCache();
+    GxShaderCache::sharedShaderCache();
+    GxGL::resetCounts();
+    for (int i = 0; i < 3; ++i) gx::gxDrawSolidPoly(square, 4, colour);
+    EXPECT_EQ(GxGL::count(GxGLCall::GetUniformLocation), 2u);
+    EXPECT_EQ(pixelAt(32, 32), (std::vector<int>{static_cast<int>(colour.r * 255), 0,
+                                                 static_cast<int>(colour.b * 255), 255}));
+  }
+  gx::gxMatrixFreeAll();
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(GxTexture2DTest, ImageBecomesATextureOfItsSizeInPixelsAndPoints) {
   texture->release();
 }
 
-TEST_F(GxTexture2DTest, RowsAreReadWithTheAlignmentTheirLengthAllows) {
+TEST_F(GxTexture2DTest, RowsAreFourByteAlignedForRGBA8888AndPowersOfTwoWhereTheyAllowIt) {
   struct Case {
     gx::GxTexture2DPixelFormat format;
     unsigned width;
@@ -76,6 +76,9 @@ TEST_F(GxTexture2DTest, RowsAreReadWithTheAlignmentTheirLengthAllows) {
       {gx::kGxTexture2DPixelFormat_RGBA8888, 3, 3, 4},
       {gx::kGxTexture2DPixelFormat_RGB565, 4, 4, 4},
       {gx::kGxTexture2DPixelFormat_A8, 8, 8, 4},
+      // Other formats of other sizes, whatever their rows.
+      {gx::kGxTexture2DPixelFormat_RGB565, 6, 3, 1},
+      {gx::kGxTexture2DPixelFormat_A8, 8, 3, 1},
       // Sizes of powers of two whose rows are not a multiple of 4 bytes.
       {gx::kGxTexture2DPixelFormat_A8, 2, 2, 1},
       {gx::kGxTexture2DPixelFormat_RGB888, 1, 1, 1},

@@ -72,6 +72,27 @@ TEST_F(GxTextureAtlasTest, KeepsQuadsInTheirSlots) {
   atlas->release();
 }
 
+// A slot the atlas does not have changes nothing: after a growth it could
+// not make, an atlas holds fewer slots than its users think.
+TEST_F(GxTextureAtlasTest, IndexesOutOfRangeChangeNothing) {
+  auto* atlas = new GxTextureAtlas();
+  ASSERT_TRUE(atlas->initWithTexture(m_texture, 3));
+  for (float mark : {1.0f, 2.0f}) {
+    const gxQuad quad = marked(mark);
+    atlas->insertQuad(&quad, atlas->getTotalQuads());
+  }
+  const gxQuad nine = marked(9);
+  atlas->removeQuadAtIndex(2);
+  atlas->removeQuadAtIndex(7);
+  atlas->insertQuad(&nine, 3);
+  atlas->updateQuad(&nine, 3);
+  EXPECT_EQ(marks(atlas), (std::vector<float>{1, 2}));
+  atlas->insertQuad(&nine, 2);
+  atlas->insertQuad(&nine, 0);
+  EXPECT_EQ(marks(atlas), (std::vector<float>{1, 2, 9})) << "a full atlas takes no more";
+  atlas->release();
+}
+
 TEST_F(GxTextureAtlasTest, DrawsItsQuadsInOneCallUploadingOnlyChanges) {
   GxTextureAtlas* atlas = GxTextureAtlas::create(m_texture, 4);
   ASSERT_NE(atlas, nullptr);

@@ -9,6 +9,7 @@
 #include "gx/sprites/GxSprite.h"
 #include "gx/sprites/GxSpriteBatchNode.h"
 #include "gx/sprites/tests/SpriteStage.h"
+#include "gx/testing/CappedAtlas.h"
 
 namespace {
 
@@ -19,21 +20,7 @@ using gx::GxRect;
 using gx::GxSprite;
 using gx::GxSpriteBatchNode;
 using gx::GxTexture2D;
-
-// An atlas whose memory cannot be had beyond a number of quads: a growth
-// past it leaves the atlas empty and answers false, as a failed resize does.
-class CCappedAtlas : public gx::GxTextureAtlas {
- public:
-  explicit CCappedAtlas(unsigned limit) : m_uLimit(limit) {}
-  bool resizeCapacity(unsigned capacity) override {
-    if (capacity <= m_uLimit) return GxTextureAtlas::resizeCapacity(capacity);
-    GxTextureAtlas::resizeCapacity(0);
-    return false;
-  }
-
- private:
-  unsigned m_uLimit;
-};
+using gx::test::CappedAtlas;
 
 class GxSpriteBatchNodeTest : public gx::test::SpriteStage {
  protected:
@@ -85,10 +72,7 @@ TEST_F(GxSpriteBatchNodeTest, GrowsItsAtlasByAThird) {
 // their quads, sorts and draws within its atlas.
 TEST_F(GxSpriteBatchNodeTest, ASpriteTheAtlasCannotTakeIsLeftAsItWas) {
   GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 2);
-  auto* atlas = new CCappedAtlas(2);
-  ASSERT_TRUE(atlas->initWithTexture(m_pTexture, 2));
-  batch->setTextureAtlas(atlas);
-  atlas->release();
+  CappedAtlas::install(batch, 2, 2);
   GxSprite* first = cell(0);
   batch->addChild(first);
   batch->addChild(cell(1));
@@ -109,6 +93,31 @@ TEST_F(GxSpriteBatchNodeTest, ASpriteTheAtlasCannotTakeIsLeftAsItWas) {
     render(batch);
     expectIndicesInStep(batch);
   }
+}
+
+// An atlas that refuses a growth and the way back to its old size too is
+// left empty: its sprites keep their slots, and recolouring one or sorting
+// them writes nothing into the atlas.
+TEST_F(GxSpriteBatchNodeTest, AnAtlasEmptiedByARefusedGrowthIsNotWrittenInto) {
+  GxSpriteBatchNode* batch = GxSpriteBatchNode::createWithTexture(m_pTexture, 2);
+  CappedAtlas::install(batch, 2, 0);
+  GxSprite* first = cell(0);
+  GxSprite* second = cell(1);
+  batch->addChild(first);
+  batch->addChild(second);
+  render(batch);
+  testing::internal::CaptureStdout();
+  batch->addChild(cell(2));
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(batch->getTextureAtlas()->getCapacity(), 0u);
+
+  first->setColor({10, 20, 30});
+  batch->reorderChild(first, 5);
+  render(batch);
+  EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 0u);
+  EXPECT_EQ(batch->getDescendants()->count(), 2u);
+  EXPECT_EQ(second->getAtlasIndex(), 0u);
+  EXPECT_EQ(first->getAtlasIndex(), 1u);
 }
 
 TEST_F(GxSpriteBatchNodeTest, RemovingASpriteKeepsTheIndicesInStep) {

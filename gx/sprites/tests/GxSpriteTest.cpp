@@ -266,10 +266,14 @@ TEST_F(GxSpriteSubQuadTest, OpacitySetsOnlyTheWordsAlpha) {
   EXPECT_EQ(rgba(sprite->getSubQuads()[4].tl.colour), (std::vector<int>{0, 0, 255, 100}));
 }
 
+// Without word records the draw call is a strip of no vertices: nothing shows.
 TEST_F(GxSpriteSubQuadTest, NoWordsDrawNothing) {
   WordSprite* sprite = WordSprite::create(solidTexture(32, 16, {255, 255, 255, 255}), {});
-  render(sprite);
-  EXPECT_EQ(gx::GxGL::draws(), 0u);
+  sprite->setAnchorPoint(GxPoint(0, 0));
+  sprite->setPosition(GxPoint(10, 20));
+  const Pixels frame = render(sprite);
+  EXPECT_EQ(gx::GxGL::draws(), 1u);
+  EXPECT_EQ(pixel(frame, 15, 28), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace
