@@ -73,8 +73,9 @@ class CSmGameLayerUi {
   // The home's answer to a plant, feed, harvest or release (the record's
   // type 1 to 4).
   void OnHomeAnswer(const SPlayerWishTreeInfoCmd& record);
-  // The monthly card: its record kept and the main screen's card and
-  // first-recharge buttons redrawn (37028); an open answer hides the offer,
+  // The monthly card: its record kept, the main screen's card and
+  // first-recharge buttons redrawn, the waiting box taken down and then the
+  // shown VIP package list redrawn (37028); an open answer hides the offer,
   // keeps whether the card is held, fills the day list and redraws the
   // buttons (37029).
   void OnKeepingInit(const SGS2CC_Keeping_Init& record);

@@ -2,8 +2,8 @@
 // home takes or shows its slots and the answers to its actions, the reward
 // viewer the rewards, and a seed list goes to the seed selection and then to
 // the wish tree; the recharge dialog's price list, monthly-card product and
-// credited recharges, and the waiting box taken down for a payment's order
-// number; the monthly card's record and day list; the packages' contents;
+// credited recharges, and a payment's order number, which takes the waiting
+// box down; the monthly card's record and day list; the packages' contents;
 // the mall's goods lists and purchase answers.
 #include <utility>
 
@@ -96,18 +96,18 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
       return true;
     }
     case NMSG_CS_C_PAY_OrderNumRt: {
-      // A buy opened the kit's payment page already, once (the recharge
-      // dialog's hand-over to the payment service): the order number only
-      // ends the wait and opens nothing.
+      // The order number ends the wait, then reaches the recharge dialog's
+      // hand-over to the payment service.
       SCS2C_PayWo_Request_OrderNumRt order;
-      if (Read(order, header, "sOrderNumRt", __LINE__)) ShowWaiting(false);
+      if (!Read(order, header, "sOrderNumRt", __LINE__)) return true;
+      ShowWaiting(false);
+      GetUIRoot().m_UIPayDlg.OnOrderNumRt(order);
       return true;
     }
     case NMSG_GS_C_KeepingInit: {
       SGS2CC_Keeping_Init record;
       if (!Read(record, header, "sKeeping_Init", __LINE__)) return true;
       m_Screens.OnKeepingInit(record);
-      ShowWaiting(false);
       return true;
     }
     case NMSG_GS_C_KeepingOpen: {

@@ -27,6 +27,7 @@ void CSmGameLayerUi::OnHomeAnswer(const SPlayerWishTreeInfoCmd& record) {
 void CSmGameLayerUi::OnKeepingInit(const SGS2CC_Keeping_Init& record) {
   m_UIBase.m_UIDoKeepingDlg.SetKeepingInit(record);
   m_UIBase.m_UIMain.OnKeepingState();
+  m_UIBase.m_UIMessageWaiting.ShowWaiting(false);
   // The claimed marks came with the record.
   if (m_UIBase.m_UIPackage_Vip.isVisible()) m_UIBase.m_UIPackage_Vip.RefreshList();
 }

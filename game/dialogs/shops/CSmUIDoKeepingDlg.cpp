@@ -6,7 +6,7 @@
 #include "game/ui/LabelText.h"
 #include "gx/platform/GxLog.h"
 
-CSmUIDoKeepingDlg::CSmUIDoKeepingDlg() { setTouchEnabled(true); }
+CSmUIDoKeepingDlg::CSmUIDoKeepingDlg() { SetTouchEnable(true); }
 
 bool CSmUIDoKeepingDlg::BuildDlg() {
   if (!BuildByXml("ui_DoKeeping_dlg.layout")) {

@@ -22,6 +22,7 @@
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxLog.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ CSmUIHome::~CSmUIHome() {
 }
 
 bool CSmUIHome::BuildDlg() {
-  if (!BuildByXml("ui_JiaYuan.layout")) return false;
+  if (!BuildByXml("ui_JiaYuan.layout")) {
+    gx::GxLog("BuildByXml failed!");
+    return false;
+  }
   FitImageToScreenWidth(GetImage("pic_JiaYuan_bg"));
   RegisterCallFunc("bt_close", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnCloseClicked));
   RegisterCallFunc("bt_See", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnSeeClicked));
@@ -82,6 +86,9 @@ bool CSmUIHome::BuildDlg() {
   m_pIngotLabel = GetLabel("lab_MoneyValue");
   m_pSilverLabel = GetLabel("lab_PointValue");
   for (CSmLabel* label : {m_pCultivationLabel, m_pIngotLabel, m_pSilverLabel}) SetLabelText(label, "%s", "");
+  if (m_pScrollList != nullptr && m_pScrollList->GetTableView() != nullptr) {
+    m_pScrollList->GetTableView()->setBounceable(true);
+  }
   RefreshRows();
   m_pReleaseCountLabel = GetLabel("lab_releaseCount");
   SetLabelText(m_pReleaseCountLabel, "%s", "");
@@ -132,8 +139,7 @@ void CSmUIHome::OnPetInfo(const SPlayerWishTreeInfoCmd& record) {
 }
 
 void CSmUIHome::OnPlantResult(const SPlayerWishTreeInfoCmd& record) {
-  // Only the five slots exist: an answer naming another changes nothing.
-  if (RowOfSlot(record.m_Slot) < 0) return;
+  // A slot no row holds keeps the effect pending, for a row of that index.
   m_bPlantedEffectPending = true;
   m_nPlantedSlot = record.m_Slot;
   for (int i = 0; i < kRows; ++i) {
@@ -141,6 +147,9 @@ void CSmUIHome::OnPlantResult(const SPlayerWishTreeInfoCmd& record) {
     const SHomePetInfo& pet = record.m_Pets[0];
     m_Pets[i].m_bFlag = true;
     m_Pets[i].m_PetKind = pet.m_PetKind;
+    m_Growth[i].m_bAnimating = true;
+    // The rows show the pet first; its growth and countdown follow.
+    RefreshRows();
     // The new pet's growth is kept with it: the empty slot's 0 of 0 would
     // make the settled bar offer a harvest of the pet just planted.
     m_Pets[i].m_Growth = pet.m_Growth;

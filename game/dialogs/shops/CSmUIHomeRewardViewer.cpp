@@ -7,12 +7,16 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/LabelText.h"
+#include "gx/platform/GxLog.h"
 #include "gx/sprites/GxSprite.h"
 
 CSmUIHomeRewardViewer::CSmUIHomeRewardViewer() { SetTouchEnable(false); }
 
 bool CSmUIHomeRewardViewer::BuildDlg() {
-  if (!BuildByXml("ui_HuoDeBaoWu_dlg.layout")) return false;
+  if (!BuildByXml("ui_HuoDeBaoWu_dlg.layout")) {
+    gx::GxLog("BuildByXml failed!");
+    return false;
+  }
   RegisterCallFunc("close", static_cast<gx::SEL_CALLFUNC>(&CSmUIHomeRewardViewer::OnCloseClicked));
   m_pScrollList = GetScrollWindow("scroll_list");
   return true;

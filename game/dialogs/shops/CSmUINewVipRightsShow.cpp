@@ -3,6 +3,7 @@
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/data/TextFormat.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
@@ -97,15 +98,17 @@ void CSmUINewVipRightsShow::RefreshHeader() {
     SetLabelText(m_pNeeded, "%s", "");
     if (nextMark != nullptr) nextMark->setVisible(false);
     SetLabelText(m_pNextLevel, "%s", "");
-    const int top = vipstanding::Threshold(vipstanding::kTopLevel);
-    if (top > 0) SetLabelText(m_pProgress, "%d/%d", top, top);
+    if (const std::optional<int> top = vipstanding::Threshold(vipstanding::kTopLevel)) {
+      SetLabelText(m_pProgress, "%d/%d", *top, *top);
+    }
     if (bar != nullptr) bar->setScaleX(1.0f);
     return;
   }
   if (nextMark != nullptr) nextMark->setVisible(true);
   SetLabelText(m_pNextLevel, "%d", level + 1);
-  const int threshold = vipstanding::Threshold(level + 1);
-  if (threshold <= 0) return;
+  const std::optional<int> next = vipstanding::Threshold(level + 1);
+  if (!next) return;
+  const int threshold = *next;
   const int total = std::max(vipstanding::RechargeTotal(), 0);
   vipstanding::SetUtf8Text(m_pNeeded, FormatToString("再充值：%d红钻成为", std::max(threshold - total, 0)));
   if (bar != nullptr) bar->setScaleX(vipstanding::Progress(total, threshold));

@@ -2,6 +2,7 @@
 // recharge that reaches it and its package's items.
 #include "game/dialogs/shops/CSmUINewVipRightsShowSub.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,9 @@ void CSmUINewVipRightsShowSub::SetVipLevel(int level) {
   }
   m_nVipLevel = level;
   SetLabelText(needed, "%s", "");
-  const int threshold = vipstanding::Threshold(level);
-  if ((vipstanding::VipLevel() < level || vipstanding::IsTrialVip()) && threshold > 0) {
-    vipstanding::SetUtf8Text(needed, FormatToString("累计充值%d红钻可升级为VIP%d", threshold, level));
+  const std::optional<int> threshold = vipstanding::Threshold(level);
+  if ((vipstanding::VipLevel() < level || vipstanding::IsTrialVip()) && threshold) {
+    vipstanding::SetUtf8Text(needed, FormatToString("累计充值%d红钻可升级为VIP%d", *threshold, level));
   }
   const SGS2CC_PackageIncludeRt::SOne* levelPackage =
       !trialPage && level > 0 ? vipstanding::LevelPackage(level) : nullptr;

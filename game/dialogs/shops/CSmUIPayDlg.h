@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/protocol/PayOrderRecords.h"
 #include "game/protocol/PayRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 
@@ -61,6 +62,9 @@ class CSmUIPayDlg : public CSmUIXMLBase {
   // The monthly-card dialog's buy: the held monthly-card product to the kit,
   // and nothing else; the card arrives with the server's card record.
   void BuyMonthCard();
+  // The centre server's order number for a payment (45030): the buy opened
+  // the kit's payment page already, so the client does nothing with it.
+  void OnOrderNumRt(const SCS2C_PayWo_Request_OrderNumRt& /*order*/) {}
   void OnClose() { setVisible(false); }
   // The privileges on the player's own page (refused to a player without
   // VIP), or on the page after it; their close comes back here.

@@ -25,7 +25,7 @@ CSmUISettings::CSmUISettings() { SetTouchEnable(true); }
 
 bool CSmUISettings::BuildDlg() {
   if (!BuildByXml("ui_settings_dlg.layout")) {
-    gx::GxLog("CSmUISettings: BuildByXml failed!");
+    gx::GxLog("BuildByXml failed!");
     return false;
   }
   RegisterCallFunc("close_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUISettings::OnCloseClicked));

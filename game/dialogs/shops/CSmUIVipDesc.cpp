@@ -2,6 +2,9 @@
 // player still lacks for it.
 #include "game/dialogs/shops/CSmUIVipDesc.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "game/dialogs/root/RootMessageBox.h"
@@ -9,8 +12,10 @@
 #include "game/dialogs/shops/CSmUIPayDlg.h"
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
 #include "game/dialogs/shops/VipStanding.h"
+#include "game/ui/CSmMenu.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeShown.h"
+#include "game/ui/TouchPriority.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
@@ -19,6 +24,9 @@ namespace {
 
 constexpr int kRightButtons = 12;
 constexpr int kGridZ = 10;
+// The buttons' touch priority from the grid's p: (-1000 - p) * 10.
+constexpr int64_t kMenuBase = -1000;
+constexpr int64_t kMenuScale = 10;
 
 }  // namespace
 
@@ -49,6 +57,12 @@ bool CSmUIVipDesc::BuildDlg() {
     frame->RegisterShowInheritNode(m_pContent);
     frame->SetWndScissor(true);
   }
+  // The buttons are asked before the grid, which would swallow their touches.
+  if (CSmMenu* menu = GetMenu(true)) {
+    const int64_t grid = GetTouchPriority(m_pContent);
+    const int64_t priority = (kMenuBase - grid) * kMenuScale;
+    menu->setHandlerPriority(static_cast<int>(std::clamp<int64_t>(priority, INT_MIN, INT_MAX)));
+  }
   return true;
 }
 
@@ -74,7 +88,7 @@ void CSmUIVipDesc::ShowDlg(int level) {
     ShowBuying(above);
     if (above) {
       SetLabelBMFontText(m_pCharge, "%d", 0);
-      const int missing = vipstanding::Threshold(level) - vipstanding::RechargeTotal();
+      const int missing = vipstanding::Threshold(level).value_or(0) - vipstanding::RechargeTotal();
       SetLabelBMFontText(m_pMissing, "%d", missing > 0 ? missing : 0);
     }
   }

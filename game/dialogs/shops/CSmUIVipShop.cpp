@@ -2,6 +2,7 @@
 // what the next level still needs.
 #include "game/dialogs/shops/CSmUIVipShop.h"
 
+#include <optional>
 #include <string>
 
 #include "game/data/TextFormat.h"
@@ -60,11 +61,13 @@ void CSmUIVipShop::RefreshStanding() {
     SetLabelBMFontText(m_pCurVipLv, "%d", vipstanding::VipLevel());
   }
   const int next = vipstanding::VipLevel() + 1;
-  const int threshold = vipstanding::Threshold(next);
+  const std::optional<int> threshold = vipstanding::Threshold(next);
   gx::GxNode* desc = FindWnd("lbl_ChongZhiDesc");
-  for (gx::GxNode* node : {desc, FindWnd("lbl_NextVipLv"), FindWnd("pic_NextVip")}) SetNodeShown(node, threshold > 0);
-  if (threshold <= 0) return;
-  const int missing = threshold - vipstanding::RechargeTotal();
+  for (gx::GxNode* node : {desc, FindWnd("lbl_NextVipLv"), FindWnd("pic_NextVip")}) {
+    SetNodeShown(node, threshold.has_value());
+  }
+  if (!threshold) return;
+  const int missing = *threshold - vipstanding::RechargeTotal();
   vipstanding::SetUtf8Text(GetLabel("lbl_ChongZhiDesc"),
                            FormatToString("充值：%d元宝成为", missing > 0 ? missing : 0));
   SetLabelBMFontText(GetLabelBMFont("lbl_NextVipLv"), "%d", next);

@@ -20,11 +20,11 @@ int TrialVipLevel() { return gFormulaPara_Orlyx.m_TrialVipLevel; }
 
 bool IsTrialVip() { return VipLevel() == TrialVipLevel(); }
 
-int Threshold(int level) {
+std::optional<int> Threshold(int level) {
   const auto& levels = g_GameData.m_sVipTypeInitInfo.m_Levels;
-  if (level < 0) return 0;
+  if (level < 0) return std::nullopt;
   const auto found = levels.find(static_cast<uint32_t>(level));
-  if (found == levels.end() || found->second.m_RechargeNeeded > INT_MAX) return 0;
+  if (found == levels.end() || found->second.m_RechargeNeeded > INT_MAX) return std::nullopt;
   return static_cast<int>(found->second.m_RechargeNeeded);
 }
 
@@ -34,7 +34,7 @@ int RechargeTotal() {
 }
 
 float Progress(int total, int threshold) {
-  if (threshold <= 0) return 0.0f;
+  if (threshold <= 0) return 1.0f;
   return std::clamp(static_cast<float>(total) / static_cast<float>(threshold), 0.0f, 1.0f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/protocol/PackageRecords.h"
@@ -19,12 +20,13 @@ constexpr int kTopLevel = 10;
 int VipLevel();
 int TrialVipLevel();
 bool IsTrialVip();
-// The recharge (red diamonds) that reaches the level; 0 when the level has
-// none or a value that is no amount (0, or beyond the int range).
-int Threshold(int level);
+// The recharge (red diamonds) that reaches the level, 0 included; none when
+// the level has no entry or one beyond the int range.
+std::optional<int> Threshold(int level);
 // The recharge so far.
 int RechargeTotal();
-// How far the recharge so far reaches towards a threshold above 0, in 0 ... 1.
+// How far the recharge so far reaches towards the threshold, in 0 ... 1; a
+// threshold of 0 (or less) is reached by any total.
 float Progress(int total, int threshold);
 // The stored package of a VIP level 1 to 10; null for any other level.
 const SGS2CC_PackageIncludeRt::SOne* LevelPackage(int level);

@@ -1,6 +1,7 @@
 // The home's answers, the pets' speech and rewards, the wish seeds, the
 // recharge dialog's records, the monthly card's and the packages' and the
 // mall's answers through the game layer's dispatcher.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/tests/ShopsLayouts.h"
+#include "game/dialogs/shops/tests/VipLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/dialogs/tests/support/ShowWatch.h"
+#include "game/dialogs/tests/support/TableCells.h"
 
 #include "game/protocol/HomeRecords.h"
 #include "game/protocol/KeepingRecords.h"
@@ -22,6 +25,8 @@
 #include "game/shell/tests/GameLayerStage.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmGUIImagesetMng.h"
+#include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/menus/GxMenuItem.h"
 
 namespace {
 
@@ -309,6 +314,46 @@ TEST_F(GameLayerStage, TheMonthlyCardsRecordAndDayListTakeDownTheWaitingBox) {
     EXPECT_EQ(card(), c.after);
   }
   root.m_UIKeepingDlg.cleanup();
+}
+
+// The card's record brings the packages' claimed marks; a shown VIP package
+// list is drawn with them only once the waiting box is down.
+TEST_F(GameLayerStage, TheCardsRecordRedrawsTheShownPackageListAfterTheWaitingBox) {
+  shopstest::WriteLayouts(m_Bundle);
+  dialogkit::WriteLayout(m_Bundle, "vip_packages.layout",
+                         {shopstest::Plain("packages", 0, 0, 960, 640,
+                                           {shopstest::List("ScrollWnd", 20, 20, 900, 620,
+                                                            shopstest::VipPackageRowLayout().front())})});
+  ASSERT_TRUE(GetImagesetMng()->LoadImagesets());
+  struct SKeptVip {
+    uint8_t m_Level = g_GameData.m_sVipInfo.m_VipLevel;
+    ~SKeptVip() { g_GameData.m_sVipInfo.m_VipLevel = m_Level; }
+  } kept;
+  g_GameData.m_sVipInfo.m_VipLevel = 5;
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  CSmUIPackage_Vip& packages = root.m_UIPackage_Vip;
+  ASSERT_TRUE(packages.BuildByXml("vip_packages.layout"));
+  CSmUIXMLScrollBase* list = packages.GetScrollWindow("ScrollWnd");
+  ASSERT_NE(list, nullptr);
+  list->RefreshTableView(SGS2CC_PackageIncludeRt::kLevelCount, true, true);
+  packages.setVisible(true);
+  // Level 1's package, reached by the player's level 5.
+  const auto claimable = [list] {
+    CSmUIXMLBase* row = dialogkit::CellWindow(list, 0);
+    gx::GxMenuItem* claim = row != nullptr ? row->GetMenuItem("bt_Buy1") : nullptr;
+    return claim != nullptr && claim->isEnabled();
+  };
+  ASSERT_TRUE(claimable());
+  std::optional<bool> claimableAtHide;
+  dialogkit::WatchShows(root.m_UIMessageWaiting, [&](bool shown) {
+    if (!shown) claimableAtHide = claimable();
+  });
+  SGS2CC_Keeping_Init card;
+  card.m_Marks[0] = 1;
+  ASSERT_TRUE(Dispatch(NMSG_GS_C_KeepingInit, RecordBytes(card)));
+  EXPECT_EQ(claimableAtHide, std::optional<bool>(true)) << "the list is redrawn after the box hid";
+  EXPECT_FALSE(claimable()) << "claimed";
+  packages.setVisible(false);
 }
 
 // Package contents as the server sends them: the kind, then one package of

@@ -3,11 +3,15 @@
 // release count and the pets' speech.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "game/data/CAtEffectMng.h"
 #include "game/data/tests/ScriptedRandom.h"
 #include "game/dialogs/shops/CSmUIHome.h"
+#include "game/dialogs/shops/CSmUIHomeRewardViewer.h"
+#include "game/dialogs/shops/CSmUISettings.h"
 #include "game/dialogs/shops/tests/ShopsFixture.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/tests/EffectFiles.h"
@@ -192,6 +196,37 @@ TEST_F(HomeTest, PlantAnswerPlaysThePlantingEffectOnce) {
   // The next refill of the row plays nothing more.
   m_pHome->OnFeedResult(Answer(2, Pet(1, true, 1, 5, 20, 90)));
   EXPECT_EQ(Effects(1), std::vector<int>{kPlantEffect});
+}
+
+// A plant answer for a slot no row holds still fills the rows again (the
+// countdown labels start over) and plays no planting effect.
+TEST_F(HomeTest, APlantAnswerForNoRowStillFillsTheRowsAgain) {
+  m_pHome->OnPetInfo(Yard());
+  m_Stage.Stepper().Step(1.0f);
+  ASSERT_EQ(TextOf(Label(2, "lab_time")), "00:01:04");
+  m_pHome->OnPlantResult(Answer(1, Pet(7, true, 1, 0, 20, 100), 7));
+  EXPECT_EQ(TextOf(Label(2, "lab_time")), "00:00:00");
+  EXPECT_EQ(Effects(1), std::vector<int>{kSlotEffect});
+  EXPECT_EQ(ShownWidgets(1), "bt_Wang bt_Plant");
+}
+
+// A layout that cannot be built is told in the log, in the same words for
+// the home, its reward viewer and the settings.
+TEST_F(HomeTest, ALayoutThatCannotBeBuiltIsLogged) {
+  const struct {
+    const char* layout;
+    std::function<bool()> build;
+  } cases[] = {{"ui_JiaYuan.layout", [this] { return m_Stage.Add<CSmUIHome>(8)->BuildDlg(); }},
+               {"ui_HuoDeBaoWu_dlg.layout", [this] { return m_Stage.Add<CSmUIHomeRewardViewer>(50)->BuildDlg(); }},
+               {"ui_settings_dlg.layout", [this] { return m_Stage.Add<CSmUISettings>(2)->BuildDlg(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    m_Stage.Resources().write(std::string("Images/ui_datafiles/layouts/") + c.layout, "");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(c.build());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(("\n" + log).find("\nGx: BuildByXml failed!\n"), std::string::npos) << log;
+  }
 }
 
 TEST_F(HomeTest, RequestsGoOutByteExactAndFeedAndHarvestWaitForTheirTurn) {

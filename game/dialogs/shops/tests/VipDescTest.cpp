@@ -3,6 +3,10 @@
 // level above the player's, and the list's standing and ways in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "game/dialogs/shops/tests/VipFixture.h"
 #include "game/ui/CSmMenu.h"
 #include "game/ui/NodeLookup.h"
+#include "game/ui/TouchPriority.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/input/GxTouchHandler.h"
 #include "gx/labels/GxLabelBMFont.h"
@@ -98,7 +103,7 @@ TEST_F(VipDescTest, ADragReachesTheLastRowOfATallGrid) {
 }
 
 // The dialog's buttons are asked for a touch before the grid, which would
-// swallow it.
+// swallow it: their menu takes (-1000 - p) * 10 from the grid's weight p.
 TEST_F(VipDescTest, TheButtonsTakeTouchesBeforeTheGrid) {
   gx::GxTouchDispatcher* dispatcher = gx::GxDirector::sharedDirector()->getTouchDispatcher();
   gx::GxTouchHandler* buttons = dispatcher->findHandler(m_pDlg->GetMenu(true));
@@ -106,6 +111,8 @@ TEST_F(VipDescTest, TheButtonsTakeTouchesBeforeTheGrid) {
   ASSERT_NE(buttons, nullptr);
   ASSERT_NE(grid, nullptr);
   EXPECT_LT(buttons->getPriority(), grid->getPriority());
+  const int64_t weight = GetTouchPriority(m_pDlg->GetContent());
+  EXPECT_EQ(buttons->getPriority(), std::clamp<int64_t>((-1000 - weight) * 10, INT_MIN, INT_MAX)) << weight;
 }
 
 TEST_F(VipDescTest, OnlyALevelAboveThePlayersOffersTheBuyButtonAndTheMissingAmount) {
@@ -180,6 +187,25 @@ TEST_F(VipShopTest, TheListShowsTheLevelOrTheTrialMarkAndWhatTheNextLevelNeeds) 
   SetVip(10, 0);
   m_pShop->setVisible(true);
   EXPECT_FALSE(Shown(m_pShop->FindWnd("lbl_ChongZhiDesc"))) << "no level after the top";
+}
+
+// The next level's need shows whenever that level has a threshold, 0
+// included; without one its three widgets hide.
+TEST_F(VipShopTest, TheNextLevelsNeedShowsForEveryThresholdItHas) {
+  const struct {
+    std::optional<uint32_t> threshold;  // of level 3
+    const char* needed;
+  } cases[] = {{300, "充值：180元宝成为"}, {0, "充值：0元宝成为"}, {std::nullopt, nullptr}};
+  SetVip(2, 120);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.threshold ? std::to_string(*c.threshold) : "none");
+    SetThreshold(3, c.threshold);
+    m_pShop->setVisible(true);
+    for (const char* name : {"lbl_ChongZhiDesc", "lbl_NextVipLv", "pic_NextVip"}) {
+      EXPECT_EQ(Shown(m_pShop->FindWnd(name)), c.needed != nullptr) << name;
+    }
+    if (c.needed != nullptr) EXPECT_EQ(TextOf(m_pShop->GetLabel("lbl_ChongZhiDesc")), c.needed);
+  }
 }
 
 TEST_F(VipShopTest, DetailsOpenTheirLevelsDescriptionAndBuyButtonsTheRecharge) {

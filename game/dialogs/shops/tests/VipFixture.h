@@ -6,6 +6,7 @@
 // red diamonds a level), a trial level of 3 and the player's VIP level and
 // recharge; the game state's VIP parts given back afterwards.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,15 @@ class VipTest : public ShopsTest {
     m_Stage.Resources().write(std::string(kDataTableFolder) + "VipDesc.tx_", text);
     g_VipDescTable.Clear();
     g_VipDescTable.LoadTableFile((std::string(kDataTableFolder) + "VipDesc.txt").c_str());
+  }
+  // The recharge that reaches the level, or no entry for it.
+  static void SetThreshold(uint32_t level, std::optional<uint32_t> threshold) {
+    auto& levels = g_GameData.m_sVipTypeInitInfo.m_Levels;
+    if (threshold) {
+      levels[level].m_RechargeNeeded = *threshold;
+    } else {
+      levels.erase(level);
+    }
   }
   void SetVip(int level, int recharge) {
     g_GameData.m_sVipInfo.m_VipLevel = static_cast<uint8_t>(level);

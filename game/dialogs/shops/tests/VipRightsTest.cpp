@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,26 +86,29 @@ TEST_F(VipRightsTest, ALevelBeyondTheTenPackagesShowsPageTen) {
   EXPECT_EQ(Label(Page(1), "lab_zi7"), "10 特权");
 }
 
-// The bar's scale is the share of the next threshold reached, within 0 ... 1;
-// a level without a threshold leaves the figures as they were.
+// The bar's scale is the share of the next threshold reached, within 0 ... 1
+// (a threshold of 0 is reached at once); a level without a threshold leaves
+// the figures as they were.
 TEST_F(VipRightsTest, TheHeaderKeepsTheProgressInRange) {
   const struct {
     int recharge;
-    uint32_t threshold;  // of level 3
+    std::optional<uint32_t> threshold;  // of level 3
     float scale;
     const char* needed;
     const char* progress;
   } cases[] = {{150, 300, 0.5f, "再充值：150红钻成为", "150/300"},
                {450, 300, 1.0f, "再充值：0红钻成为", "450/300"},
                {-20, 300, 0.0f, "再充值：300红钻成为", "0/300"},
-               {150, 0, -1.0f, "", ""}};
+               {150, 0, 1.0f, "再充值：0红钻成为", "150/0"},
+               {150, std::nullopt, -1.0f, "", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.recharge);
+    SCOPED_TRACE(c.threshold ? std::to_string(*c.threshold) : "none");
     auto* dlg = NewDialog<CSmUINewVipRightsShow>();
     gx::GxNode* bar = dlg->GetImage("pic_lan");
     ASSERT_NE(bar, nullptr);
     const float before = bar->getScaleX();
-    g_GameData.m_sVipTypeInitInfo.m_Levels[3].m_RechargeNeeded = c.threshold;
+    SetThreshold(3, c.threshold);
     SetVip(2, c.recharge);
     dlg->ShowDlg(false);
     EXPECT_FLOAT_EQ(bar->getScaleX(), c.scale >= 0 ? c.scale : before);
@@ -150,6 +154,23 @@ TEST_F(VipRightsTest, OnlyTheTrialPageIsTitledAsTrialPrivileges) {
     EXPECT_EQ(GoldShown(p.page)[0], !trial);
   }
   EXPECT_EQ(Label(Page(1), "lab_zi8"), "累计充值200红钻可升级为VIP2") << "a trial is told every level's need";
+}
+
+// A page tells the recharge that reaches its level whenever the level has a
+// threshold, 0 included.
+TEST_F(VipRightsTest, APageOfALevelNotReachedTellsItsThresholdEvenOfNothing) {
+  const struct {
+    std::optional<uint32_t> threshold;  // of level 5
+    const char* needed;
+  } cases[] = {{500, "累计充值500红钻可升级为VIP5"}, {0, "累计充值0红钻可升级为VIP5"}, {std::nullopt, ""}};
+  SetVip(4, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needed);
+    SetThreshold(5, c.threshold);
+    m_pDlg->ShowDlg(false);
+    ASSERT_EQ(Page(1).GetVipLevel(), 5);
+    EXPECT_EQ(Label(Page(1), "lab_zi8"), c.needed);
+  }
 }
 
 TEST_F(VipRightsTest, APackageOfFewerThanEightItemsHidesTheRestOfItsButtons) {
