@@ -51,9 +51,10 @@ VelnorHttpMgr& VelnorHttpMgr::sharedVelnorHttpMgr() {
 
 void VelnorHttpMgr::setShared(VelnorHttpMgr* manager) { g_installedHttpMgr = manager; }
 
-void VelnorHttpMgr::velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate) {
-  if (VelnorUtil::hasHandshakeKeys()) return;
+bool VelnorHttpMgr::velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate) {
+  if (VelnorUtil::hasHandshakeKeys()) return false;
   httpRequest(VelnorUtil::buildPhoneInitUrl(), kPhoneInit, delegate);
+  return true;
 }
 
 void VelnorHttpMgr::velnorSDK_PhoneLogin(const std::string& account, const std::string& password,

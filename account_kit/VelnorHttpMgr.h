@@ -44,8 +44,11 @@ class VelnorHttpMgr {
   // it must outlive its requests.
   static void setShared(VelnorHttpMgr* manager);
 
-  // Sends only when a handshake key is missing; otherwise nothing happens.
-  void velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate);
+  // Sends only when a handshake key is missing; otherwise nothing happens and
+  // no reply comes. True when a reply is to come. The keys are written on
+  // request threads at any moment, so a caller goes by this answer rather
+  // than by a look of its own at the keys.
+  bool velnorSDK_PhoneInit(VelnorHttpMgrDelegate* delegate);
   void velnorSDK_PhoneLogin(const std::string& account, const std::string& password,
                             VelnorHttpMgrDelegate* delegate);
   void velnorSDK_QuickRegister(const std::string& account, const std::string& password,

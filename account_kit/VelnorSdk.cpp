@@ -98,9 +98,9 @@ void VelnorSdk::goLogin() {
     if (!account.empty() && !password.empty()) {
       VelnorHttpMgr& http = VelnorHttpMgr::sharedVelnorHttpMgr();
       m_silentLogin = std::make_unique<SilentLogin>(*this);
-      if (!VelnorUtil::hasHandshakeKeys())
-        http.velnorSDK_PhoneInit(m_silentLogin.get());
-      else
+      // The handshake first when a key is missing; with both keys there the
+      // login itself goes out, so that a reply always comes.
+      if (!http.velnorSDK_PhoneInit(m_silentLogin.get()))
         http.velnorSDK_PhoneLogin(account, password, m_silentLogin.get());
       return;
     }

@@ -124,12 +124,16 @@ bool VelnorBaseController::endRequestFailed(bool success, const std::string& res
   return true;
 }
 
-void VelnorBaseController::handshakeIfNeeded(const std::string& loadingText) {
-  if (VelnorUtil::hasHandshakeKeys() || isRequesting) return;
+bool VelnorBaseController::handshakeIfNeeded(const std::string& loadingText) {
+  return !isRequesting && sendHandshake(loadingText);
+}
+
+bool VelnorBaseController::sendHandshake(const std::string& loadingText) {
+  if (!VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this)) return false;
   showLoading(loadingText);
   userInteractionEnabled = false;
   isRequesting = true;
-  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this);
+  return true;
 }
 
 bool VelnorBaseController::renewKeysAfter(int action, const VelnorInfo& info) {
@@ -137,6 +141,5 @@ bool VelnorBaseController::renewKeysAfter(int action, const VelnorInfo& info) {
   // A 417 reply has already replaced the keys; keys that are missing for any
   // other reason are fetched as well.
   if (VelnorJson::text(info, "status") != "417" && VelnorUtil::hasHandshakeKeys()) return false;
-  handshakeIfNeeded("");
-  return true;
+  return handshakeIfNeeded("");
 }

@@ -117,12 +117,14 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   bool endRequestFailed(bool success, const std::string& result, EFailureShown shown);
   // The key handshake when a key is missing and no request runs, under the
   // loading box with the text ("初始化..." as a login screen appears) and
-  // input blocked until it answers.
-  void handshakeIfNeeded(const std::string& loadingText = "初始化...");
+  // input blocked until it answers. True when it went out.
+  bool handshakeIfNeeded(const std::string& loadingText = "初始化...");
+  // The same whether or not a request runs.
+  bool sendHandshake(const std::string& loadingText);
   // After a failed reply of the recovery and registration screens: when the
   // service said the keys expired (417) or they are missing, sends the
-  // handshake under the loading box without text (true), every time. A
-  // failed handshake renews nothing: no loop.
+  // handshake under the loading box without text (true when it went out),
+  // every time. A failed handshake renews nothing: no loop.
   bool renewKeysAfter(int action, const VelnorInfo& info);
 
  private:

@@ -28,7 +28,8 @@ void VelnorLoginController::viewWillAppear() {
   accountTF.text = VelnorUtil::getLoginAccount();
   passwordTF.text = VelnorUtil::getPassword();
   layout();
-  handshakeIfNeeded();
+  // Whether or not a login is out: this screen does not ask.
+  sendHandshake("初始化...");
 }
 
 void VelnorLoginController::layout() {

@@ -156,9 +156,8 @@ void VelnorLoginView::endBusy() {
 }
 
 void VelnorLoginView::handshakeIfNeeded() {
-  if (VelnorUtil::hasHandshakeKeys() || indicatorAnimating) return;
+  if (indicatorAnimating || !VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this)) return;
   startBusy();
-  VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this);
 }
 
 void VelnorLoginView::loginAction() {

@@ -69,6 +69,28 @@ TEST_F(VelnorHttpMgrTest, NoHandshakeWhileBothKeysAreHeld) {
   EXPECT_TRUE(m_delegate.results.empty());
 }
 
+// The handshake tells its caller whether a reply is to come: with both keys
+// held nothing goes out, and a caller that waited for a reply would wait for
+// ever.
+TEST_F(VelnorHttpMgrTest, TheHandshakeSaysWhetherAReplyIsToCome) {
+  const struct {
+    const char* name;
+    const char* publicKey;
+    const char* secretKey;
+    bool sent;
+  } cases[] = {{"no keys", "", "", true}, {"a key of one character", "PK", "1", true}, {"both keys", "PK", "SK", false}};
+  for (const auto& c : cases) {
+    VelnorUtil::setPublicKey(c.publicKey);
+    VelnorUtil::setSecretKey(c.secretKey);
+    const size_t handshakes = m_server.CountRequests("handshake");
+    const size_t results = m_delegate.results.size();
+    EXPECT_EQ(http().velnorSDK_PhoneInit(&m_delegate), c.sent) << c.name;
+    Settle();
+    EXPECT_EQ(m_server.CountRequests("handshake"), handshakes + (c.sent ? 1 : 0)) << c.name;
+    EXPECT_EQ(m_delegate.results.size(), results + (c.sent ? 1 : 0)) << c.name;
+  }
+}
+
 TEST_F(VelnorHttpMgrTest, ExpiredKeysAreReplacedAndTheNextInitHandshakes) {
   Handshake();
   m_server.ExpireKeys();

@@ -33,6 +33,24 @@ TEST_F(LoginController, BothTicksStartSetBeforeTheFirstLogin) {
   EXPECT_EQ(later->autoLoginImage(), "VelnorSdkRes.bundle/velnorSDK_gou");
 }
 
+// Appearing with a key missing sends the handshake even while a login is
+// out: this screen does not wait for its request first.
+TEST_F(LoginController, AppearingWithAKeyMissingHandshakesWhileALoginIsOut) {
+  Handshake();
+  auto login = Open();
+  login->accountTF.text = "player_01";
+  login->passwordTF.text = "Secret_88";
+  login->loginAction();
+  ASSERT_TRUE(login->isRequesting);
+  VelnorUtil::setSecretKey("1");
+  m_stack->pushViewController(std::make_shared<VelnorFindPasswordController>(), false);
+  m_stack->popViewControllerAnimated(false);
+  EXPECT_EQ(login->loadingText(), "初始化...");
+  Settle();
+  EXPECT_EQ(Sent("handshake"), 2u);
+  EXPECT_TRUE(VelnorUtil::hasHandshakeKeys());
+}
+
 TEST_F(LoginController, TheControlsFollowTheViewsWidth) {
   Handshake();
   auto login = Open();
