@@ -25,7 +25,12 @@ class VelnorAnimationController : public VelnorBaseController {
 
   int savedScreenStatus = 0;
 
+  // Appearing and the rotation steps only lay the animation out: the screen
+  // has no back button.
   void viewWillAppear() override { layoutForRotation(); }
+  void willRotate() override { layoutForRotation(); }
+  void willAnimateRotation() override { layoutForRotation(); }
+  void didRotate() override { layoutForRotation(); }
 
  protected:
   void viewDidLoad() override;

@@ -91,9 +91,22 @@ void VelnorBaseController::hiddenLoading() {
   m_loadingText.clear();
 }
 
-void VelnorBaseController::showLoadingInWindow() { m_windowLoadingShown = true; }
+void VelnorBaseController::showLoadingInWindow() {
+  if (!m_loadingView) {
+    const SVelnorKeyWindow window = VelnorPresenter::shared().keyWindow();
+    m_loadingView = std::make_unique<SProgressView>();
+    m_loadingView->width = window.width;
+    m_loadingView->height = window.height;
+    m_loadingView->text = "请稍后...";
+  }
+  m_loadingView->shown = true;
+}
 
-void VelnorBaseController::hiddenLoadingInWindow() { m_windowLoadingShown = false; }
+void VelnorBaseController::hiddenLoadingInWindow() {
+  if (m_loadingView) m_loadingView->shown = false;
+}
+
+void VelnorBaseController::hudWasHidden() { m_loadingView.reset(); }
 
 void VelnorBaseController::showCustomLoading(const std::string& text) {
   m_infoShown = true;

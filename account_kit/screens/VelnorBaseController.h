@@ -51,10 +51,11 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
 
   virtual void viewDidLoad() {}
   virtual void viewWillAppear() { showNavgationBarBg(); }
-  // The three rotation steps, each of which also lays the screen out again.
-  void willRotate();
-  void willAnimateRotation();
-  void didRotate();
+  // The three rotation steps, each of which also lays the screen out again;
+  // the last shows the back button.
+  virtual void willRotate();
+  virtual void willAnimateRotation();
+  virtual void didRotate();
   // Subclasses draw the navigation bar's background.
   virtual void showNavgationBarBg() {}
   // Subclasses place what depends on the view's size.
@@ -86,10 +87,23 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   void hiddenLoading();
   bool isLoadingShown() const { return m_loadingShown; }
   const std::string& loadingText() const { return m_loadingText; }
-  // The window-wide indicator "请稍后...".
+  // The window-wide waiting indicator, which the host's view draws over the
+  // key window and shows and hides animated.
+  struct SProgressView {
+    float width = 0;  // the key window's size when it was made
+    float height = 0;
+    std::string text;
+    bool shown = false;
+  };
+  // Shows loadingView, made first when there is none: the key window's size,
+  // the text "请稍后...", in the window.
   void showLoadingInWindow();
+  // Hides loadingView; it stays until the view reports it hidden.
   void hiddenLoadingInWindow();
-  bool isLoadingInWindowShown() const { return m_windowLoadingShown; }
+  // The view's report that loadingView is hidden: it is released and forgotten.
+  void hudWasHidden();
+  // Null until first shown and again once released.
+  const SProgressView* loadingView() const { return m_loadingView.get(); }
   // The text box: shown at once with the text, hidden 2 s later (a newer text
   // takes the same box and starts its 2 s again).
   void showCustomLoading(const std::string& text);
@@ -138,7 +152,7 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   SBackButton m_backButton;
   bool m_loadingShown = false;
   std::string m_loadingText;
-  bool m_windowLoadingShown = false;
+  std::unique_ptr<SProgressView> m_loadingView;
   bool m_infoShown = false;
   std::string m_infoText;
   std::shared_ptr<VelnorTimer> m_infoTimer;

@@ -31,6 +31,18 @@ void VelnorPayController::viewWillAppear() {
   if (fromMenu) VelnorBaseController::viewWillAppear();
 }
 
+void VelnorPayController::willRotate() {
+  if (fromMenu) VelnorBaseController::willRotate();
+}
+
+void VelnorPayController::willAnimateRotation() {
+  if (fromMenu) VelnorBaseController::willAnimateRotation();
+}
+
+void VelnorPayController::didRotate() {
+  if (fromMenu) VelnorBaseController::didRotate();
+}
+
 void VelnorPayController::load() {
   webViewDidStartLoad();
   if (webView.load(url))

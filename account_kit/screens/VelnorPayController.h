@@ -40,7 +40,12 @@ class VelnorPayController : public VelnorBaseController {
 
  protected:
   void viewDidLoad() override;
+  // Appearing and the rotation steps are the base screen's only in the user
+  // centre: the host's page keeps its "返回" and gets no back button.
   void viewWillAppear() override;
+  void willRotate() override;
+  void willAnimateRotation() override;
+  void didRotate() override;
 
  private:
   void load();

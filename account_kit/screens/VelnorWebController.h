@@ -32,4 +32,8 @@ class VelnorWebController : public VelnorBaseController {
  protected:
   void viewDidLoad() override { webView.load(url); }
   void viewWillAppear() override;
+  // A plain page: its bar keeps "返回", and rotating adds no back button.
+  void willRotate() override {}
+  void willAnimateRotation() override {}
+  void didRotate() override {}
 };

@@ -4,6 +4,9 @@
 
 #include "account_kit/VelnorSdk.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "account_kit/screens/VelnorAnimationController.h"
+#include "account_kit/screens/VelnorPayController.h"
+#include "account_kit/screens/VelnorWebController.h"
 #include "account_kit/screens/tests/ScreenFixture.h"
 
 namespace {
@@ -162,10 +165,61 @@ TEST_F(Navigation, LoadingBoxesComeAndGo) {
   EXPECT_EQ(screen->loadingText(), "请稍候");
   screen->hiddenLoading();
   EXPECT_FALSE(screen->isLoadingShown());
+  EXPECT_EQ(screen->loadingView(), nullptr);
+}
+
+// The window-wide indicator is made at its first showing, the window's size
+// with "请稍后...", and lives until its view reports it hidden.
+TEST_F(Navigation, TheWindowsLoadingViewIsMadeWhenMissingAndKeptUntilReportedHidden) {
+  auto screen = std::make_shared<CCountingScreen>();
+  Show(screen);
+  m_presenter.window = {true, 1024, 768, 0, 3};
   screen->showLoadingInWindow();
-  EXPECT_TRUE(screen->isLoadingInWindowShown());
+  const VelnorBaseController::SProgressView* made = screen->loadingView();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->text, "请稍后...");
+  EXPECT_EQ(made->width, 1024);
+  EXPECT_EQ(made->height, 768);
+  EXPECT_TRUE(made->shown);
   screen->hiddenLoadingInWindow();
-  EXPECT_FALSE(screen->isLoadingInWindowShown());
+  ASSERT_EQ(screen->loadingView(), made);
+  EXPECT_FALSE(made->shown);
+
+  m_presenter.window = {true, 480, 320, 0, 3};
+  screen->showLoadingInWindow();
+  ASSERT_EQ(screen->loadingView(), made);
+  EXPECT_TRUE(made->shown);
+  EXPECT_EQ(made->width, 1024);
+  screen->hiddenLoadingInWindow();
+  screen->hudWasHidden();
+  EXPECT_EQ(screen->loadingView(), nullptr);
+  screen->showLoadingInWindow();
+  ASSERT_NE(screen->loadingView(), nullptr);
+  EXPECT_EQ(screen->loadingView()->width, 480);
+  EXPECT_EQ(screen->loadingView()->height, 320);
+}
+
+// A rotation gives the base screen's back button to a kit screen, but not to
+// the host's payment page (it has "返回"), the logo animation or a plain web page.
+TEST_F(Navigation, RotatingGivesTheBackButtonOnlyToScreensThatHaveOne) {
+  auto menuPay = std::make_shared<VelnorPayController>();
+  menuPay->fromMenu = true;
+  const struct {
+    const char* name;
+    std::shared_ptr<VelnorBaseController> screen;
+    bool backButton;
+  } cases[] = {{"kit screen", std::make_shared<CCountingScreen>(), true},
+               {"pay page from the user centre", menuPay, true},
+               {"pay page from the host", std::make_shared<VelnorPayController>(), false},
+               {"logo animation", std::make_shared<VelnorAnimationController>(), false},
+               {"web page", std::make_shared<VelnorWebController>(), false}};
+  for (const auto& c : cases) {
+    auto navigation = std::make_shared<VelnorNavigationController>(c.screen);
+    ASSERT_TRUE(VelnorNavigationController::present(navigation, false)) << c.name;
+    navigation->setViewSize(480, 320);
+    EXPECT_EQ(c.screen->backButton().shown, c.backButton) << c.name;
+    navigation->dismissViewControllerAnimated(false);
+  }
 }
 
 }  // namespace
