@@ -189,9 +189,11 @@ void VelnorLoginView::velnorSDK_HttpRequestFinish(int action, bool success, cons
   }
   if (action != VelnorHttpMgr::kPhoneLogin) return;
   if (auto presented = m_presented.lock()) presented->dismissViewControllerAnimated(true);
-  m_login.accepted(isAutoLogin, isRememberPassword);
+  m_login.saveEntry(isAutoLogin, isRememberPassword);
   VelnorLoginRequest::report(g_sdkDelegate, info, nullptr);
   executeCompletionBlock(kCloseTag);
+  // Counted once the game has heard of it and the panel falls away.
+  VelnorUtil::loginTimesPlus();
 }
 
 void VelnorLoginView::present(std::shared_ptr<VelnorNavigationController> navigation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,23 @@ class CRecordingGame : public VelnorSdkDelegate {
 
  private:
   std::vector<std::string>& m_events;
+};
+
+// The game that notes, as it hears of a login, what the kit has kept by then,
+// and whatever else a test asks it to.
+class CLoginNotingGame : public CRecordingGame {
+ public:
+  using CRecordingGame::CRecordingGame;
+  void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
+                           const std::string& token, void* from) override {
+    timesWhenTold = VelnorUtil::getLoginTimes();
+    accountsWhenTold = VelnorUtil::getAllAccount().size();
+    if (alsoNote) alsoNote();
+    CRecordingGame::velnorSDK_LoginBack(success, passId, accountName, token, from);
+  }
+  int timesWhenTold = -1;
+  size_t accountsWhenTold = 0;
+  std::function<void()> alsoNote;
 };
 
 // The kit's screens against the local kit test server (the account

@@ -162,20 +162,6 @@ TEST_F(LoginController, ALoginIsStoredWithTheRememberTickAndReported) {
   EXPECT_EQ(VelnorUtil::getLoginTimes(), 2);
 }
 
-// The game that notes, as it hears of a login, what the kit has kept by then.
-class CLoginNotingGame : public CRecordingGame {
- public:
-  using CRecordingGame::CRecordingGame;
-  void velnorSDK_LoginBack(bool success, const std::string& passId, const std::string& accountName,
-                           const std::string& token, void* from) override {
-    timesWhenTold = VelnorUtil::getLoginTimes();
-    accountsWhenTold = VelnorUtil::getAllAccount().size();
-    CRecordingGame::velnorSDK_LoginBack(success, passId, accountName, token, from);
-  }
-  int timesWhenTold = -1;
-  size_t accountsWhenTold = 0;
-};
-
 // The saved entry is written before the game hears of the login; the login
 // is counted after.
 TEST_F(LoginController, TheLoginIsCountedAfterTheGameHeardOfIt) {

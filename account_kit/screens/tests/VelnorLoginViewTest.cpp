@@ -164,6 +164,27 @@ TEST_F(LoginView, ASuccessfulLoginClosesWhatThePanelOpenedAndFallsAway) {
   EXPECT_TRUE(panel->isRemoved());
 }
 
+// The saved entry is written before the game hears of the login; the panel
+// starts to fall away after, and only then is the login counted.
+TEST_F(LoginView, TheLoginIsCountedAfterTheGameHeardOfItAndThePanelFallsAway) {
+  Handshake();
+  CLoginNotingGame game(m_presenter.events);
+  auto panel = VelnorLoginView::showIn({480, 320}, &game);
+  panel->show();
+  bool fallingWhenTold = true;
+  game.alsoNote = [&] { fallingWhenTold = panel->isFallingAway(); };
+  panel->nameTF.text = "player_01";
+  panel->passwordTF.text = "Secret_88";
+  panel->loginAction();
+  ASSERT_TRUE(PumpUntil([&] { return !game.logins.empty(); }));
+  EXPECT_EQ(game.accountsWhenTold, 1u);
+  EXPECT_EQ(game.timesWhenTold, 0);
+  EXPECT_FALSE(fallingWhenTold);
+  EXPECT_TRUE(panel->isFallingAway());
+  EXPECT_EQ(VelnorUtil::getLoginTimes(), 1);
+  VelnorLoginView::showIn({480, 320}, nullptr);  // the game of this test goes
+}
+
 TEST_F(LoginView, TheTypedPrefixFiltersTheSavedAccounts) {
   Handshake();
   SaveAccount("alpha_1", 100, false);
