@@ -75,8 +75,9 @@ void VelnorSdk::velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni,
   // One sign-in at a time: its reply answers the login already asked for.
   if (m_silentLogin) return;
   foldAndHideMenu();
-  // The user centre starts its login without a delegate: the game's stays.
-  if (delegate) m_delegate = delegate;
+  // Kept as given, also when empty: the user centre's login has no delegate,
+  // and later callbacks reach nobody until the game logs in with its own.
+  m_delegate = delegate;
   m_isAlertLogin = isAlertLogin;
   m_ignoreAutoLogin = ignoreAutoLogin;
   m_isShowBack = isShowBack;
@@ -225,8 +226,7 @@ void VelnorSdk::sendTextMessage() {
 
 void VelnorSdk::velnorSDK_ShowMenu(const std::string& account, int location, const std::string& areaId,
                                    const std::string& payRemark, VelnorSdkDelegate* delegate) {
-  // A screen without a delegate of its own keeps the game's.
-  if (delegate) m_delegate = delegate;
+  m_delegate = delegate;
   config().showMenu = true;
   config().account = account;
   config().menuLocation = location;

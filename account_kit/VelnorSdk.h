@@ -32,9 +32,10 @@ class VelnorSdk : public VelnorSdkDelegate {
   // first when the keys are missing), else the login screen. Every road ends
   // with velnorSDK_LoginBack (or the screen's velnorSDK_BackGame): a failed
   // silent login shows its reason and falls back to the login screen, and
-  // where no login screen can be shown the game hears a failed login. A login
-  // started without a delegate keeps the one the game gave. While the silent
-  // login waits for the service, another login does nothing.
+  // where no login screen can be shown the game hears a failed login. The
+  // delegate is kept as given, also when empty (the user centre's login),
+  // until the next login or menu names one. While the silent login waits for
+  // the service, another login does nothing.
   void velnorSDK_Login(VelnorSdkDelegate* delegate, bool isPlayAni, const std::string& logoImage,
                        const std::string& background, bool isAlertLogin, bool isShowBack,
                        bool isAutoClose, bool ignoreAutoLogin);

@@ -29,7 +29,7 @@ void VelnorPersonalController::viewDidLoad() {
 
 void VelnorPersonalController::goLogin() {
   hiddenLoading();
-  // No delegate of its own: the kit keeps the game's.
+  // No delegate: the login made here is heard by nobody.
   VelnorSdk::shareVelnorSdk().velnorSDK_Login(nullptr, false, "", "", false, true, true, true);
 }
 

@@ -29,7 +29,7 @@ class VelnorPersonalController : public VelnorBaseController {
   std::string rowTitle(int section, int row) const;
   std::string rowValue(int section, int row) const;
   void didSelectRow(int section, int row);
-  // Opens the kit's login over this page (the game's delegate stays).
+  // Opens the kit's login over this page, with no delegate.
   void goLogin();
 
  protected:

@@ -307,12 +307,18 @@ TEST_F(VelnorSdkTest, LogoAnimationRunsOnlyWithoutAutoLogin) {
   EXPECT_TRUE(m_bridge.lastSuccess);
 }
 
-// The user centre signs in again without a delegate: the game keeps hearing.
-TEST_F(VelnorSdkTest, LoginWithoutADelegateKeepsTheGames) {
+// The user centre signs in again without a delegate: the kit keeps none, and
+// what follows reaches nobody until the game logs in with its own.
+TEST_F(VelnorSdkTest, ALoginWithoutADelegateIsHeardByNobody) {
   SaveLogin("Secret_88");
   m_bridge.Login();
   ASSERT_TRUE(AwaitCallback());
   VelnorSdk::shareVelnorSdk().velnorSDK_Login(nullptr, false, "", "", false, true, true, false);
+  EXPECT_EQ(VelnorSdk::shareVelnorSdk().delegate(), nullptr);
+  ASSERT_TRUE(m_server.WaitForRequests("login", 2));
+  Settle();
+  EXPECT_EQ(m_bridge.callbacks, 1);
+  m_bridge.Login();
   ASSERT_TRUE(AwaitCallback(2));
   EXPECT_EQ(VelnorSdk::shareVelnorSdk().delegate(), &m_bridge);
 }

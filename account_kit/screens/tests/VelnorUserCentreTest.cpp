@@ -133,7 +133,8 @@ TEST_F(UserCentre, ThePersonalPageWithoutATokenOpensTheLoginAfterASecond) {
   EXPECT_FALSE(m_presenter.logins.back().isAlertLogin);
   EXPECT_TRUE(m_presenter.logins.back().isShowBack);
   EXPECT_TRUE(m_presenter.logins.back().isAutoClose);
-  EXPECT_EQ(VelnorSdk::shareVelnorSdk().delegate(), &m_game);  // the game's delegate stays
+  EXPECT_EQ(m_presenter.logins.back().delegate, nullptr);  // the login has no delegate
+  EXPECT_EQ(VelnorSdk::shareVelnorSdk().delegate(), nullptr);
 }
 
 TEST_F(UserCentre, ThePersonalPageShowsTheBindingsAndLogsOut) {
