@@ -57,11 +57,7 @@ std::string VelnorFindController::rowSubtitle(int row) const {
   return "最近登录时间：" + dateText(list.at(static_cast<size_t>(row)).listTime);
 }
 
-void VelnorFindController::valicodeAction() {
-  phoneTF.resignFirstResponder();
-  valicodeTF.resignFirstResponder();
-  requestCode();
-}
+void VelnorFindController::valicodeAction() { requestCode({&phoneTF, &valicodeTF}); }
 
 void VelnorFindController::commitAction() {
   valicodeTF.resignFirstResponder();

@@ -16,10 +16,7 @@ void VelnorFindPasswordController::nextOnKeyboard(VelnorTextField& field) {
 
 void VelnorFindPasswordController::getValicationAction() {
   if (!m_countdown.enabled()) return;  // counting down
-  accountTF.resignFirstResponder();
-  phoneTF.resignFirstResponder();
-  valicationTF.resignFirstResponder();
-  requestCode();
+  requestCode({&accountTF, &phoneTF, &valicationTF});
 }
 
 void VelnorFindPasswordController::okAction() {

@@ -20,12 +20,13 @@ std::string VelnorRecoveryController::validate2(const std::string& code) const {
   return error;
 }
 
-void VelnorRecoveryController::requestCode() {
+void VelnorRecoveryController::requestCode(std::initializer_list<VelnorTextField*> resigned) {
   const std::string error = validate1();
   if (!error.empty()) {
     showAlert(error);
     return;
   }
+  for (VelnorTextField* field : resigned) field->resignFirstResponder();
   beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneValidateCodeForPass(accountTF.text, phoneTF.text,
                                                                           this);
@@ -58,7 +59,7 @@ void VelnorRecoveryController::velnorSDK_HttpRequestFinish(int action, bool succ
     reset->accountName = m_checkedAccount;
     reset->passValidateCode = VelnorJson::text(info, "passValidateCode");
     reset->fromAlertLogin = resetDismisses();
-    VelnorUtil::saveLoginAccount(m_checkedAccount);
     if (navigationController()) navigationController()->pushViewController(reset, true);
+    VelnorUtil::saveLoginAccount(m_checkedAccount);
   }
 }

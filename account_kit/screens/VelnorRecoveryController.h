@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "account_kit/screens/VelnorBaseController.h"
@@ -31,8 +32,9 @@ class VelnorRecoveryController : public VelnorBaseController {
   VelnorTextField phoneTF;
 
  protected:
-  // Checks the account and phone, then asks for the code under the loading box.
-  void requestCode();
+  // Checks the account and phone (a refused check leaves the keyboard as it
+  // is); then the fields resign and the code is asked for under the loading box.
+  void requestCode(std::initializer_list<VelnorTextField*> resigned);
   // Checks the three fields, then sends the code check under the loading box.
   void checkCode(const std::string& code);
   // The service sent the code.

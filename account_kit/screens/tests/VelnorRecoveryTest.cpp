@@ -155,6 +155,36 @@ TEST_F(Recovery, TheChecksStopBeforeAnyRequest) {
   EXPECT_EQ(Sent("phonevalidatecodeforpass") + Sent("phonevalidate") + Sent("phonenewpassword"), 0u);
 }
 
+// Asking for a code checks first and closes the keyboard only when the check
+// passes; the code check closes the keyboard first.
+TEST_F(Recovery, ARefusedCodeRequestLeavesTheKeyboardUp) {
+  auto find = std::make_shared<VelnorFindController>();
+  auto findPassword = std::make_shared<VelnorFindPasswordController>();
+  Show(find);
+  Show(findPassword);
+  const struct {
+    const char* name;
+    VelnorRecoveryController* screen;
+    std::function<void()> tap;
+    const char* phone;
+    bool keyboardUp;
+  } cases[] = {
+      {"code refused", find.get(), [&] { find->valicodeAction(); }, "", true},
+      {"code asked", find.get(), [&] { find->valicodeAction(); }, "13812345678", false},
+      {"check refused", find.get(), [&] { find->commitAction(); }, "", false},
+      {"second screen's code refused", findPassword.get(), [&] { findPassword->getValicationAction(); }, "", true},
+      {"second screen's check refused", findPassword.get(), [&] { findPassword->okAction(); }, "", false},
+  };
+  for (const auto& c : cases) {
+    c.screen->accountTF.text = "player_01";
+    c.screen->phoneTF.text = c.phone;
+    c.screen->phoneTF.becomeFirstResponder();
+    c.tap();
+    EXPECT_EQ(c.screen->phoneTF.isFirstResponder, c.keyboardUp) << c.name;
+    Settle();
+  }
+}
+
 TEST_F(Recovery, ExpiredKeysAreFetchedAgain) {
   auto find = std::make_shared<VelnorFindController>();
   Show(find);
