@@ -50,17 +50,17 @@ void VelnorRegistController::backAction() {
   if (!isRequesting) popOrDismiss(!args.fromLogin);
 }
 
-void VelnorRegistController::readAction(int page) {
+void VelnorRegistController::flipRead(int page) {
   read.at(static_cast<size_t>(page)) = !read[static_cast<size_t>(page)];
   registerEnabled[static_cast<size_t>(page)] = read[static_cast<size_t>(page)];
 }
 
-void VelnorRegistController::showPasswordAction(int page) {
+void VelnorRegistController::flipShowPassword(int page) {
   const bool shown = showPassword.at(static_cast<size_t>(page)) = !showPassword[static_cast<size_t>(page)];
   pagePassword(page).secureTextEntry = !shown;
 }
 
-void VelnorRegistController::readAgreementAction() { VelnorWebController::pushAgreement(*this); }
+void VelnorRegistController::readAction() { VelnorWebController::pushAgreement(*this); }
 
 void VelnorRegistController::scrollViewDidEndDecelerating(float offsetX) {
   if (viewWidth() > 0) segment = static_cast<int>(offsetX / viewWidth());

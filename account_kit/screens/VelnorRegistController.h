@@ -31,11 +31,17 @@ class VelnorRegistController : public VelnorBaseController {
 
   // Ignored while a request runs.
   void backAction() override;
-  // Page p (0 to 2): the agreement tick and the show-password tick.
-  void readAction(int page);
-  void showPasswordAction(int page);
-  // Opens the service agreement.
-  void readAgreementAction();
+  // The agreement ticks of the account, phone and e-mail pages: each enables
+  // its page's register button only while it is ticked.
+  void read1Action() { flipRead(0); }
+  void read2Action() { flipRead(1); }
+  void read3Action() { flipRead(2); }
+  // The show-password ticks of the three pages.
+  void showPassword1Action() { flipShowPassword(0); }
+  void showPassword2Action() { flipShowPassword(1); }
+  void showPassword3Action() { flipShowPassword(2); }
+  // An agreement label: opens the service agreement.
+  void readAction();
   void phoneCodeAction();
   void registAction();
   // The pager: the page the scroll view stopped on, or the one picked.
@@ -85,6 +91,8 @@ class VelnorRegistController : public VelnorBaseController {
   void viewDidLoad() override;
 
  private:
+  void flipRead(int page);
+  void flipShowPassword(int page);
   void setRequesting(bool requesting, const std::string& text);
   void registered();
   VelnorTextField& pagePassword(int page);

@@ -32,17 +32,30 @@ TEST_F(Regist, TheAgreementTickEnablesOnlyItsPagesButton) {
   EXPECT_EQ(m_regist->accountTF.text, "vn00000007");
   EXPECT_EQ(m_regist->passwordTF.text, "abcdefghij");
   EXPECT_FALSE(m_regist->passwordTF.secureTextEntry);  // shown in clear at first
+  void (VelnorRegistController::*const reads[])() = {&VelnorRegistController::read1Action,
+                                                      &VelnorRegistController::read2Action,
+                                                      &VelnorRegistController::read3Action};
   for (int page = 0; page < 3; ++page) {
-    m_regist->readAction(page);
+    (m_regist.get()->*reads[page])();
     for (int other = 0; other < 3; ++other)
       EXPECT_EQ(m_regist->registerEnabled[other], other != page) << page << " " << other;
     EXPECT_EQ(VelnorRegistController::tickImage(m_regist->read[page]), "VelnorSdkRes.bundle/velnorSDK_gou");
-    m_regist->readAction(page);
+    (m_regist.get()->*reads[page])();
     EXPECT_TRUE(m_regist->registerEnabled[page]);
   }
-  m_regist->showPasswordAction(1);
-  EXPECT_TRUE(m_regist->passwordTF24.secureTextEntry);
-  EXPECT_FALSE(m_regist->passwordTF.secureTextEntry);
+  // Each show-password tick hides its own page's password only.
+  const struct {
+    void (VelnorRegistController::*action)();
+    VelnorTextField VelnorRegistController::*field;
+  } shows[] = {{&VelnorRegistController::showPassword1Action, &VelnorRegistController::passwordTF},
+               {&VelnorRegistController::showPassword2Action, &VelnorRegistController::passwordTF24},
+               {&VelnorRegistController::showPassword3Action, &VelnorRegistController::passwordTF32}};
+  for (const auto& shown : shows) {
+    (m_regist.get()->*shown.action)();
+    for (const auto& other : shows)
+      EXPECT_EQ((m_regist.get()->*other.field).secureTextEntry, &other == &shown);
+    (m_regist.get()->*shown.action)();
+  }
 }
 
 // The agreement is a web page pushed on the registration's stack with no
@@ -51,7 +64,7 @@ TEST_F(Regist, TheAgreementOpensOnTheRegistrationsStack) {
   std::string& site = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl;
   const std::string kept = site;
   site = "https://m.publisher.test/";
-  m_regist->readAgreementAction();
+  m_regist->readAction();
   site = kept;
   auto* page = dynamic_cast<VelnorWebController*>(m_stack->topViewController());
   ASSERT_NE(page, nullptr);
