@@ -65,8 +65,9 @@ void VelnorHttpMgr::velnorSDK_PhoneLogin(const std::string& account, const std::
 void VelnorHttpMgr::velnorSDK_QuickRegister(const std::string& account, const std::string& password,
                                             VelnorHttpMgrDelegate* delegate) {
   const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
-  VelnorLoger::log("%s, gameMark=%s, remark=%s", __func__, config.gameMark.c_str(),
-                   config.remark.c_str());
+  // The password stays out of the log.
+  VelnorLoger::log("%s, acc=%s, gameMark=%s, remark=%s", __func__, account.c_str(),
+                   config.gameMark.c_str(), config.remark.c_str());
   httpRequest(VelnorUtil::buildQuickRegisterUrl(account, password, config.gameMark, config.remark),
               kQuickRegister, delegate);
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "account_kit/UtilityEncryption.h"
+#include "account_kit/VelnorLoger.h"
 #include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/VelnorValidateUtil.h"
@@ -281,6 +282,10 @@ std::string VelnorUtil::buildQuickRegisterUrl(const std::string& account,
   const std::string sign = lowercase(UtilityEncryption::md5(
       "@" + account + passwordMD5 + adverinfo + palyerIp + plantformId + remark + systemParams +
       c.registerSignKey));
+  // The password's digest, the platform key and the address that carries them
+  // stay out of the log.
+  VelnorLoger::log("adverinfo=%s, palyerIp=%s, plantformId=%s, sign=%s", adverinfo.c_str(),
+                   palyerIp.c_str(), plantformId.c_str(), sign.c_str());
   return c.registerServiceUrl + "/quickregisterForApp/" + account + "/" + passwordMD5 + "/" +
          adverinfo + "/" + palyerIp + "/" + plantformId + "/" + remark + "/" + systemParams + "/" +
          sign;
@@ -299,6 +304,7 @@ std::string VelnorUtil::buildPayUrl(const std::string& gameId, const std::string
   if (!account.empty()) url += "accounts=" + account + "&";
   if (!areaId.empty()) url += "areaId=" + areaId + "&";
   url += "adCode=" + config().adverInfo + "&remark=" + urlEncode(remark.empty() ? "0" : remark);
+  VelnorLoger::log("===>payUrl=%s", url.c_str());
   return url;
 }
 

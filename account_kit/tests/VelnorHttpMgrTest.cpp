@@ -314,10 +314,14 @@ TEST_F(VelnorHttpMgrTest, NoSecretInTheLog) {
   Settle();
   const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_NE(log.find("actionType=1,statusCode=200"), std::string::npos) << log;
+  // The quick registration's lines, without its password, digest or keys.
+  EXPECT_NE(log.find("velnorSDK_QuickRegister, acc=quick_02, gameMark=xq, remark=0"), std::string::npos) << log;
+  EXPECT_NE(log.find(", palyerIp=192.0.2.7, plantformId=77, sign="), std::string::npos) << log;
   for (const std::string& secret :
        {std::string("Secret_88"), std::string("Better_99"), UtilityEncryption::md5("Secret_88"),
         UtilityEncryption::sha1("Secret_88"), m_server.LastSecretKey(), std::string(kAppKey),
-        m_server.TokenOf("player_01"), std::string("secret_key")})
+        m_server.TokenOf("player_01"), std::string("secret_key"), std::string(kPlatformKey),
+        std::string(kSignKey)})
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 

@@ -110,9 +110,14 @@ TEST_F(VelnorUtilUrls, QuickRegistration) {
 }
 
 TEST_F(VelnorUtilUrls, PaymentPage) {
+  testing::internal::CaptureStdout();
   EXPECT_EQ(VelnorUtil::buildPayUrl("964", "player_01", "3", "a b&c"),
             "https://pay.test/pay/toPayModel/964?accounts=player_01&areaId=3&adCode=rw&"
             "remark=a%20b%26c");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "===>payUrl=https://pay.test/pay/toPayModel/964?accounts=player_01&areaId=3&adCode=rw&"
+                "remark=a%20b%26c\n"),
+            std::string::npos);
   EXPECT_EQ(VelnorUtil::buildPayUrl("964", "", "", ""),
             "https://pay.test/pay/toPayModel/964?adCode=rw&remark=0");
 }
