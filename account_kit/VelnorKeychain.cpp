@@ -25,6 +25,7 @@ VelnorKeychain::VelnorKeychain(std::string identifier, std::string /*accessGroup
   const rapidjson::Document items = readItems();
   auto item = items.FindMember(m_identifier.c_str());
   if (item == items.MemberEnd() || !item->value.IsObject()) return;
+  m_stored = true;
   for (const auto& value : item->value.GetObject())
     if (value.value.IsString()) m_item[value.name.GetString()] = value.value.GetString();
 }
@@ -42,7 +43,8 @@ void VelnorKeychain::setObject(const std::string& value, const std::string& key)
 
 void VelnorKeychain::resetKeychainItem() {
   m_item.clear();
-  writeToKeychain(true);
+  // A missing item needs no deleting.
+  if (m_stored) writeToKeychain(true);
 }
 
 void VelnorKeychain::writeToKeychain(bool remove) {
@@ -56,6 +58,11 @@ void VelnorKeychain::writeToKeychain(bool remove) {
                      allocator);
     items.AddMember(rapidjson::Value(m_identifier.c_str(), allocator), item, allocator);
   }
-  if (!VelnorPrivateFile::writeJson(keychainPath(), items))
-    gx::GxLog(remove ? "Problem deleting current dictionary." : "Couldn't update the Keychain Item.");
+  if (!VelnorPrivateFile::writeJson(keychainPath(), items)) {
+    gx::GxLog("%s", remove      ? "Problem deleting current dictionary."
+                    : m_stored ? "Couldn't update the Keychain Item."
+                               : "Couldn't add the Keychain Item.");
+    return;
+  }
+  m_stored = !remove;
 }

@@ -27,4 +27,5 @@ class VelnorKeychain {
 
   std::string m_identifier;
   std::map<std::string, std::string> m_item;
+  bool m_stored = false;  // the item is in the file: a write updates it, else adds it
 };

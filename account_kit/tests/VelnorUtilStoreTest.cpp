@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "account_kit/VelnorKeychain.h"
 #include "account_kit/VelnorUtil.h"
 #include "account_kit/tests/KitFixture.h"
 
@@ -144,6 +148,33 @@ TEST_F(VelnorUtilStore, UnreadableStoreIsRefusedWithOneLogLine) {
             std::string::npos)
       << log;
   EXPECT_EQ(VelnorUtil::getLoginAccount(), "");
+}
+
+// A keychain write that fails names what it tried: updating a stored item,
+// adding a new one, or deleting one.
+TEST_F(VelnorUtilStore, AFailedKeychainWriteSaysWhatFailed) {
+  VelnorKeychain stored("A", "");
+  stored.setObject("first", VelnorKeychain::kValueData);
+  VelnorKeychain reread("A", "");
+  ASSERT_EQ(reread.objectForKey(VelnorKeychain::kValueData), "first");
+  // The file's place taken by a folder: nothing more can be written.
+  const std::string file = m_folder.file("velnorsdk_keychain.json");
+  ASSERT_EQ(std::remove(file.c_str()), 0);
+  ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
+  testing::internal::CaptureStdout();
+  reread.setObject("second", VelnorKeychain::kValueData);
+  VelnorKeychain("B", "").setObject("new", VelnorKeychain::kValueData);
+  reread.resetKeychainItem();
+  const std::string log = testing::internal::GetCapturedStdout();
+  const size_t update = log.find("Couldn't update the Keychain Item.");
+  const size_t add = log.find("Couldn't add the Keychain Item.");
+  const size_t remove = log.find("Problem deleting current dictionary.");
+  ASSERT_NE(update, std::string::npos) << log;
+  ASSERT_NE(add, std::string::npos) << log;
+  ASSERT_NE(remove, std::string::npos) << log;
+  EXPECT_LT(update, add);
+  EXPECT_LT(add, remove);
+  rmdir(file.c_str());
 }
 
 TEST_F(VelnorUtilStore, AdvertisingIdentifierIsMadeOnceAndKept) {
