@@ -10,6 +10,23 @@ VelnorQQwb& VelnorQQwb::sharedVelnorQQwb() {
   return qqwb;
 }
 
+void VelnorQQwb::velnorSDK_Init(const std::string& appKey, const std::string& secret,
+                                const std::string& redirectUrl) {
+  VelnorVendorKits::shared().tencentWeiboCreateEngine(appKey, secret, redirectUrl);
+}
+
+std::string VelnorQQwb::velnorSDK_TXAccessToken() const {
+  return VelnorVendorKits::shared().tencentWeiboSession().accessToken;
+}
+
+double VelnorQQwb::velnorSDK_TXExpireTime() const {
+  return VelnorVendorKits::shared().tencentWeiboSession().expireTime;
+}
+
+std::string VelnorQQwb::velnorSDK_TXOpenID() const {
+  return VelnorVendorKits::shared().tencentWeiboSession().openId;
+}
+
 void VelnorQQwb::velnorSDK_Login(VelnorQQWeiboDelegate* receiver) {
   delegate = receiver;
   VelnorVendorKits& kits = VelnorVendorKits::shared();

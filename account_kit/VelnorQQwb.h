@@ -9,6 +9,13 @@ class VelnorQQwb {
  public:
   static VelnorQQwb& sharedVelnorQQwb();
 
+  // Creates the engine with the app key, secret and redirect address.
+  void velnorSDK_Init(const std::string& appKey, const std::string& secret, const std::string& redirectUrl);
+  // The engine's values.
+  std::string velnorSDK_TXAccessToken() const;
+  double velnorSDK_TXExpireTime() const;
+  std::string velnorSDK_TXOpenID() const;
+
   // Signs in (at once when already signed in); the delegate hears
   // velnorSDK_TXLoginFinish: code 1 for the engine's error 101, else 2.
   void velnorSDK_Login(VelnorQQWeiboDelegate* delegate);

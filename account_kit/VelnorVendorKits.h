@@ -34,6 +34,13 @@ struct SVelnorQQSession {
   double expirationDate = 0;  // seconds since 1970
 };
 
+// The Tencent Weibo engine's sign-in values.
+struct SVelnorTXSession {
+  std::string accessToken;
+  double expireTime = 0;  // seconds since 1970
+  std::string openId;
+};
+
 // How a QQ sign-in ended.
 enum class EVelnorQQLogin { kDone, kCancelled, kFailed, kNoNetwork };
 
@@ -93,6 +100,13 @@ class VelnorVendorKits {
   virtual bool sinaWeiboPost(const std::string& text, const std::string& image,
                              std::function<void(int status)> done);
 
+  // The engine for the app key, secret and redirect address.
+  virtual void tencentWeiboCreateEngine(const std::string& appKey, const std::string& secret,
+                                        const std::string& redirectUrl) {
+    (void)appKey, (void)secret, (void)redirectUrl;
+  }
+  // The engine's values (empty without an engine).
+  virtual SVelnorTXSession tencentWeiboSession() { return {}; }
   virtual bool tencentWeiboLoggedIn() { return false; }
   // Signs in to Tencent Weibo; done gets 0 or the engine's error code. False
   // when the kit is not available.

@@ -24,6 +24,11 @@ class CScriptedKits : public VelnorVendorKits {
     done(sinaStatus);
     return true;
   }
+  void tencentWeiboCreateEngine(const std::string& appKey, const std::string& secret,
+                                const std::string& redirectUrl) override {
+    txEngine = {appKey, secret, redirectUrl};
+  }
+  SVelnorTXSession tencentWeiboSession() override { return txSession; }
   bool tencentWeiboLoggedIn() override { return txLoggedIn; }
   bool tencentWeiboLogin(std::function<void(int)> done) override {
     done(txLoginError);
@@ -72,6 +77,8 @@ class CScriptedKits : public VelnorVendorKits {
   bool friendCircle = false;
   bool hasSina = true;
   int sinaStatus = 0;
+  std::vector<std::string> txEngine;
+  SVelnorTXSession txSession;
   bool txLoggedIn = true;
   int txLoginError = 0;
   EComposer composer = kComposerReady;

@@ -2,6 +2,7 @@
 
 #include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorGCHelper.h"
+#include "account_kit/VelnorQQwb.h"
 #include "account_kit/VelnorSdk.h"
 #include "account_kit/VelnorShareDelegates.h"
 #include "account_kit/VelnorSinawb.h"
@@ -131,6 +132,20 @@ TEST_F(VelnorShareTest, WithoutVendorKitsEveryServiceFailsOpenly) {
                                               {"txlogin", false, 2}}));
   ASSERT_EQ(m_presenter.alerts.size(), 3u);
   EXPECT_EQ(m_presenter.alerts[2].message, "iOS版本过低，iOS4.0以上才支持程序内发送短信");
+}
+
+// Tencent Weibo's engine is made with the app's key, secret and redirect
+// address; its sign-in values are the engine's.
+TEST_F(VelnorShareTest, TencentWeiboHandsOnTheEnginesValues) {
+  VelnorQQwb& qqwb = VelnorQQwb::sharedVelnorQQwb();
+  EXPECT_EQ(qqwb.velnorSDK_TXAccessToken(), "");  // no engine on this platform
+  VelnorVendorKits::setShared(&m_kits);
+  qqwb.velnorSDK_Init("tx-key", "tx-secret", "https://app.test/tx");
+  EXPECT_EQ(m_kits.txEngine, (std::vector<std::string>{"tx-key", "tx-secret", "https://app.test/tx"}));
+  m_kits.txSession = {"tx-token", 1700003600, "open-7"};
+  EXPECT_EQ(qqwb.velnorSDK_TXAccessToken(), "tx-token");
+  EXPECT_EQ(qqwb.velnorSDK_TXExpireTime(), 1700003600);
+  EXPECT_EQ(qqwb.velnorSDK_TXOpenID(), "open-7");
 }
 
 class CGameCenterReceiver : public VelnorGCHelperDelegate {
