@@ -6,4 +6,6 @@
 class VelnorLoger {
  public:
   static void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // The kit's other log entry, which writes nothing.
+  static void show(const char* /*format*/, ...) {}
 };

@@ -39,6 +39,9 @@ class VelnorTabBarController {
   void layout(float width, float height);
   // Closes the page on view.
   void dismiss();
+  // Hides or shows the bar; the pages take the whole height while it is hidden.
+  void hiddenTab(bool hidden) { m_barHidden = hidden; }
+  bool barHidden() const { return m_barHidden; }
 
   int selectedIndex() const { return m_selected; }
   VelnorNavigationController* page(int index) const { return m_pages.at(static_cast<size_t>(index)).get(); }
@@ -53,4 +56,5 @@ class VelnorTabBarController {
   std::array<SButton, kTabs> m_buttons;
   std::string m_barImage;
   int m_selected = 0;
+  bool m_barHidden = false;
 };
