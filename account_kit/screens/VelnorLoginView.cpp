@@ -155,8 +155,9 @@ void VelnorLoginView::endBusy() {
   userInteractionEnabled = true;
 }
 
+// Whether or not a request is out, as the panel is laid out.
 void VelnorLoginView::handshakeIfNeeded() {
-  if (indicatorAnimating || !VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this)) return;
+  if (!VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneInit(this)) return;
   startBusy();
 }
 

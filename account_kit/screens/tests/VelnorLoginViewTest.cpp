@@ -38,6 +38,22 @@ TEST_F(LoginView, ItSlidesIntoTheMiddleAndFetchesMissingKeys) {
   EXPECT_TRUE(m_presenter.alerts.empty());
 }
 
+// Laid out again with a key missing, the panel sends the handshake even while
+// its login is out.
+TEST_F(LoginView, ALayoutWithAKeyMissingHandshakesWhileALoginIsOut) {
+  Handshake();
+  auto panel = Open();
+  panel->nameTF.text = "player_01";
+  panel->passwordTF.text = "Secret_88";
+  panel->loginAction();
+  ASSERT_TRUE(panel->indicatorAnimating);
+  VelnorUtil::setSecretKey("1");
+  panel->layout();
+  Settle();
+  EXPECT_EQ(Sent("handshake"), 2u);
+  EXPECT_TRUE(VelnorUtil::hasHandshakeKeys());
+}
+
 TEST_F(LoginView, BothTicksStartSetBeforeTheFirstLogin) {
   Handshake();
   auto first = Open();
