@@ -137,7 +137,9 @@ void CSmMissionScene::ApplySceneState(int stage, int state, int rating) {
 
 void CSmMissionScene::SendMissionResult(int rating) {
   if (rating != kAborted && (rating < 1 || rating > 3)) return;
-  if (IsPVPMission()) {
+  // The map a PVP fight returned to keeps its type but runs no fight: a
+  // fall there gives no arena fight up.
+  if (IsPVPMission() && IsBattleMission()) {
     SCC2CS_CreditBoardFight fight;
     fight.m_RoleID = GetSceneHooks().GetPvpOpponentID();
     fight.m_Byte = rating == kAborted ? 0 : 1;

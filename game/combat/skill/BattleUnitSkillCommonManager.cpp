@@ -153,6 +153,10 @@ int BattleUnitSkillCommonManager::CheckSkillRange(CSmBattleUnit* unit, CGLSkillD
   return dx * dx + dy * dy > range * range ? -800 : 1;
 }
 
+int BattleUnitSkillCommonManager::CheckUnitSkillID(const CSmBattleUnit* unit, uint32_t skillId) {
+  return unit && skillId != UINT32_MAX ? 1 : -1;
+}
+
 int BattleUnitSkillCommonManager::GetTargetRelation(const CSmBattleUnit* caster, const CSmBattleUnit* target) {
   return caster == target ? 1 : 3;
 }

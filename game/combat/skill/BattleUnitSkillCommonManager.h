@@ -95,6 +95,46 @@ class BattleUnitSkillCommonManager {
   // shows anyway, 44 sees hidden units).
   static bool IsVisibleTo(const CSmBattleUnit* unit, const CSmBattleUnit* observer);
 
+  // The skill logic functions by their logic function id: which of the
+  // logic row's ten effect slots a hit applies, to whom and with which
+  // extra level. 1 done, -1 when a unit or row they need is missing; those
+  // that take units do no work.
+  int SkillLgcFunc_50(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_51(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_52(CSmBattleUnit* attacker, CSmBattleUnit* target);  // also id 53
+  int SkillLgcFunc_58(CSmBattleUnit* attacker);
+  int SkillLgcFunc_59(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_60(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_61(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_62(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_63(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_64(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_100(SSkillLgcPara& para);
+  int SkillLgcFunc_110(SSkillLgcPara& para);
+  int SkillLgcFunc_111(SSkillLgcPara& para);
+  int SkillLgcFunc_161(CSmBattleUnit* attacker);
+  int SkillLgcFunc_1000(SSkillLgcPara& para, uint8_t altSlots);
+  int SkillLgcFunc_1001(SSkillLgcPara& para, uint8_t altSlots);
+  int SkillLgcFunc_1002(SSkillLgcPara& para);
+  int SkillLgcFunc_1003(SSkillLgcPara& para);
+  int SkillLgcFunc_1004(SSkillLgcPara& para);
+  int SkillLgcFunc_1005(SSkillLgcPara& para);
+  int SkillLgcFunc_2000(SSkillLgcPara& para);
+  int SkillLgcFunc_2001(SSkillLgcPara& para);
+  int SkillLgcFunc_2002(SSkillLgcPara& para);
+  int SkillLgcFunc_2003(SSkillLgcPara& para);
+  int SkillLgcFunc_2004(SSkillLgcPara& para);
+  int SkillLgcFunc_2005(SSkillLgcPara& para);
+  int SkillLgcFunc_2006(SSkillLgcPara& para);
+  int SkillLgcFunc_2007(SSkillLgcPara& para);
+  int SkillLgcFunc_2008(SSkillLgcPara& para);
+  int SkillLgcFunc_2009(SSkillLgcPara& para);
+  int SkillLgcFunc_2010(SSkillLgcPara& para);
+  int SkillLgcFunc_2011(SSkillLgcPara& para);
+  int SkillLgcFunc_2012(SSkillLgcPara& para);
+  int SkillLgcFunc_2013(SSkillLgcPara& para);
+  int SkillLgcFunc_2014(SSkillLgcPara& para);
+
   // One slot's effect on the block's target: the immunities, the effect
   // type's immediate work, the buffer, the hit shown. 1 applied or refused
   // by an immunity, -1 for an incomplete block.
@@ -118,6 +158,15 @@ class BattleUnitSkillCommonManager {
   // kept in the unit's list and its type's immediate work. 1 handled (also
   // ignored on a dead unit), -1 refused or invalid.
   int AddBuffer(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer, int mode);
+  // A buffer of the effect row (its id, the flag byte as its level) added
+  // under those rules: -1 without unit or row, else 1.
+  int AddEffectBuffer(CSmBattleUnit* unit, const SSkillEffectInfo* row, uint8_t flag);
+  // A buffer of effect row 902110 at level 1 carrying the two values: the
+  // int in its int list, the float in its float list and as the record's one
+  // float (its elapsed time); added with mode 1. -1 without that row, else 1.
+  int AddValueBuffer(CSmBattleUnit* unit, int value, float floatValue);
+  // -1 without unit or for skill id -1, else 1.
+  static int CheckUnitSkillID(const CSmBattleUnit* unit, uint32_t skillId);
   bool CheckBufferStack(CSmBattleUnit* unit, const SBattleUnitBuffer_SwordSoul& buffer);
   static bool IsBufferTickAllowed() { return true; }
   // A lasting buffer's tick on its owner: the immunities, then its type's
@@ -164,7 +213,8 @@ class BattleUnitSkillCommonManager {
   // then the skill action phase 0 and the channel of a channelled skill.
   void CastNow(CSmBattleUnit* unit, CGLSkillData_SwardSoul* skill);
   int TriggerProcs(CSmBattleUnit* unit, CSmBattleUnit* other, int flag, int type);
-  // The logic function of the row's id; an unknown id does nothing.
+  // Runs the logic function of the row's id with the arguments it takes; an
+  // unknown id does nothing.
   void RunLogicFunc(SSkillLgcPara& para, uint8_t altSlots);
   void PopHitFactor();
   // The type-176 and type-177 buffers' share of an HP change.

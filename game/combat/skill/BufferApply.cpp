@@ -26,6 +26,11 @@ constexpr int kTypePosition = 107;
 constexpr int kTypeRefused = 121;
 constexpr int kTypeOnDead = 135;
 constexpr int kPairs = SSkillEffectInfo::kFuncCount;
+// Kinds of the HP-over-time pairs.
+constexpr int kKindHP = 0;
+constexpr int kKindMP = 1;
+// The effect row of the buffers that carry a pair of values.
+constexpr uint32_t kValueBufferRow = 902110;
 
 bool IsLasting(float duration) { return duration < -0.001f || duration > 0.001f; }
 
@@ -144,6 +149,30 @@ int BattleUnitSkillCommonManager::AddBuffer(CSmBattleUnit* unit, const SBattleUn
   return 1;
 }
 
+int BattleUnitSkillCommonManager::AddEffectBuffer(CSmBattleUnit* unit, const SSkillEffectInfo* row, uint8_t flag) {
+  if (!unit || !row) return -1;
+  SBattleUnitBuffer_SwordSoul buffer;
+  buffer.m_BufferID = static_cast<uint32_t>(row->m_nID);
+  buffer.m_pEffectInfo = row;
+  buffer.m_Level = flag;
+  AddBuffer(unit, buffer, 0);
+  return 1;
+}
+
+int BattleUnitSkillCommonManager::AddValueBuffer(CSmBattleUnit* unit, int value, float floatValue) {
+  const SSkillEffectInfo* row = FindSkillEffectInfo(kValueBufferRow);
+  if (!row) return -1;
+  SBattleUnitBuffer_SwordSoul buffer;
+  buffer.m_BufferID = static_cast<uint32_t>(row->m_nID);
+  buffer.m_pEffectInfo = row;
+  buffer.m_Level = 1;
+  buffer.m_fElapsed = floatValue;
+  buffer.m_IntList.push_back(value);
+  buffer.m_FloatList.push_back(floatValue);
+  AddBuffer(unit, buffer, 1);
+  return 1;
+}
+
 int BattleUnitSkillCommonManager::BufferFunc_AttrAdd(CSmBattleUnit* unit, SBattleUnitBuffer_SwordSoul& buffer,
                                                      bool apply) {
   return ChangeAttributes(unit, buffer, apply,
@@ -195,7 +224,8 @@ int BattleUnitSkillCommonManager::BufferFunc_HpMpOverTime(CSmBattleUnit* owner,
       if (!unit || unit->IsInDeathState() || Kind(row, k) == -1) break;
       int amount = static_cast<int>(static_cast<float>(Kind(row, k + 1)) + level * Value(row, k + 1));
       if (!keepSign) amount = -amount;
-      if (Kind(row, k) != 0) continue;  // MP and the other kinds change nothing
+      if (Kind(row, k) == kKindMP) unit->GetRole().ChangePlayerMP(amount);
+      if (Kind(row, k) != kKindHP) continue;  // MP and the other kinds change nothing
       if (amount < 0 && unit->IsHaveAttachStateFlag(kFlagHitOnce)) {
         amount = IsHitOnce(id) ? 0 : -1;
         MarkHitOnce(id);
@@ -219,10 +249,16 @@ int BattleUnitSkillCommonManager::BufferFunc_HpMpPercentOverTime(CSmBattleUnit* 
     for (int k = 0; k + 1 < 8; k += 2) {
       CSmBattleUnit* unit = FindSceneUnit(id);
       if (!unit || unit->IsInDeathState() || Kind(row, k) == -1) break;
-      if (Kind(row, k) != 0) continue;
+      const int kind = Kind(row, k);
+      if (kind != kKindHP && kind != kKindMP) continue;
+      const CSmRoleAttackData& role = unit->GetRole();
       const float share = static_cast<float>(Kind(row, k + 1)) / 100 + level * Value(row, k + 1);
-      int amount = static_cast<int>(static_cast<float>(unit->GetRole().GetMaxHP()) * share);
+      int amount = static_cast<int>(static_cast<float>(kind == kKindHP ? role.GetMaxHP() : role.GetMaxMP()) * share);
       if (!keepSign) amount = -amount;
+      if (kind == kKindMP) {
+        unit->GetRole().ChangePlayerMP(amount);
+        continue;
+      }
       TickHp(*this, *unit, amount, FindSceneUnit(casterId));
     }
   }

@@ -13,7 +13,9 @@ struct SActPlayerInfo;
 // locally until the server answers a request.
 class CClientSkillSystem {
  public:
+  // The own player's skill manager, under both its names.
   CGLSkillDataMng_SwardSoul& GetSkillMng_SwardSoul() { return m_SkillMng; }
+  CGLSkillDataMng_SwardSoul& GetCurrentSkillMng() { return m_SkillMng; }
 
   // A skill message's payload; the result goes back to the dispatcher (1
   // for a learnt skill and for put-on slots read, else 0). A record that

@@ -38,7 +38,7 @@ void CCombatUnitLink::AddSkills(CSmBattleUnit& unit, const std::vector<SSkillDat
 }
 
 CGLSkillDataMng_SwardSoul* CCombatUnitLink::GetPlayerSkillMng() {
-  return &GetClientSkillSystem().GetSkillMng_SwardSoul();
+  return &GetClientSkillSystem().GetCurrentSkillMng();
 }
 
 void CCombatUnitLink::AddBuffer(CSmBattleUnit& unit, const SBattleUnitBuffer_SwordSoul& buffer) {

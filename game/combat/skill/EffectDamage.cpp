@@ -141,6 +141,8 @@ int BattleUnitSkillCommonManager::EffectFunc_Damage(SSkillLgcPara& para, SSkillL
   // The element damage goes through the HP change also when it is 0 (no
   // proc): each hit is two HP changes, which the combo counts.
   elementDamage = -ChangeHP(-elementDamage, &hurt, 1, &source);
+  // The attack record's mark: a critical physical or element part.
+  out.m_pAttack->m_bMark = critical || elementCritical;
   physical.m_AttackerID = attacker->GetCRID();
   SDamageDataInfo& element = *out.m_pElement;
   if (elementDamage == 0) {
@@ -208,6 +210,7 @@ int BattleUnitSkillCommonManager::EffectFunc_AreaDamage(SSkillLgcPara& para, SSk
                ROUND(static_cast<double>(growth) * static_cast<int>(Value(row, 1)) / 100);
       if (!self) ChangeHP(-damage, &hurt, 0, &source);
       FillRecord(*out.m_pPhysical, attackerId, critical, damage < 1 ? 1 : 3, damage);
+      out.m_pAttack->m_bMark = critical;
     } else if (kind == 15 || kind == 16) {
       bool broken = false;
       formula.CalcMagicDamage(attacker, skill, unit, mayCritical, damage, critical, broken, magicAmount());
@@ -228,6 +231,7 @@ int BattleUnitSkillCommonManager::EffectFunc_AreaDamage(SSkillLgcPara& para, SSk
       }
       DealElementDamage(attacker, skill, unit, element, ElementValue(base, row, 2, 1, level), mayCritical,
                         *out.m_pElement);
+      out.m_pAttack->m_bMark = out.m_pElement->m_bCritical != 0;
     }
     para.m_pTarget = unit;
     ShowSkillHit(para, out, false);

@@ -166,92 +166,252 @@ void ApplyToggle(CSlots& s) {
 
 }  // namespace
 
+namespace {
+
+// A rule on the block's slots: -1 (nothing applied) without the logic row,
+// the attacker or the target, else 1.
+template <class Rule>
+int ApplyRule(BattleUnitSkillCommonManager& engine, SSkillLgcPara& para, Rule rule) {
+  if (!para.m_pLgcData || !para.m_pAttacker || !para.m_pTarget) return -1;
+  CSlots s(engine, para);
+  rule(s);
+  return 1;
+}
+
+// The functions without work answer whether their units are there.
+int BothThere(const CSmBattleUnit* attacker, const CSmBattleUnit* target) { return attacker && target ? 1 : -1; }
+
+}  // namespace
+
 void BattleUnitSkillCommonManager::RunLogicFunc(SSkillLgcPara& para, uint8_t altSlots) {
-  CSlots s(*this, para);
-  CSmBattleUnit& attacker = s.Attacker();
+  CSmBattleUnit* attacker = para.m_pAttacker;
+  CSmBattleUnit* target = para.m_pTarget;
   switch (para.m_pLgcData->m_nLogicFuncID) {
-    case 100: ResetCoolingSkills(s); break;
-    case 110:
-      s.Apply({0, 1, 2});
-      s.ApplyOnAttacker({3, 4, 5});
-      break;
-    case 1000: altSlots ? s.Apply({1, 3, 5, 7, 9}) : s.Apply({0, 2, 4, 6, 8}); break;
-    case 1001:
-      altSlots ? s.Apply({3, 4, 5}) : s.Apply({0, 1, 2});
-      if (s.Rolls(6)) s.Apply({7, 8, 9});
-      break;
-    case 1002: ApplyToggle(s); break;
-    case 1003:
-      if (s.Has(4) && s.Rolls(5)) s.Apply({4});
-      if (s.Has(6) && s.Rolls(7)) s.Apply({6});
-      if (s.Has(0) && s.Rolls(1)) s.ApplyOnAttacker({0});
-      if (s.Has(2) && s.Rolls(3)) s.ApplyOnAttacker({2});
-      break;
-    case 1004: ApplyDrawn(s); break;
-    case 1005:
-      s.Apply({0, 1});
-      if (s.Rolls(2)) {
-        s.Apply({3, 4});
-      } else if (s.Rolls(5)) {
-        s.Apply({6, 7});
-      }
-      break;
-    case 2000: ApplyByHealth(s, s.Target()); break;
-    case 2001: ApplyStacks(s, s.Target()); break;
-    case 2002: ApplyTwoStacks(s, s.Target()); break;
-    case 2003: ApplyTiers(s, s.Target()); break;
-    case 2004: ApplyByHealth(s, attacker); break;
-    case 2005: ApplyStacks(s, attacker); break;
-    case 2006: ApplyTwoStacks(s, attacker); break;
-    case 2007: ApplyTiers(s, attacker); break;
-    case 2008:
-      s.ApplyOnAttacker({0});
-      s.Apply({1});
-      if (CountOf(attacker, s.Value(2), s.Value(3)) == s.Value(3)) {
-        s.ApplyOnAttacker({5, 7});
-        s.Apply({6, 8});
-      }
-      if (s.Value(4) == 1) RemoveAll(attacker, s.Value(2));
-      break;
-    case 2009:
-      s.Apply({0});
-      if (s.Rolls(1)) s.Apply({2});
-      if (Carries(attacker, s.Value(3))) {
-        if (s.Rolls(4)) s.ApplyOnAttacker({5});
-        if (s.Rolls(6)) s.Apply({7});
-      }
-      break;
-    case 2010:
-      if (Carries(attacker, s.Value(2))) {
-        s.Apply({4, 5});
-        if (s.Value(3) > 0) RemoveAll(attacker, s.Value(2), s.Value(3));
-      } else {
-        s.Apply({0, 1});
-      }
-      break;
-    case 2012: {
-      s.Apply({0});
-      if (s.Rolls(2)) s.ApplyOnAttacker({3});
-      const auto stacks = static_cast<uint8_t>(
-          s.Value(4) == -1 ? 0 : attacker.CountBuffer(static_cast<uint32_t>(s.Value(4))));
-      if (stacks > 0) s.Apply({stacks + 5});
-      s.ApplyOnAttacker({1});
-      if (s.Value(5) == 1) RemoveAll(attacker, s.Value(4));
-      break;
-    }
-    case 2013: {
-      const bool wasDead = s.Target().IsInDeathState();
-      s.Apply({0, 1, 2});
-      if (s.Target().IsInDeathState() && !wasDead) s.ApplyOnAttacker({3, 4, 5});
-      break;
-    }
-    case 2014: {
-      const auto stacks = static_cast<uint8_t>(CountOf(attacker, s.Value(2), s.Value(3)));
-      s.Apply({0}, stacks);
-      if (s.Value(5) == 1) RemoveAll(attacker, s.Value(2));
-      s.Apply({1}, stacks);
-      break;
-    }
-    default: break;  // the functions without work, and unknown ids
+    case 50: SkillLgcFunc_50(attacker, target); break;
+    case 51: SkillLgcFunc_51(attacker, target); break;
+    case 52:
+    case 53: SkillLgcFunc_52(attacker, target); break;
+    case 58: SkillLgcFunc_58(attacker); break;
+    case 59: SkillLgcFunc_59(attacker, target); break;
+    case 60: SkillLgcFunc_60(attacker, target); break;
+    case 61: SkillLgcFunc_61(attacker, target); break;
+    case 62: SkillLgcFunc_62(attacker, target); break;
+    case 63: SkillLgcFunc_63(attacker, target); break;
+    case 64: SkillLgcFunc_64(attacker, target); break;
+    case 100: SkillLgcFunc_100(para); break;
+    case 110: SkillLgcFunc_110(para); break;
+    case 111: SkillLgcFunc_111(para); break;
+    case 161: SkillLgcFunc_161(attacker); break;
+    case 1000: SkillLgcFunc_1000(para, altSlots); break;
+    case 1001: SkillLgcFunc_1001(para, altSlots); break;
+    case 1002: SkillLgcFunc_1002(para); break;
+    case 1003: SkillLgcFunc_1003(para); break;
+    case 1004: SkillLgcFunc_1004(para); break;
+    case 1005: SkillLgcFunc_1005(para); break;
+    case 2000: SkillLgcFunc_2000(para); break;
+    case 2001: SkillLgcFunc_2001(para); break;
+    case 2002: SkillLgcFunc_2002(para); break;
+    case 2003: SkillLgcFunc_2003(para); break;
+    case 2004: SkillLgcFunc_2004(para); break;
+    case 2005: SkillLgcFunc_2005(para); break;
+    case 2006: SkillLgcFunc_2006(para); break;
+    case 2007: SkillLgcFunc_2007(para); break;
+    case 2008: SkillLgcFunc_2008(para); break;
+    case 2009: SkillLgcFunc_2009(para); break;
+    case 2010: SkillLgcFunc_2010(para); break;
+    case 2011: SkillLgcFunc_2011(para); break;
+    case 2012: SkillLgcFunc_2012(para); break;
+    case 2013: SkillLgcFunc_2013(para); break;
+    case 2014: SkillLgcFunc_2014(para); break;
+    default: break;  // an unknown id does nothing
   }
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_50(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_51(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_52(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_58(CSmBattleUnit* attacker) { return attacker ? 1 : -1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_59(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_60(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_61(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_62(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_63(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_64(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_100(SSkillLgcPara& para) {
+  if (!para.m_pSkill) return -1;
+  return ApplyRule(*this, para, [](CSlots& s) { ResetCoolingSkills(s); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_110(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    s.Apply({0, 1, 2});
+    s.ApplyOnAttacker({3, 4, 5});
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_111(SSkillLgcPara& /*para*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_161(CSmBattleUnit* attacker) { return attacker ? 1 : -1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1000(SSkillLgcPara& para, uint8_t altSlots) {
+  return ApplyRule(*this, para, [altSlots](CSlots& s) {
+    altSlots ? s.Apply({1, 3, 5, 7, 9}) : s.Apply({0, 2, 4, 6, 8});
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1001(SSkillLgcPara& para, uint8_t altSlots) {
+  return ApplyRule(*this, para, [altSlots](CSlots& s) {
+    altSlots ? s.Apply({3, 4, 5}) : s.Apply({0, 1, 2});
+    if (s.Rolls(6)) s.Apply({7, 8, 9});
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1002(SSkillLgcPara& para) { return ApplyRule(*this, para, ApplyToggle); }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1003(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    if (s.Has(4) && s.Rolls(5)) s.Apply({4});
+    if (s.Has(6) && s.Rolls(7)) s.Apply({6});
+    if (s.Has(0) && s.Rolls(1)) s.ApplyOnAttacker({0});
+    if (s.Has(2) && s.Rolls(3)) s.ApplyOnAttacker({2});
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1004(SSkillLgcPara& para) { return ApplyRule(*this, para, ApplyDrawn); }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_1005(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    s.Apply({0, 1});
+    if (s.Rolls(2)) {
+      s.Apply({3, 4});
+    } else if (s.Rolls(5)) {
+      s.Apply({6, 7});
+    }
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2000(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyByHealth(s, s.Target()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2001(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyStacks(s, s.Target()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2002(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyTwoStacks(s, s.Target()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2003(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyTiers(s, s.Target()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2004(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyByHealth(s, s.Attacker()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2005(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyStacks(s, s.Attacker()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2006(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyTwoStacks(s, s.Attacker()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2007(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) { ApplyTiers(s, s.Attacker()); });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2008(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    CSmBattleUnit& attacker = s.Attacker();
+    s.ApplyOnAttacker({0});
+    s.Apply({1});
+    if (CountOf(attacker, s.Value(2), s.Value(3)) == s.Value(3)) {
+      s.ApplyOnAttacker({5, 7});
+      s.Apply({6, 8});
+    }
+    if (s.Value(4) == 1) RemoveAll(attacker, s.Value(2));
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2009(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    s.Apply({0});
+    if (s.Rolls(1)) s.Apply({2});
+    if (Carries(s.Attacker(), s.Value(3))) {
+      if (s.Rolls(4)) s.ApplyOnAttacker({5});
+      if (s.Rolls(6)) s.Apply({7});
+    }
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2010(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    CSmBattleUnit& attacker = s.Attacker();
+    if (Carries(attacker, s.Value(2))) {
+      s.Apply({4, 5});
+      if (s.Value(3) > 0) RemoveAll(attacker, s.Value(2), s.Value(3));
+    } else {
+      s.Apply({0, 1});
+    }
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2011(SSkillLgcPara& para) {
+  return para.m_pLgcData && para.m_pAttacker ? 1 : -1;
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2012(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    CSmBattleUnit& attacker = s.Attacker();
+    s.Apply({0});
+    if (s.Rolls(2)) s.ApplyOnAttacker({3});
+    const auto stacks =
+        static_cast<uint8_t>(s.Value(4) == -1 ? 0 : attacker.CountBuffer(static_cast<uint32_t>(s.Value(4))));
+    if (stacks > 0) s.Apply({stacks + 5});
+    s.ApplyOnAttacker({1});
+    if (s.Value(5) == 1) RemoveAll(attacker, s.Value(4));
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2013(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    const bool wasDead = s.Target().IsInDeathState();
+    s.Apply({0, 1, 2});
+    if (s.Target().IsInDeathState() && !wasDead) s.ApplyOnAttacker({3, 4, 5});
+  });
+}
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_2014(SSkillLgcPara& para) {
+  return ApplyRule(*this, para, [](CSlots& s) {
+    const auto stacks = static_cast<uint8_t>(CountOf(s.Attacker(), s.Value(2), s.Value(3)));
+    s.Apply({0}, stacks);
+    if (s.Value(5) == 1) RemoveAll(s.Attacker(), s.Value(2));
+    s.Apply({1}, stacks);
+  });
 }

@@ -123,3 +123,29 @@ TEST_F(BufferApplicationTest, TypesWithoutWorkChangeNothing) {
   ASSERT_EQ(Add(m_pTarget, kPlace), 1);
   EXPECT_EQ(m_pTarget->GetBufferList().front().m_FloatList, (std::vector<float>{3, 2}));
 }
+
+// A buffer of an effect row takes the row's id and the flag byte as its
+// level, under the stacking rules; the value carrier (row 902110) keeps its
+// two values. Neither adds anything without its unit or row.
+TEST_F(BufferApplicationTest, EffectAndValueBuffersGoOnUnderTheBufferRules) {
+  const SSkillEffectInfo* stackTwo = FindSkillEffectInfo(kStackTwo);
+  ASSERT_NE(stackTwo, nullptr);
+  EXPECT_EQ(Engine().AddEffectBuffer(m_pTarget, stackTwo, 3), 1);
+  EXPECT_EQ(Engine().AddEffectBuffer(m_pTarget, stackTwo, 3), 1);
+  EXPECT_EQ(Engine().AddEffectBuffer(m_pTarget, stackTwo, 3), 1);  // refused by the stack limit
+  EXPECT_EQ(Engine().AddEffectBuffer(m_pTarget, nullptr, 3), -1);
+  EXPECT_EQ(Engine().AddEffectBuffer(nullptr, stackTwo, 3), -1);
+  ASSERT_EQ(m_pTarget->CountBuffer(kStackTwo), 2);
+  const SBattleUnitBuffer_SwordSoul& first = m_pTarget->GetBufferList().front();
+  EXPECT_EQ(first.m_Level, 3);
+  EXPECT_EQ(first.m_CasterID, UINT32_MAX);
+
+  EXPECT_EQ(Engine().AddValueBuffer(m_pTarget, 7, 2.5f), 1);
+  const SBattleUnitBuffer_SwordSoul& carrier = m_pTarget->GetBufferList().back();
+  EXPECT_EQ(carrier.m_BufferID, static_cast<uint32_t>(kValueCarrier));
+  EXPECT_EQ(carrier.m_Level, 1);
+  EXPECT_EQ(carrier.m_IntList, std::vector<int>{7});
+  EXPECT_EQ(carrier.m_FloatList, std::vector<float>{2.5f});
+  EXPECT_EQ(carrier.m_fElapsed, 2.5f);
+  EXPECT_EQ(Engine().AddValueBuffer(nullptr, 7, 2.5f), 1);  // the row is there; no unit takes it
+}

@@ -47,6 +47,7 @@ constexpr int kType114 = 8224;
 constexpr int kType162 = 8225;
 constexpr int kAreaDamage = 8230;          // + k: type 1 of damage kind k (0 to 16)
 constexpr int kRevival = 608700;     // the revival buffer
+constexpr int kValueCarrier = 902110;  // type 133: the buffer that carries a pair of values
 
 struct SRow {
   int id, type, category;
@@ -83,6 +84,7 @@ inline std::vector<SRow> Rows() {
       {kPlace, 107, 1, 5, 0, 0, 0, {{1, 0}}},
       {kType114, 114, 1, 5, 0, 0, 0, {{1, 0}, {2, 50}}},
       {kType162, 162, 1, 5, 0, 0, 0, {{1, 0}, {2, 50}}},
+      {kValueCarrier, 133, 1, 5, 0, 0, 0, {}},
   };
   for (int k = 0; k <= 16; ++k) rows.push_back({kAreaDamage + k, 1, 600, 0, 0, 0, 0, {{k, 0}, {50, 0}, {100, 0}, {2, 0}, {5, 0}}});
   return rows;

@@ -120,10 +120,11 @@ void CBattleFinish::FinishStage(const SGodBattle_Result& result) {
   CSmUIBase* ui = GetUI();
   if (!talks.empty() && talks.front().m_Byte == kWinTalkKind && ui != nullptr) {
     if (tip) tip->ShowSceneColor(-1.0f, kTintFade, kTintFade, 0.0f, 0.0f, 0.0f, kTintAlpha);
-    SExcelGutTalkTableListInfo talk;
-    queue.TakeFirstGutTalk(talk);
-    ui->m_UIGutTalk.SetTalkInfo(talk);
+    // The entry leaves the queue once its dialogue has started.
+    ui->m_UIGutTalk.SetTalkInfo(talks.front());
     ui->m_UIGutTalk.StartTalk(this, gx::gxSelector(&CBattleFinish::ShowWin));
+    SExcelGutTalkTableListInfo started;
+    queue.TakeFirstGutTalk(started);
     return;
   }
   ShowWin();

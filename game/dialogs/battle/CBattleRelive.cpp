@@ -3,8 +3,9 @@
 #include "game/battle/playback/CSmBattleShowTip.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/battle/BattleControlDlg_2.h"
-#include "game/combat/skill/CCombatUnitLink.h"
+#include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/data/CSkillEffectTable.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -124,7 +125,12 @@ void CBattleRelive::ReliveSelf() {
   if (CSmBattleUnit* self = GetMyBattleUnit()) {
     self->ReLive();
     self->PlayReLiveEffect();
-    AddTableBuffer(self, kReliveBuffer, 1);
+    // The revive buffer at level 1, cast by nobody.
+    SBattleUnitBuffer_SwordSoul buffer;
+    buffer.m_BufferID = kReliveBuffer;
+    buffer.m_pEffectInfo = FindSkillEffectInfo(kReliveBuffer);
+    buffer.m_Level = 1;
+    GetBattleUnitSkillCommonManager().AddBuffer(self, buffer, 0);
   }
   if (CSmUIBase* ui = GetUI()) {
     ui->m_BattleControlDlg.setVisible(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The paid revive of the own player after it fell in field combat on a
 // mission map: the question with the price, the request to the server
 // (30702) with the waiting box, the way out when the player declines or is
@@ -8,7 +10,7 @@
 class CBattleRelive {
  public:
   // The buffer a revived player gets (a skill-effect id).
-  static constexpr int kReliveBuffer = 608700;
+  static constexpr uint32_t kReliveBuffer = 608700;
 
   // The question, by the kind of the map's show rule: the team scene's and
   // the common one in the message box, the countdown box for kind 4.

@@ -187,11 +187,12 @@ void CBattleScreenEvents::Projectile(const SBattlePresentEvent& event, float ts)
     flight->SetMoveTime(kProjectileFlight * ts);
     m_Screen.addChild(flight, kEffectZ);
     flight->PlayEffect(row->m_strFlyEffect);
-    // The spin turns on from the row's rotation.
-    if (row->m_fProjectileRotation > 0) flight->setRotation(row->m_fProjectileRotation);
+    // The spin starts from the flight's own turn, before the row's rotation
+    // is set, and turns on from there.
     if (row->m_fProjectileSpin > 0) {
       flight->runAction(CSmRepeatForever::create(gx::GxRotateBy::create(1.0f * ts, row->m_fProjectileSpin)));
     }
+    if (row->m_fProjectileRotation > 0) flight->setRotation(row->m_fProjectileRotation);
     if (row->m_fProjectileScale > 0) flight->setScale(row->m_fProjectileScale);
   }
   PlaySoundEffect(kProjectileSound);

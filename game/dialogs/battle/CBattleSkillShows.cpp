@@ -220,9 +220,9 @@ void CBattleScreenEvents::StartBoutShow(float ts) {
 }
 
 void CBattleScreenEvents::ThirdBoutSetUp() {
-  m_Screen.ResetFightShow();
   m_Screen.SetIntroSide(0, g_BattlePresentMng.GetFighters(0));
   m_Screen.SetIntroSide(1, g_BattlePresentMng.GetFighters(1));
   m_Screen.SetIntroOutcome(g_BattlePresentMng.m_FightInTotal.m_ThirdBoutValue);
+  m_Screen.ResetFightShow();
   m_Screen.PlayVersusIntro();
 }

@@ -38,7 +38,9 @@ void CSmBattleUnit::ProcessCommand(uint8_t code, CSerializer& ar) {
       // Clearing keeps the targets: a record without them keeps the last.
       SAttackDataInfo attack = m_AttackData;
       attack.Clear();
-      if (ReadCommand(ar, attack)) m_AttackData = std::move(attack);
+      if (!ReadCommand(ar, attack)) return;
+      m_AttackData = std::move(attack);
+      PlaySkillPresent();
       return;
     }
     case kCmdDamage: {

@@ -46,9 +46,11 @@ void CSmBattleUnit::UpdatePerson(float dt) {
   UpdateBuffers(dt);
   UpdateBigState(dt);
   if (m_pAIControl) m_pAIControl->Update(dt);
-  hooks.UpdateSkillMng(*this, dt);
+  UpdateSkillMng(dt);
   CSmPerson::UpdatePerson(dt);
 }
+
+void CSmBattleUnit::UpdateSkillMng(float dt) { GetBattleUnitHooks().UpdateSkillMng(*this, dt); }
 
 void CSmBattleUnit::SetRoleBigState(uint8_t state) {
   const uint8_t old = m_nBigState;
@@ -276,8 +278,8 @@ void CSmBattleUnit::PlayEffectOnSelf(int effectId) {
   CAtEffectPlayer* effect = TakeSceneEffect(effectId);
   // An effect that cannot be built would never end: it is not added.
   if (!effect) return;
-  addChild(effect, kReliveEffectZOrder);
   effect->Play(kReliveEffectZOrder, true, m_nDirection);
+  addChild(effect, kReliveEffectZOrder);
 }
 
 bool CSmBattleUnit::IsInAttackAction() const {
@@ -295,7 +297,11 @@ void CSmBattleUnit::ClearSkillQueues() {
 void CSmBattleUnit::SetSkillAction(int phase, bool withSubState, int subState) {
   if (m_nBigState == BIG_STATE_DEAD && phase != kPhaseDead) return;
   if (m_nBigState == BIG_STATE_KNOCKED || m_nBigState == BIG_STATE_STAGGER) return;
-  m_nSkillAction = phase;
+  if (phase != m_nSkillAction) {
+    OnEndOldAction();
+    m_nSkillAction = phase;
+    OnStartNewAction();
+  }
   if (withSubState) SetSkillSubState(subState);
 }
 

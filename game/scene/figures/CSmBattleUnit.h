@@ -141,6 +141,9 @@ class CSmBattleUnit : public CSmPerson {
   std::pmr::map<uint32_t, float>& GetCastReadySkills() { return m_CastReadySkills; }
   std::pmr::map<uint32_t, float>& GetQueuedSkills() { return m_QueuedSkills; }
   void UpdateIntonation(float dt);
+  // The skill manager's frame step: its cool-downs, and the skill engine's
+  // count-down of the skill that intonates.
+  void UpdateSkillMng(float dt);
   int32_t GetTargetTag() const { return m_nTargetTag; }
   void SetTargetTag(int32_t tag) { m_nTargetTag = tag; }
   // The battle unit of the target tag on the map, or null.
@@ -227,6 +230,9 @@ class CSmBattleUnit : public CSmPerson {
   virtual void OnLeaveBigState();
   virtual void OnLeaveSkillSubState() {}
   virtual void OnEnterSkillSubState();
+  // Around a change of the skill action phase; nothing happens there.
+  void OnEndOldAction() {}
+  void OnStartNewAction() {}
 
   // Code 4: the damage tip, the turn to the own player and the hit reaction.
   void OnDamageCommand(const SDamageDataInfo& damage);

@@ -87,9 +87,10 @@ bool CSmRoleAttackData::RefreshElementAttack() {
   return m_nElementAttack != oldAttack || m_nElementAttackType != oldType;
 }
 
-void CSmRoleAttackData::ChangePlayerHP(int delta, int, int) {
+int CSmRoleAttackData::ChangePlayerHP(int delta, int, int) {
   m_nBeforeHP = m_nHP;
   m_nHP = std::max(0, m_nHP + delta);
+  return delta;
 }
 
 int CSmRoleAttackData::GetAntiElementByIndex(int index) const {

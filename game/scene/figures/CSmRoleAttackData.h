@@ -42,11 +42,13 @@ class CSmRoleAttackData {
   // thunder, wind, water; ties keep the earlier); true when either changed.
   bool RefreshElementAttack();
 
-  // Before-HP := HP, HP += delta, never below 0.
-  void ChangePlayerHP(int delta, int = 0, int = 0);
+  // Before-HP := HP, HP += delta, never below 0; returns the delta.
+  int ChangePlayerHP(int delta, int = 0, int = 0);
+  // Field combat has no MP: its HP and MP answers are 0 and an MP change
+  // changes nothing.
   int GetPlayerHP() const { return 0; }
   int GetMaxMP() const { return 0; }
-  void ChangePlayerMP(int) {}
+  int ChangePlayerMP(int /*delta*/, int = 0, int = 0) { return 0; }
 
   // Resistance of an element index, -1 for another index.
   int GetAntiElementByIndex(int index) const;

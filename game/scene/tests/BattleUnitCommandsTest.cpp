@@ -2,6 +2,8 @@
 #include "game/net/MemoryBuffer.h"
 #include "game/net/MsgPos.h"
 #include "game/battle/playback/CBattleTipSceneOps.h"
+#include "game/data/CSkillPresentTable.h"
+#include "game/data/CSkillTemplateTable.h"
 #include "game/protocol/BattleUnitRecords.h"
 #include "game/scene/animation/ActionType.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
@@ -115,7 +117,8 @@ TEST_F(BattleUnitCommandsTest, EachCodeReadsItsRecordAndDoesItsWork) {
     Writer write;
     std::function<void(SUnitState&)> expect;  // the change from the state before
   } cases[] = {
-      {"attack data, the targets kept", 3, RecordOf(attack), [](SUnitState& s) { s.m_AttackSkill = 300; }},
+      {"attack data of a skill without a presentation, the targets kept", 3, RecordOf(attack),
+       [](SUnitState& s) { s.m_AttackSkill = 300; }},
       {"attack data with targets", 3, RecordOf(attackWithTargets),
        [](SUnitState& s) { s.m_AttackSkill = 300, s.m_Targets = {5, 6}; }},
       {"a walk", 7, position, [](SUnitState& s) { s.m_bMoving = true; }},
@@ -146,6 +149,22 @@ TEST_F(BattleUnitCommandsTest, EachCodeReadsItsRecordAndDoesItsWork) {
       EXPECT_FALSE(unit->IsHaveAttachStateFlag(20));  // cleared, though one of the two is left
     }
   }
+}
+
+// An attack shows its skill: the unit takes the attack data and plays the
+// skill's presentation, a monster turned to the own player, striking once.
+TEST_F(BattleUnitCommandsTest, AnAttackPlaysItsSkillsPresentation) {
+  LoadTable(GetSkillPresentTable(), "SkillShape.txt", {Row(45, {{0, "7301"}, {5, "5"}})});
+  LoadTable(GetSkillTemplateTable(), "SkillTemplate.txt", {Row(39, {{0, "7201"}, {26, "7301"}})});
+  SAttackDataInfo attack;
+  attack.m_SkillID = 7201;
+  CTestUnit* unit = Prepared(5);
+  unit->SetPersonDir(0);
+  Send(unit, 3, Written(RecordOf(attack)));
+  EXPECT_EQ(unit->GetAttackData().m_SkillID, 7201u);
+  EXPECT_EQ(unit->GetCurActType(), OBJ_ACTION_HIT);
+  EXPECT_EQ(unit->GetPersonDir(), 1);  // the own player stands to the right
+  EXPECT_EQ(unit->GetAttackData().m_Targets, std::vector<uint32_t>{90});  // kept
 }
 
 TEST_F(BattleUnitCommandsTest, APayloadCutShortChangesNothing) {

@@ -10,7 +10,10 @@
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
+#include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/protocol/CreditBoardRecords.h"
+#include "game/protocol/GameEntryRecords.h"
+#include "game/protocol/SendMsg.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/net/RecordBytes.h"
 #include "game/scene/figures/CSmPlayer.h"
@@ -93,6 +96,19 @@ struct MissionDispatch : GameLayerStage {
     events.clear();
     GetBattleUnitHooks().AbortMission();
     ASSERT_EQ(SentIds(1), std::vector<uint16_t>{NMSG_C_GS_BattleMissionBegin});
+  }
+  // The ids of every message the game server received, up to a fence sent
+  // now, which all messages sent before it precede.
+  std::vector<uint16_t> SentUpToFence() {
+    SCC2GSMessageBase fence;
+    SendMsgClientToGameServer(NMSG_C_GS_BattleFinished, fence, false);
+    size_t count = conn->Messages().size();
+    while ((conn->Messages().empty() || conn->Messages().back().id != NMSG_C_GS_BattleFinished) &&
+           conn->WaitMessages(++count)) {
+    }
+    std::vector<uint16_t> ids;
+    for (const nettest::SClientMsg& msg : conn->Messages()) ids.push_back(msg.id);
+    return ids;
   }
   CSmPlayer* OwnPlayer() {
     CSmPlayer* player = CSmPlayer::create();
@@ -269,6 +285,47 @@ TEST_F(MissionDispatch, AFieldFightOnTheMapBackFromAPvpFightIsLeftAsOnAnyMap) {
   EXPECT_EQ(m_MainScreenShows, std::vector<bool>{true});
   const std::vector<uint16_t> sent = SentIds(2);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), NMSG_C_CS_BOARD_CreditBoardFightResult), 0);
+}
+
+// The map a PVP fight returns to keeps the fight's mission type, but no
+// fight runs there: when the own figure falls in a field fight on it, after
+// an arena battle with the revive offer declined, or after another battle
+// at once, the mission scene gives no fight up and no arena result (40203)
+// goes out for a fight never fought.
+TEST_F(MissionDispatch, AFallOnTheMapBackFromAPvpFightGivesNoFightUp) {
+  std::vector<std::string> questions;
+  dialogkit::CMessageBoxWatch box(m_Bundle, m_pGame->GetUIRoot(), [&](const std::string& text, bool okCancel) {
+    if (okCancel) questions.push_back(text);
+  });
+  Connect();
+  const struct {
+    const char* what;
+    uint8_t lastBattle;
+    size_t offers;
+  } cases[] = {{"after an arena battle, the revive declined", eGodBattle_Arena, 1},
+               {"after a stage battle", eGodBattle_Stage, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Challenge();
+    m_pGame->LeaveMissionScene(11);
+    Load();
+    Ready();
+    ASSERT_TRUE(m_pGame->GetScene()->IsPVPMission());
+    Dispatch(37187);
+    g_GameData.m_LastBattleResult.m_Kind = c.lastBattle;
+    auto* self = dynamic_cast<CSmBattleUnit*>(m_pGame->GetScene()->GetSelfPlayer());
+    ASSERT_NE(self, nullptr);
+    // The own player's figure carries the player record's global id.
+    self->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(m_pGame->GetPlayerInfo()->GetGID())));
+    questions.clear();
+    self->SetRoleBigState(BIG_STATE_DEAD);
+    for (int frame = 0; frame < 40; ++frame) self->UpdatePerson(0.05f);  // the fall lands
+    ASSERT_EQ(questions.size(), c.offers);
+    if (c.offers != 0) ASSERT_TRUE(box.Cancel());
+  }
+  const std::vector<uint16_t> sent = SentUpToFence();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), NMSG_C_CS_BOARD_CreditBoardFightResult), 0);
+  g_GameData.m_LastBattleResult.Clear();
 }
 
 // A story of kind 1 waiting when a mission's map is built plays first, over

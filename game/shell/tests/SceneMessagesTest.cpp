@@ -31,6 +31,7 @@
 #include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmLabel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -54,6 +55,25 @@ struct SceneMessages : GameLayerStage {
   void TearDown() override {
     GetPendingNewPlayers().clear();
     GameLayerStage::TearDown();
+    // After the figures that carry buffers of their rows are gone.
+    GetSkillEffectTable().Clear();
+    GetSkillEffectShapeTable().Clear();
+  }
+  // The revival buffer's row: type 153 (flag 40), lasting 5 s, with a
+  // display row that shows nothing.
+  void LoadRevivalBuffer() {
+    const std::string folder = kDataTableFolder;
+    const auto line = [](int columns, const std::map<int, std::string>& cells) {
+      std::string text;
+      for (int c = 0; c < columns; ++c) text += (c ? "\t" : "") + (cells.count(c) ? cells.at(c) : std::string());
+      return text + "\r\n";
+    };
+    m_Bundle.write(folder + "EffectData.tx_", line(45, {{0, "608700"}, {4, "8700"}, {5, "1"}, {7, "0"}, {9, "5"},
+                                                        {13, "0"}, {15, "0"}, {21, "-1"}, {22, "-1"}, {24, "153"}}));
+    m_Bundle.write(folder + "EffectDataShape.tx_",
+                   line(26, {{0, "8700"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
+    GetSkillEffectTable().LoadTableFile((folder + "EffectData.txt").c_str());
+    GetSkillEffectShapeTable().LoadTableFile((folder + "EffectDataShape.txt").c_str());
   }
   CSmScene& Scene() { return *m_pGame->GetScene(); }
   template <class T>
@@ -258,19 +278,7 @@ TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
 // The revival buffer of the effect table (a lasting row with its display)
 // goes on the revived figure through the skill engine.
 TEST_F(SceneMessages, ARevivedPlayerCarriesTheRevivalBuffer) {
-  const std::string folder = kDataTableFolder;
-  const auto line = [](int columns, const std::map<int, std::string>& cells) {
-    std::string text;
-    for (int c = 0; c < columns; ++c) text += (c ? "\t" : "") + (cells.count(c) ? cells.at(c) : std::string());
-    return text + "\r\n";
-  };
-  // Type 153 (flag 40), lasting 5 s.
-  m_Bundle.write(folder + "EffectData.tx_", line(45, {{0, "608700"}, {4, "8700"}, {5, "1"}, {7, "0"}, {9, "5"},
-                                                      {13, "0"}, {15, "0"}, {21, "-1"}, {22, "-1"}, {24, "153"}}));
-  m_Bundle.write(folder + "EffectDataShape.tx_",
-                 line(26, {{0, "8700"}, {7, "-1"}, {8, "-1"}, {9, "-1"}, {10, "-1"}, {17, "-1"}, {21, "-1"}}));
-  GetSkillEffectTable().LoadTableFile((folder + "EffectData.txt").c_str());
-  GetSkillEffectShapeTable().LoadTableFile((folder + "EffectDataShape.txt").c_str());
+  LoadRevivalBuffer();
   Dispatch(35171, Activation(31, 7001));
   auto* player = dynamic_cast<CSmBattleUnit*>(Scene().GetPersonByTag(31));
   ASSERT_NE(player, nullptr);
@@ -280,8 +288,27 @@ TEST_F(SceneMessages, ARevivedPlayerCarriesTheRevivalBuffer) {
   Dispatch(37190, relive);
   EXPECT_TRUE(player->HasBuffer(608700));
   EXPECT_TRUE(player->IsHaveAttachStateFlag(40));
-  GetSkillEffectTable().Clear();
-  GetSkillEffectShapeTable().Clear();
+}
+
+// The server grants the paid revive (35752): the own figure stands again at
+// full HP with the revival buffer at level 1, cast by nobody.
+TEST_F(SceneMessages, AGrantedReviveGivesTheOwnFigureTheRevivalBufferCastByNobody) {
+  LoadRevivalBuffer();
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  auto* self = dynamic_cast<CSmBattleUnit*>(Scene().GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
+  self->SetMaxHP(100);
+  self->SetHp(0);
+  SGS2CC_TxpReliveR granted;
+  granted.m_Result = 2;
+  Dispatch(NMSG_GS_C_RELIVE_TxpReliveR, granted);
+  EXPECT_EQ(self->GetHP(), 100);
+  ASSERT_EQ(self->CountBuffer(608700), 1);
+  const auto revival = std::find_if(self->GetBufferList().begin(), self->GetBufferList().end(),
+                                    [](const SBattleUnitBuffer_SwordSoul& b) { return b.m_BufferID == 608700; });
+  EXPECT_EQ(revival->m_CasterID, UINT32_MAX);
+  EXPECT_EQ(revival->m_Level, 1);
 }
 
 TEST_F(SceneMessages, TheOwnFigureTakesItsNewAttributes) {
