@@ -13,6 +13,13 @@ GxScriptEngineManager* GxScriptEngineManager::sharedManager() {
   return g_pScriptEngineManager;
 }
 
+void GxScriptEngineManager::removeScriptHandler(int& handler) {
+  if (m_pEngine && handler != 0) {
+    m_pEngine->removeScriptHandler(handler);
+  }
+  handler = 0;
+}
+
 void GxScriptEngineManager::purgeSharedManager() {
   delete g_pScriptEngineManager;
   g_pScriptEngineManager = nullptr;

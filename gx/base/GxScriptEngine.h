@@ -15,6 +15,8 @@ class GxScriptEngine {
   virtual int getScriptType() const = 0;
   // The object is dying: drop whatever the engine keeps for it.
   virtual void forgetObject(GxObject* object) = 0;
+  // A script function a node or menu item had bound is let go of.
+  virtual void removeScriptHandler(int handler) = 0;
 };
 
 // Holder of the optional script engine (made on first use, empty at first).
@@ -26,6 +28,9 @@ class GxScriptEngineManager {
   GxScriptEngine* getScriptEngine() const { return m_pEngine; }
   // The holder does not own the engine.
   void setScriptEngine(GxScriptEngine* engine) { m_pEngine = engine; }
+  // Lets go of a bound script function (0 is none): tells the installed
+  // engine, if any, and clears the handle.
+  void removeScriptHandler(int& handler);
 
  private:
   GxScriptEngine* m_pEngine = nullptr;

@@ -2,6 +2,7 @@
 
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxObject.h"
+#include "gx/base/GxScriptEngine.h"
 #include "gx/input/GxTouch.h"
 
 namespace gx {
@@ -54,8 +55,9 @@ void GxMenuItem::registerScriptTapHandler(int handler) {
   m_nScriptTapHandler = handler;
 }
 
-// No script engine takes handlers in this client: forgetting it is all.
-void GxMenuItem::unregisterScriptTapHandler() { m_nScriptTapHandler = 0; }
+void GxMenuItem::unregisterScriptTapHandler() {
+  GxScriptEngineManager::sharedManager()->removeScriptHandler(m_nScriptTapHandler);
+}
 
 void GxMenuItem::setEnabled(bool enabled) {
   m_bEnabled = enabled;

@@ -33,6 +33,8 @@ class GxMenuItem : public GxNode {
   virtual void activate(GxTouch* touch);
   virtual void selected() { m_bSelected = true; }
   virtual void unselected() { m_bSelected = false; }
+  // The script function told of taps (0: none); letting go of it tells the
+  // installed script engine, if any.
   virtual void registerScriptTapHandler(int handler);
   virtual void unregisterScriptTapHandler();
   virtual bool isEnabled() const { return m_bEnabled; }

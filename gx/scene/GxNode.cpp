@@ -2,6 +2,7 @@
 
 #include "gx/base/GxArray.h"
 #include "gx/base/GxGeometry.h"
+#include "gx/base/GxScriptEngine.h"
 #include "gx/input/GxTouch.h"
 #include "gx/render/GxGLProgram.h"
 #include "gx/render/GxMat4.h"
@@ -57,12 +58,13 @@ GxNode::GxNode()
 }
 
 GxNode::~GxNode() {
+  unregisterScriptHandler();
   if (m_pActionManager) m_pActionManager->release();
   if (m_pScheduler) m_pScheduler->release();
-  if (m_pUserObject) m_pUserObject->release();
   if (m_pCamera) m_pCamera->release();
   if (m_pGrid) m_pGrid->release();
   if (m_pShaderProgram) m_pShaderProgram->release();
+  if (m_pUserObject) m_pUserObject->release();
   if (m_pChildren) {
     for (GxObject* child : *m_pChildren) static_cast<GxNode*>(child)->setParent(nullptr);
     m_pChildren->release();
@@ -235,6 +237,15 @@ void GxNode::onExit() {
   if (m_pActionManager) m_pActionManager->pauseTarget(this);
   m_bRunning = false;
   forEachChild(&GxNode::onExit);
+}
+
+void GxNode::registerScriptHandler(int handler) {
+  unregisterScriptHandler();
+  m_nScriptHandler = handler;
+}
+
+void GxNode::unregisterScriptHandler() {
+  GxScriptEngineManager::sharedManager()->removeScriptHandler(m_nScriptHandler);
 }
 
 void GxNode::cleanup() {

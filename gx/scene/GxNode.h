@@ -151,6 +151,12 @@ class GxNode : public GxObject {
   // This node's schedules and actions pause, then the children's onExit.
   virtual void onExit();
 
+  // The script function bound to the node's events (0: none). Registering
+  // lets go of the previous one; letting go tells the installed script
+  // engine, if any. Nothing in the client installs one.
+  virtual void registerScriptHandler(int handler);
+  virtual void unregisterScriptHandler();
+
   // Uses the child's own z order and tag.
   virtual void addChild(GxNode* child);
   virtual void addChild(GxNode* child, int zOrder);
@@ -249,6 +255,7 @@ class GxNode : public GxObject {
   bool m_bTransformDirty = true;
   bool m_bInverseDirty = true;
   bool m_bReorderChildDirty = false;
+  int m_nScriptHandler = 0;
 
  private:
   void forEachChild(void (GxNode::*operation)());

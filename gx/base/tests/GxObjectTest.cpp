@@ -4,6 +4,7 @@
 
 #include "gx/base/GxScriptEngine.h"
 #include "gx/testing/Probe.h"
+#include "gx/testing/ScriptEngineProbe.h"
 
 namespace gx {
 namespace {
@@ -57,23 +58,11 @@ TEST(GxObject, CopiesKeepTheirOwnIdentityAndCount) {
   EXPECT_EQ(target.retainCount(), 1u);
 }
 
-class TrackingEngine : public GxScriptEngine {
- public:
-  explicit TrackingEngine(int type) : m_nType(type) {}
-  int getScriptType() const override { return m_nType; }
-  void forgetObject(GxObject* object) override { m_forgotten.push_back(object); }
-
-  int m_nType;
-  std::vector<GxObject*> m_forgotten;
-};
-
 TEST(GxObject, OnlyAnEngineThatTracksEveryObjectHearsOfDeaths) {
   for (int type : {0, 1, GxScriptEngine::kTracksEveryObject}) {
-    TrackingEngine engine(type);
-    GxScriptEngineManager::sharedManager()->setScriptEngine(&engine);
+    test::RecordingScriptEngine engine(type);
     auto* object = new GxObject();
     object->release();
-    GxScriptEngineManager::purgeSharedManager();
     if (type == GxScriptEngine::kTracksEveryObject) {
       EXPECT_EQ(engine.m_forgotten, std::vector<GxObject*>{object});
     } else {

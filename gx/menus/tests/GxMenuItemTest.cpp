@@ -7,6 +7,7 @@
 #include "gx/scene/GxNodeRGBA.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
+#include "gx/testing/ScriptEngineProbe.h"
 
 namespace {
 
@@ -36,6 +37,20 @@ class GxMenuItemTest : public testing::Test {
   gx::GxTestStage stage;
   gx::GxScene* scene = nullptr;
 };
+
+// The engine hears of a tap handler once, when a new one replaces it, when
+// it is unregistered or when the item dies.
+TEST(GxMenuItemScript, TapHandlersAreLetGoOfOnceEach) {
+  gx::test::RecordingScriptEngine engine;
+  auto* item = new gx::GxMenuItem();
+  item->unregisterScriptTapHandler();
+  item->registerScriptTapHandler(3);
+  item->registerScriptTapHandler(4);
+  item->unregisterScriptTapHandler();
+  item->registerScriptTapHandler(6);
+  item->release();
+  EXPECT_EQ(engine.m_removedHandlers, (std::vector<int>{3, 4, 6}));
+}
 
 TEST_F(GxMenuItemTest, SpriteItemShowsTheImageOfItsState) {
   GxNodeRGBA* normal = image(80, 30);

@@ -7,6 +7,7 @@
 #include "gx/scene/GxNode.h"
 #include "gx/scene/GxNodeRGBA.h"
 #include "gx/testing/SceneFixture.h"
+#include "gx/testing/ScriptEngineProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,22 @@ TEST_F(GxNodeTest, CreatedNodeDefaults) {
   EXPECT_EQ(n->getChildrenCount(), 0u);
   EXPECT_EQ(n->getScheduler(), m_pScheduler);
   EXPECT_EQ(n->getActionManager(), m_pActionManager);
+}
+
+// The engine hears of a bound script function once, when a new one replaces
+// it, when it is unregistered or when the node dies.
+TEST_F(GxNodeTest, ScriptHandlersAreLetGoOfOnceEach) {
+  gx::test::RecordingScriptEngine engine;
+  GxNode* kept = GxNode::create();
+  kept->unregisterScriptHandler();
+  kept->registerScriptHandler(5);
+  kept->registerScriptHandler(7);
+  kept->unregisterScriptHandler();
+  kept->unregisterScriptHandler();
+  auto* dying = new GxNode();
+  dying->registerScriptHandler(9);
+  dying->release();
+  EXPECT_EQ(engine.m_removedHandlers, (std::vector<int>{5, 7, 9}));
 }
 
 TEST_F(GxNodeTest, SameAnchorOrSizeKeepsTheCachedTransform) {
