@@ -4,8 +4,11 @@
 
 #include <cctype>
 #include <memory>
+#include <mutex>
 
 #include "account_kit/VelnorBase64Util.h"
+#include "account_kit/VelnorSdkConfig.h"
+#include "gx/platform/GxLog.h"
 
 namespace {
 
@@ -56,6 +59,10 @@ std::string block16(const std::string& text) {
   return bytes;
 }
 
+// The accumulator textToHex and dataToHex write their result into.
+std::mutex g_hexMutex;
+std::string g_hexText;
+
 std::string digestHex(const EVP_MD* type, const std::string& text, bool upper) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
@@ -83,8 +90,29 @@ std::string UtilityEncryption::TripleDES(const std::string& text, int encryptOrD
   return plain && isUtf8(*plain) ? *plain : std::string();
 }
 
+std::string UtilityEncryption::aesEnctypt(const std::string& text) { return aesEnctypt2(text); }
+
+std::string UtilityEncryption::aesEnctypt2(const std::string& text) {
+  const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
+  return aesEnctypt2(text, config.appKey, config.aesIv);
+}
+
+std::optional<std::string> UtilityEncryption::aesDecrypt(const std::string& base64) {
+  return aesDecrypt2(base64);
+}
+
+std::optional<std::string> UtilityEncryption::aesDecrypt2(const std::string& base64) {
+  const VelnorSdkConfig& config = VelnorSdkConfig::defaultSdkConfig();
+  return aesDecrypt2(base64, config.appKey, config.aesIv);
+}
+
 std::string UtilityEncryption::aesEnctypt(const std::string& text, const std::string& key,
                                           const std::string& iv) {
+  return aesEnctypt2(text, key, iv);
+}
+
+std::string UtilityEncryption::aesEnctypt2(const std::string& text, const std::string& key,
+                                           const std::string& iv) {
   const std::string keyBytes = block16(key);
   const std::string ivBytes = block16(iv);
   auto cipher = runCipher(EVP_aes_128_cbc(), true, false,
@@ -97,6 +125,12 @@ std::string UtilityEncryption::aesEnctypt(const std::string& text, const std::st
 std::optional<std::string> UtilityEncryption::aesDecrypt(const std::string& base64,
                                                          const std::string& key,
                                                          const std::string& iv) {
+  return aesDecrypt2(base64, key, iv);
+}
+
+std::optional<std::string> UtilityEncryption::aesDecrypt2(const std::string& base64,
+                                                          const std::string& key,
+                                                          const std::string& iv) {
   auto bytes = VelnorBase64Util::decode(base64);
   if (!bytes || bytes->empty() || bytes->size() % 16 != 0) return std::nullopt;
   const std::string keyBytes = block16(key);
@@ -135,6 +169,14 @@ std::string UtilityEncryption::sha1(const std::string& text) {
   return digestHex(EVP_sha1(), text, false);
 }
 
+std::string UtilityEncryption::encodeBase64(const std::string& text) { return encodeBase64Data(text); }
+
+std::optional<std::string> UtilityEncryption::decodeBase64(const std::string& text) {
+  auto bytes = decodeBase64Data(text);
+  if (!bytes || !isUtf8(*bytes)) return std::nullopt;
+  return bytes;
+}
+
 std::string UtilityEncryption::encodeBase64Data(const std::string& bytes) {
   return VelnorBase64Util::encode(bytes);
 }
@@ -153,37 +195,50 @@ std::optional<std::string> UtilityEncryption::decodeBase64Data(const std::string
   return VelnorBase64Util::decode(text);
 }
 
+std::string UtilityEncryption::dataToHex(const std::string& bytes) {
+  std::lock_guard<std::mutex> lock(g_hexMutex);
+  g_hexText = hexStringfromData(bytes);
+  gx::GxLog("---------dataToHex=%s", g_hexText.c_str());
+  return g_hexText;
+}
+
 std::string UtilityEncryption::hexStringfromData(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(bytes.size() * 2);
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    hex += kDigits[value >> 4];
-    hex += kDigits[value & 15];
-  }
+  for (const char byte : bytes) hex += stringFromByte(static_cast<unsigned char>(byte));
   return hex;
 }
 
-std::string UtilityEncryption::textToHex(const std::string& text) {
+std::string UtilityEncryption::stringFromByte(unsigned char byte) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
+  return {kDigits[byte >> 4], kDigits[byte & 15]};
+}
+
+std::string UtilityEncryption::textToHex(const std::string& text) {
+  std::lock_guard<std::mutex> lock(g_hexMutex);
+  g_hexText.clear();
   size_t i = 0;
   while (i < text.size()) {
     // One character: its code point, read from the UTF-8 sequence.
     auto c = static_cast<unsigned char>(text[i]);
-    unsigned code = c;
+    int code = c;
     size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     if (extra) code = c & (0x3F >> extra);
     for (size_t k = 1; k <= extra && i + k < text.size(); ++k)
       code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += extra + 1;
-    std::string digits;
-    do {
-      digits.insert(digits.begin(), kDigits[code & 15]);
-      code >>= 4;
-    } while (code);
-    hex += digits;
+    transAsciiToHex(code);
   }
-  return hex;
+  return g_hexText;
 }
+
+void UtilityEncryption::transAsciiToHex(int value) {
+  if (value >= 16) transAsciiToHex(value / 16);
+  const int digit = value % 16;
+  if (digit < 10)
+    g_hexText += static_cast<char>('0' + digit);
+  else
+    transToEn(digit);
+}
+
+void UtilityEncryption::transToEn(int digit) { g_hexText += static_cast<char>('a' + digit - 10); }

@@ -4,7 +4,8 @@
 #include <string>
 
 // The kit's ciphers, digests and text encodings. Every operation takes and
-// returns values and keeps no state, so any thread may call them. Texts are
+// returns values; only the hexadecimal texts (textToHex, dataToHex) share one
+// accumulator, which a lock guards, so any thread may call them. Texts are
 // UTF-8; keys are texts used as their bytes.
 class UtilityEncryption {
  public:
@@ -22,10 +23,24 @@ class UtilityEncryption {
   // bytes). Encryption drops a trailing part-block and returns Base64;
   // decryption reads the kit's lenient Base64 and returns every decrypted byte,
   // padding included. Nothing when the input does not decrypt to UTF-8 text.
+  // aesEnctypt and aesDecrypt hand their work to aesEnctypt2 and aesDecrypt2.
+  //
+  // Without a key: the default key, the app key, and the configured IV
+  // (VelnorSdkConfig), read on the thread that calls.
+  static std::string aesEnctypt(const std::string& text);
+  static std::string aesEnctypt2(const std::string& text);
+  static std::optional<std::string> aesDecrypt(const std::string& base64);
+  static std::optional<std::string> aesDecrypt2(const std::string& base64);
+  // With a key and the IV: a request copies both from the configuration when
+  // it starts, since its reply is decrypted on its own thread.
   static std::string aesEnctypt(const std::string& text, const std::string& key,
                                 const std::string& iv);
+  static std::string aesEnctypt2(const std::string& text, const std::string& key,
+                                 const std::string& iv);
   static std::optional<std::string> aesDecrypt(const std::string& base64, const std::string& key,
                                                const std::string& iv);
+  static std::optional<std::string> aesDecrypt2(const std::string& base64, const std::string& key,
+                                                const std::string& iv);
 
   // AES-128, CBC, PKCS#7 padding, on bytes. The key and the IV are the first
   // 16 bytes of their texts, filled up with zero bytes. Nothing when the
@@ -42,13 +57,31 @@ class UtilityEncryption {
   static std::string md5(const std::string& text);
   static std::string sha1(const std::string& text);
 
+  // Base64 of the text's bytes / the text of decoded Base64: strict, nothing
+  // for text with characters outside the alphabet or, decoded, not UTF-8.
+  static std::string encodeBase64(const std::string& text);
+  static std::optional<std::string> decodeBase64(const std::string& text);
+  // Base64 of bytes / the decoded bytes, whatever they are (the keychain's key
+  // and the game's saved password are not text). Strict: nothing for text
+  // with characters outside the alphabet.
   static std::string encodeBase64Data(const std::string& bytes);
-  // Strict: nothing for text with characters outside the alphabet.
   static std::optional<std::string> decodeBase64Data(const std::string& text);
 
-  // Each byte as two lowercase hexadecimal digits.
-  static std::string hexStringfromData(const std::string& bytes);
   // Each character's code in lowercase hexadecimal without leading zeros
-  // ("A+" gives "412b").
+  // ("A+" gives "412b"), written into the shared accumulator.
   static std::string textToHex(const std::string& text);
+  // hexStringfromData of the bytes, kept in the shared accumulator and
+  // written to the log as "---------dataToHex=…".
+  static std::string dataToHex(const std::string& bytes);
+  // Each byte as two lowercase hexadecimal digits (stringFromByte).
+  static std::string hexStringfromData(const std::string& bytes);
+  // The byte's high nibble, then its low nibble, each one lowercase digit.
+  static std::string stringFromByte(unsigned char byte);
+
+ private:
+  // The steps of textToHex, under its lock: transAsciiToHex appends the
+  // value's digits above the last one, then the last; transToEn appends a
+  // digit from 10 to 15 as "a" to "f".
+  static void transAsciiToHex(int value);
+  static void transToEn(int digit);
 };

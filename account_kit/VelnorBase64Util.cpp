@@ -1,22 +1,23 @@
 #include "account_kit/VelnorBase64Util.h"
 
 #include <array>
+#include <mutex>
 
 namespace {
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Character → 6-bit value; characters outside the alphabet decode as zero.
-const std::array<unsigned char, 256>& decodingTable() {
-  static const std::array<unsigned char, 256> table = [] {
-    std::array<unsigned char, 256> values{};
-    for (unsigned char i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64Alphabet[i])] = i;
-    return values;
-  }();
-  return table;
-}
+std::array<unsigned char, 256> g_decodingTable{};
+std::once_flag g_tableBuilt;
 
 }  // namespace
+
+void VelnorBase64Util::initialize() {
+  std::call_once(g_tableBuilt, [] {
+    for (unsigned char i = 0; i < 64; ++i) g_decodingTable[static_cast<unsigned char>(kBase64Alphabet[i])] = i;
+  });
+}
 
 std::string VelnorBase64Util::encode(const std::string& bytes) {
   return encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -46,14 +47,14 @@ std::optional<std::string> VelnorBase64Util::decode(const char* characters, size
   size_t length = count;
   while (length > 0 && characters[length - 1] == '=') --length;
   const size_t outputSize = length * 3 / 4;
-  const auto& table = decodingTable();
+  initialize();
   std::string bytes;
   bytes.reserve(outputSize + 3);
   for (size_t i = 0; i < length; i += 4) {
     unsigned value = 0;
     for (size_t k = 0; k < 4; ++k) {
       const unsigned char c = i + k < length ? static_cast<unsigned char>(characters[i + k]) : 'A';
-      value = value << 6 | table[c];
+      value = value << 6 | g_decodingTable[c];
     }
     bytes += static_cast<char>(value >> 16);
     bytes += static_cast<char>(value >> 8 & 0xFF);

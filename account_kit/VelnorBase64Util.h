@@ -14,4 +14,6 @@ class VelnorBase64Util {
   // three quarters of the length left after trailing "=" are removed.
   static std::optional<std::string> decode(const std::string& text);
   static std::optional<std::string> decode(const char* characters, size_t count);
+  // Builds the decoding table, once; decoding calls it first.
+  static void initialize();
 };

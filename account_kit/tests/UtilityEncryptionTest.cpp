@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "account_kit/VelnorBase64Util.h"
+#include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/tests/KitFixture.h"
 
 namespace {
@@ -49,6 +54,21 @@ TEST(UtilityEncryption, AesUsesTheFirst16KeyCharactersAndKeepsPadding) {
   EXPECT_EQ(UtilityEncryption::aesDecrypt(kCipherReply, kAppKey, kAesIv), kPlainReply);
 }
 
+// Without a key, AES takes the app key and the configured IV.
+using AesDefaultKey = KitFixture;
+
+TEST_F(AesDefaultKey, FormsWithoutAKeyUseTheAppKeyAndTheConfiguredIv) {
+  EXPECT_EQ(UtilityEncryption::aesEnctypt(kPlainReply), kCipherReply);
+  EXPECT_EQ(UtilityEncryption::aesEnctypt2(kPlainReply), kCipherReply);
+  EXPECT_EQ(UtilityEncryption::aesDecrypt(kCipherReply), kPlainReply);
+  EXPECT_EQ(UtilityEncryption::aesDecrypt2(kCipherReply), kPlainReply);
+  VelnorSdkConfig::defaultSdkConfig().aesIv = "Another_IV_12345";
+  EXPECT_NE(UtilityEncryption::aesEnctypt(kPlainReply), kCipherReply);
+  VelnorSdkConfig::defaultSdkConfig().aesIv = kAesIv;
+  VelnorSdkConfig::defaultSdkConfig().appKey = "Wrong_key_123456";
+  EXPECT_NE(UtilityEncryption::aesDecrypt(kCipherReply), kPlainReply);
+}
+
 TEST(UtilityEncryption, AesDecryptRefusesWhatIsNotWholeBlocksOfText) {
   EXPECT_FALSE(UtilityEncryption::aesDecrypt("", kAppKey, kAesIv));
   EXPECT_FALSE(UtilityEncryption::aesDecrypt("QUJD", kAppKey, kAesIv));  // 3 bytes
@@ -92,6 +112,43 @@ TEST(UtilityEncryption, HexTexts) {
   EXPECT_EQ(UtilityEncryption::textToHex("A+"), "412b");
   EXPECT_EQ(UtilityEncryption::textToHex("qhbKR9KcbzY="), "7168624b52394b63627a593d");
   EXPECT_EQ(UtilityEncryption::hexStringfromData(std::string("\x00\x0f\xff", 3)), "000fff");
+}
+
+TEST(UtilityEncryption, BytesInHexadecimal) {
+  const struct {
+    unsigned char byte;
+    const char* hex;
+  } cases[] = {{0x00, "00"}, {0x0f, "0f"}, {0xa5, "a5"}, {0xff, "ff"}};
+  for (const auto& c : cases) EXPECT_EQ(UtilityEncryption::stringFromByte(c.byte), c.hex);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(UtilityEncryption::dataToHex(std::string("\x00\x0f\xff", 3)), "000fff");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("---------dataToHex=000fff\n"), std::string::npos);
+}
+
+// The hexadecimal texts share one accumulator: callers on several threads
+// each get their own text whole.
+TEST(UtilityEncryption, HexTextsOfSeveralThreadsStayWhole) {
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &wrong] {
+      const std::string text(static_cast<size_t>(t + 1), static_cast<char>('A' + t));
+      std::string expected;
+      for (size_t i = 0; i < text.size(); ++i) expected += UtilityEncryption::stringFromByte(static_cast<unsigned char>('A' + t));
+      for (int i = 0; i < 300; ++i) wrong += UtilityEncryption::textToHex(text) != expected;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
+}
+
+// The text forms carry a text's UTF-8 bytes, and decoding gives only text.
+TEST(UtilityEncryption, TextBase64RefusesWhatDoesNotDecodeToText) {
+  EXPECT_EQ(UtilityEncryption::encodeBase64("密码"), "5a+G56CB");
+  EXPECT_EQ(UtilityEncryption::decodeBase64("5a+G56CB"), "密码");
+  EXPECT_FALSE(UtilityEncryption::decodeBase64("/w=="));  // the byte 0xff
+  EXPECT_EQ(UtilityEncryption::decodeBase64Data("/w=="), "\xff");
+  EXPECT_FALSE(UtilityEncryption::decodeBase64("5a!G"));
 }
 
 TEST(UtilityEncryption, StrictBase64RefusesForeignCharacters) {
