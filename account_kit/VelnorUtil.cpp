@@ -1,13 +1,18 @@
 #include "account_kit/VelnorUtil.h"
 
 #include <cctype>
+#include <future>
+#include <memory>
 
 #include <openssl/rand.h>
 
 #include "account_kit/UtilityEncryption.h"
 #include "account_kit/VelnorDefaults.h"
+#include "account_kit/VelnorHttpClient.h"
+#include "account_kit/VelnorJson.h"
 #include "account_kit/VelnorKeychain.h"
 #include "account_kit/VelnorSdkConfig.h"
+#include "gx/platform/GxLog.h"
 
 namespace {
 
@@ -30,6 +35,8 @@ constexpr char kAllAccount[] = "velnorsdk_all_Account";
 constexpr char kUuidItem[] = "UUID";
 constexpr char kPasswordKeyItem[] = "velnorsdk_password_key";
 constexpr char kAccessGroup[] = "com.orlyx.velnorsdk";
+
+constexpr long kHttpRequestTimeoutSeconds = 60;
 
 VelnorDefaults& defaults() { return VelnorDefaults::shared(); }
 
@@ -182,4 +189,33 @@ std::string VelnorUtil::generateUUID4Ad() {
          hex.substr(16, 4) + "-" + hex.substr(20);
   item.setObject(uuid, VelnorKeychain::kValueData);
   return uuid;
+}
+
+std::string VelnorUtil::getErrorInfoByCode(int /*code*/) { return {}; }
+
+SVelnorColor VelnorUtil::getColor(const std::string& text) {
+  const auto component = [&text](size_t at) {
+    int value = 0;
+    for (size_t i = at; i < at + 2 && i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (!std::isxdigit(c)) break;
+      value = value * 16 + (std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+    }
+    return static_cast<float>(value) / 255.0f;
+  };
+  return {component(0), component(2), component(4), 1.0f};
+}
+
+void VelnorUtil::httpRequest(const std::string& url) {
+  auto done = std::make_shared<std::promise<SVelnorHttpResult>>();
+  std::future<SVelnorHttpResult> answer = done->get_future();
+  VelnorHttpClient::shared().get(url, kHttpRequestTimeoutSeconds,
+                                 [done](SVelnorHttpResult reply) { done->set_value(std::move(reply)); });
+  const SVelnorHttpResult reply = answer.get();
+  gx::GxLog("Response Code: %ld", reply.status);
+  if (reply.status < 200) return;
+  const VelnorInfo json = VelnorJson::parseObject(reply.body);
+  gx::GxLog("Http Response:(%zu bytes)\nstatus=%s, accountname=%s, remark=%s", reply.body.size(),
+            VelnorJson::text(json, "status").c_str(), VelnorJson::text(json, "accountname").c_str(),
+            VelnorJson::text(json, "remark").c_str());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account_kit/SVelnorAccount.h"
+#include "account_kit/SVelnorColor.h"
 
 // Class operations of the kit: every stored value of the kit (VelnorDefaults)
 // and the builders of every request address.
@@ -113,6 +114,18 @@ class VelnorUtil {
   static std::uint64_t getTimestamp();
   static int getRandomNumber(int from, int to);
   static std::string deviceIPAdress();
+  // A result code's text: always empty.
+  static std::string getErrorInfoByCode(int code);
+  // The first six characters as three two-digit hexadecimal values (red,
+  // green, blue, each divided by 255), alpha 1. A pair is read up to its first
+  // character that is not a hexadecimal digit; characters the text lacks read
+  // as none (a short text gives 0 for what is missing).
+  static SVelnorColor getColor(const std::string& text);
+  // A GET that waits for its reply and only logs it: "Response Code: …",
+  // then, for a status of 200 or more, the reply's size and its JSON
+  // "status", "accountname" and "remark" (never the whole reply, which may
+  // carry a token or keys).
+  static void httpRequest(const std::string& url);
   // True for an https address, or an http address to one of the configured
   // service hosts: the only server-given addresses the kit opens.
   static bool isOpenableUrl(const std::string& url);
