@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account_kit/VelnorHttpMgrDelegate.h"
+#include "account_kit/VelnorSdkConfigDelegate.h"
 
 class VelnorNavigationController;
 class VelnorSdkDelegate;
@@ -14,7 +15,7 @@ class VelnorTimer;
 // the hand-back to the game and to the floating menu. A screen lives in a
 // VelnorNavigationController, which calls viewDidLoad before its first
 // appearance and viewWillAppear at each. Main thread only.
-class VelnorBaseController : public VelnorHttpMgrDelegate {
+class VelnorBaseController : public VelnorHttpMgrDelegate, public VelnorSdkConfigDelegate {
  public:
   // The back button as it is shown (an item of the navigation bar).
   struct SBackButton {
@@ -76,6 +77,12 @@ class VelnorBaseController : public VelnorHttpMgrDelegate {
   // A page of the user centre: its bar's back and refresh buttons act on it.
   virtual void goBack() {}
   virtual void refresh() {}
+  // The centre configuration's answer, for the pages that ask for it.
+  void velnorSDK_RequestConfigFinish(bool /*updated*/) override {}
+  // Whether the screen wants a fresh centre configuration: yes, in the base.
+  virtual bool needUpdate() { return true; }
+  // Asks needUpdate; the base does nothing more with the answer.
+  virtual void velnorSDK_getGameCenterInfo() { needUpdate(); }
   // The floating menu, when the game asked for it, with this screen's delegate.
   void showMenu();
   // A plain alert with the text and "确定".

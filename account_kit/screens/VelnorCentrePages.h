@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account_kit/VelnorSdkConfigDelegate.h"
 #include "account_kit/screens/VelnorBaseController.h"
 #include "account_kit/screens/VelnorWebView.h"
 
@@ -11,7 +10,7 @@
 // configuration again, and loads the address the answer stored. Without an
 // address the spinner runs until the answer. Its back button closes the user
 // centre (velnorSDK_BackGame(NO)).
-class VelnorCentreWebController : public VelnorBaseController, public VelnorSdkConfigDelegate {
+class VelnorCentreWebController : public VelnorBaseController {
  public:
   void goBack() override { webView.goBack(); }
   void refresh() override { webView.refresh(); }

@@ -222,4 +222,22 @@ TEST_F(Navigation, RotatingGivesTheBackButtonOnlyToScreensThatHaveOne) {
   }
 }
 
+// The base screen wants a fresh centre configuration, and asking for it asks
+// needUpdate, which a screen may answer otherwise.
+TEST_F(Navigation, AskingForTheCentreConfigurationAsksNeedUpdate) {
+  class CAskedScreen : public VelnorBaseController {
+   public:
+    CAskedScreen() : VelnorBaseController("CAskedScreen") {}
+    bool needUpdate() override {
+      ++asked;
+      return false;
+    }
+    int asked = 0;
+  };
+  EXPECT_TRUE(CCountingScreen().needUpdate());
+  CAskedScreen screen;
+  screen.velnorSDK_getGameCenterInfo();
+  EXPECT_EQ(screen.asked, 1);
+}
+
 }  // namespace
