@@ -61,6 +61,7 @@ VelnorFloatingMenu& VelnorFloatingMenu::shared() {
 bool VelnorFloatingMenu::rightHand() const { return config().menuLocation == 1; }
 
 void VelnorFloatingMenu::show() {
+  presenter().observeOrientationChanges([this] { doRotate(); });
   if (!presenter().hasView(kButtonTag)) {
     SVelnorMenuView button;
     button.tag = kButtonTag;
@@ -82,23 +83,45 @@ void VelnorFloatingMenu::hide() {
 void VelnorFloatingMenu::doRotate() {
   const SVelnorKeyWindow window = presenter().keyWindow();
   if (!window.exists) return;
-  const float x = rightHand() ? ScreenWidth(window) - kSide : 0;
+  if (rightHand())
+    showMenuRightTop(window);
+  else
+    showMenuLeftTop(window);
+}
+
+void VelnorFloatingMenu::showMenuLeftTop(const SVelnorKeyWindow& window) { placeMenu(window, false); }
+
+void VelnorFloatingMenu::showMenuRightTop(const SVelnorKeyWindow& window) { placeMenu(window, true); }
+
+void VelnorFloatingMenu::placeMenu(const SVelnorKeyWindow& window, bool right) {
+  const float x = right ? ScreenWidth(window) - kSide : 0;
   presenter().placeView(kButtonTag, Place(window, x, window.statusBarHeight, kSide, kSide));
-  if (m_unfolded) presenter().placeView(kBarTag, barPlacement(window, 0, false));
+  if (m_unfolded) presenter().placeView(kBarTag, barPlacement(window, 0, false, right));
 }
 
 SVelnorPlacement VelnorFloatingMenu::barPlacement(const SVelnorKeyWindow& window, float shift,
-                                                  bool folded) const {
+                                                  bool folded, bool right) const {
   const float screen = ScreenWidth(window);
   const float y = window.statusBarHeight;
   if (folded) {
     // A 44-point stub just beyond the menu's corner, off the screen.
-    return Place(window, rightHand() ? screen : -kSide, y, kSide, kSide);
+    return Place(window, right ? screen : -kSide, y, kSide, kSide);
   }
-  return Place(window, rightHand() ? -shift : shift, y, screen, kSide);
+  return Place(window, right ? -shift : shift, y, screen, kSide);
 }
 
 void VelnorFloatingMenu::menuClick() {
+  if (rightHand())
+    menuClickRight();
+  else
+    menuClickLeft();
+}
+
+void VelnorFloatingMenu::menuClickRight() { unfoldOrFold(true); }
+
+void VelnorFloatingMenu::menuClickLeft() { unfoldOrFold(false); }
+
+void VelnorFloatingMenu::unfoldOrFold(bool right) {
   if (m_unfolded) {
     foldMenu();
     return;
@@ -106,25 +129,33 @@ void VelnorFloatingMenu::menuClick() {
   const SVelnorKeyWindow window = presenter().keyWindow();
   if (!window.exists) return;
   m_unfolded = true;
-  if (!presenter().hasView(kBarTag)) buildBar(window);
+  if (!presenter().hasView(kBarTag)) buildBar(window, right);
   presenter().setViewHidden(kBarTag, false);
-  // Slide out, then rock 20 points on and back.
-  presenter().animateView(kBarTag, barPlacement(window, 0, false), kSlideSeconds, false, [this, window] {
-    presenter().animateView(kBarTag, barPlacement(window, kRock, false), kRockSeconds, false, [this, window] {
-      presenter().animateView(kBarTag, barPlacement(window, 0, false), kRockSeconds, false, nullptr);
-    });
-  });
+  presenter().animateView(kBarTag, barPlacement(window, 0, false, right), kSlideSeconds, false,
+                          [this] { rock1(); });
+}
+
+void VelnorFloatingMenu::rock1() {
+  const SVelnorKeyWindow window = presenter().keyWindow();
+  if (!window.exists) return;
+  presenter().animateView(kBarTag, barPlacement(window, kRock, false, rightHand()), kRockSeconds, false,
+                          [this] { rock2(); });
+}
+
+void VelnorFloatingMenu::rock2() {
+  const SVelnorKeyWindow window = presenter().keyWindow();
+  if (!window.exists) return;
+  presenter().animateView(kBarTag, barPlacement(window, 0, false, rightHand()), kRockSeconds, false, nullptr);
 }
 
 void VelnorFloatingMenu::foldMenu() {
   m_unfolded = false;
   if (!presenter().hasView(kBarTag)) return;
   const SVelnorKeyWindow window = presenter().keyWindow();
-  presenter().animateView(kBarTag, barPlacement(window, 0, true), kSlideSeconds, true, nullptr);
+  presenter().animateView(kBarTag, barPlacement(window, 0, true, rightHand()), kSlideSeconds, true, nullptr);
 }
 
-void VelnorFloatingMenu::buildBar(const SVelnorKeyWindow& window) {
-  const bool right = rightHand();
+void VelnorFloatingMenu::buildBar(const SVelnorKeyWindow& window, bool right) {
   const float barWidth = ScreenWidth(window);
   // Laid out from the left edge; the right-hand bar mirrors it.
   const auto add = [&](SVelnorMenuView view) {
@@ -140,7 +171,7 @@ void VelnorFloatingMenu::buildBar(const SVelnorKeyWindow& window) {
   bar.width = kSide;
   bar.height = kSide;
   presenter().addView(bar);
-  presenter().placeView(kBarTag, barPlacement(window, 0, true));
+  presenter().placeView(kBarTag, barPlacement(window, 0, true, right));
 
   add({kFoldTag, 0, BundleImage(right ? "velnorSDK_menu_fold_right" : "velnorSDK_menu_fold_left"),
        3, 0, kSide, kSide, false, [this] { menuClick(); }});

@@ -102,3 +102,5 @@ void VelnorPresenter::animateView(int, const SVelnorPlacement&, double, bool,
                                   std::function<void()> done) {
   if (done) done();
 }
+
+void VelnorPresenter::observeOrientationChanges(std::function<void()>) {}

@@ -126,4 +126,8 @@ class VelnorPresenter {
   // when it stops.
   virtual void animateView(int tag, const SVelnorPlacement& placement, double seconds,
                            bool easeInOut, std::function<void()> done);
+  // Runs changed at every turn of the device from now on, on the main thread
+  // (the floating menu is the one observer: a later call replaces it). The
+  // default has no device that turns.
+  virtual void observeOrientationChanges(std::function<void()> changed);
 };

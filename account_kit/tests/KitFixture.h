@@ -69,7 +69,7 @@ class CRecordingPresenter : public VelnorPresenter {
   void setStatusBarHidden(bool hidden) override { statusBarHidden = hidden; }
   bool openUrl(const std::string& url) override {
     opened.push_back(url);
-    return true;
+    return openSucceeds;
   }
   // Kit screens show; each stack's coming and going is written down by the
   // class name of its root screen.
@@ -113,6 +113,9 @@ class CRecordingPresenter : public VelnorPresenter {
     placed[tag] = placement;
     if (done) done();
   }
+  void observeOrientationChanges(std::function<void()> changed) override {
+    orientationChanged = std::move(changed);
+  }
 
   struct SSheet {
     std::string title, cancel;
@@ -140,6 +143,7 @@ class CRecordingPresenter : public VelnorPresenter {
   std::map<int, SVelnorPlacement> placed;
   std::map<int, bool> hidden;
   std::vector<SMove> moves;
+  std::function<void()> orientationChanged;  // the observer of the device's turns
 
   // The texts of the alerts shown, in order.
   std::vector<std::string> alertTexts() const {
@@ -154,6 +158,7 @@ class CRecordingPresenter : public VelnorPresenter {
   bool hasScreens = true;
   std::vector<std::string> loadings;
   std::vector<std::string> opened;
+  bool openSucceeds = true;  // the system's opener opens what it is given
   std::vector<SVelnorLoginScreen> logins;
   bool statusBarHidden = false;
   bool hasLoginScreen = false;

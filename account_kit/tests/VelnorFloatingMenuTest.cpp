@@ -131,6 +131,18 @@ TEST_F(VelnorFloatingMenuTest, UnfoldSlidesOutAndRocksThenFoldSlidesBack) {
   EXPECT_EQ(m_presenter.views.size(), views);
 }
 
+// Once shown, the menu follows the device's turns: the button, and the bar
+// while it is out, move to the corner of the new orientation.
+TEST_F(VelnorFloatingMenuTest, TurningTheDevicePlacesTheMenuAgain) {
+  ShowMenu(1);
+  Tap(VelnorFloatingMenu::kButtonTag);
+  ASSERT_TRUE(m_presenter.orientationChanged);
+  m_presenter.window.orientation = 3;
+  m_presenter.orientationChanged();
+  EXPECT_EQ(m_presenter.placed[VelnorFloatingMenu::kButtonTag], (SVelnorPlacement{278, 458, 44, 44, kPi / 2}));
+  EXPECT_EQ(m_presenter.placed[VelnorFloatingMenu::kBarTag], (SVelnorPlacement{278, 240, 480, 44, kPi / 2}));
+}
+
 TEST_F(VelnorFloatingMenuTest, ItemsOpenTheUserCentreAtTheirTab) {
   ShowMenu(0);
   Tap(VelnorFloatingMenu::kButtonTag);
