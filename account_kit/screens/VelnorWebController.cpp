@@ -1,5 +1,6 @@
 #include "account_kit/screens/VelnorWebController.h"
 
+#include "account_kit/VelnorPresenter.h"
 #include "account_kit/VelnorSdkConfig.h"
 #include "account_kit/VelnorSdkDelegate.h"
 #include "account_kit/screens/VelnorNavigationController.h"
@@ -28,4 +29,16 @@ void VelnorWebController::backAction() {
   // Alone on its stack, popping would leave the player on the page.
   popOrDismiss(navigationController() && navigationController()->viewControllers().size() == 1);
   if (delegate) delegate->velnorSDK_OpenUrlFinish();
+}
+
+void VelnorWebController::refresh() {
+  if (!webView.url().empty()) load(webView.url());
+}
+
+void VelnorWebController::load(const std::string& address) {
+  if (!webView.load(address)) webViewDidFailLoad(webView.errorDescription());
+}
+
+void VelnorWebController::webViewDidFailLoad(const std::string& error) {
+  VelnorPresenter::shared().showAlert("", error, {"确定"}, nullptr);
 }

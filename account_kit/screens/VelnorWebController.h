@@ -6,9 +6,10 @@
 #include "account_kit/screens/VelnorWebView.h"
 
 // A plain web page titled "Kerrowan" with a back button ("返回"): it loads
-// `url`, set before it is shown; back pops it (closes its stack when it is
-// the stack's only screen, as the kit's open-URL page is) and tells the game
-// velnorSDK_OpenUrlFinish.
+// `url`, set before it is shown, and a load that fails shows an alert with
+// the error's description and "确定"; back pops it (closes its stack when it
+// is the stack's only screen, as the kit's open-URL page is) and tells the
+// game velnorSDK_OpenUrlFinish.
 class VelnorWebController : public VelnorBaseController {
  public:
   static constexpr char kTitle[] = "Kerrowan";
@@ -24,16 +25,21 @@ class VelnorWebController : public VelnorBaseController {
 
   void backAction() override;
   void goBack() override { webView.goBack(); }
-  void refresh() override { webView.refresh(); }
+  void refresh() override;
+  // A failed load: an alert with no title, the description and "确定".
+  void webViewDidFailLoad(const std::string& error);
 
   std::string url;
   VelnorWebView webView;
 
  protected:
-  void viewDidLoad() override { webView.load(url); }
+  void viewDidLoad() override { load(url); }
   void viewWillAppear() override;
   // A plain page: its bar keeps "返回", and rotating adds no back button.
   void willRotate() override {}
   void willAnimateRotation() override {}
   void didRotate() override {}
+
+ private:
+  void load(const std::string& address);
 };

@@ -6,11 +6,15 @@
 
 bool VelnorWebView::load(const std::string& url) {
   m_url = url;
+  m_error.clear();
   if (!VelnorUtil::isOpenableUrl(url)) {
     VelnorLoger::log("a page address that may not be opened was refused");
+    m_error = kRefusedAddress;
     return false;
   }
-  return VelnorPresenter::shared().openUrl(url);
+  if (VelnorPresenter::shared().openUrl(url)) return true;
+  m_error = kNotOpened;
+  return false;
 }
 
 bool VelnorWebView::refresh() { return !m_url.empty() && load(m_url); }

@@ -8,14 +8,21 @@
 // history there, so going back here has nothing to do.
 class VelnorWebView {
  public:
-  // False (nothing opened, the address kept) for an address that may not be opened.
+  static constexpr char kRefusedAddress[] = "不支持的URL";
+  static constexpr char kNotOpened[] = "无法打开网页";
+
+  // False (nothing opened, the address kept) for an address that may not be
+  // opened or that the system's opener did not open; errorDescription says which.
   bool load(const std::string& url);
   bool goBack() { return false; }
   // Opens the current address again.
   bool refresh();
   const std::string& url() const { return m_url; }
+  // Why the last load failed (empty after one that succeeded).
+  const std::string& errorDescription() const { return m_error; }
   bool scalesPageToFit = true;
 
  private:
   std::string m_url;
+  std::string m_error;
 };

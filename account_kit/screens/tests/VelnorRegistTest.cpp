@@ -76,6 +76,41 @@ TEST_F(Regist, TheAgreementOpensOnTheRegistrationsStack) {
   EXPECT_EQ(std::count(m_presenter.events.begin(), m_presenter.events.end(), "OpenUrlFinish"), 0);
 }
 
+// An agreement page that does not load tells the player why, in an alert
+// with "确定".
+TEST_F(Regist, AnAgreementThatDoesNotLoadSaysWhy) {
+  const struct {
+    const char* site;
+    bool opens;
+    const char* alert;  // null: none
+  } cases[] = {
+      {"https://m.publisher.test/", true, nullptr},
+      {"", true, VelnorWebView::kRefusedAddress},  // no site configured: "protocol.html"
+      {"https://m.publisher.test/", false, VelnorWebView::kNotOpened},
+  };
+  std::string& site = VelnorSdkConfig::defaultSdkConfig().mobileWebUrl;
+  const std::string kept = site;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.site);
+    m_presenter.alerts.clear();
+    m_presenter.openSucceeds = c.opens;
+    site = c.site;
+    m_regist->readAction();
+    auto* page = dynamic_cast<VelnorWebController*>(m_stack->topViewController());
+    ASSERT_NE(page, nullptr);
+    if (!c.alert) {
+      EXPECT_TRUE(m_presenter.alerts.empty());
+    } else {
+      ASSERT_EQ(m_presenter.alerts.size(), 1u);
+      EXPECT_EQ(m_presenter.alerts[0].title, "");
+      EXPECT_EQ(m_presenter.alerts[0].message, c.alert);
+      EXPECT_EQ(m_presenter.alerts[0].buttons, std::vector<std::string>{"确定"});
+    }
+    page->backAction();
+  }
+  site = kept;
+}
+
 TEST_F(Regist, EachPageChecksItsOwnFieldsInOrder) {
   const struct {
     int page;
