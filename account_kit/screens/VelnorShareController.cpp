@@ -4,6 +4,19 @@
 #include "account_kit/VelnorSinawb.h"
 #include "account_kit/screens/VelnorNavigationController.h"
 
+namespace {
+
+// Sizes of the picture and the tip as the page's layout gives them.
+constexpr float kImageWidth = 100;
+constexpr float kImageHeight = 100;
+constexpr float kTipWidth = 260;
+constexpr float kTipHeight = 20;
+constexpr float kLeft = 30;
+constexpr float kSendWidth = 100;
+constexpr float kSendHeight = 35;
+
+}  // namespace
+
 bool VelnorShareController::present(const std::string& text, const std::string& image, bool showImage,
                                     const std::string& background, VelnorQQWeiboDelegate* delegate) {
   auto page = std::make_shared<VelnorShareController>();
@@ -20,6 +33,25 @@ std::string VelnorShareController::title() const {
   if (platform == kSinaWeibo) return "新浪微博分享";
   if (platform == kTencentWeibo) return "腾讯微博分享";
   return "分享";
+}
+
+void VelnorShareController::viewWillAppear() {
+  VelnorBaseController::viewWillAppear();
+  layout();
+}
+
+void VelnorShareController::layout() {
+  const float width = viewWidth();
+  const bool wide = width > 320;
+  imageViewHidden = image.empty() || !isShowImage;
+  imageViewFrame = {kLeft, wide ? 5.0f : 10.0f, imageViewHidden ? 0 : kImageWidth,
+                    imageViewHidden ? 0 : kImageHeight};
+  // On a wide view the tip sits right under a picture, and the text closer.
+  const bool close = wide && !imageViewHidden;
+  tipLabelFrame = {kLeft, imageViewFrame.bottom() + (close ? 0 : 10), kTipWidth, kTipHeight};
+  contentTVFrame = {kLeft, tipLabelFrame.bottom() + (close ? 5 : 10), width - 2 * kLeft, wide ? 80.0f : 120.0f};
+  sendButtonFrame = {(width - kSendWidth) / 2, contentTVFrame.bottom() + (close ? 8 : 13), kSendWidth,
+                     kSendHeight};
 }
 
 size_t VelnorShareController::characters(const std::string& utf8) {

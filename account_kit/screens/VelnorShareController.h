@@ -5,6 +5,7 @@
 
 #include "account_kit/VelnorShareDelegates.h"
 #include "account_kit/screens/VelnorBaseController.h"
+#include "account_kit/screens/VelnorTextField.h"
 
 // The page on which the player edits a Weibo post before sending it: the
 // text (at most 140 characters), the picture and the send button. It sends
@@ -23,6 +24,12 @@ class VelnorShareController : public VelnorBaseController,
   // The Tencent Weibo editing page in a stack of its own.
   static bool present(const std::string& text, const std::string& image, bool showImage,
                       const std::string& background, VelnorQQWeiboDelegate* delegate);
+
+  // Places the widgets for the view's width, as the page appears and at
+  // every rotation step: 30 points from the left, the text as wide as the
+  // view less 60, the send button centred; the picture hidden, and sized
+  // zero, when there is none to show.
+  void layout();
 
   void sendAction();
   void backAction() override;
@@ -52,6 +59,17 @@ class VelnorShareController : public VelnorBaseController,
   bool contentEditable = true;
   bool spinnerRunning = false;
   bool keyboardShown = false;
+  // The widgets' frames; the picture's and the tip's sizes are the page
+  // layout's.
+  SVelnorRect imageViewFrame;
+  bool imageViewHidden = true;
+  SVelnorRect tipLabelFrame;
+  SVelnorRect contentTVFrame;
+  SVelnorRect sendButtonFrame;
+
+ protected:
+  void viewWillAppear() override;
+  void layoutForRotation() override { layout(); }
 
  private:
   void requestEnded();

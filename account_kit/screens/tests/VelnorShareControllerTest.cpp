@@ -49,6 +49,37 @@ TEST_F(SharePage, AHundredAndFortyCharactersAreSentOneMoreIsRefused) {
   EXPECT_TRUE(VelnorNavigationController::presented().empty());
 }
 
+// The page's widgets as laid out for the view's width, with and without a
+// picture to show (a 100 x 100 picture and a 260 x 20 tip from the layout).
+TEST_F(SharePage, WidgetsStandBelowEachOtherForTheViewsWidth) {
+  const struct {
+    float width;
+    const char* image;
+    bool showImage;
+    SVelnorRect picture, tip, text, send;
+  } cases[] = {
+      {480, "pic.jpg", true, {30, 5, 100, 100}, {30, 105, 260, 20}, {30, 130, 420, 80}, {190, 218, 100, 35}},
+      {480, "", true, {30, 5, 0, 0}, {30, 15, 260, 20}, {30, 45, 420, 80}, {190, 138, 100, 35}},
+      {480, "pic.jpg", false, {30, 5, 0, 0}, {30, 15, 260, 20}, {30, 45, 420, 80}, {190, 138, 100, 35}},
+      {320, "pic.jpg", true, {30, 10, 100, 100}, {30, 120, 260, 20}, {30, 150, 260, 120}, {110, 283, 100, 35}},
+      {320, "", false, {30, 10, 0, 0}, {30, 20, 260, 20}, {30, 50, 260, 120}, {110, 183, 100, 35}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " " << c.image << " " << c.showImage);
+    VelnorShareController* page = Open("来玩");
+    ASSERT_NE(page, nullptr);
+    page->image = c.image;
+    page->isShowImage = c.showImage;
+    page->navigationController()->setViewSize(c.width, 600);
+    EXPECT_EQ(page->imageViewHidden, c.picture.width == 0);
+    EXPECT_EQ(page->imageViewFrame, c.picture);
+    EXPECT_EQ(page->tipLabelFrame, c.tip);
+    EXPECT_EQ(page->contentTVFrame, c.text);
+    EXPECT_EQ(page->sendButtonFrame, c.send);
+    page->backAction();
+  }
+}
+
 TEST_F(SharePage, BackReportsTheShareAsCancelled) {
   VelnorShareController* page = Open("来玩");
   ASSERT_NE(page, nullptr);
