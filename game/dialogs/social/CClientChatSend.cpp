@@ -52,8 +52,8 @@ bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
   if (command == " ShowBB0" || command == " ShowBB1") {
     if (CSmScene* scene = GetScene()) {
       const bool show = command == " ShowBB1";
-      scene->GetBattleBloodTip()->SetShowPersonMarkers(show);
-      scene->GetBattleBloodTip()->SetShowHitRanges(show);
+      scene->GetBattleBloodTip()->ShowPersonBoundBox(show);
+      scene->GetBattleBloodTip()->ShowHitRange(show);
     }
     return true;
   }
