@@ -13,6 +13,7 @@
 #include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/SendText.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -255,7 +256,10 @@ void CChatTotalDlg::OnRecordEnd(gx::GxTouch*) {
   gx::GxLog("######## Voice length: %ld", static_cast<long>(length));
   std::vector<uint8_t> clip;
   device.GetVoiceRecordAmr(clip);
-  GetClientChatSystem()->SendVoice(m_nSendChannel, clip, static_cast<double>(length));
+  SCC2CS_ChanelChat line;
+  if (clip.empty() || !FillVoiceLine(line, m_nSendChannel, clip, static_cast<double>(length))) return;
+  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
+  SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
 
 void CChatTotalDlg::StopEffect(CAtEffectPlayer*& effect) {
