@@ -147,9 +147,10 @@ void CChatTotalDlg::SelectTab() {
 }
 
 void CChatTotalDlg::RefreshDlg() {
+  if (m_pChatList != nullptr) {
+    m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
+  }
   if (CSmUIBase* ui = GetUI()) ui->m_UIMain.RefreshChatList();
-  if (m_pChatList == nullptr) return;
-  m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
 }
 
 void CChatTotalDlg::OnClose() {
@@ -315,8 +316,16 @@ void CChatTotalDlg::OnLineTouched(gx::GxObject* sender) {
       }
     }
   }
-  m_pTouchedLineLink = nullptr;
-  if (m_pPopupMenu != nullptr) m_pPopupMenu->setVisible(false);
+  // The popup follows a line whose button carries a linked node (the cell
+  // builder attaches none).
+  m_pTouchedLineLink = button->getLinkedNode();
+  if (m_pPopupMenu == nullptr) return;
+  if (m_pTouchedLineLink == nullptr) {
+    m_pPopupMenu->setVisible(false);
+    return;
+  }
+  if (gx::GxTouch* touch = button->getCurTouch()) m_pPopupMenu->setPosition(convertTouchToNodeSpace(touch));
+  m_pPopupMenu->setVisible(true);
 }
 
 void CChatTotalDlg::RequestItemInfo(int value) {
