@@ -1,5 +1,6 @@
 #include "game/data/VoiceClipConversion.h"
 
+#include "gx/platform/GxFileUtils.h"
 #include "gx/platform/GxLog.h"
 
 #include <opencore-amrnb/interf_dec.h>
@@ -111,6 +112,7 @@ std::vector<uint8_t> EncodePcmToAmr(const uint8_t* bytes, size_t length, int cha
 }
 
 std::vector<uint8_t> EncodeWaveToAmr(const std::vector<uint8_t>& data, int channels, int bitsPerSample) {
+  gx::GxLog("documentPath=%s", gx::GxFileUtils::sharedFileUtils()->getWriteablePath().c_str());
   if (data.empty()) return {};
   size_t offset = SkipCafHeader(data.data(), data.size());
   if (offset == 0) offset = SkipWaveHeader(data.data(), data.size());

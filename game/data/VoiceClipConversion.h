@@ -20,6 +20,7 @@ std::vector<uint8_t> EncodePcmToAmr(const uint8_t* bytes, size_t length, int cha
 // The samples after a CAF or WAV header (see SkipCafHeader, SkipWaveHeader;
 // other data is taken as samples from its start) encoded as with
 // EncodePcmToAmr; nothing for no data or when no byte follows the header.
+// Logs the documents (writable) folder first.
 std::vector<uint8_t> EncodeWaveToAmr(const std::vector<uint8_t>& data, int channels, int bitsPerSample);
 // The offset just past the size field of the "data" chunk of a CAF image
 // ("caff", version, flags, then the chunks "desc", "free" and "data" in this

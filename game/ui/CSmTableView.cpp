@@ -46,3 +46,8 @@ void UpdateTableViewVisibleCells(CSmTableView* table) {
   table->FreeCellsOutside(start, end);
   RebuildRows(table, start, end);
 }
+
+void CSmTableView::RefreshInPlace() {
+  updateContentSize();
+  UpdateTableViewVisibleCells(this);
+}

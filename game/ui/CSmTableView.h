@@ -17,6 +17,9 @@ class CSmTableView : public gx::extension::GxTableView {
 
   // The first and last rows in sight; false for a table without rows.
   bool GetVisibleRange(unsigned int* start, unsigned int* end);
+  // Sizes the content for the rows again and rebuilds the rows in sight,
+  // the row count and, while it is unchanged, the offset kept.
+  void RefreshInPlace();
   // Frees the cells of rows outside start ... end.
   void FreeCellsOutside(unsigned int start, unsigned int end) {
     moveCellsOutOfRange(static_cast<int>(start), static_cast<int>(end));

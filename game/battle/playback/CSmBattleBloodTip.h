@@ -43,8 +43,9 @@ class CSmBattleBloodTip : public gx::GxNode {
   void draw() override;
   void cleanup() override;
 
-  void SetShowPersonMarkers(bool on) { m_bShowPersonMarkers = on; }
-  void SetShowHitRanges(bool on) { m_bShowHitRanges = on; }
+  // The figures' bound boxes and the skills' hit ranges drawn or not.
+  void ShowPersonBoundBox(bool on) { m_bShowPersonMarkers = on; }
+  void ShowHitRange(bool on) { m_bShowHitRanges = on; }
   const std::vector<gx::GxLabelBMFont*>& GetLabelPool(EPool pool) const { return m_LabelPools[pool]; }
   const std::vector<gx::GxSprite*>& GetCritPool() const { return m_CritImages; }
   const std::vector<gx::GxSprite*>& GetDodgePool() const { return m_DodgeImages; }

@@ -138,7 +138,7 @@ TEST_F(BattleBloodTipTest, HitRangesAreKeptWhileShownAndAge) {
   SShowHitRangeStruct range;
   Tip().AddHitRange(range);
   EXPECT_TRUE(Tip().GetHitRanges().empty());
-  Tip().SetShowHitRanges(true);
+  Tip().ShowHitRange(true);
   Tip().AddHitRange(range);
   range.m_fTimeLeft = 0.3f;
   Tip().AddHitRange(range);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "gx/platform/GxFileUtils.h"
+
 namespace {
 
 // 16-bit mono little-endian sine at 8000 Hz.
@@ -203,4 +205,14 @@ TEST(VoiceClipConversion, HeadersThatDoNotHoldAreNotSkipped) {
   EXPECT_TRUE(VoiceConverter::wavToAmr({}, 1, 16).empty());
   const std::vector<uint8_t> header = WriteWaveHeader(0);
   EXPECT_TRUE(VoiceConverter::wavToAmr(header, 1, 16).empty());
+}
+
+TEST(VoiceClipConversion, EncodingARecordingLogsTheDocumentsFolder) {
+  const std::string line = "Gx: documentPath=" + gx::GxFileUtils::sharedFileUtils()->getWriteablePath() + "\n";
+  for (const std::vector<uint8_t>& data : {std::vector<uint8_t>{}, tonePcm(0.1)}) {
+    testing::internal::CaptureStdout();
+    VoiceConverter::wavToAmr(data, 1, 16);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.substr(0, line.size()), line) << data.size();
+  }
 }

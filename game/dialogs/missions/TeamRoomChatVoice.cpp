@@ -7,6 +7,8 @@
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/SendText.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/SendMsg.h"
 #include "game/protocol/VoiceChatRecords.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CreateEffectOnNode.h"
@@ -67,7 +69,10 @@ void CTeamRoomChat::SendRecording(int32_t length) {
     gx::GxLog("voice clip of %zu bytes not sent: more than a message carries", clip.size());
     return;
   }
-  GetClientChatSystem()->SendVoice(CClientChat::kTeam, clip, static_cast<double>(length));
+  SCC2CS_ChanelChat line;
+  if (!FillVoiceLine(line, CClientChat::kTeam, clip, static_cast<double>(length))) return;
+  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
+  SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
 
 void CTeamRoomChat::OnVoiceChatClicked(gx::GxObject* sender) {

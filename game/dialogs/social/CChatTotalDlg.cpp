@@ -13,6 +13,7 @@
 #include "game/dialogs/social/ChatTextMeasurer.h"
 #include "game/dialogs/social/ChatVoiceDevice.h"
 #include "game/dialogs/social/SendText.h"
+#include "game/protocol/ChatRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
@@ -146,9 +147,10 @@ void CChatTotalDlg::SelectTab() {
 }
 
 void CChatTotalDlg::RefreshDlg() {
+  if (m_pChatList != nullptr) {
+    m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
+  }
   if (CSmUIBase* ui = GetUI()) ui->m_UIMain.RefreshChatList();
-  if (m_pChatList == nullptr) return;
-  m_pChatList->RefreshTableView(GetClientChatSystem()->GetChatCount(m_nCurTab), true, true);
 }
 
 void CChatTotalDlg::OnClose() {
@@ -255,7 +257,10 @@ void CChatTotalDlg::OnRecordEnd(gx::GxTouch*) {
   gx::GxLog("######## Voice length: %ld", static_cast<long>(length));
   std::vector<uint8_t> clip;
   device.GetVoiceRecordAmr(clip);
-  GetClientChatSystem()->SendVoice(m_nSendChannel, clip, static_cast<double>(length));
+  SCC2CS_ChanelChat line;
+  if (clip.empty() || !FillVoiceLine(line, m_nSendChannel, clip, static_cast<double>(length))) return;
+  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
+  SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
 
 void CChatTotalDlg::StopEffect(CAtEffectPlayer*& effect) {
@@ -311,8 +316,16 @@ void CChatTotalDlg::OnLineTouched(gx::GxObject* sender) {
       }
     }
   }
-  m_pTouchedLineLink = nullptr;
-  if (m_pPopupMenu != nullptr) m_pPopupMenu->setVisible(false);
+  // The popup follows a line whose button carries a linked node (the cell
+  // builder attaches none).
+  m_pTouchedLineLink = button->getLinkedNode();
+  if (m_pPopupMenu == nullptr) return;
+  if (m_pTouchedLineLink == nullptr) {
+    m_pPopupMenu->setVisible(false);
+    return;
+  }
+  if (gx::GxTouch* touch = button->getCurTouch()) m_pPopupMenu->setPosition(convertTouchToNodeSpace(touch));
+  m_pPopupMenu->setVisible(true);
 }
 
 void CChatTotalDlg::RequestItemInfo(int value) {

@@ -43,6 +43,8 @@ class CChatTotalDlg : public CSmUIXMLBase {
   // Reloads the shown list (and the main screen's chat strip).
   void RefreshDlg() override;
   void OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) override;
+  // The first cached node record of the line; null when none.
+  SChatControlInfo* FindLineControl(int lineID);
   // Drops the cached node of a line that left its list.
   void RemoveLineControl(int lineID);
   // Plays an AMR clip (the bytes are valid during the call only).

@@ -63,9 +63,9 @@ class CClientChat {
   // A GM command (every text on the GM channel, or one beginning "..gm " or
   // "..gmc ") runs as such; any other UTF-8 text goes to the centre server.
   void SendChat(int channel, const std::string& text);
-  // Sends an AMR clip as a voice line of that length (milliseconds; the
-  // window's recordings give it); nothing for an empty clip.
-  void SendVoice(int channel, const std::vector<uint8_t>& clip, double voiceTime = 0);
+  // Sends an AMR clip as a voice line of length 0; nothing for an empty
+  // clip. The windows send their recordings with their lengths themselves.
+  void SendVoice(int channel, const std::vector<uint8_t>& clip);
   // "..gm rights <key>" asks for GM rights; "..gm <command>" goes to the game
   // server as typed (" Mission0/1" and " ShowBB0/1" run here);
   // "..gmc " hides the chat window. Commands are never shown or logged.
@@ -76,8 +76,8 @@ class CClientChat {
   void RequestVoiceData(uint32_t voiceID);
   // Plays the clip when it is cached.
   void PlayVoice(uint32_t voiceID);
-  // A clip from the game server: cached, and played when it answers the
-  // player's own request. A clip longer than a minute is refused.
+  // A clip from the game server: cached (an id already cached keeps its
+  // clip), and the bytes given played, asked for or pushed.
   void OnVoiceData(uint32_t voiceID, const std::vector<uint8_t>& clip);
 
   // A received line (the record's channel code becomes the local channel).

@@ -6,6 +6,7 @@
 #include "game/dialogs/social/CClientChat.h"
 #include "game/dialogs/social/CVoiceChatCache.h"
 #include "game/dialogs/social/CChatTotalDlg.h"
+#include "game/dialogs/social/SendText.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/GmRecords.h"
 #include "game/protocol/PlayerInfo.h"
@@ -23,16 +24,6 @@ constexpr char kGMRightsPrefix[] = "..gm rights ";
 constexpr char kGMCloseWindowPrefix[] = "..gmc ";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-// A line from the own player: sender name and GID; false without a player record.
-bool FillSender(SCC2CS_ChanelChat& line, int channel) {
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player == nullptr) return false;
-  line.m_Channel = CClientChat::ToServerChannel(channel);
-  line.m_strSenderName = player->m_CharInfo.m_strName;
-  line.m_SenderID = player->GetGID();
-  return true;
-}
 
 // The commands the client runs itself; false for any other.
 bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
@@ -52,8 +43,8 @@ bool RunLocalCommand(const std::string& command, CChatTotalDlg* window) {
   if (command == " ShowBB0" || command == " ShowBB1") {
     if (CSmScene* scene = GetScene()) {
       const bool show = command == " ShowBB1";
-      scene->GetBattleBloodTip()->SetShowPersonMarkers(show);
-      scene->GetBattleBloodTip()->SetShowHitRanges(show);
+      scene->GetBattleBloodTip()->ShowPersonBoundBox(show);
+      scene->GetBattleBloodTip()->ShowHitRange(show);
     }
     return true;
   }
@@ -68,21 +59,17 @@ void CClientChat::SendChat(int channel, const std::string& text) {
     return;
   }
   SCC2CS_ChanelChat line;
-  if (!FillSender(line, channel)) return;
+  if (!FillOwnLine(line, channel)) return;
   line.m_strText = UTF8ToGB18030(text);
   SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
 
-void CClientChat::SendVoice(int channel, const std::vector<uint8_t>& clip, double voiceTime) {
+void CClientChat::SendVoice(int channel, const std::vector<uint8_t>& clip) {
   if (clip.empty()) return;
   SCC2CS_ChanelChat line;
-  if (!FillSender(line, channel)) return;
-  line.m_strText = UTF8ToGB18030("voice");
-  line.m_bVoice = true;
-  line.m_dVoiceTime = voiceTime;
-  line.m_Voice = clip;
-  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
+  if (!FillVoiceLine(line, channel, clip, 0)) return;
   SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
+  gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
 }
 
 bool CClientChat::DoGMCommand(const std::string& text) {

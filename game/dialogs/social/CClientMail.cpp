@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "game/dialogs/main/CSmUIMain.h"
 #include "game/dialogs/social/CMailDlg.h"
@@ -286,20 +287,38 @@ int CClientMail::OnOnePageMailReturn(const SOnePageMailReturn& reply) {
   return added;
 }
 
+long long CClientMail::TakeAttachPoint(unsigned long long id) {
+  SMailDBData* mail = nullptr;
+  if (!FindMail(id, mail)) return 0;
+  return std::exchange(mail->m_Money.m_llPoint, 0);
+}
+
+long long CClientMail::TakeAttachMoney(unsigned long long id) {
+  SMailDBData* mail = nullptr;
+  if (!FindMail(id, mail)) return 0;
+  return std::exchange(mail->m_Money.m_llMoney, 0);
+}
+
+void CClientMail::TakeAttachItems(unsigned long long id) {
+  SMailDBData* mail = nullptr;
+  if (!FindMail(id, mail)) return;
+  mail->m_Items.clear();
+  mail->m_HasItems = 0;
+}
+
 void CClientMail::OnAttachmentReturn(const SAttachmentRecvReturn& reply) {
   SMailDBData* mail = nullptr;
   // Only the server's success clears the local amounts; nothing is granted here.
   if (reply.m_Result != 1 || !FindMail(reply.m_MailID, mail)) return;
   switch (reply.m_Type) {
     case kMailAttachPoint:
-      mail->m_Money.m_llPoint = 0;
+      TakeAttachPoint(reply.m_MailID);
       break;
     case kMailAttachMoney:
-      mail->m_Money.m_llMoney = 0;
+      TakeAttachMoney(reply.m_MailID);
       break;
     case kMailAttachItems:
-      mail->m_Items.clear();
-      mail->m_HasItems = 0;
+      TakeAttachItems(reply.m_MailID);
       break;
     default:
       break;
@@ -312,8 +331,10 @@ void CClientMail::OnAttachmentReturn(const SAttachmentRecvReturn& reply) {
   }
 }
 
+void CClientMail::PushNewMail(const SRecvNewMail& mail) { m_NewMailStack.push(std::make_unique<SMailDBData>(mail)); }
+
 void CClientMail::OnNewMail(const SRecvNewMail& mail) {
-  m_NewMailStack.push(std::make_unique<SMailDBData>(mail));
+  PushNewMail(mail);
   // A mail already held (pushed twice) changes no count.
   const int added = MergeNewMails();
   if (added > 0) m_UnreadNum = static_cast<uint16_t>(std::min<int>(m_UnreadNum + added, UINT16_MAX));

@@ -84,6 +84,13 @@ class CClientMail {
   // Returns how many mails the page added.
   int OnOnePageMailReturn(const SOnePageMailReturn& reply);
   void OnAttachmentReturn(const SAttachmentRecvReturn& reply);
+  // A taken attachment: the mail's point or money amount (returned, then 0),
+  // or its items (emptied, no item flag).
+  long long TakeAttachPoint(unsigned long long id);
+  long long TakeAttachMoney(unsigned long long id);
+  void TakeAttachItems(unsigned long long id);
+  // A pushed mail waits on the stack until MergeNewMails.
+  void PushNewMail(const SRecvNewMail& mail);
   void OnNewMail(const SRecvNewMail& mail);
   void SetMailNum(const SMail_MailNum& num);
   // Merges the pushed mails; returns how many were new.

@@ -118,6 +118,12 @@ class CClientTeam {
   void OnC2CCmd(const STeamC2CCmd& cmd);
   void OnRoomReadyNotify(const STeamRoomReadyNotify& notify);
   bool AddInvitation(SInviteTeamIncept& invitation);
+  // 35061: the pending invitation of the same team replaced; none, nothing.
+  void UpdateInvitation(SInviteTeamIncept& invitation);
+  // 35065: the first member of the id takes the scene id and value.
+  void UpdateMemberScene(const STeamUpdataClient& update);
+  // 35074: each named member's damage output, then the team header redrawn.
+  void SetAttackOutput(const STeamAttackCore& output);
   bool AddApplication(SApplyTeamIncept& application);
   void AddInvitedPlayer(const STeamPlayerInfo& player);
   void AddAppliedPlayer(const STeamPlayerInfo& player);

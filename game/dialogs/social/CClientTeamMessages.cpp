@@ -117,12 +117,7 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
       SInviteTeamIncept invitation;
       TEAM_READ(invitation, "sRecvInfo");
       const uint32_t teamID = invitation.m_TeamData.m_Slots.m_TeamID;
-      for (SInviteTeamIncept& pending : m_InviteList) {
-        if (pending.m_TeamData.m_Slots.m_TeamID == teamID) {
-          pending = std::move(invitation);
-          break;
-        }
-      }
+      UpdateInvitation(invitation);
       m_CallBack.Init(0, teamID, 0);
       return kNoticeInviteChanged;
     }
@@ -140,11 +135,7 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
     case NMSG_GS_C_TeamUpdataClient: {
       STeamUpdataClient update;
       TEAM_READ(update, "sRecvInfo");
-      STeamPlayerInfo* member = nullptr;
-      if (FindMember(update.m_PlayerID, member)) {
-        member->m_SceneID = update.m_SceneID;
-        member->m_SceneValue = update.m_SceneValue;
-      }
+      UpdateMemberScene(update);
       return kNoticeScene;
     }
     case NMSG_GS_C_TeamChangePos: {
@@ -198,11 +189,7 @@ int CClientTeam::HandleMessage(uint16_t id, const uint8_t* payload, uint32_t len
     case NMSG_GS_C_TeamAttackCore: {
       STeamAttackCore output;
       if (!ReadTeamRecord(output, payload, length, "sTeamAttackCore")) return kNoNotice;
-      for (const auto& [player, value] : output.m_Output) {
-        STeamPlayerInfo* member = nullptr;
-        if (FindMember(player, member)) member->m_Output = static_cast<int>(value);
-      }
-      if (CSmUIBase* ui = GetUI()) ui->m_UITeamHeader.RefreshList();
+      SetAttackOutput(output);
       return kNoticeNone;
     }
     case NMSG_CS_C_TEAM_ReturnTeamTerraceInfo_ZhaoMu: {
@@ -239,6 +226,31 @@ int CClientTeam::OnCreateTeamReturn(const SCreateTeamReturn& reply) {
   }
   m_CallBack.Init(reply.m_Result, reply.m_TeamID, reply.m_Value);
   return kNoticeCreated;
+}
+
+void CClientTeam::UpdateInvitation(SInviteTeamIncept& invitation) {
+  const uint32_t teamID = invitation.m_TeamData.m_Slots.m_TeamID;
+  for (SInviteTeamIncept& pending : m_InviteList) {
+    if (pending.m_TeamData.m_Slots.m_TeamID == teamID) {
+      pending = std::move(invitation);
+      return;
+    }
+  }
+}
+
+void CClientTeam::UpdateMemberScene(const STeamUpdataClient& update) {
+  STeamPlayerInfo* member = nullptr;
+  if (!FindMember(update.m_PlayerID, member)) return;
+  member->m_SceneID = update.m_SceneID;
+  member->m_SceneValue = update.m_SceneValue;
+}
+
+void CClientTeam::SetAttackOutput(const STeamAttackCore& output) {
+  for (const auto& [player, value] : output.m_Output) {
+    STeamPlayerInfo* member = nullptr;
+    if (FindMember(player, member)) member->m_Output = static_cast<int>(value);
+  }
+  if (CSmUIBase* ui = GetUI()) ui->m_UITeamHeader.RefreshList();
 }
 
 bool CClientTeam::AddInvitation(SInviteTeamIncept& invitation) {

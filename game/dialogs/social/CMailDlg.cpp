@@ -148,7 +148,7 @@ void CMailDlg::RefreshMailList(bool reset) {
 
 void CMailDlg::RefreshListView() {
   if (m_pScrollList == nullptr) return;
-  if (CSmTableView* table = m_pScrollList->GetTableView()) UpdateTableViewVisibleCells(table);
+  if (CSmTableView* table = m_pScrollList->GetTableView()) table->RefreshInPlace();
 }
 
 void CMailDlg::RefreshSelMail() { ShowMailContent(m_nSelMail); }
@@ -248,11 +248,13 @@ void CMailDlg::OnDeleteClicked() {
     GetClientMailSystem().DeleteMails(&id, 1);
     return;
   }
+  ShowMsgBox(UTF8ToGB18030("有未领取道具，确认删除？"), true, [this, id] { OnDeleteConfirmed(id); });
+}
+
+void CMailDlg::OnDeleteConfirmed(unsigned long long id) {
   // The confirmed mail is the one asked about, whatever arrives or leaves
   // while the box is up; one that left meanwhile is not deleted.
-  ShowMsgBox(UTF8ToGB18030("有未领取道具，确认删除？"), true, [id] {
-    if (GetClientMailSystem().HasMail(id)) GetClientMailSystem().DeleteMails(&id, 1);
-  });
+  if (GetClientMailSystem().HasMail(id)) GetClientMailSystem().DeleteMails(&id, 1);
 }
 
 void CMailDlg::ShowItemTip(int slot) {

@@ -45,6 +45,8 @@ class CMailDlg : public CSmUIXMLBase {
   void OnItemClicked(gx::GxObject* sender);
   void OnRecvClicked();
   void OnDeleteClicked();
+  // OK on the delete question: deletes the mail it asked about, when held.
+  void OnDeleteConfirmed(unsigned long long id);
   void OnMailCellClicked(gx::GxObject* sender);
   void ShowItemTip(int slot);
 

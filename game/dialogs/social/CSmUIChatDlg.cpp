@@ -70,10 +70,10 @@ void CSmUIChatDlg::OnRecordStart() { gx::GxLog("Record start!!!"); }
 
 void CSmUIChatDlg::OnRecordEnd(gx::GxTouch*) { gx::GxLog("Record stop!!!"); }
 
-CSmUIChatDlg::SChatDlgLine& CSmUIChatDlg::GetChatLine(unsigned index) {
-  static SChatDlgLine s_Empty;
+CSmUIChatDlg::SListChat& CSmUIChatDlg::GetChatLine(unsigned index) {
+  static SListChat s_Empty;
   if (index >= m_Lines.size()) {
-    s_Empty = SChatDlgLine();
+    s_Empty = SListChat();
     return s_Empty;
   }
   auto line = m_Lines.begin();
@@ -84,7 +84,7 @@ CSmUIChatDlg::SChatDlgLine& CSmUIChatDlg::GetChatLine(unsigned index) {
 void CSmUIChatDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   CSmLabel* label = cell != nullptr ? cell->GetLabel("label_text") : nullptr;
   if (label == nullptr) return;
-  const SChatDlgLine& line = GetChatLine(index);
+  const SListChat& line = GetChatLine(index);
   label->setString(line.m_strText.c_str());
   label->setColor(line.m_Color);
 }

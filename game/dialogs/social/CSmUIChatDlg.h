@@ -17,7 +17,7 @@ class CSmUIChatDlg : public CSmUIXMLBase {
   static constexpr uint8_t kWorldCode = 6;
 
   // One row of the list: a text and its colour.
-  struct SChatDlgLine {
+  struct SListChat {
     std::string m_strText;
     gx::_gxColor3B m_Color{0, 0, 0};
   };
@@ -34,13 +34,13 @@ class CSmUIChatDlg : public CSmUIXMLBase {
   void OnRecordStart();
   void OnRecordEnd(gx::GxTouch*);
   // The row at index; an empty row past the end.
-  SChatDlgLine& GetChatLine(unsigned index);
+  SListChat& GetChatLine(unsigned index);
 
   CSmEditBox* GetInputBox() const { return m_pInputBox; }
   CSmUIXMLScrollBase* GetScrollWnd() const { return m_pScrollWnd; }
 
  private:
-  std::list<SChatDlgLine> m_Lines;
+  std::list<SListChat> m_Lines;
   CSmUIXMLScrollBase* m_pScrollWnd = nullptr;
   CSmEditBox* m_pInputBox = nullptr;
 };

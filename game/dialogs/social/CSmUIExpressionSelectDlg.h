@@ -30,6 +30,8 @@ class CSmUIExpressionSelectDlg : public CSmUIXMLBase {
   static std::string GetExpressionImageName(int face);
   int GetSelectIndex() const { return m_nSelectIndex; }
   void SetTarget(int target) { m_nTarget = target; }
+  // The base's visibility, unchanged.
+  void setVisible(bool visible) override { CSmUIXMLBase::setVisible(visible); }
   int GetTarget() const { return m_nTarget; }
 
  private:

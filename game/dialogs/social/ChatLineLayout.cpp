@@ -8,6 +8,8 @@
 #include "game/ui/CSmMenu.h"
 #include "gx/menus/GxMenuItem.h"
 
+SChatControlInfo* CChatTotalDlg::FindLineControl(int lineID) { return m_LineControls.Find(lineID); }
+
 void CChatTotalDlg::RemoveLineControl(int lineID) {
   // The ranges go with the node they were drawn on.
   if (m_LineControls.Remove(lineID)) m_LinkCtrlMap.erase(lineID);
@@ -32,7 +34,7 @@ void CChatTotalDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   SListChat line;
   if (!GetClientChatSystem()->GetChatByIndex(m_nCurTab, static_cast<int>(index), line)) return;
   m_LineOfButton[touchButton] = line.m_nLineID;
-  if (SChatControlInfo* cached = m_LineControls.Find(line.m_nLineID)) {
+  if (SChatControlInfo* cached = FindLineControl(line.m_nLineID)) {
     if (cached->m_pNode->getParent() != nullptr) cached->m_pNode->removeFromParentAndCleanup(false);
     root->addChild(cached->m_pNode);
     LayoutVoiceControls(line, cached->m_fWidth, touchButton, voiceButton, timeLabel, mark);
@@ -40,10 +42,14 @@ void CChatTotalDlg::OnScrollWndScroll(CSmUIXMLBase* cell, unsigned index) {
   }
   float x = 0;
   if (voiceButton != nullptr) m_VoiceOfButton[voiceButton] = kNoVoiceID;
+  const bool voice = line.m_VoiceID != kNoVoiceID;
+  // A text line takes the whole row before it is drawn; a voice line's
+  // controls follow its text.
+  if (!voice) LayoutVoiceControls(line, x, touchButton, voiceButton, timeLabel, mark);
   std::vector<SLinkCtrlInfo> links;
   gx::GxNode* node = CChatRowDrawer(*m_pMeasurer).Build(line, x, &links);
   if (!links.empty()) m_LinkCtrlMap[line.m_nLineID] = std::move(links);
-  LayoutVoiceControls(line, x, touchButton, voiceButton, timeLabel, mark);
+  if (voice) LayoutVoiceControls(line, x, touchButton, voiceButton, timeLabel, mark);
   m_LineControls.Add(node, line.m_nLineID, x);
   root->addChild(node);
 }

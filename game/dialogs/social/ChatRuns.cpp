@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "game/data/CommonFunctions.h"
+#include "game/dialogs/social/StringReplaceAll.h"
 
 namespace {
 
@@ -54,15 +54,18 @@ bool LinkNumber(const std::string& text, int& number) {
 
 // The text between '~' and '*' of a token "[...}" whose part after the '['
 // at open holds ']', '{', '~' and '*' in any order, with a '*' after the
-// '~' so that a number can lie between them; false otherwise.
+// '~' so that a number can lie between them; false otherwise. The '~' is the
+// last one with a '*' after it: the manager writes its marker after the
+// link's name, which may hold a '~' (or "~3*") of its own.
 bool LinkDigits(const std::string& head, size_t open, std::string& digits) {
   for (const char marker : {']', '{'}) {
     if (head.find(marker, open + 1) == std::string::npos) return false;
   }
-  const size_t tilde = head.find('~', open + 1);
-  if (tilde == std::string::npos) return false;
+  const size_t lastStar = head.rfind('*');
+  if (lastStar == std::string::npos || lastStar <= open + 1) return false;
+  const size_t tilde = head.rfind('~', lastStar - 1);
+  if (tilde == std::string::npos || tilde <= open) return false;
   const size_t star = head.find('*', tilde + 1);
-  if (star == std::string::npos) return false;
   digits = head.substr(tilde + 1, star - tilde - 1);
   return true;
 }
@@ -128,8 +131,8 @@ gx::_gxColor3B LinkColour(int linkType, gx::_gxColor3B rowColour) {
 
 std::string LinkText(const SExpressionInfo& link) {
   std::string text = link.m_strText;
-  StringReplace(text, ">", "]");
-  StringReplace(text, "<", "[");
+  StringReplaceAll(text, ">", "]");
+  StringReplaceAll(text, "<", "[");
   return text;
 }
 

@@ -27,8 +27,9 @@ struct SChatToken {
 // The pieces of a text run in order. A token is the last "[" before a "}",
 // at least 6 bytes before it, followed by "]", "{", "~" and "*" in any
 // order as long as a "*" follows the "~"; its id is the number atoi reads
-// between the "~" and that "*" ("12a" is 12, no digits 0), and one too
-// large for an int makes no token. Text before a "}" that closes no token
+// between the last such "~" (a link's name may hold one) and the "*" after
+// it ("12a" is 12, no digits 0), and one too large for an int makes no
+// token. Text before a "}" that closes no token
 // stays plain text, "}" included; adjoining plain text is one piece.
 std::vector<SChatToken> SplitLinkTokens(const std::string& run);
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-#include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
+#include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/StringReplaceAll.h"
+#include "game/protocol/ChatRecords.h"
+#include "game/protocol/PlayerInfo.h"
+#include "game/scene/CSmSceneHooks.h"
 
 namespace {
 
@@ -59,9 +63,27 @@ std::string CompleteItemLinks(const std::string& text, const std::vector<SItemLi
       // grade of 1 to 6 goes as grade 1, never as a text of raw markup.
       const int grade = link.m_nQuality >= 1 && link.m_nQuality <= 6 ? link.m_nQuality : 1;
       const std::string completed = FormatToString("%s^%s@%d|", link.m_strName.c_str(), suffix.c_str(), grade);
-      StringReplace(result, GB18030ToUTF8(content), GB18030ToUTF8(completed));
+      StringReplaceAll(result, GB18030ToUTF8(content), GB18030ToUTF8(completed));
       break;  // a second item of the name would complete the link twice
     }
   }
   return result;
+}
+
+bool FillOwnLine(SCC2CS_ChanelChat& line, int channel) {
+  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  if (player == nullptr) return false;
+  line.m_Channel = CClientChat::ToServerChannel(channel);
+  line.m_strSenderName = player->m_CharInfo.m_strName;
+  line.m_SenderID = player->GetGID();
+  return true;
+}
+
+bool FillVoiceLine(SCC2CS_ChanelChat& line, int channel, const std::vector<uint8_t>& clip, double milliseconds) {
+  if (!FillOwnLine(line, channel)) return false;
+  line.m_strText = UTF8ToGB18030("voice");
+  line.m_bVoice = true;
+  line.m_dVoiceTime = milliseconds;
+  line.m_Voice = clip;
+  return true;
 }

@@ -260,6 +260,26 @@ TEST_F(ChatAdd, LinesOfTwoRowsKeepTheListsBounded) {
   EXPECT_EQ(chat.GetChatCount(CClientChat::kAllList), 398);
 }
 
+// A wrapped line that brings its list back to the limit drops several rows
+// at once: the window drops the node of each of them.
+TEST_F(ChatAddShown, EachRowTrimmedForAWrappedLineLosesItsNode) {
+  const std::string wide(100, 'a');  // two rows
+  for (int i = 0; i < 51; ++i) AddLine(chat, ChatLine(2, 1, "A", wide));
+  ASSERT_EQ(chat.GetChatCount(CClientChat::kPerson), 101);
+  displays.Window().bt_callback_bt_person_();
+  std::vector<int> oldest;
+  for (const int index : {100, 99}) {
+    SListChat row;
+    ASSERT_TRUE(chat.GetChatByIndex(CClientChat::kPerson, index, row));
+    displays.ShowWindowRow(index);
+    ASSERT_TRUE(displays.WindowKeepsLine(row.m_nLineID));
+    oldest.push_back(row.m_nLineID);
+  }
+  AddLine(chat, ChatLine(2, 1, "A", wide));
+  EXPECT_EQ(chat.GetChatCount(CClientChat::kPerson), 101);
+  for (const int line : oldest) EXPECT_FALSE(displays.WindowKeepsLine(line)) << line;
+}
+
 // The combined list keeps 397 rows: the next line trims it without a node
 // to drop, not even of the row it trims, which its world list still shows.
 TEST_F(ChatAddShown, TheCombinedListTrimsAt397Rows) {

@@ -106,6 +106,18 @@ TEST_F(ChatLineLayout, LinksAreColouredByTypeAndRecordTheirRanges) {
   EXPECT_EQ(ranges[0].m_nValue, 1001);
 }
 
+// A link's name may hold a '~': the row draws that name with its own link,
+// whatever link an earlier line made.
+TEST_F(ChatLineLayout, ALinkNamedWithATildeDrawsItsOwnLink) {
+  AddWorldLine("[sword^1@2|]");
+  AddWorldLine("[a~b^1001@3|]");
+  EXPECT_EQ(Drawn(LineNode(0)), (std::vector<std::string>{"【世界】A:@0", "link [a~b]@100"}));
+  const auto& ranges = m_pDialog->GetLinkCtrlMap().at(LineID(0));
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_EQ(ranges[0].m_strText, "a~b");
+  EXPECT_EQ(ranges[0].m_nValue, 1001);
+}
+
 // A link is as wide as its label's pieces together; only the x where the
 // next piece starts is a whole point.
 TEST_F(ChatLineLayout, LinkRangesKeepTheirFractionalWidth) {

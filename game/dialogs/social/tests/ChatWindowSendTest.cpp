@@ -255,6 +255,36 @@ TEST_F(ChatWindowSend, TouchesOnALinkAskForItsItemEdgesIncluded) {
   }
 }
 
+// A line button that carries a linked node brings the popup menu to the
+// touch that pressed it; one without hides the popup.
+TEST_F(ChatWindowSend, ALinkedLineButtonShowsThePopupAtItsTouch) {
+  AddWorldLine("hi");
+  gx::GxMenuItem* button = Cell(0)->GetMenuItem("bt_kong");
+  ASSERT_NE(button, nullptr);
+  gx::GxNode* popup = nullptr;
+  for (gx::GxObject* child : *m_pDialog->getChildren()) {
+    if (static_cast<gx::GxNode*>(child)->getZOrder() == 15000) popup = static_cast<gx::GxNode*>(child);
+  }
+  ASSERT_NE(popup, nullptr);
+  // The button keeps the touch that pressed it.
+  auto* finger = new gx::GxTouch();
+  finger->setTouchInfo(1, 300, 240);
+  m_pDialog->OnLineTouchBegan(finger);
+  gx::GxNode* linked = gx::GxNode::create();
+  linked->retain();
+  button->setLinkedNode(linked);
+  button->activate(finger);  // the tap reaches OnLineTouched
+  EXPECT_TRUE(popup->isVisible());
+  const gx::GxPoint at = m_pDialog->convertTouchToNodeSpace(finger);
+  EXPECT_EQ(popup->getPosition().x, at.x);
+  EXPECT_EQ(popup->getPosition().y, at.y);
+  button->setLinkedNode(nullptr);
+  linked->release();
+  button->activate(finger);
+  EXPECT_FALSE(popup->isVisible());
+  finger->release();
+}
+
 TEST_F(ChatWindowSend, TheAnsweredItemsTipOpensUnderTheTouchByItsKind) {
   roletest::WriteTipFixtures(m_Stage.Resources());
   auto* itemTip = m_Stage.Add<CSmUIItemTip>(500);
