@@ -88,10 +88,12 @@ bool GxArmature::reserveQuad() {
 void GxArmature::visit() {
   if (!m_bVisible) return;
   gxMatrixPush();
+  GxGridBase* grid = beginGrid();
   transform();
   sortAllChildren();
   draw();
   m_nOrderOfArrival = 0;
+  endGrid(grid);
   gxMatrixPop();
 }
 

@@ -148,6 +148,13 @@ GxAffineTransform GxBone::nodeToWorldTransform() {
   return GxAffineTransformConcat(m_tWorldTransform, m_pArmature->nodeToWorldTransform());
 }
 
+void GxBone::setDisplayManager(GxDisplayManager* displayManager) {
+  if (displayManager == m_pDisplayManager) return;
+  if (displayManager) displayManager->retain();
+  if (m_pDisplayManager) m_pDisplayManager->release();
+  m_pDisplayManager = displayManager;
+}
+
 void GxBone::setZOrder(int z) {
   if (z != getZOrder()) GxNode::setZOrder(z);
 }

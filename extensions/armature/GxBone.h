@@ -39,6 +39,8 @@ class GxBone : public GxNodeRGBA {
   virtual void setChildArmature(GxArmature* armature);
   virtual GxArmature* getChildArmature() const { return m_pChildArmature; }
   virtual GxDisplayManager* getDisplayManager() const { return m_pDisplayManager; }
+  // Retained; replaces the bone's displays.
+  virtual void setDisplayManager(GxDisplayManager* displayManager);
   GxTween* getTween() const { return m_pTween; }
   virtual GxFrameData* getTweenData() const { return m_pTweenData; }
   virtual GxBaseData* getWorldInfo() const { return m_pWorldInfo; }

@@ -21,16 +21,23 @@ class GxProcessBase : public GxObject {
   virtual void gotoFrame(int frameIndex);
   virtual int getCurrentFrameIndex();
 
-  float getProcessScale() const { return m_processScale; }
+  virtual float getProcessScale() const { return m_processScale; }
   virtual void setProcessScale(float scale) { m_processScale = scale; }
-  bool getIsPause() const { return m_isPause; }
-  bool getIsComplete() const { return m_isComplete; }
-  bool getIsPlaying() const { return m_isPlaying; }
-  float getCurrentPercent() const { return m_currentPercent; }
-  int getRawDuration() const { return m_rawDuration; }
-  int getLoopType() const { return m_loopType; }
-  int getTweenEasing() const { return m_tweenEasing; }
-  float getAnimationInternal() const { return m_animationInternal; }
+  virtual bool getIsPause() const { return m_isPause; }
+  virtual void setIsPause(bool pause) { m_isPause = pause; }
+  virtual bool getIsComplete() const { return m_isComplete; }
+  virtual void setIsComplete(bool complete) { m_isComplete = complete; }
+  virtual bool getIsPlaying() const { return m_isPlaying; }
+  virtual void setIsPlaying(bool playing) { m_isPlaying = playing; }
+  virtual float getCurrentPercent() const { return m_currentPercent; }
+  virtual void setCurrentPercent(float percent) { m_currentPercent = percent; }
+  virtual int getRawDuration() const { return m_rawDuration; }
+  virtual void setRawDuration(int duration) { m_rawDuration = duration; }
+  virtual int getLoopType() const { return m_loopType; }
+  virtual void setLoopType(int loopType) { m_loopType = loopType; }
+  virtual int getTweenEasing() const { return m_tweenEasing; }
+  virtual void setTweenEasing(int tweenEasing) { m_tweenEasing = tweenEasing; }
+  virtual float getAnimationInternal() const { return m_animationInternal; }
   virtual void setAnimationInternal(float interval) { m_animationInternal = interval; }
 
  protected:

@@ -22,7 +22,9 @@ class GxTween : public GxProcessBase {
   virtual void play(GxMovementBoneData* track, int durationTo, int durationTween, int loop,
                     int tweenEasing);
 
-  GxMovementBoneData* getMovementBoneData() const { return m_movementBoneData; }
+  virtual GxMovementBoneData* getMovementBoneData() const { return m_movementBoneData; }
+  // The track play works on; not retained.
+  virtual void setMovementBoneData(GxMovementBoneData* track) { m_movementBoneData = track; }
   void setAnimation(GxArmatureAnimation* animation) { m_animation = animation; }
 
  protected:

@@ -108,10 +108,14 @@ void GxControl::addTargetWithActionForControlEvents(GxObject* target, SEL_Contro
                                                     unsigned int events) {
   for (unsigned int i = 0; i < kGxControlEventTotalNumber; ++i) {
     const unsigned int event = 1u << i;
-    if (events & event) {
-      dispatchListForControlEvent(event)->addObject(GxInvocation::create(target, action, event));
-    }
+    if (events & event) addTargetWithActionForControlEvent(target, action, event);
   }
+}
+
+void GxControl::addTargetWithActionForControlEvent(GxObject* target, SEL_ControlHandler action,
+                                                   unsigned int controlEvent) {
+  dispatchListForControlEvent(controlEvent)
+      ->addObject(GxInvocation::create(target, action, controlEvent));
 }
 
 void GxControl::removeTargetWithActionForControlEvents(GxObject* target,
@@ -119,18 +123,23 @@ void GxControl::removeTargetWithActionForControlEvents(GxObject* target,
                                                        unsigned int events) {
   for (unsigned int i = 0; i < kGxControlEventTotalNumber; ++i) {
     const unsigned int event = 1u << i;
-    if ((events & event) == 0) continue;
-    GxArray* list = dispatchListForControlEvent(event);
-    if (!target && !action) {
-      list->removeAllObjects();
-      continue;
-    }
-    for (unsigned int j = list->count(); j-- > 0;) {
-      auto* invocation = static_cast<GxInvocation*>(list->objectAtIndex(j));
-      if ((!target || invocation->getTarget() == target) &&
-          (!action || invocation->getAction() == action)) {
-        list->removeObjectAtIndex(j);
-      }
+    if (events & event) removeTargetWithActionForControlEvent(target, action, event);
+  }
+}
+
+void GxControl::removeTargetWithActionForControlEvent(GxObject* target,
+                                                      SEL_ControlHandler action,
+                                                      unsigned int controlEvent) {
+  GxArray* list = dispatchListForControlEvent(controlEvent);
+  if (!target && !action) {
+    list->removeAllObjects();
+    return;
+  }
+  for (unsigned int j = list->count(); j-- > 0;) {
+    auto* invocation = static_cast<GxInvocation*>(list->objectAtIndex(j));
+    if ((!target || invocation->getTarget() == target) &&
+        (!action || invocation->getAction() == action)) {
+      list->removeObjectAtIndex(j);
     }
   }
 }

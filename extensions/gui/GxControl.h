@@ -74,6 +74,12 @@ class GxControl : public GxLayer, public GxRGBAProtocol {
   virtual void removeTargetWithActionForControlEvents(GxObject* target,
                                                       SEL_ControlHandler action,
                                                       unsigned int events);
+  // The same for one event: appends a handler to its list, or removes
+  // handlers from it.
+  void addTargetWithActionForControlEvent(GxObject* target, SEL_ControlHandler action,
+                                          unsigned int controlEvent);
+  void removeTargetWithActionForControlEvent(GxObject* target, SEL_ControlHandler action,
+                                             unsigned int controlEvent);
   // The touch in this control's own space.
   virtual GxPoint getTouchLocation(GxTouch* touch);
   // The touch lies within the bounding box.

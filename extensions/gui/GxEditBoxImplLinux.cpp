@@ -150,6 +150,9 @@ void GxEditBoxImplLinux::doAnimationWhenKeyboardMove(float duration, float dista
 void GxEditBoxImplLinux::openKeyboard() {
   m_pLabel->setVisible(false);
   m_pLabelPlaceHolder->setVisible(false);
+  // Shown before it takes the keyboard: the delegate hears of the start with
+  // the field up, so a text set then goes to the field, not to the labels.
+  m_pSysEdit->setVisible(true);
   m_pSysEdit->becomeFirstResponder();
 }
 
@@ -174,6 +177,7 @@ void GxEditBoxImplLinux::onEnter() {
 }
 
 void GxEditBoxImplLinux::onEndEditing() {
+  m_pSysEdit->setVisible(false);
   const char* text = getText();
   showInactiveLabels(*text != '\0');
   if (*text != '\0') setInactiveText(text);

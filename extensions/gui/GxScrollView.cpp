@@ -198,6 +198,9 @@ GxRect GxScrollView::getViewRect() {
 void GxScrollView::visit() {
   if (!isVisible()) return;
   gxMatrixPush();
+  // An active grid captures the drawing from the root of the tree down.
+  GxGridBase* grid = beginGrid();
+  if (grid) transformAncestors();
   transform();
   beforeDraw();
   if (GxArray* children = getChildren(); children && children->count() > 0) {
@@ -215,6 +218,7 @@ void GxScrollView::visit() {
     draw();
   }
   afterDraw();
+  endGrid(grid);
   gxMatrixPop();
 }
 

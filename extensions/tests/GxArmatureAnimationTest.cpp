@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "extensions/armature/GxBaseData.h"
+#include "extensions/armature/GxMovementData.h"
 #include "extensions/armature/GxTween.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/tests/ArmatureFixture.h"
@@ -126,6 +127,40 @@ TEST_F(GxArmatureAnimationTest, BonesWithoutATrackAreHiddenAndStopped) {
     EXPECT_EQ(leg->getChildArmature() != nullptr, ignore) << ignore;
     EXPECT_EQ(leg->getTween()->getIsComplete(), !ignore) << ignore;
   }
+}
+
+// A tween whose play state is set from outside follows it: paused, complete
+// or without frames it holds the bone, and set back it goes on.
+TEST_F(GxArmatureAnimationTest, ATweensPlayStateCanBeSetFromOutside) {
+  GxTween* tween = leg->getTween();
+  struct Case {
+    const char* name;
+    void (*hold)(GxTween*);
+    void (*release)(GxTween*);
+  };
+  const Case cases[] = {
+      {"paused", [](GxTween* t) { t->setIsPause(true); }, [](GxTween* t) { t->setIsPause(false); }},
+      {"complete", [](GxTween* t) { t->setIsComplete(true); },
+       [](GxTween* t) { t->setIsComplete(false); }},
+      {"no frames", [](GxTween* t) { t->setRawDuration(0); },
+       [](GxTween* t) { t->setRawDuration(10); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animation->play("walk", 0);
+    play(1);
+    c.hold(tween);
+    const float x = leg->getWorldInfo()->x;
+    play(2);
+    EXPECT_EQ(leg->getWorldInfo()->x, x);
+    c.release(tween);
+    play(1);
+    EXPECT_NE(leg->getWorldInfo()->x, x);
+  }
+  GxMovementBoneData* jump =
+      animation->getAnimationData()->getMovement("jump")->getMovementBoneData("leg");
+  tween->setMovementBoneData(jump);
+  EXPECT_EQ(tween->getMovementBoneData(), jump);
 }
 
 TEST_F(GxArmatureAnimationTest, SpeedScaleReachesEveryTweenAndNestedArmatures) {

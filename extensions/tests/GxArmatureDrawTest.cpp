@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/armature/display/GxSkin.h"
 #include "extensions/tests/SkinStage.h"
 #include "gx/render/GxTextureAtlas.h"
+#include "gx/scene/GxGridBase.h"
 
 namespace gx::extension::test {
 namespace {
@@ -85,6 +89,32 @@ TEST_F(GxArmatureDrawTest, TheOffsetPointCancelsTheAnchorWhateverTheTurnAndScale
   EXPECT_NEAR(t.tx, 30, 1e-4);
   EXPECT_NEAR(t.ty, 20, 1e-4);
   EXPECT_NEAR(t.b, -2, 1e-6);  // turned a quarter clockwise, twice the size
+}
+
+// A grid that notes how many draw calls had reached the GL at each step.
+struct DrawCountingGrid : GxGridBase {
+  explicit DrawCountingGrid(bool on) : active(on) {}
+  bool isActive() const override { return active; }
+  void beforeDraw() override { drawsBefore.push_back(GxGL::draws()); }
+  void afterDraw(GxNode*) override { drawsAfter.push_back(GxGL::draws()); }
+  bool active;
+  std::vector<std::uint64_t> drawsBefore;
+  std::vector<std::uint64_t> drawsAfter;
+};
+
+TEST_F(GxArmatureDrawTest, AnActiveGridWrapsTheArmaturesDrawing) {
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    auto* grid = new DrawCountingGrid(active);
+    painter->setGrid(grid);
+    grid->release();
+    render(painter);
+    EXPECT_EQ(GxGL::draws(), 3u);
+    using Counts = std::vector<std::uint64_t>;
+    EXPECT_EQ(grid->drawsBefore, active ? Counts{0} : Counts{});
+    EXPECT_EQ(grid->drawsAfter, active ? Counts{3} : Counts{});
+    painter->setGrid(nullptr);
+  }
 }
 
 TEST_F(GxArmatureDrawTest, ColourFlashLaysAnEnlargedTintedCopyOverTheSkin) {

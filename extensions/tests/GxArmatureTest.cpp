@@ -116,6 +116,20 @@ TEST_F(GxArmatureTest, BoneRemovalAndReparenting) {
   EXPECT_EQ(body->getChildrenCount(), 2u);
 }
 
+TEST_F(GxArmatureTest, ABoneTakesANewDisplayManager) {
+  loadXml(R"(<skeleton><armatures><armature name="doll"><b name="head"><d name="face.png"/></b>
+    </armature></armatures></skeleton>)");
+  GxBone* head = GxArmature::create("doll")->getBone("head");
+  auto* manager = new GxDisplayManager();
+  manager->init(head);
+  head->setDisplayManager(manager);
+  EXPECT_EQ(manager->retainCount(), 2u);
+  manager->release();
+  head->changeDisplayWithIndex(0, true);
+  EXPECT_EQ(manager->getCurrentDisplayIndex(), 0);
+  EXPECT_TRUE(manager->getForceChangeDisplay());
+}
+
 TEST_F(GxArmatureTest, BoundingBoxOfBonesShowingNothingIsZero) {
   loadXml(R"(<skeleton><armatures><armature name="ghost"><b name="a"/><b name="b"/>
     </armature></armatures></skeleton>)");

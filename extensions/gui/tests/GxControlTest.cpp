@@ -94,6 +94,20 @@ TEST_F(GxControlTest, RemovingHandlers) {
   EXPECT_EQ(listener.calls, (std::vector<std::pair<std::string, unsigned int>>{{"first", 1}}));
 }
 
+TEST_F(GxControlTest, OneEventAtATime) {
+  control->addTargetWithActionForControlEvent(&listener, gx::gxSelector(&Listener::first),
+                                              kGxControlEventTouchDown);
+  control->addTargetWithActionForControlEvent(&listener, gx::gxSelector(&Listener::second),
+                                              kGxControlEventTouchUpInside);
+  send(33);
+  EXPECT_EQ(listener.calls, (std::vector<std::pair<std::string, unsigned int>>{
+                                {"first", 1}, {"second", 32}}));
+  control->removeTargetWithActionForControlEvent(nullptr, nullptr, kGxControlEventTouchDown);
+  listener.calls.clear();
+  send(33);
+  EXPECT_EQ(listener.calls, (std::vector<std::pair<std::string, unsigned int>>{{"second", 32}}));
+}
+
 // Removes every handler and lets go of the control from inside a handler.
 class Dropper : public gx::GxObject {
  public:

@@ -82,6 +82,33 @@ TEST_F(GxEditBoxTest, TapTypeAndReturnReportBeganChangedEndedReturn) {
   EXPECT_FALSE(impl(box)->getTextField()->isVisible());
 }
 
+// Empties the box as editing begins.
+class ClearOnBegin : public EditEvents {
+ public:
+  void editBoxEditingDidBegin(GxEditBox* edited) override {
+    EditEvents::editBoxEditingDidBegin(edited);
+    edited->setText("");
+  }
+};
+
+// Editing begins with the field shown: a text set as it begins goes to the
+// field, and the idle labels stay hidden under it.
+TEST_F(GxEditBoxTest, ATextSetAsEditingBeginsLeavesTheLabelsHidden) {
+  ClearOnBegin clearing;
+  box->setDelegate(&clearing);
+  box->setPlaceHolder("名字");
+  box->setText("old");
+  tap(300, 100);
+  EXPECT_EQ(clearing.log, (std::vector<std::string>{"began"}));
+  EXPECT_TRUE(impl(box)->getTextField()->isVisible());
+  EXPECT_FALSE(impl(box)->getLabel()->isVisible());
+  EXPECT_FALSE(impl(box)->getPlaceholderLabel()->isVisible());
+  EXPECT_STREQ(box->getText(), "");
+  box->getImpl()->closeKeyboard();
+  EXPECT_TRUE(impl(box)->getPlaceholderLabel()->isVisible());
+  box->setDelegate(nullptr);
+}
+
 TEST_F(GxEditBoxTest, EditingEndsWithEndedThenReturnWhateverEndsIt) {
   tap(300, 100);
   tap(700, 500);  // a touch elsewhere closes the keyboard

@@ -9,6 +9,9 @@
 #include "gx/input/GxTouch.h"
 #include "gx/render/GxDrawingPrimitives.h"
 #include "gx/render/GxGL.h"
+#include "gx/render/GxMat4.h"
+#include "gx/render/GxMatrixStack.h"
+#include "gx/scene/GxGridBase.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/GxTouchDriver.h"
@@ -312,6 +315,66 @@ TEST_F(GxScrollViewTest, NestedViewDrawsOnlyInTheOverlap) {
   EXPECT_EQ(red(275, 200), 255);  // inside both views
   EXPECT_EQ(red(325, 200), 0);    // inside the inner view only
   EXPECT_EQ(red(275, 260), 0);    // above the inner view
+}
+
+// Grids
+
+// Notes each step of a grid around a node's drawing.
+class StepGrid : public gx::GxGridBase {
+ public:
+  StepGrid(std::vector<std::string>* log, bool active) : m_pLog(log), m_bActive(active) {}
+  bool isActive() const override { return m_bActive; }
+  void beforeDraw() override { m_pLog->push_back("before"); }
+  void afterDraw(gx::GxNode* target) override { m_pLog->push_back("after " + target->getName()); }
+
+ private:
+  std::vector<std::string>* m_pLog;
+  bool m_bActive;
+};
+
+// Notes the x offset of the model-view matrix it draws with.
+class OffsetProbe : public gx::GxNode {
+ public:
+  explicit OffsetProbe(std::vector<std::string>* log) : m_pLog(log) {}
+  void draw() override {
+    const float x = gx::gxMatrixCurrent(gx::GxMatrixKind::ModelView).m[12];
+    m_pLog->push_back("draw at " + std::to_string(static_cast<int>(x)));
+  }
+
+ private:
+  std::vector<std::string>* m_pLog;
+};
+
+// An active grid wraps the view's drawing, which then starts from the root
+// of the tree: the ancestors' placement (here the holder's 50) comes first.
+TEST_F(GxScrollViewTest, AnActiveGridWrapsTheDrawingFromTheRootDown) {
+  gx::GxNode* holder = gx::GxNode::create();
+  holder->setPosition(50, 0);
+  scene->addChild(holder);
+  GxScrollView* inner = GxScrollView::create(GxSize(100, 100));
+  inner->setName("inner");
+  inner->setPosition(20, 0);
+  holder->addChild(inner);
+  std::vector<std::string> log;
+  auto* probe = new OffsetProbe(&log);
+  inner->addChild(probe);
+  probe->release();
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    log.clear();
+    auto* grid = new StepGrid(&log, active);
+    inner->setGrid(grid);
+    grid->release();
+    gx::gxMatrixSelect(gx::GxMatrixKind::ModelView);
+    gx::gxMatrixPush();
+    gx::gxMatrixLoadIdentity();
+    inner->visit();
+    gx::gxMatrixPop();
+    EXPECT_EQ(log, active ? std::vector<std::string>({"before", "draw at 70", "after inner"})
+                          : std::vector<std::string>({"draw at 20"}));
+    EXPECT_EQ(gx::extension::scissorDepth(), 0);
+  }
+  inner->setGrid(nullptr);
 }
 
 }  // namespace
