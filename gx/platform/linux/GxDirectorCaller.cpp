@@ -7,6 +7,7 @@
 
 #include "gx/platform/GxTime.h"
 #include "gx/platform/linux/GxGLSurface.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 #include "gx/scene/GxDirector.h"
 
 namespace gx {
@@ -52,6 +53,9 @@ unsigned GxDirectorCaller::runMainLoop(GxPlatformEvents* events, unsigned maxFra
         break;
       }
     }
+    // What the platform's services handed to the main thread runs between
+    // frames, as on the device's run loop.
+    GxMainRunLoop::runPending();
     GxDirectorCaller* caller = g_caller.get();
     GxManualClock* manual = GxTime::manualClock();
     const bool window = surface && surface->isWindowed();

@@ -30,7 +30,8 @@ class GxDirectorCaller {
 
   // Runs frames until `maxFrames` frames have fired (0: no limit), the window
   // is closed, or the timer is destroyed; window events are handed to
-  // `events` between frames. Without a running timer it returns at once
+  // `events` and the work posted to the main run loop (GxMainRunLoop) runs
+  // between frames. Without a running timer it returns at once
   // unless a window waits for events. Returns the number of frames fired.
   static unsigned runMainLoop(GxPlatformEvents* events, unsigned maxFrames);
 

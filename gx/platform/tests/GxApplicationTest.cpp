@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "gx/platform/linux/GxDirectorCaller.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
@@ -96,6 +98,28 @@ TEST(GxDirectorCaller, MainLoopRunsFramesPacedByTheInterval) {
   stage.director()->end();
   EXPECT_EQ(GxDirectorCaller::runMainLoop(nullptr, 0), 1u);
   EXPECT_FALSE(gx::GxDirector::hasSharedDirector());
+}
+
+TEST(GxDirectorCaller, MainLoopRunsWhatWasPostedToTheMainRunLoopBeforeTheFrame) {
+  gx::GxTestStage stage;
+  App app(true);
+  ASSERT_EQ(app.run(), 0);
+  gx::GxMainRunLoop::runPending();
+  const unsigned framesBefore = stage.director()->getTotalFrames();
+  std::thread::id ranOn;
+  unsigned framesWhenRun = 0;
+  std::thread poster([&] {
+    gx::GxMainRunLoop::post([&] {
+      ranOn = std::this_thread::get_id();
+      framesWhenRun = stage.director()->getTotalFrames();
+    });
+  });
+  poster.join();
+  EXPECT_EQ(GxDirectorCaller::runMainLoop(nullptr, 1), 1u);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_EQ(framesWhenRun, framesBefore);
+  EXPECT_EQ(stage.director()->getTotalFrames(), framesBefore + 1);
+  GxDirectorCaller::destroy();
 }
 
 }  // namespace
