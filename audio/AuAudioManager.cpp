@@ -12,21 +12,29 @@
 namespace gxaudio {
 namespace {
 
-std::mutex g_managerLock;
+// The lock on the class; an observer of the "initialised" notification, posted
+// under it, may ask for the manager again.
+std::recursive_mutex g_managerLock;
 std::unique_ptr<AuAudioManager> g_sharedManager;
 AuManagerState g_managerState = kAuManagerUninitialised;
 bool g_configured = false;
 int32_t g_configuredMode = kAuModeMusicIfNoOtherAudio;
 
-// The background creation thread; joined before the manager goes or at exit.
-struct AsynchInitialiser {
+// The operation that creates the manager in the background: it only asks for
+// the shared manager, on a thread of its own; joined before the manager goes
+// or at exit.
+struct AuAsynchInitialiser {
   std::thread thread;
-  ~AsynchInitialiser() { join(); }
+  ~AuAsynchInitialiser() { join(); }
+  void start() {
+    join();
+    thread = std::thread([] { AuAudioManager::sharedManager(); });
+  }
   void join() {
     if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
   }
 };
-AsynchInitialiser g_asynchInitialiser;
+AuAsynchInitialiser g_asynchInitialiser;
 
 constexpr const char* kWillResignActive = "UIApplicationWillResignActiveNotification";
 constexpr const char* kDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
@@ -61,8 +69,7 @@ void AuAudioManager::initAsynchronously(int32_t mode) {
   if (g_managerState != kAuManagerUninitialised) return;
   g_managerState = kAuManagerInitialising;
   configure(mode);
-  g_asynchInitialiser.join();
-  g_asynchInitialiser.thread = std::thread([] { sharedManager(); });
+  g_asynchInitialiser.start();
 }
 
 void AuAudioManager::end() {
@@ -182,7 +189,7 @@ void AuAudioManager::setBackgroundMusicCompletionListener(std::function<void()> 
   m_backgroundMusicCompletionListener = std::move(listener);
 }
 
-void AuAudioManager::audioSourceDidFinishPlaying(AuLongAudioSource*) {
+void AuAudioManager::cdAudioSourceDidFinishPlaying(AuLongAudioSource*) {
   if (m_backgroundMusicCompletionListener) m_backgroundMusicCompletionListener();
 }
 
@@ -249,8 +256,8 @@ void AuAudioManager::audioSessionInterrupted() {
   m_interrupted = true;
   audioSessionSetActive(false);
   if (alcGetCurrentContext()) {
-    alGetError();
     alcMakeContextCurrent(nullptr);
+    alGetError();
   }
 }
 

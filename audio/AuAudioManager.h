@@ -67,7 +67,7 @@ class AuAudioManager : public AuLongAudioSourceDelegate,
   void resumeBackgroundMusic();
   void rewindBackgroundMusic();
   bool isBackgroundMusicPlaying() const;
-  // Called when the background music has played out (on the music thread).
+  // Called on the main thread when the background music has played out.
   void setBackgroundMusicCompletionListener(std::function<void()> listener);
 
   bool mute() const override { return m_mute; }
@@ -92,7 +92,7 @@ class AuAudioManager : public AuLongAudioSourceDelegate,
   int32_t mode() const { return m_mode; }
   const std::string& audioSessionCategory() const { return m_audioSessionCategory; }
 
-  void audioSourceDidFinishPlaying(AuLongAudioSource* source) override;
+  void cdAudioSourceDidFinishPlaying(AuLongAudioSource* source) override;
 
  private:
   std::unique_ptr<AuSoundEngine> m_soundEngine;

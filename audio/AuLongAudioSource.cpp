@@ -1,5 +1,6 @@
 #include "audio/AuLongAudioSource.h"
 
+#include "audio/AuAudioManager.h"
 #include "audio/AuUtilities.h"
 
 namespace gxaudio {
@@ -21,7 +22,7 @@ void AuLongAudioSource::load(const std::string& path) {
     if (m_player) {
       m_player->prepareToPlay();
       m_player->setDelegate(this);
-      if (m_delegate) m_delegate->audioSourceFileDidChange(this);
+      if (m_delegate) m_delegate->cdAudioSourceFileDidChange(this);
     }
   }
   if (m_player) {
@@ -87,7 +88,12 @@ void AuLongAudioSource::setNumberOfLoops(int32_t loops) {
 }
 
 void AuLongAudioSource::musicPlayerDidFinishPlaying(AuMusicPlayer*) {
-  if (m_delegate) m_delegate->audioSourceDidFinishPlaying(this);
+  if (m_delegate) m_delegate->cdAudioSourceDidFinishPlaying(this);
+}
+
+void AuLongAudioSource::musicPlayerEndInterruption(AuMusicPlayer*) {
+  if (m_backgroundMusic && !AuAudioManager::sharedManager()->willPlayBackgroundMusic()) return;
+  if (m_player) m_player->play();
 }
 
 }  // namespace gxaudio

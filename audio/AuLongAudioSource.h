@@ -16,11 +16,15 @@ class AuLongAudioSource;
 class AuLongAudioSourceDelegate {
  public:
   virtual ~AuLongAudioSourceDelegate() = default;
-  virtual void audioSourceDidFinishPlaying(AuLongAudioSource*) {}
-  virtual void audioSourceFileDidChange(AuLongAudioSource*) {}
+  // The source's file played out (on the main thread).
+  virtual void cdAudioSourceDidFinishPlaying(AuLongAudioSource*) {}
+  // The source opened another file.
+  virtual void cdAudioSourceFileDidChange(AuLongAudioSource*) {}
 };
 
-// A long sound (music) played from its file by a music player.
+// A long sound (music) played from its file by a music player. At the end of
+// the player's interruption the source starts it again (the background music
+// only when the shared audio manager lets music play).
 class AuLongAudioSource : public AuAudioInterruptProtocol, public AuMusicPlayerDelegate {
  public:
   // Players are made on the given OpenAL context (may be null: then nothing plays).
@@ -59,6 +63,7 @@ class AuLongAudioSource : public AuAudioInterruptProtocol, public AuMusicPlayerD
   double systemPauseLocation() const { return m_systemPauseLocation; }
 
   void musicPlayerDidFinishPlaying(AuMusicPlayer* player) override;
+  void musicPlayerEndInterruption(AuMusicPlayer* player) override;
 
  private:
   ALCcontext_struct* m_context;

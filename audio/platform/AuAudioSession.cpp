@@ -1,5 +1,7 @@
 #include "audio/platform/AuAudioSession.h"
 
+#include "audio/platform/AuMusicPlayer.h"
+
 #include <AL/alc.h>
 
 #include <chrono>
@@ -41,10 +43,13 @@ void AuAudioSession::waitBeforeRetry() { std::this_thread::sleep_for(std::chrono
 
 void AuAudioSession::beginInterruption() {
   if (m_delegate) m_delegate->audioSessionInterrupted();
+  AuMusicPlayer::sessionInterruption(true);
 }
 
 void AuAudioSession::endInterruption() {
+  // The session is made active again before the players hear of the end.
   if (m_delegate) m_delegate->audioSessionResumed();
+  AuMusicPlayer::sessionInterruption(false);
 }
 
 }  // namespace gxaudio

@@ -18,7 +18,8 @@ class AuAudioSessionDelegate {
 
 // The application's audio session. The host has no such service: this one
 // records the category and the activation and reports no other audio; a
-// platform that has interruptions delivers them through begin/endInterruption.
+// platform that has interruptions delivers them through begin/endInterruption,
+// which tell the delegate and then the music players.
 class AuAudioSession {
  public:
   // The session in use: the one installed, else the host's.

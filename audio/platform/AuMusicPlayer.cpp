@@ -7,11 +7,13 @@
 #include <AL/alc.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
 
 #include "gx/platform/GxLog.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 
 namespace gxaudio {
 namespace {
@@ -19,6 +21,30 @@ namespace {
 constexpr int kBufferCount = 4;
 constexpr int kChunkFrames = 4096;
 constexpr auto kServicePeriod = std::chrono::milliseconds(20);
+
+// The players that exist, for the session's interruptions. Never destroyed:
+// players of other statics go at exit.
+struct PlayerList {
+  std::mutex mutex;
+  std::vector<AuMusicPlayer*> players;
+};
+
+PlayerList& playerList() {
+  static PlayerList* list = new PlayerList;
+  return *list;
+}
+
+bool isPlayer(AuMusicPlayer* player) {
+  PlayerList& list = playerList();
+  std::lock_guard lock(list.mutex);
+  return std::find(list.players.begin(), list.players.end(), player) != list.players.end();
+}
+
+std::vector<AuMusicPlayer*> players() {
+  PlayerList& list = playerList();
+  std::lock_guard lock(list.mutex);
+  return list.players;
+}
 
 void initDecoderLibrary() {
   static const int once = [] { return mpg123_init(); }();
@@ -81,9 +107,17 @@ AuMusicPlayer::AuMusicPlayer(ALCcontext_struct* context, mpg123_handle_struct* d
   m_allBuffers.assign(buffers, buffers + kBufferCount);
   m_freeBuffers = m_allBuffers;
   m_thread = std::thread([this] { streamLoop(); });
+  PlayerList& list = playerList();
+  std::lock_guard lock(list.mutex);
+  list.players.push_back(this);
 }
 
 AuMusicPlayer::~AuMusicPlayer() {
+  {
+    PlayerList& list = playerList();
+    std::lock_guard lock(list.mutex);
+    std::erase(list.players, this);
+  }
   {
     std::lock_guard lock(m_mutex);
     m_quit = true;
@@ -237,6 +271,41 @@ void AuMusicPlayer::setDelegate(AuMusicPlayerDelegate* delegate) {
   m_delegate = delegate;
 }
 
+void AuMusicPlayer::sessionInterruption(bool began) {
+  for (AuMusicPlayer* player : players()) {
+    // A delegate may have ended a player of the list.
+    if (!isPlayer(player)) continue;
+    AuMusicPlayerDelegate* delegate = nullptr;
+    {
+      std::lock_guard lock(player->m_mutex);
+      if (began ? !player->m_playing : !player->m_interrupted) continue;
+      if (began) {
+        AuThreadContextScope scope(player->m_context);
+        alSourcePause(player->m_source);
+        player->m_playing = false;
+      }
+      player->m_interrupted = began;
+      delegate = player->m_delegate;
+    }
+    if (!delegate) continue;
+    if (began) {
+      delegate->musicPlayerBeginInterruption(player);
+    } else {
+      delegate->musicPlayerEndInterruption(player);
+    }
+  }
+}
+
+void AuMusicPlayer::deliverFinish() {
+  AuMusicPlayerDelegate* delegate = nullptr;
+  {
+    std::lock_guard lock(m_mutex);
+    delegate = m_delegate;
+  }
+  // Nothing of this player is touched after the delegate: it may end the player.
+  if (delegate) delegate->musicPlayerDidFinishPlaying(this);
+}
+
 void AuMusicPlayer::streamLoop() {
   AuThreadContextScope scope(m_context);
   std::unique_lock lock(m_mutex);
@@ -260,14 +329,14 @@ void AuMusicPlayer::streamLoop() {
       alSourcePlay(m_source);
       continue;
     }
-    // Played out: like the device's player, the next play starts afresh.
+    // Played out: like the device's player, the next play starts afresh, and
+    // the delegate hears of it on the main thread.
     m_playing = false;
     seekLocked(0);
     m_loopsPlayed = 0;
-    AuMusicPlayerDelegate* delegate = m_delegate;
-    lock.unlock();
-    if (delegate) delegate->musicPlayerDidFinishPlaying(this);
-    lock.lock();
+    gx::GxMainRunLoop::post([this, alive = std::weak_ptr<char>(m_alive)] {
+      if (!alive.expired()) deliverFinish();
+    });
   }
 }
 

@@ -1,4 +1,5 @@
 #include "audio/AuAudioManager.h"
+#include "audio/AuNotificationCenter.h"
 #include "audio/AuSoundEngine.h"
 #include "audio/platform/AuAudioSession.h"
 #include "audio/tests/AudioFixtures.h"
@@ -147,4 +148,47 @@ TEST_F(AuAudioManagerTest, ResignBehaviourZeroLeavesMusicAlone) {
   EXPECT_FALSE(manager->isBackgroundMusicPlaying());
   manager->applicationDidBecomeActive();
   EXPECT_TRUE(manager->isBackgroundMusicPlaying());
+}
+
+TEST_F(AuAudioManagerTest, AfterAnInterruptionTheSourcesPlayAgainTheMusicOnlyWhenModeAllows) {
+  struct EndsTheSharedManager {
+    ~EndsTheSharedManager() { AuAudioManager::end(); }
+  } endsIt;
+  AuAudioManager::end();
+  AuAudioManager* shared = AuAudioManager::sharedManager();  // mode 2, no other audio: music plays
+  const std::string song = dir.writeMp3("m.mp3", 330, 22050, 0.5);
+  const struct {
+    int32_t modeAtTheEnd;
+    bool musicAfter;
+  } cases[] = {{kAuModeMusicIfNoOtherAudio, true}, {kAuModeEffectsOnly, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modeAtTheEnd);
+    shared->setMode(kAuModeMusicIfNoOtherAudio);
+    shared->playBackgroundMusic(song, true);
+    AuLongAudioSource* second = shared->audioSourceLoad(song, 1);
+    second->play();
+    ASSERT_TRUE(shared->isBackgroundMusicPlaying());
+    ASSERT_TRUE(second->isPlaying());
+    session.beginInterruption();
+    EXPECT_FALSE(shared->isBackgroundMusicPlaying());
+    EXPECT_FALSE(second->isPlaying());
+    shared->setMode(c.modeAtTheEnd);
+    session.endInterruption();
+    EXPECT_EQ(shared->isBackgroundMusicPlaying(), c.musicAfter);
+    EXPECT_TRUE(second->isPlaying());  // not the background music: always
+    shared->stopBackgroundMusic();
+    second->stop();
+  }
+}
+
+TEST_F(AuAudioManagerTest, AnObserverOfTheCreationMayAskForTheManager) {
+  AuAudioManager::end();
+  AuAudioManager* seen = nullptr;
+  AuNotificationCenter::defaultCenter().addObserver(this, kAuN_AudioManagerInitialised,
+                                                    [&] { seen = AuAudioManager::sharedManager(); });
+  AuAudioManager* shared = AuAudioManager::sharedManager();
+  AuNotificationCenter::defaultCenter().removeObserver(this);
+  EXPECT_EQ(seen, shared);
+  EXPECT_EQ(AuAudioManager::sharedManagerState(), kAuManagerInitialised);
+  AuAudioManager::end();
 }

@@ -1,5 +1,6 @@
 #include "audio/AuAudioManager.h"
 #include "audio/tests/AudioFixtures.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,15 @@ using namespace gxaudio;
 
 namespace {
 
-// Waits (a bounded while) for something the mixer thread brings about.
-bool eventually(const std::function<bool()>& condition) {
+// Waits (a bounded while) for something the mixer thread brings about, this
+// thread running the main run loop meanwhile as the frame loop does (unless
+// told not to).
+bool eventually(const std::function<bool()>& condition, bool runMainLoop = true) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (runMainLoop) gx::GxMainRunLoop::runPending();
   }
   return true;
 }
@@ -38,15 +42,34 @@ class AuMusicTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(AuMusicTest, PlaysOnceToTheEndAndTellsTheListener) {
+TEST_F(AuMusicTest, PlaysOnceToTheEndAndTellsTheListenerOnTheMainThread) {
+  gx::GxMainRunLoop::runPending();
   std::atomic<int> finished{0};
-  manager->setBackgroundMusicCompletionListener([&] { ++finished; });
+  std::thread::id listenedOn;
+  manager->setBackgroundMusicCompletionListener([&] {
+    listenedOn = std::this_thread::get_id();
+    ++finished;
+  });
   manager->playBackgroundMusic(song, false);
   ASSERT_TRUE(player());
   EXPECT_TRUE(manager->isBackgroundMusicPlaying());
   ASSERT_TRUE(eventually([&] { return finished == 1; }));
+  EXPECT_EQ(listenedOn, std::this_thread::get_id());  // the thread that runs the main run loop
   EXPECT_FALSE(manager->isBackgroundMusicPlaying());
   EXPECT_EQ(player()->currentTime(), 0.0);  // the next play starts afresh
+}
+
+TEST_F(AuMusicTest, AnEndNotYetHandedToTheMainThreadGoesWithItsPlayer) {
+  gx::GxMainRunLoop::runPending();
+  int finished = 0;
+  manager->setBackgroundMusicCompletionListener([&] { ++finished; });
+  manager->playBackgroundMusic(song, false);
+  // Played out on the mixer thread; the main run loop has not run since.
+  ASSERT_TRUE(eventually([&] { return !manager->isBackgroundMusicPlaying(); }, false));
+  manager->playBackgroundMusic(dir.writeMp3("other.mp3", 440, 22050, 0.3), false);  // the first player goes
+  manager->stopBackgroundMusic();
+  gx::GxMainRunLoop::runPending();
+  EXPECT_EQ(finished, 0);
 }
 
 TEST_F(AuMusicTest, PausesWhereItIsAndResumesFromThere) {
