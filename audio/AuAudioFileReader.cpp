@@ -1,6 +1,7 @@
 #include "audio/AuAudioFileReader.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <sndfile.h>
 
 #include <cstring>
@@ -114,6 +115,13 @@ std::optional<AuAudioData> AuConvertedFileData(const std::string& path) {
   }
   sf_close(file);
   return result;
+}
+
+void AuSetMixerOutputRate(float rate) {
+  using MixerOutputRate = void (*)(ALdouble);
+  static const auto setRate =
+      reinterpret_cast<MixerOutputRate>(alcGetProcAddress(nullptr, "alcMacOSXMixerOutputRate"));
+  if (setRate) setRate(rate);
 }
 
 }  // namespace gxaudio

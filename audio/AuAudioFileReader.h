@@ -30,4 +30,10 @@ std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t siz
 // file's own rate.
 std::optional<AuAudioData> AuConvertedFileData(const std::string& path);
 
+// Sets the platform mixer's output rate where the platform offers a setting
+// for it, OpenAL's extension entry point "alcMacOSXMixerOutputRate" (looked up
+// once); nothing when it is absent. OpenAL Soft has none: it takes the rate as
+// the output frequency of the context the sound engine makes.
+void AuSetMixerOutputRate(float rate);
+
 }  // namespace gxaudio

@@ -48,6 +48,7 @@ AuSoundEngine::AuSoundEngine() {
 
 bool AuSoundEngine::initOpenAL() {
   m_context = nullptr;
+  AuSetMixerOutputRate(g_mixerSampleRate);
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return false;
   // The mixer rate is the device's output frequency.
@@ -163,19 +164,37 @@ bool AuSoundEngine::loadBufferFromData(int32_t soundId, const void* soundData, i
   return true;
 }
 
+// The background operation of loadBuffersAsynchronously: on its own thread it
+// loads the requests in turn, stepping the engine's progress after each, then
+// sets it to 1 and posts "kAuN_AsynchLoadComplete".
+class AuAsynchBufferLoader {
+ public:
+  AuAsynchBufferLoader(std::vector<AuBufferLoadRequest> loadRequests, AuSoundEngine* soundEngine)
+      : m_loadRequests(std::move(loadRequests)), m_soundEngine(soundEngine) {}
+
+  void main() {
+    std::atomic<float>& progress = m_soundEngine->m_asynchLoadProgress;
+    progress = 0.0f;
+    if (!m_loadRequests.empty()) {
+      const float step = 1.0f / float(m_loadRequests.size());
+      for (const AuBufferLoadRequest& request : m_loadRequests) {
+        m_soundEngine->loadBuffer(request.soundId, request.filePath);
+        progress = progress.load() + step;
+      }
+    }
+    progress = 1.0f;
+    AuNotificationCenter::defaultCenter().post(kAuN_AsynchLoadComplete);
+  }
+
+ private:
+  std::vector<AuBufferLoadRequest> m_loadRequests;
+  AuSoundEngine* m_soundEngine;  // joins the loader before it goes
+};
+
 void AuSoundEngine::loadBuffersAsynchronously(std::vector<AuBufferLoadRequest> requests) {
   std::lock_guard lock(m_asynchLock);
   m_asynchLoadProgress = 0.0f;
-  m_loaders.emplace_back([this, requests = std::move(requests)] {
-    m_asynchLoadProgress = 0.0f;
-    const float step = requests.empty() ? 0.0f : 1.0f / float(requests.size());
-    for (const AuBufferLoadRequest& r : requests) {
-      loadBuffer(r.soundId, r.filePath);
-      m_asynchLoadProgress = m_asynchLoadProgress.load() + step;
-    }
-    m_asynchLoadProgress = 1.0f;
-    AuNotificationCenter::defaultCenter().post(kAuN_AsynchLoadComplete);
-  });
+  m_loaders.emplace_back([loader = AuAsynchBufferLoader(std::move(requests), this)]() mutable { loader.main(); });
 }
 
 bool AuSoundEngine::unloadBuffer(int32_t soundId) {

@@ -119,6 +119,7 @@ class AuSoundEngine : public AuAudioInterruptProtocol {
   int32_t bufferTotal() const { return int32_t(m_buffers.size()); }
 
  private:
+  friend class AuAsynchBufferLoader;
   friend class AuSoundSource;
 
   bool initOpenAL();

@@ -37,7 +37,6 @@ void AuSoundSource::setGain(float gain) {
 }
 
 float AuSoundSource::gain() {
-  if (m_mute) return m_preMuteGain;
   ALfloat value = 0;
   alGetSourcef(m_sourceId, AL_GAIN, &value);
   m_lastError = alGetError();

@@ -20,6 +20,7 @@ class AuSoundSource : public AuAudioInterruptProtocol, public AuAudioTransportPr
   float pitch();
   // While muted this changes only the gain restored on unmute.
   void setGain(float gain);
+  // The source's gain in OpenAL: 0 while muted.
   float gain();
   void setPan(float pan);
   float pan();

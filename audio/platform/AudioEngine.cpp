@@ -36,8 +36,12 @@ void AudioEngine::end() {
     std::lock_guard lock(g_engineLock);
     engine = std::move(g_sharedEngine);
   }
-  engine.reset();
+  // The manager goes first (with the sound engine), then the buffer manager,
+  // then the engine itself.
+  if (engine) engine->m_audioManager = nullptr;
   AuAudioManager::end();
+  if (engine) engine->m_bufferManager.reset();
+  engine.reset();
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { m_audioManager->preloadBackgroundMusic(path); }

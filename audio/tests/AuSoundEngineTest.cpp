@@ -153,6 +153,7 @@ TEST_F(AuSoundEngineTest, SoundSourceMutesItsOwnGain) {
   EXPECT_FLOAT_EQ(source->durationInSeconds(), 1.0f);
   source->setGain(0.5f);
   source->setMute(true);
+  EXPECT_EQ(source->gain(), 0.0f);  // the source's own gain in OpenAL
   EXPECT_TRUE(source->play());
   source->setGain(0.8f);
   source->setMute(false);
