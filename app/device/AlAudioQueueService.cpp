@@ -1,9 +1,11 @@
 // The host's audio queues: OpenAL Soft capture for input and a streaming
 // source on a device of its own for output. Each queue runs a thread that
-// moves buffers and calls the queue's callback.
+// moves buffers; the input queue calls its callback there, the output queue
+// hands each played buffer to its callback on the main thread's run loop.
 #include "app/device/AudioQueue.h"
 
 #include "audio/platform/AuThreadContext.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -207,6 +209,8 @@ class AlOutputQueue : public AudioOutputQueue {
 
   OSStatus Stop() override {
     joinThread(m_running, m_thread);
+    // Buffers handed to the main thread but not yet called back are dropped.
+    m_delivery = std::make_shared<char>();
     gxaudio::AuThreadContextScope scope(m_context);
     alSourceStop(m_source);
     return alGetError() == AL_NO_ERROR ? 0 : kOpenALError;
@@ -214,6 +218,7 @@ class AlOutputQueue : public AudioOutputQueue {
 
  private:
   void run() {
+    const std::weak_ptr<char> delivery = m_delivery;
     gxaudio::AuThreadContextScope scope(m_context);
     while (m_running) {
       std::this_thread::sleep_for(kPollPeriod);
@@ -228,7 +233,11 @@ class AlOutputQueue : public AudioOutputQueue {
           played.push_back(m_names[name]);
         }
       }
-      for (AudioQueueBuffer* buffer : played) m_callback(buffer);
+      for (AudioQueueBuffer* buffer : played) {
+        gx::GxMainRunLoop::post([this, buffer, delivery] {
+          if (!delivery.expired()) m_callback(buffer);
+        });
+      }
       std::lock_guard lock(m_mutex);
       ALint queued = 0, state = 0;
       alGetSourcei(m_source, AL_BUFFERS_QUEUED, &queued);
@@ -248,6 +257,9 @@ class AlOutputQueue : public AudioOutputQueue {
   std::map<ALuint, AudioQueueBuffer*> m_names;
   std::atomic<bool> m_running{false};
   std::thread m_thread;
+  // Renewed by each stop and gone with the queue: a buffer handed to the main
+  // thread before either is not called back.
+  std::shared_ptr<char> m_delivery = std::make_shared<char>();
 };
 
 class AlAudioQueueService : public AudioQueueService {

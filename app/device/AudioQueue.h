@@ -27,7 +27,8 @@ class AudioInputQueue {
   virtual OSStatus Stop() = 0;
 };
 
-// Plays the buffers enqueued, handing each played one back to its callback.
+// Plays the buffers enqueued, handing each played one back to its callback on
+// the main thread (between frames, GxMainRunLoop), where it was made.
 class AudioOutputQueue {
  public:
   using Callback = std::function<void(AudioQueueBuffer* buffer)>;

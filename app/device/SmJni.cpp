@@ -50,14 +50,15 @@ void CSmJni::StartVoiceRecord() {
 
 int32_t CSmJni::StopVoiceRecord() {
   if (!m_bVoiceReady || !m_pRecorder) return 0;
-  m_bRecording = false;
+  int32_t milliseconds = 0;
   try {
-    return m_pRecorder->StopRecord();
+    milliseconds = m_pRecorder->StopRecord();
   } catch (const CAXException& e) {
     // A failed stop must not end the game: the recording is dropped.
     logAudioError("voice record stop failed", e);
-    return 0;
   }
+  m_bRecording = false;
+  return milliseconds;
 }
 
 void CSmJni::GetVoiceRecordAmr(std::vector<uint8_t>& amr) {
@@ -72,11 +73,16 @@ void CSmJni::GetVoiceRecordAmr(std::vector<uint8_t>& amr) {
 void CSmJni::PlayVoiceAmr(const uint8_t* bytes, int32_t length) {
   if (!m_pPlayer || !bytes || length <= 0) return;
   std::vector<uint8_t> pcm = VoiceConverter::amrToPcm(std::vector<uint8_t>(bytes, bytes + length));
-  try {
-    // The player must let go of the old samples before they are replaced.
+  if (pcm.empty()) {
+    // Nothing decoded: the clip playing stops and nothing is heard.
     m_pPlayer->Stop();
+    return;
+  }
+  try {
+    // The player reads the samples only on this thread (its queue hands the
+    // played buffers back here), and Play stops the old clip before it reads
+    // the new one.
     m_playingPcm = std::move(pcm);
-    if (m_playingPcm.empty()) return;
     m_pPlayer->Play(m_playingPcm.data(), int32_t(m_playingPcm.size()));
   } catch (const CAXException& e) {
     logAudioError("voice play failed", e);

@@ -1,14 +1,14 @@
 // The host's queues on OpenAL Soft's "null" driver: output plays (in real
 // time, into nothing) and hands every buffer back; there is no capture.
 #include "app/device/AudioQueue.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -31,15 +31,15 @@ bool onNullDriver() {
 
 }  // namespace
 
-TEST(HostAudioQueue, OutputHandsBackEveryPlayedBuffer) {
-  std::mutex m;
-  std::condition_variable cv;
+TEST(HostAudioQueue, OutputHandsBackEveryPlayedBufferOnTheMainThread) {
+  gx::GxMainRunLoop::runPending();
+  const std::thread::id thisThread = std::this_thread::get_id();
   int played = 0;
+  bool onThisThread = true;
   std::unique_ptr<AudioOutputQueue> queue;
   ASSERT_EQ(AudioQueueService::Current().NewOutput(voiceFormat(), [&](AudioQueueBuffer*) {
-    std::lock_guard lock(m);
+    onThisThread = onThisThread && std::this_thread::get_id() == thisThread;
     ++played;
-    cv.notify_all();
   }, queue), 0);
   for (int i = 0; i < 3; ++i) {
     AudioQueueBuffer* buffer = nullptr;
@@ -49,9 +49,14 @@ TEST(HostAudioQueue, OutputHandsBackEveryPlayedBuffer) {
   }
   EXPECT_EQ(queue->SetVolume(2.0f), 0);
   ASSERT_EQ(queue->Start(), 0);
-  std::unique_lock lock(m);
-  EXPECT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return played == 3; }));
-  lock.unlock();
+  // This thread runs the main run loop, as the frame loop does, until all are back.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (played < 3 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    gx::GxMainRunLoop::runPending();
+  }
+  EXPECT_EQ(played, 3);
+  EXPECT_TRUE(onThisThread);
   EXPECT_EQ(queue->Stop(), 0);
 }
 
