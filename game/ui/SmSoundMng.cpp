@@ -49,9 +49,10 @@ bool CSmSoundMng::PlayEffect(int32_t id, float interval) {
     } else {
       const double ms = std::trunc(double(interval) * 1000.0);
       const int32_t limit = ms >= double(INT32_MAX) ? INT32_MAX : int32_t(ms);
-      // A clock that stepped back (or wrapped) counts as time gone by.
+      // A signed difference: a clock that wrapped past 2^32 still counts
+      // forward, one that stepped back counts as within the interval.
       const int32_t elapsed = int32_t(now - last->second);
-      if (elapsed >= 0 && elapsed < limit) return false;
+      if (elapsed < limit) return false;
       last->second = now;
     }
   }

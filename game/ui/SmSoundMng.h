@@ -22,8 +22,9 @@ class CSmSoundMng : public CAtIndexMng {
 
   // Loads the index once; false when it cannot be read and on every later call.
   bool LoadSoundIndex();
-  // False when the id was accepted less than the interval (seconds) ago;
-  // otherwise plays its file, if the index has one, and answers true.
+  // False when the id was accepted less than the interval (seconds) ago, or
+  // at a later clock reading (the clock stepped back); otherwise plays its
+  // file, if the index has one, and answers true.
   bool PlayEffect(int32_t id, float interval);
 
  private:

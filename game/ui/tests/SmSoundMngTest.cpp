@@ -81,7 +81,7 @@ TEST_F(SmSoundMngTest, RefusesARepeatWithinTheInterval) {
       {"99 ms later", {{1000, true}, {1099, false}}},
       {"100 ms later", {{1000, true}, {1100, true}}},
       {"a refusal keeps the time", {{1000, true}, {1050, false}, {1100, true}}},
-      {"the clock steps back", {{5000, true}, {4000, true}, {4050, false}}},
+      {"the clock steps back", {{5000, true}, {4000, false}, {5099, false}, {5100, true}}},
       {"the counter wraps", {{0xFFFFFF00u, true}, {0x10, true}}},
   };
   int32_t id = 0;
