@@ -28,10 +28,11 @@ int AppController::Run(const SClientOptions& options) {
   }
   if (!gx::GxGLSurface::open(
           {options.m_nWidth, options.m_nHeight, options.m_bWindowed, "Orlyx"})) {
-    gx::GxLog("cannot open an OpenGL ES 2.0 surface");
+    gx::GxLog("OpenGL ES 2.O is required.");
     return 1;
   }
   gx::GxGLSurface* surface = gx::GxGLSurface::shared();
+  gx::GxLog("gx: surface size: %dx%d", surface->getWidth(), surface->getHeight());
   gx::GxEGLView* view = gx::GxEGLView::sharedOpenGLView();
   view->setFrameSize(static_cast<float>(surface->getWidth()),
                      static_cast<float>(surface->getHeight()));

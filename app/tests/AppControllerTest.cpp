@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/tests/CStandInApp.h"
@@ -53,6 +54,27 @@ TEST(AppController, HeadlessRunWritesThePictureOfTheLastFrame) {
   EXPECT_EQ(PixelOf("last_frame.png", 568, 320, &width, &height),
             (std::vector<int>{240, 150, 40, 255}));
   std::remove("last_frame.png");
+}
+
+TEST(AppController, TellsTheSurfaceSizeOrThatNoSurfaceCanBeHad) {
+  const struct {
+    int width;
+    int result;
+    const char* line;
+  } cases[] = {{800, 0, "Gx: gx: surface size: 800x640\n"}, {0, 1, "Gx: OpenGL ES 2.O is required.\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    CStandInApp app;
+    SClientOptions options;
+    options.m_bWindowed = false;
+    options.m_uFrames = 1;
+    options.m_nWidth = c.width;
+    AppController controller;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.Run(options), c.result);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+  }
 }
 
 TEST(AppController, UnwritablePictureFailsTheRun) {
