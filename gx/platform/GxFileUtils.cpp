@@ -188,9 +188,10 @@ std::string GxFileUtils::getWriteablePathEx() { return getWriteablePath(); }
 int GxFileUtils::getFreeDiskSpace() {
   struct statvfs info;
   if (statvfs(gxDataFolder().c_str(), &info) != 0) return 0;
-  const unsigned long long megabytes =
-      static_cast<unsigned long long>(info.f_bavail) * info.f_frsize / (1024ull * 1024ull);
-  return megabytes > INT_MAX ? INT_MAX : static_cast<int>(megabytes);
+  const unsigned long long bytes = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
+  // The free size as a 32-bit float, divided by 1024 twice, truncated.
+  const float megabytes = static_cast<float>(bytes) / 1024.0f / 1024.0f;
+  return megabytes >= 2147483648.0f ? INT_MAX : static_cast<int>(megabytes);
 }
 
 bool GxFileUtils::isFileExist(std::string path) { return exists(path); }

@@ -16,7 +16,7 @@ int GxTime::getTimeOfDay(GxTimeValue* reading, void* /*timeZone*/) {
   } else {
     timespec ts{};
     if (clock_gettime(CLOCK_MONOTONIC, &ts) != 0) {
-      return -1;
+      return 0;  // cannot happen for this clock; the reading stays as it was
     }
     now = static_cast<std::int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
   }

@@ -18,7 +18,7 @@ class GxManualClock;
 class GxTime {
  public:
   // Fills the reading (when not null) with the engine clock's current time.
-  // Returns 0, or -1 when the clock cannot be read (the reading is untouched).
+  // Returns 0 in every case.
   static int getTimeOfDay(GxTimeValue* reading, void* timeZone);
   // end - start in milliseconds; 0 when either reading is null.
   static double elapsedMilliseconds(const GxTimeValue* start, const GxTimeValue* end);

@@ -32,8 +32,8 @@ enum class GxTextCapitalisation { None, Words, Sentences, AllCharacters };
 // empty) in a label inset by 5 points, and a blinking caret at its end. It is shown only while editing. Editing takes
 // the keyboard: typed text comes through the text-input dispatcher (SDL2 text
 // input in a window), a newline is the return key and ends editing, and while
-// a field edits, a touch outside it ends the editing and goes on to what it
-// touched.
+// a field edits, a touch outside it only ends the editing: it reaches nothing
+// else.
 // Nothing typed is ever logged.
 class GxTextField : public GxNode, public GxIMEDelegate, public GxTouchDelegate {
  public:
