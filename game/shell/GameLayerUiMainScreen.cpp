@@ -9,6 +9,7 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
   main.RefreshExpBar();
   m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   m_UIBase.m_UIMallDlg.RefreshMoney();
+  m_UIBase.m_UIHome.RefreshCurrency();
   // The frame's strengthen page shows the silver against its cost.
   CSmUIRefineDlg& refine = *m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg();
   if (refine.isVisible()) {
@@ -16,7 +17,6 @@ void CSmGameLayerUi::RefreshOwnPlayerDisplays() {
     refine.RefreshMoney();
   }
   if (m_UIBase.m_UIRefineDlg.isVisible()) m_UIBase.m_UIRefineDlg.RefreshMoney();
-  m_UIBase.m_UIHome.RefreshCurrency();
   if (m_UIBase.m_UINpcShop.isVisible()) m_UIBase.m_UINpcShop.RefreshIngots();
   if (m_UIBase.m_UIPayDlg.isVisible()) {
     m_UIBase.m_UIPayDlg.RefreshYuanbao();
@@ -35,10 +35,10 @@ void CSmGameLayerUi::UpdateFosterInfo() {
 
 void CSmGameLayerUi::ShowFactorBadges(const SPlayerCoff& factors) {
   ShowDynamicActivityCoffBadges(factors);
-  m_UIBase.m_UIMingGeZhaoHun.RefreshCostTexts();
-  m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   m_UIBase.m_UIRefineDlg.RefreshCost();
   m_UIBase.m_UIEquipStrongDlg.GetEquipRefineDlg()->RefreshCost();
+  m_UIBase.m_UIMingGeZhaoHun.RefreshCostTexts();
+  m_UIBase.m_UIMingGeZhaoHun.RefreshMoneyTexts();
   // Shown or not: the next opening shows the new gain too.
   m_UIBase.m_UIZhaoCaiShenFuDlg.RefreshInfo();
 }
