@@ -172,8 +172,9 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // 35004: the new-player guide's story steps.
   void OnSimpleMsg(const SSimpleComMsg& msg);
   // The story dialogue's part of a story step of a kind: 2 (camp chosen:
-  // prepared), 1 (guide mission: hidden), 0 (walk to a person: the
-  // dialogue, the main screen and its top bar hidden).
+  // prepared, let go once the choice and the step went), 1 (guide mission:
+  // hidden), 0 (walk to a person: the dialogue, the main screen and its top
+  // bar hidden).
   void ShowStoryStep(int kind);
 
   CSmNet& GetNet() override { return m_Connection.GetNet(); }

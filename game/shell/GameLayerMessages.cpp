@@ -164,9 +164,8 @@ void CSmGameLayer::ShowStoryStep(int kind) {
   CSmUIGutTalk& talk = root.m_UIGutTalk;
   switch (kind) {
     case 2:
-      // Prepared while the camp choice goes out; let go once it went.
+      // Prepared while the camp choice goes out (OnSimpleMsg lets it go).
       talk.HoldHoleText();
-      talk.ReleaseHoldHoleText();
       break;
     case 1:
       talk.setVisible(false);
@@ -194,6 +193,7 @@ void CSmGameLayer::OnSimpleMsg(const SSimpleComMsg& msg) {
       SendMsgClientToGameServer(NMSG_C_GS_GodCampSelCamp, camp, false);
       SendNewGutStepGoNext();
       ShowWaiting(true);
+      GetUIRoot().m_UIGutTalk.ReleaseHoldHoleText();
       break;
     }
     case 1:
