@@ -58,6 +58,9 @@ class CSmScene : public gx::GxLayer {
   ~CSmScene() override;
   CSmScene(const CSmScene&) = delete;
   CSmScene& operator=(const CSmScene&) = delete;
+  // The game layer's first loading step initialises the scene before adding
+  // it: a map change builds it, so there is nothing to set up here.
+  void Init() {}
 
   // The tile-map file of a map id in the scene table; empty when the key is
   // absent, the table cannot be read or the name is not a plain file name.

@@ -42,6 +42,7 @@ void CSmGameLayer::RunFirstLoadingStep() {
   g_GameData.m_sSettings.m_nSoundEffectOn = settings->getBoolForKey("sound_effect", true) ? 1 : 0;
   PlayBgMusic("bg_login.mp3", true);
 
+  m_pScene->Init();
   m_pScene->setAnchorPoint(gx::GxPoint(0, 0));
   addChild(m_pScene, 0);
   m_Screens.AddUIRoot(this);
