@@ -30,7 +30,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
       return true;
     case NMSG_GS_C_GodBattle_Result: {
       SGodBattle_Result result;
-      if (!Read(result, header, "g_GameData.m_LastBattleResult", __LINE__)) return true;
+      if (!Read(result, header, "sResult", __LINE__)) return true;
       ShowWaiting(false);
       g_GameData.m_LastBattleResult = result;
       g_BattlePresentMng.OnBattleResult(result);
@@ -38,7 +38,7 @@ bool CSmGameLayer::DispatchBattleCase(uint16_t id, const NFX30::MPackHeader& hea
     }
     case NMSG_GS_C_BattleRandAward: {
       SBattleRandAward_GS_C award;
-      if (!Read(award, header, "sBattleRandAward", __LINE__)) return true;
+      if (!Read(award, header, "sRandAward", __LINE__)) return true;
       ShowWaiting(false);
       GetUIRoot().m_BattleRandAwardDlg.OnRandAward(award);
       return true;

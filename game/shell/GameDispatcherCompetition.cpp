@@ -101,14 +101,14 @@ bool CSmGameLayer::DispatchCompetitionCase(uint16_t id, const NFX30::MPackHeader
     }
     case NMSG_GS_C_DeadWarDoOpenRandAward: {
       S_GS_C_DeadWar_DoOpenRandAward draw;
-      if (!Read(draw, header, "sDoOpenRandAward", __LINE__)) return true;
+      if (!Read(draw, header, "sRandAward", __LINE__)) return true;
       ShowWaiting(false);
       GetUIRoot().m_UIDeadWar_RandAward.ShowDlg();
       return true;
     }
     case NMSG_GS_C_DeadWarDoAwardRst: {
       S_GS_C_DeadWar_DoAwardRst award;
-      if (!Read(award, header, "sDoAwardRst", __LINE__)) return true;
+      if (!Read(award, header, "sAwardRst", __LINE__)) return true;
       ShowWaiting(false);
       GetUIRoot().m_UIDeadWar_RandAward.ShowAwardResult(award);
       return true;

@@ -17,7 +17,9 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
     case NMSG_GS_C_NpcTeamExpedition:
     case NMSG_GS_C_NpcBigHero: {
       SGS2CCNpcInfo info;
-      if (!Read(info, header, "sNpcInfoList", __LINE__)) return true;
+      // The expedition's offer goes under its own spelling in the log.
+      const char* label = id == NMSG_GS_C_NpcTeamExpedition ? "sNpcInfolist" : "sNpcInfoList";
+      if (!Read(info, header, label, __LINE__)) return true;
       // The first stage offer opens the dialog of the id; only the talking
       // NPC's offers go to the talk without one.
       const SGodTaskMissionStruct* mission = info.GetFirstMission();
@@ -51,7 +53,7 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
     }
     case NMSG_GS_C_NormalShopRet: {
       SGS2CC_NormalShopRet reply;
-      if (!Read(reply, header, "sNormalShopRet", __LINE__)) return true;
+      if (!Read(reply, header, "sNormalShopTradeRet", __LINE__)) return true;
       ShowWaiting(false);
       GetUIRoot().m_UINpcShop.OnShopRet(reply);
       return true;
@@ -59,7 +61,7 @@ bool CSmGameLayer::DispatchNpcCase(uint16_t id, const NFX30::MPackHeader& header
     case NMSG_GS_C_NormalShopClose: {
       // The server closes the shop; the record itself changes nothing.
       SGS2CC_NormalShopRet reply;
-      if (Read(reply, header, "sNormalShopRet", __LINE__)) GetUIRoot().m_UINpcShop.Close(false);
+      if (Read(reply, header, "sNormalShopReq", __LINE__)) GetUIRoot().m_UINpcShop.Close(false);
       return true;
     }
     default:

@@ -77,17 +77,17 @@ bool CSmGameLayer::DispatchShopsCase(uint16_t id, const NFX30::MPackHeader& head
     }
     case NMSG_GS_C_PayOffer: {
       SGS2CC_Pay_RequestRt record;
-      if (Read(record, header, "sPayRequestRt", __LINE__)) GetUIRoot().m_UIPayDlg.SetMonthCardItem(record.m_Rows);
+      if (Read(record, header, "sInfo", __LINE__)) GetUIRoot().m_UIPayDlg.SetMonthCardItem(record.m_Rows);
       return true;
     }
     case NMSG_GS_C_PayList: {
       SGS2CC_Pay_RequestRt record;
-      if (Read(record, header, "sPayRequestRt", __LINE__)) GetUIRoot().m_UIPayDlg.OnPayListRt(record);
+      if (Read(record, header, "sInfo", __LINE__)) GetUIRoot().m_UIPayDlg.OnPayListRt(record);
       return true;
     }
     case NMSG_GS_C_QueryGetPoint: {
       SCS2GS_QueryGetPointRT record;
-      if (Read(record, header, "sQueryGetPointRT", __LINE__)) GetUIRoot().m_UIPayDlg.OnQueryGetPointRt(record);
+      if (Read(record, header, "sInfo", __LINE__)) GetUIRoot().m_UIPayDlg.OnQueryGetPointRt(record);
       return true;
     }
     case NMSG_GS_C_MallGoodsInfo: {

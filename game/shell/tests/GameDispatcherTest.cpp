@@ -17,6 +17,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +182,66 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
 TEST_F(Dispatcher, StoryStepMessagesSetTheStep) {
   Dispatch(35003, CTagged().Int(6).Get());
   EXPECT_EQ(m_pGame->GetNewGutStep(), 6);
+}
+
+// A record that cannot be read is dropped with a log line naming the
+// message's label: the record's name, or the long-lived object it would fill
+// (the records of 35222 and 35230 carry nothing: they are always read).
+TEST_F(Dispatcher, AnUnreadableRecordIsLoggedUnderItsLabel) {
+  const std::pair<uint16_t, const char*> cases[] = {
+      {35002, "sMessageBox"}, {35003, "sNewGutStep"}, {35004, "sSimpleMsg"}, {35153, "sPlayerInfo"},
+      {35154, "gFormulaPara_Orlyx"}, {35159, "sMsg"}, {35170, "sPacketUnite"}, {35171, "sGSActiveObj"},
+      {35172, "sGSUpdateInfo"}, {35173, "sGSDisActiveObj"}, {35174, "sGSDestroyObj"}, {35177, "sMsgInfo"},
+      {35178, "sGSUpdateInfo"}, {35179, "sGmRightReturn"}, {35182, "sDanCmd"}, {35183, "sSpermCmd"},
+      {35184, "sResult"}, {35185, "sSysPrizeCmd"}, {35202, "sBuddy"}, {35203, "sBuddy"}, {35204, "sBuddy"},
+      {35205, "sOpenDiceRt"}, {35206, "sDoDiceRt"}, {35210, "sLineupUpdate"}, {35212, "sResult"},
+      {35215, "g_BattlePresentMng.m_FightBegin"}, {35216, "g_BattlePresentMng.m_FightInTotal"},
+      {35217, "sMissionList"}, {35218, "GetUI()->m_UIBattle.m_sBattlePrepareData"}, {35219, "sRandAward"},
+      {35221, "sOpenDlgRt"}, {35223, "sSelGroup"}, {35225, "sAttrAdd"},
+      {35226, "sAttrAdd"}, {35227, "sPrize"}, {35228, "sHavePrize"}, {35229, "sOpenDlgRt"},
+      {35231, "sAwardRst"}, {35232, "s_DeadWar_QueryBoardPrizeRt"}, {35254, "sChanelChat"},
+      {35302, "applyPanelItemReturn"}, {35303, "updatePanelItem"}, {35311, "sChangeItemPanelSize"},
+      {35330, "sRefineEquipRt"}, {35331, "sAskItemListRt"}, {35332, "sRefineEquipRt"}, {35333, "sUpStarRt"},
+      {35352, "sBaseTaskList"}, {35353, "sUpdateTask"}, {35354, "sBaseTask"}, {35358, "sNpcInfoList"},
+      {35367, "sBaseTask"}, {35368, "sGutTalkListInfo"}, {35369, "sNpcInfoList"}, {35370, "sNpcInfoList"},
+      {35371, "sTaskList"}, {35372, "sDayTaskCount"}, {35373, "sNpcInfolist"}, {35374, "sNpcInfoList"},
+      {35375, "sBigHeroInfo"}, {35376, "sUseExpItemRt"}, {35377, "sJingYingItemSel"}, {35712, "SystemMsg"},
+      {35721, "sCommonMsg"}, {35752, "sGS2CC_TxpReliveR"}, {35802, "sNormalShopTradeRet"},
+      {35803, "sNormalShopReq"}, {35913, "sEquipSmelt"}, {35991, "sActivityRewardPoint"}, {36012, "sBesetInfoRt"},
+      {36013, "sTakeOffRt"}, {36014, "sCarveRt"}, {36015, "sComposRt"}, {36024, "g_GameData.m_sCurSceneRule"},
+      {36025, "sGS_C_Chg_Ectype_Ping_State"}, {36063, "sJudgeRt"}, {36095, "sCommonMsg"},
+      {36231, "sFixTimeBulletinList"}, {36972, "sCompensateExp"}, {36981, "sRequestFosterConsume"},
+      {36982, "sRoleFosterAttr"}, {37003, "sJiangLiNumber"}, {37004, "sJiangLiList"}, {37005, "sJiangLiAward"},
+      {37012, "sZhaoCaiShenFu"}, {37013, "g_GameData.m_sVipInfo"}, {37014, "sInfo"},
+      {37015, "g_GameData.m_sVipTypeInitInfo"}, {37016, "sInfo"}, {37017, "sInfo"}, {37019, "sInfo"},
+      {37024, "sInfo"}, {37025, "sInfo"}, {37026, "gFormulaPara_Orlyx.m_WoInfo"}, {37027, "sInfo"},
+      {37028, "sKeeping_Init"}, {37029, "sKeeping_Open"}, {37032, "sRewardVigor"}, {37041, "sInfo"},
+      {37042, "sInfo"}, {37043, "sInfo"}, {37044, "sInfo"}, {37045, "sInfo"},
+      {37092, "g_GameData.m_sFuLiRewardInfoNewTotal"}, {37093, "sGodQianDaoAtrr"}, {37094, "sGodFuLiFlag"},
+      {37095, "sGodOnlineRewardAtrr"}, {37096, "sIncludeRt"}, {37097, "sGetNewRt"}, {37101, "sLittleHelperInfo"},
+      {37106, "sOpenBoxRt"}, {37110, "sVigorConsumeInfo"}, {37111, "sNewHandHelp"}, {37112, "sMenuOpenLevel"},
+      {37113, "g_GameData.m_sPointConsumeInfo"}, {37130, "sMsg"}, {37135, "sCurRefreshInfo"},
+      {37136, "g_GameData.m_sDynamicActivityPlayerDataMng"}, {37137, "sCurDoneInfo"}, {37138, "sCurRelativeCount"},
+      {37139, "sGetRewardNum"}, {37140, "g_GameData.m_sPlayerDynamicActivityCoff"}, {37141, "sCurDoneInfo"},
+      {37142, "sCurActivity"}, {37143, "sInfo"}, {37160, "sMsg"}, {37161, "sCookPillCmd"},
+      {37162, "sGetCookPillSystemVariableCmd"}, {37163, "sPlayerEventLogCmd"}, {37164, "sGetActivityInfoCmd"},
+      {37165, "sPlayerWishTreeInfoCmd"}, {37166, "sWishSeedInfoCmd"}, {37167, "sMallGoodsInfoCmd"},
+      {37168, "sHomePetSpeekCmd"}, {37169, "sHomePetRewardCmd"}, {37170, "sResponse"}, {37171, "response"},
+      {37181, "sRefreshNewNpcObj"}, {37182, "sRefreshNewPlayer"}, {37183, "sRefreshObjState"},
+      {37184, "sRefreshObjAttr"}, {37185, "sUseSkill"}, {37186, "sMoveInfo"}, {37188, "sDisappearNewPlayer"},
+      {37189, "sDisappearNewNpc"}, {37190, "sPlayerRelive"}, {37191, "sRefreshNewDropPackObj"},
+      {37192, "sDisappearNewDropPackObj"}, {37193, "sRefreshNewPlayerAttr"}, {37231, "sPlayerHitBossFrontList"},
+      {37232, "sHitBossSortInfo"}, {37233, "sSelfInfo"}, {37234, "sCreateEffectInfo"}, {37235, "sCurInfo"},
+      {37236, "sCurInfo"}, {37237, "g_GameData.m_sCurDoingNewAcivity"}, {45030, "sOrderNumRt"},
+      {45102, "sChanelChat"}, {45221, "sCS2CC_QueryRoleCreditBoardInfoRet"},
+  };
+  for (const auto& [id, label] : cases) {
+    testing::internal::CaptureStdout();
+    Dispatch(id, {0xFF});
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find(std::string("ReadFromSerializeBufferEx failed <") + label + ">"), std::string::npos)
+        << id << ": " << log;
+  }
 }
 
 }  // namespace
