@@ -177,12 +177,13 @@ void CSmNet::RecvThreadProc() {
     // Read up to a whole LPack: packets of up to 512 bytes are legal.
     const int want = static_cast<int>(MAX_LPACK_SIZE - data.RecvRemain);
     const int got = want > 0 ? m_Socket.Recv(data.data + data.RecvRemain, want, 0) : -1;
-    if (m_bStop) {
+    // A read that ends, also the one a Disconnect ends, says so first.
+    if (got <= 0) {
+      gx::GxLog("disconnect 1");
       SetNetCut(true);
       break;
     }
-    if (got <= 0) {
-      gx::GxLog("disconnect 1");
+    if (m_bStop) {
       SetNetCut(true);
       break;
     }

@@ -191,8 +191,11 @@ TEST(SmNet, DisconnectWakesTheThreadsAndCanRepeat) {
   EXPECT_TRUE(idle.IsNetCut());
 
   Connected c;
-  // The receive thread sits in a read: the server sends nothing.
+  // The receive thread sits in a read: the server sends nothing. The read
+  // the Disconnect ends is logged as any ended read.
+  testing::internal::CaptureStdout();
   c.net.Disconnect();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gx: disconnect 1\n");
   EXPECT_TRUE(c.net.IsNetCut());
   c.net.Disconnect();
   // The server sees the client's close.
