@@ -28,6 +28,7 @@ struct SGS2CC_GSActiveObj;
 struct SMapObject;
 struct SNewSync_Move;
 struct SNewSync_UseSkill;
+struct SObjUpdatePropMsgInfo;
 struct SReceiveCommandMsgInfo;
 struct SRefreshNewNpcObj;
 struct SRefreshNewObjAttr;
@@ -177,6 +178,8 @@ class CSmScene : public gx::GxLayer {
   // figure; a command goes to the figure of its object id, except that the
   // own player ignores the server's moves (kind 7): the client alone moves it.
   void OnActiveObj(const SGS2CC_GSActiveObj& record);
+  // A property update of an object: the client uses none of its data.
+  void OnUpdateObjProp(const SObjUpdatePropMsgInfo& record);
   bool AddActivePlayer(const SGS2CC_GSActiveObj& record);
   // A map NPC (by its refresh id) takes its object id, green name and
   // attribute-table id; false when none has the refresh id.
