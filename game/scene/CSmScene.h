@@ -132,17 +132,17 @@ class CSmScene : public gx::GxLayer {
   bool IsTouchDown() const { return m_bTouchDown; }
 
   // Walking: the own player walks 20 points below the person at once and
-  // the move is reported (not in a battle mission). True when reported.
+  // the move is reported (not in a battle mission): the report's result.
   bool WalkToPerson(CSmPerson* person);
   // Selects the first NPC of the attribute-table (or refresh) id and walks there.
   void GoToNpc(int attrId);
   void SelectNpcByRefreshID(uint32_t refreshId);
   // Reports a figure's move to a map point: as a new-sync move in field
   // combat, else as object command 112 (leaving a talk when the point is 120
-  // points or more from the talk person).
+  // points or more from the talk person). True, unless there is no figure.
   bool RequestMove(CSmPerson* person, const gx::GxPoint& mapPos);
-  // Sends an object command (30160); false when nothing was sent (no
-  // command, code 0, no acting figure, a code without a form).
+  // Sends an object command (30160); nothing goes for no command, code 0, no
+  // acting figure or a code without a form. True.
   bool SendGameCommand(const SDefaultCommand* command);
 
   // Interaction once the own player stops: the selected person next to it
