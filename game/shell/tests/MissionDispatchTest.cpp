@@ -345,21 +345,31 @@ TEST_F(MissionDispatch, TheStoryBeforeAMissionPlaysOverATint) {
   EXPECT_FALSE(m_pGame->GetScene()->GetBattleShowTip()->IsStartBannerPlaying());
 }
 
-// A ready map's dialogs: in battle the stage dialogs, the arena and the story
-// dialogue go; in town the stage dialogs go and a paused story goes on.
+// A ready map's dialogs: in town the stage dialogs go and a paused story goes
+// on, covering the main screen that showed before it; in battle the stage
+// dialogs, the arena and the story dialogue go.
 TEST_F(MissionDispatch, AReadyMapHidesTheStageDialogsAndPausesOrResumesTheStory) {
   CSmUIBase& root = m_pGame->GetUIRoot();
   CSmUIXMLBase* stages[] = {&root.m_UIMissionSelDlg, &root.m_UIActivityMissionDlg, &root.m_UIJingYingMissionSelDlg,
                             &root.m_UIGymkhana};
-  for (bool inBattle : {true, false}) {
+  for (bool inBattle : {false, true}) {
     for (CSmUIXMLBase* dialog : stages) dialog->CSmUIXMLBase::setVisible(true);
     SExcelGutTalkTableListInfo paused;
     paused.m_Lines.resize(2);
     root.m_UIGutTalk.SetTalkInfo(paused);
     root.m_UIGutTalk.setVisible(inBattle);
-    m_pGame->ResetMissionDialogs(inBattle);
+    if (inBattle) {
+      m_pGame->EnterMission(101, 0, true);
+      Load();
+      ASSERT_EQ(m_pGame->GetMissionID(), 101);
+      // The own figure went into the mission with the player.
+      m_pGame->GetScene()->UpdateScene(0.5f);
+    } else {
+      Ready();
+    }
     for (CSmUIXMLBase* dialog : stages) EXPECT_FALSE(dialog->isVisible()) << inBattle;
     EXPECT_EQ(root.m_UIGutTalk.isVisible(), !inBattle);
+    EXPECT_FALSE(root.m_UIMain.isVisible()) << inBattle;
   }
 }
 
