@@ -244,10 +244,10 @@ void CSmMissionScene::OnSelfPlayerEnter() {
 }
 
 void CSmMissionScene::OnBuildFinished() {
+  CSmScene::OnBuildFinished();
   // The story before a mission is the story dialogue's: without one the
   // scene is ready at once.
   CSmSceneHooks& hooks = GetSceneHooks();
-  hooks.SetLoadingProgress(100, true);
   if (!hooks.HasSceneStory()) {
     OnSceneReady();
     return;

@@ -603,10 +603,7 @@ void CSmScene::RemoveDeadPerson(CSmPerson* person) {
   if (person) person->removeFromParentAndCleanup(true);
 }
 
-void CSmScene::OnBuildFinished() {
-  GetSceneHooks().SetLoadingProgress(100, true);
-  GetSceneHooks().OnSceneBuilt();
-}
+void CSmScene::OnBuildFinished() { GetSceneHooks().SetLoadingProgress(100, true); }
 
 void CSmScene::onEnter() { GxLayer::onEnter(); }
 

@@ -299,7 +299,7 @@ TEST_F(SceneServerFiguresTest, TheOwnActivationPlacesTheOwnPlayerAndFinishesTheB
   EXPECT_EQ(m_Figures.m_Events, (std::vector<std::string>{"controls hidden"}));
   EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}}));
   Frames(30, 0.02);
-  EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}, {100, true}, {-1, true}}));
+  EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}, {100, true}}));
 }
 
 TEST_F(SceneServerFiguresTest, OnTheSoloMapTheOwnPlayerStandsInTheMiddle) {
