@@ -568,7 +568,9 @@ void CSmScene::OpenArenaDlg() { GetSceneHooks().OpenArenaDlg(); }
 void CSmScene::OnSelfPlayerEnter() {
   CSmSceneHooks& hooks = GetSceneHooks();
   hooks.ShowBattleControls(false);
-  if (hooks.GetMissionID() > 0 && hooks.GetMissionID() != hooks.GetGuideMissionID()) hooks.HideTutorialOverlay();
+  // The scene's own mission: the game layer takes the mission it enters as
+  // running only once its map is built.
+  if (IsBattleMission() && GetMissionID() != hooks.GetGuideMissionID()) hooks.HideTutorialOverlay();
 }
 
 void CSmScene::UpdateScene(float dt) {

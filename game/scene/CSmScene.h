@@ -164,6 +164,8 @@ class CSmScene : public gx::GxLayer {
   void UpdateNpcTaskSign(CSmPerson* npc, bool playEffect);
   void UpdateAllNpcTaskSigns();
   virtual bool IsBattleMission() const { return false; }
+  // The mission the scene runs; a plain map runs none (0).
+  virtual int GetMissionID() const { return 0; }
   // The battle tips' countdown ran out, or their kill goal was reached: a
   // mission scene ends its mission or lets it stop; a plain map has none.
   virtual void AbortMission() {}

@@ -388,6 +388,19 @@ TEST_F(MissionDispatch, EnteringAMissionLeavesTheStageDialogsToTheReadyMap) {
   for (size_t i = 0; i < std::size(dialogs); ++i) EXPECT_FALSE(dialogs[i]->isVisible()) << i;
 }
 
+// The own figure entering a battle mission's map hides the tutorial overlay,
+// unless the mission is the guide's.
+TEST_F(MissionDispatch, ABattleMissionOtherThanTheGuidesHidesTheTutorialOverlay) {
+  Watch(m_pGame->GetUIRoot().m_UINewHand, nullptr, "tutorial hidden");
+  for (int mission : {100, 101}) {
+    events.clear();
+    m_pGame->EnterMission(mission, 0, true);
+    Load();
+    ASSERT_EQ(m_pGame->GetMissionID(), mission);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorial hidden"), mission == 101 ? 1 : 0) << mission;
+  }
+}
+
 // Leaving the guide's mission lets the item pop-ups that waited for its fight
 // go; leaving another mission leaves them waiting.
 TEST_F(MissionDispatch, OnlyLeavingTheGuidesMissionEndsTheItemPopUpsWait) {
