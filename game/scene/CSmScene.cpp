@@ -440,6 +440,7 @@ void CSmScene::AttachSelfPlayer(CSmPerson* player, int where) {
     SBirthPointInfo birth;
     at = GetExcelBirthPointTable().GetBirthPointInfo(where, birth) ? GxPoint(birth.m_fX, birth.m_fY) : GxPoint(2, 2);
     player->SetPersonDir(1);
+    if (CSmBattleUnit* unit = player->AsBattleUnit()) unit->SetRoleBigState(BIG_STATE_NORMAL);
     player->SetEnableMove(false);
   }
   player->SetMapPos(at, true);

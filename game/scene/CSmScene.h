@@ -76,9 +76,10 @@ class CSmScene : public gx::GxLayer {
   // Resets and builds the map. An own player kept for a mission change is
   // attached again by the first build that succeeds.
   bool EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId);
-  // Adds the own player to the person layer at a birth point of the table
-  // (where < 0: where the game layer saved it), facing right and standing;
-  // the camera follows it and the build finishes on the next half second.
+  // Adds the own player to the person layer at a birth point of the table,
+  // facing right, standing and held still (where < 0: where the game layer
+  // saved it); the camera follows it and the build finishes on the next half
+  // second.
   void AttachSelfPlayer(CSmPerson* player, int where);
 
   void StartFight();

@@ -309,6 +309,19 @@ TEST_F(SceneServerFiguresTest, OnTheSoloMapTheOwnPlayerStandsInTheMiddle) {
   EXPECT_FLOAT_EQ(m_pMapScene->GetSelfPlayer()->GetMapPos().x, 986 / 128.0f);
 }
 
+// At a birth point (none in the table: (2, 2)) the own player stands,
+// facing right, whatever it did before.
+TEST_F(SceneServerFiguresTest, AtABirthPointTheOwnPlayerStandsUpFacingRight) {
+  CSmPlayer* self = CSmPlayer::create();
+  self->setTag(kSelf);
+  self->SetPersonDir(0);
+  self->SetRoleBigState(BIG_STATE_DEAD);
+  m_pMapScene->AttachSelfPlayer(self, 1);
+  EXPECT_EQ(self->GetRoleBigState(), BIG_STATE_NORMAL);
+  EXPECT_EQ(self->GetPersonDir(), 1);
+  EXPECT_FALSE(self->IsEnableMove());
+}
+
 TEST_F(SceneServerFiguresTest, PlayersEnteringFieldCombatStandOnTheMap) {
   m_pMapScene->AddNewPlayer(NewPlayer(51, 7001));
   m_pMapScene->AddNewPlayer(NewPlayer(51, 7002));  // the id is taken
