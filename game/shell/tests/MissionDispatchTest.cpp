@@ -137,7 +137,8 @@ TEST_F(MissionDispatch, KindsZeroAndTwoEnterTheirMissions) {
 
 // Kind 1 chooses the dead-war group of int 2 and enters the dead war of the
 // group's rolls (none rolled: mission 0, kind 3): the dead-war background
-// shows the battle, and the own figure leaves its last dead-war bonus behind.
+// shows the battle, and the own figure trades its last dead-war bonus for
+// the one its record now holds.
 TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
   Prepare(1, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);  // no own player: nothing
@@ -150,13 +151,15 @@ TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
   player->SetHp(100);
   player->ApplyDeadWarBonus();
   ASSERT_EQ(player->GetMaxHP(), 150);
+  group.m_Bonuses[0] = 10;
+  player->SetDeadWarSelGroup(group);
   Prepare(1, 2);
   EXPECT_EQ(player->GetDeadWarSelGroup().m_ChosenGroup, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), 0);
   EXPECT_EQ(m_pGame->GetMissionKind(), 3);
   EXPECT_TRUE(m_pGame->GetUIRoot().m_UIDeadWar_BgDlg.IsShowBattle());
-  EXPECT_EQ(player->GetHP(), 100);
-  EXPECT_EQ(player->GetMaxHP(), 100);
+  EXPECT_EQ(player->GetHP(), 110);
+  EXPECT_EQ(player->GetMaxHP(), 110);
 }
 
 // Kind 3, no kind, and kind 0 without a mission id only hide the waiting box.
