@@ -46,13 +46,13 @@ CAtEffectPlayer::~CAtEffectPlayer() {
 bool CAtEffectPlayer::Build(int effectId) {
   CAtEffectMng* store = GetEffectMng();
   if (m_bBuilt || !store) return false;
-  m_nEffectID = effectId;
   const SEffectElement* effect = store->GetEffect(effectId);
   if (!effect) return false;
   for (const SEffectPlistCtrl& part : effect->m_Parts) BuildPart(part);
   setPosition(m_tOrigin);
   schedule(gx::gxSelector(&CAtEffectPlayer::UpdateEffect));
   m_bBuilt = true;
+  m_nEffectID = effectId;
   m_fElapsed = 0;
   m_fStopNotBefore = 1.0f;
   Stop();

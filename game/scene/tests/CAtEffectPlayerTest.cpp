@@ -85,9 +85,11 @@ TEST_F(CAtEffectPlayerTest, BuildTwiceOrPlayUnbuiltFails) {
   CAtEffectPlayer* player = CAtEffectPlayer::create();
   m_pScene->addChild(player);
   EXPECT_FALSE(player->Play(0, false, 1));
-  EXPECT_FALSE(player->Build(11));  // unknown effect
+  EXPECT_FALSE(player->Build(11));  // unknown effect: no id kept
   EXPECT_FALSE(player->IsBuild());
+  EXPECT_EQ(player->GetEffectID(), -1);
   ASSERT_TRUE(player->Build(10));
+  EXPECT_EQ(player->GetEffectID(), 10);
   EXPECT_FALSE(player->Build(10));
   EXPECT_EQ(player->GetParts().size(), 1u);
   EXPECT_TRUE(player->Play(0, false, 1));
