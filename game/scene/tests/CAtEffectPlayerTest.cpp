@@ -131,6 +131,16 @@ TEST_F(CAtEffectPlayerTest, FadesByLifeAndFadeTimes) {
   EXPECT_FALSE(parts[0].m_pSprite->isVisible());
 }
 
+// A life of exactly a hundredth is neither one pass nor seconds: the part
+// never ends.
+TEST_F(CAtEffectPlayerTest, AFramePartOfAHundredthsLifeNeverEnds) {
+  CAtEffectPlayer* player = Built({Part(kFireSheet, 0, 0.01f)});
+  player->Play(0, false, 1);
+  for (int i = 0; i < 30; ++i) player->UpdateEffect(0.1f);
+  EXPECT_TRUE(player->GetParts()[0].m_pSprite->isVisible());
+  EXPECT_TRUE(player->IsPlay());
+}
+
 TEST_F(CAtEffectPlayerTest, DirectionZeroMirrorsOffsetsFlipsSpritesAndOnlyMovesParticles) {
   SEffectPlistCtrl frame = Part(kFireSheet, 0, -1);
   frame.m_nX = 20;
