@@ -503,8 +503,8 @@ void CSmScene::PlayScreenEffect(int effectId) {
   m_pScreenEffect->Build(effectId);
   const GxSize design = GxDirector::sharedDirector()->getWinSize();
   m_pScreenEffect->setPosition(design.width / 2, design.height / 2 + 10);
-  GetSceneHooks().AddToUIRoot(m_pScreenEffect, 11200);
   m_pScreenEffect->Play(11200, true, 1);
+  GetSceneHooks().AddToUIRoot(m_pScreenEffect, 11200);
 }
 
 void CSmScene::StopScreenEffect() {
