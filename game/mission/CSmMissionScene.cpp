@@ -244,10 +244,10 @@ void CSmMissionScene::OnSelfPlayerEnter() {
 }
 
 void CSmMissionScene::OnBuildFinished() {
+  CSmScene::OnBuildFinished();
   // The story before a mission is the story dialogue's: without one the
   // scene is ready at once.
   CSmSceneHooks& hooks = GetSceneHooks();
-  hooks.SetLoadingProgress(100, true);
   if (!hooks.HasSceneStory()) {
     OnSceneReady();
     return;
@@ -276,15 +276,20 @@ void CSmMissionScene::StartMission() {
 
 void CSmMissionScene::ResetSceneDialogs() {
   CSmSceneHooks& hooks = GetSceneHooks();
-  const bool battle = IsBattleMission() || m_bNewSync;
-  hooks.ResetMissionDialogs(battle);
-  if (battle) {
+  hooks.HideMissionEndDialogs();
+  if (IsBattleMission() || m_bNewSync) {
     if (!m_bNewSync) hooks.ShowBattleControls(false);
+    hooks.HideStageDialogs();
     hooks.ShowMainScreen(false);
+    hooks.HideStoryDialogue();
   } else {
     hooks.ShowBattleControls(false);
+    hooks.HideStageDialogs();
+    // The main screen shows before a paused story resumes, which covers it.
     if (m_nMapID != kSoloMap) hooks.ShowMainScreen(true);
+    hooks.ResumeStoryDialogue();
   }
+  hooks.HideBigHeroDlg();
   hooks.ShowNoticeBars(m_nMapID != kSoloMap);
   if (IsPVPMission() && m_byExitKind != kNoExit) {
     hooks.OpenExitDialog(m_byExitKind);

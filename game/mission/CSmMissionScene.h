@@ -107,7 +107,7 @@ class CSmMissionScene : public CSmScene {
   bool IsEntrtmDeadWar() const { return m_byMissionType == 5; }
   bool IsDeadWar() const { return m_byMissionType >= 3 && m_byMissionType <= 5; }
 
-  int GetMissionID() const { return m_nMissionID; }
+  int GetMissionID() const override { return m_nMissionID; }
   uint8_t GetMissionType() const { return m_byMissionType; }
   int GetStage() const { return m_nStage; }
   int GetMissionState() const { return m_nState; }

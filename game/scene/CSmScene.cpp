@@ -440,6 +440,7 @@ void CSmScene::AttachSelfPlayer(CSmPerson* player, int where) {
     SBirthPointInfo birth;
     at = GetExcelBirthPointTable().GetBirthPointInfo(where, birth) ? GxPoint(birth.m_fX, birth.m_fY) : GxPoint(2, 2);
     player->SetPersonDir(1);
+    if (CSmBattleUnit* unit = player->AsBattleUnit()) unit->SetRoleBigState(BIG_STATE_NORMAL);
     player->SetEnableMove(false);
   }
   player->SetMapPos(at, true);
@@ -502,8 +503,8 @@ void CSmScene::PlayScreenEffect(int effectId) {
   m_pScreenEffect->Build(effectId);
   const GxSize design = GxDirector::sharedDirector()->getWinSize();
   m_pScreenEffect->setPosition(design.width / 2, design.height / 2 + 10);
-  GetSceneHooks().AddToUIRoot(m_pScreenEffect, 11200);
   m_pScreenEffect->Play(11200, true, 1);
+  GetSceneHooks().AddToUIRoot(m_pScreenEffect, 11200);
 }
 
 void CSmScene::StopScreenEffect() {
@@ -568,7 +569,9 @@ void CSmScene::OpenArenaDlg() { GetSceneHooks().OpenArenaDlg(); }
 void CSmScene::OnSelfPlayerEnter() {
   CSmSceneHooks& hooks = GetSceneHooks();
   hooks.ShowBattleControls(false);
-  if (hooks.GetMissionID() > 0 && hooks.GetMissionID() != hooks.GetGuideMissionID()) hooks.HideTutorialOverlay();
+  // The scene's own mission: the game layer takes the mission it enters as
+  // running only once its map is built.
+  if (IsBattleMission() && GetMissionID() != hooks.GetGuideMissionID()) hooks.HideTutorialOverlay();
 }
 
 void CSmScene::UpdateScene(float dt) {
@@ -603,10 +606,7 @@ void CSmScene::RemoveDeadPerson(CSmPerson* person) {
   if (person) person->removeFromParentAndCleanup(true);
 }
 
-void CSmScene::OnBuildFinished() {
-  GetSceneHooks().SetLoadingProgress(100, true);
-  GetSceneHooks().OnSceneBuilt();
-}
+void CSmScene::OnBuildFinished() { GetSceneHooks().SetLoadingProgress(100, true); }
 
 void CSmScene::onEnter() { GxLayer::onEnter(); }
 

@@ -28,6 +28,7 @@ struct SGS2CC_GSActiveObj;
 struct SMapObject;
 struct SNewSync_Move;
 struct SNewSync_UseSkill;
+struct SObjUpdatePropMsgInfo;
 struct SReceiveCommandMsgInfo;
 struct SRefreshNewNpcObj;
 struct SRefreshNewObjAttr;
@@ -78,9 +79,10 @@ class CSmScene : public gx::GxLayer {
   // Resets and builds the map. An own player kept for a mission change is
   // attached again by the first build that succeeds.
   bool EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId);
-  // Adds the own player to the person layer at a birth point of the table
-  // (where < 0: where the game layer saved it), facing right and standing;
-  // the camera follows it and the build finishes on the next half second.
+  // Adds the own player to the person layer at a birth point of the table,
+  // facing right, standing and held still (where < 0: where the game layer
+  // saved it); the camera follows it and the build finishes on the next half
+  // second.
   void AttachSelfPlayer(CSmPerson* player, int where);
 
   void StartFight();
@@ -134,17 +136,17 @@ class CSmScene : public gx::GxLayer {
   bool IsTouchDown() const { return m_bTouchDown; }
 
   // Walking: the own player walks 20 points below the person at once and
-  // the move is reported (not in a battle mission). True when reported.
+  // the move is reported (not in a battle mission): the report's result.
   bool WalkToPerson(CSmPerson* person);
   // Selects the first NPC of the attribute-table (or refresh) id and walks there.
   void GoToNpc(int attrId);
   void SelectNpcByRefreshID(uint32_t refreshId);
   // Reports a figure's move to a map point: as a new-sync move in field
   // combat, else as object command 112 (leaving a talk when the point is 120
-  // points or more from the talk person).
+  // points or more from the talk person). True, unless there is no figure.
   bool RequestMove(CSmPerson* person, const gx::GxPoint& mapPos);
-  // Sends an object command (30160); false when nothing was sent (no
-  // command, code 0, no acting figure, a code without a form).
+  // Sends an object command (30160); nothing goes for no command, code 0, no
+  // acting figure or a code without a form. True.
   bool SendGameCommand(const SDefaultCommand* command);
 
   // Interaction once the own player stops: the selected person next to it
@@ -166,6 +168,8 @@ class CSmScene : public gx::GxLayer {
   void UpdateNpcTaskSign(CSmPerson* npc, bool playEffect);
   void UpdateAllNpcTaskSigns();
   virtual bool IsBattleMission() const { return false; }
+  // The mission the scene runs; a plain map runs none (0).
+  virtual int GetMissionID() const { return 0; }
   // The battle tips' countdown ran out, or their kill goal was reached: a
   // mission scene ends its mission or lets it stop; a plain map has none.
   virtual void AbortMission() {}
@@ -180,6 +184,8 @@ class CSmScene : public gx::GxLayer {
   // figure; a command goes to the figure of its object id, except that the
   // own player ignores the server's moves (kind 7): the client alone moves it.
   void OnActiveObj(const SGS2CC_GSActiveObj& record);
+  // A property update of an object: the client uses none of its data.
+  void OnUpdateObjProp(const SObjUpdatePropMsgInfo& record);
   bool AddActivePlayer(const SGS2CC_GSActiveObj& record);
   // A map NPC (by its refresh id) takes its object id, green name and
   // attribute-table id; false when none has the refresh id.

@@ -46,7 +46,11 @@ class CNoGameLayerHooks final : public CSmSceneHooks {
   const std::vector<SActBuddyInfo>* GetPvpLineUp() override { return nullptr; }
   bool HasSceneStory() override { return false; }
   void StartSceneStory(gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onDone*/) override {}
-  void ResetMissionDialogs(bool /*inBattle*/) override {}
+  void HideMissionEndDialogs() override {}
+  void HideStageDialogs() override {}
+  void HideStoryDialogue() override {}
+  void ResumeStoryDialogue() override {}
+  void HideBigHeroDlg() override {}
   void ShowNoticeBars(bool /*show*/) override {}
   void OpenExitDialog(uint8_t /*kind*/) override {}
   void RefreshEquipPanel() override {}

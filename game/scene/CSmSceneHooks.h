@@ -107,11 +107,15 @@ class CSmSceneHooks {
   // plays it, calling the target's callback when it ends.
   virtual bool HasSceneStory() = 0;
   virtual void StartSceneStory(gx::GxObject* target, gx::SEL_CALLFUNC onDone) = 0;
-  // A map is ready: the dungeon-end and card-flip dialogs hide; in battle
-  // the stage, activity-stage, elite-stage and arena dialogs and the story
-  // dialogue hide too, outside battle the stage dialogs hide and the story
-  // dialogue resumes; the big-hero dialog hides.
-  virtual void ResetMissionDialogs(bool inBattle) = 0;
+  // A map is ready (the mission scene calls these in its order): the
+  // dungeon-end and card-flip dialogs hide; the stage, activity-stage,
+  // elite-stage and arena dialogs hide; the story dialogue hides, or resumes
+  // the story it paused; the big-hero dialog hides.
+  virtual void HideMissionEndDialogs() = 0;
+  virtual void HideStageDialogs() = 0;
+  virtual void HideStoryDialogue() = 0;
+  virtual void ResumeStoryDialogue() = 0;
+  virtual void HideBigHeroDlg() = 0;
   // The centre notice and message bars.
   virtual void ShowNoticeBars(bool show) = 0;
   // After a PVP fight: the dialog of the exit kind (0 equipment strengthening,

@@ -68,6 +68,8 @@ void CSmScene::OnActiveObj(const SGS2CC_GSActiveObj& record) {
   }
 }
 
+void CSmScene::OnUpdateObjProp(const SObjUpdatePropMsgInfo& /*record*/) {}
+
 bool CSmScene::ActivateMapNpc(const SGS2CC_GSActiveObj& record) {
   if (!m_bBuilt) return false;
   auto* npc = dynamic_cast<CSmNpc*>(FindNpcByRefreshID(record.m_SecondID));

@@ -106,16 +106,16 @@ bool CSmScene::RequestMove(CSmPerson* person, const gx::GxPoint& mapPos) {
     move.m_ObjID = person->GetCRID();
     move.m_TargetX = mapPos.x;
     move.m_TargetY = mapPos.y;
-    return SendMsgClientToGameServer(NMSG_C_GS_SYNC_Move, move, false);
+    SendMsgClientToGameServer(NMSG_C_GS_SYNC_Move, move, false);
+    return true;
   }
   return SendGameCommand(&command);
 }
 
 bool CSmScene::SendGameCommand(const SDefaultCommand* command) {
-  if (!command) return false;
+  if (!command) return true;
   SCC2GS_GSObjectCmd message;
-  // Code 0, no acting figure and codes without a form send nothing; neither
-  // does a game connection that cannot be reached.
-  if (!message.PackCommand(*command)) return false;
-  return SendMsgClientToGameServer(NMSG_C_GS_SCENE_ObjectCmd, message, false);
+  // Code 0, no acting figure and codes without a form send nothing.
+  if (message.PackCommand(*command)) SendMsgClientToGameServer(NMSG_C_GS_SCENE_ObjectCmd, message, false);
+  return true;
 }

@@ -217,7 +217,11 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // A map is ready: the dungeon-end, card-flip, stage, activity-stage,
   // elite-stage and arena dialogs hide; in battle the story dialogue hides,
   // outside it a paused story goes on; a shown big-hero dialog closes.
-  void ResetMissionDialogs(bool inBattle) override;
+  void HideMissionEndDialogs() override;
+  void HideStageDialogs() override;
+  void HideStoryDialogue() override;
+  void ResumeStoryDialogue() override;
+  void HideBigHeroDlg() override;
   // After a PVP fight: 0 equipment strengthening (first tab), 1 skill
   // learning (first page), 2 soul-card summoning, 4 the arena; others none.
   void OpenExitDialog(uint8_t kind) override;

@@ -90,7 +90,7 @@ struct SSceneRoute {
 
 const SSceneRoute kSceneRoutes[] = {
     {NMSG_GS_C_SCENE_ActiveObj, "sGSActiveObj", &Route<SGS2CC_GSActiveObj, &CSmScene::OnActiveObj>},
-    {NMSG_GS_C_SCENE_UpdateObjProp, "sGSUpdateInfo", &Drop<SObjUpdatePropMsgInfo>},
+    {NMSG_GS_C_SCENE_UpdateObjProp, "sGSUpdateInfo", &Route<SObjUpdatePropMsgInfo, &CSmScene::OnUpdateObjProp>},
     {NMSG_GS_C_SCENE_UpdateObjPropIgnored, "sGSUpdateInfo", &Drop<SObjUpdatePropMsgInfo>},
     {NMSG_GS_C_SCENE_DynamicSceneShowRule, "g_GameData.m_sCurSceneRule", &KeepSceneRule},
     {NMSG_GS_C_SCENE_ChgEctypePingState, "sGS_C_Chg_Ectype_Ping_State", &Drop<S_GS_C_Chg_Ectype_Ping_State>},

@@ -35,18 +35,23 @@ void CSmGameLayer::ShowBattleControls(bool show) {
   hud->InitBigHeroSkill();
 }
 
-// Field combat takes the whole screen: the feature dialogs close and the
-// main screen and its top bar give way to the HUD; the notice bars stay.
+// Field combat takes the whole screen: the feature dialogs (the stage and
+// arena dialogs among them) close; the main screen, its top bar, the story
+// dialogue and the chat input give way to the HUD; the notice bars show.
 void CSmGameLayer::ShowFieldCombatScreen() {
   m_Screens.CloseAllDlgs();
   ShowMainScreen(false);
+  CSmUIBase& root = GetUIRoot();
+  root.m_UIGutTalk.setVisible(false);
+  root.m_UIChatDlg.setVisible(false);
   ShowNoticeBars(true);
-  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(true);
 }
 
 void CSmGameLayer::OnSelfPlayerRelived() {
-  GetUIRoot().m_UIMessageBoxAskRelive.setVisible(false);
-  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(true);
+  CSmUIBase& root = GetUIRoot();
+  if (CBattleControlDlg* hud = BuiltHud(root)) hud->setVisible(true);
+  root.m_BattleControlDlg_2.setVisible(true);
+  root.m_UIMessageBoxAskRelive.setVisible(false);
 }
 
 // In new-sync mode the game server works out every hit, so a server HP

@@ -15,22 +15,29 @@ constexpr int kOpponentValue = 2;
 
 }  // namespace
 
-void CSmGameLayer::ResetMissionDialogs(bool inBattle) {
+void CSmGameLayer::HideMissionEndDialogs() {
   CSmUIBase& root = GetUIRoot();
   root.m_FuBenJieShuDlg.setVisible(false);
   root.m_BattleRandAwardDlg.setVisible(false);
+}
+
+void CSmGameLayer::HideStageDialogs() {
+  CSmUIBase& root = GetUIRoot();
   root.m_UIMissionSelDlg.setVisible(false);
   root.m_UIActivityMissionDlg.setVisible(false);
   root.m_UIJingYingMissionSelDlg.setVisible(false);
   root.m_UIGymkhana.setVisible(false);
-  if (inBattle) {
-    root.m_UIGutTalk.setVisible(false);
-  } else {
-    // A story paused by the fight goes on in town.
-    root.m_UIGutTalk.StartTalk(nullptr, nullptr);
-  }
+}
+
+void CSmGameLayer::HideStoryDialogue() { GetUIRoot().m_UIGutTalk.setVisible(false); }
+
+// A story paused by the fight goes on in town.
+void CSmGameLayer::ResumeStoryDialogue() { GetUIRoot().m_UIGutTalk.StartTalk(nullptr, nullptr); }
+
+void CSmGameLayer::HideBigHeroDlg() {
   // Closing the big-hero dialog takes the common background away: only a
   // shown one closes.
+  CSmUIBase& root = GetUIRoot();
   if (root.m_UIBigHeroDlg.isVisible()) root.m_UIBigHeroDlg.ShowDlg(false);
 }
 
@@ -73,10 +80,13 @@ bool CSmGameLayer::HasSceneStory() {
   return !talks.empty() && talks.front().m_Byte == kMissionStoryKind;
 }
 
+// The first story is given to the dialogue and started, then dropped.
 void CSmGameLayer::StartSceneStory(gx::GxObject* target, gx::SEL_CALLFUNC onDone) {
-  SExcelGutTalkTableListInfo talk;
-  if (!HasSceneStory() || !GetCorrespondControlMng().TakeFirstGutTalk(talk)) return;
+  if (!HasSceneStory()) return;
+  SCorrespondControlMng& stories = GetCorrespondControlMng();
   CSmUIGutTalk& dialogue = GetUIRoot().m_UIGutTalk;
-  dialogue.SetTalkInfo(talk);
+  dialogue.SetTalkInfo(stories.GetGutTalks().front());
   dialogue.StartTalk(target, onDone);
+  SExcelGutTalkTableListInfo started;
+  stories.TakeFirstGutTalk(started);
 }

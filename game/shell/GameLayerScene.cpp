@@ -154,8 +154,9 @@ void CSmGameLayer::EnterMission(int missionId, uint8_t kind, bool force) {
       m_nSavedMapID = m_pScene->GetMapID();
     }
   } else {
-    // A dead-war run starts from the figure's own attributes.
-    if (auto* self = dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer())) self->RemoveDeadWarBonus();
+    // A dead-war run's fighter wears the bonus of its record, the last one
+    // taken off first.
+    if (auto* self = dynamic_cast<CSmPlayer*>(m_pScene->GetSelfPlayer())) self->ApplyDeadWarBonus();
     if (!IsDeadWarKind(m_byMissionKind)) m_nSavedMapID = m_pScene->GetMapID();
   }
   m_nEnterMissionID = missionId;

@@ -65,6 +65,11 @@ TEST_F(MissionMonstersTest, RowsExpandByTheirCounts) {
 // (a monster without an attribute row takes none) and the three effects
 // every mission fights with, until the scene is reset.
 TEST_F(MissionMonstersTest, TheMissionKeepsItsFiguresAndEffectsLoadedUntilTheSceneIsReset) {
+  SEffectPlistCtrl part;
+  part.m_nPlistID = 1;
+  WriteEffects(m_Bundle, {{1, "spark.plist"}}, {{36, {part}}, {44, {part}}, {56, {part}}});
+  m_pStore = std::make_unique<CAtEffectMng>();
+  ASSERT_TRUE(m_pStore->Load());
   // The bandit and the chief share shape 31; monster 502 takes shape 32.
   Load(GetMonsterAttrTable(), "MonsterAttr.txt",
        {TableRow(17, {{0, "500"}, {1, "9"}, {2, "bandit"}, {5, "3"}, {12, "31"}}),

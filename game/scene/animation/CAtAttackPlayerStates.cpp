@@ -66,10 +66,7 @@ void CAtAttackPlayer::UpdateFade(float dt) {
   m_fFadeRemaining -= dt;
   unsigned char opacity = 255;
   if (m_fFadeRemaining <= 0) {
-    const bool fadedOut = m_nFadeMode == kFadingOut;
-    m_nFadeMode = 0;
-    m_fFadeRemaining = 0;
-    if (fadedOut) {
+    if (m_nFadeMode == kFadingOut) {
       opacity = 0;
       if (m_pFadeCallback && m_pFadeTarget) {
         // The callback may take the figure, and this player with it, off the
@@ -81,6 +78,10 @@ void CAtAttackPlayer::UpdateFade(float dt) {
         (m_pFadeTarget->*m_pFadeCallback)();
       }
     }
+    // The state ends after the callback: a fade or highlight it asked for
+    // ends with it.
+    m_nFadeMode = 0;
+    m_fFadeRemaining = 0;
   }
   if (m_nFadeMode == kFadingOut) {
     opacity = static_cast<unsigned char>(static_cast<int>(m_fFadeRemaining * 255 / m_fFadeTotal));

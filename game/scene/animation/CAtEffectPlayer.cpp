@@ -46,13 +46,13 @@ CAtEffectPlayer::~CAtEffectPlayer() {
 bool CAtEffectPlayer::Build(int effectId) {
   CAtEffectMng* store = GetEffectMng();
   if (m_bBuilt || !store) return false;
-  m_nEffectID = effectId;
   const SEffectElement* effect = store->GetEffect(effectId);
   if (!effect) return false;
   for (const SEffectPlistCtrl& part : effect->m_Parts) BuildPart(part);
   setPosition(m_tOrigin);
   schedule(gx::gxSelector(&CAtEffectPlayer::UpdateEffect));
   m_bBuilt = true;
+  m_nEffectID = effectId;
   m_fElapsed = 0;
   m_fStopNotBefore = 1.0f;
   Stop();
@@ -202,7 +202,7 @@ bool CAtEffectPlayer::UpdatePart(SEffectyPlayCtrl& part) {
   }
   if (!part.m_pSprite || !part.m_pCtrl) return true;
   const float life = part.m_fLifeTime;
-  const bool ended = (life >= kLifeEpsilon && life < t) || (LifeIsOnePass(life) && part.m_pCtrl->isDoneOnce());
+  const bool ended = (life > kLifeEpsilon && life < t) || (LifeIsOnePass(life) && part.m_pCtrl->isDoneOnce());
   if (ended) {
     part.m_pSprite->setVisible(false);
     return true;
@@ -212,7 +212,7 @@ bool CAtEffectPlayer::UpdatePart(SEffectyPlayCtrl& part) {
   if (part.m_fFadeInTime <= 0 && part.m_fFadeOutTime <= 0 && part.m_nAdditive < 1) return false;
   const float pass = part.m_pCtrl->getInnerAction()->getDuration();
   unsigned char opacity = 255;
-  if (life >= kLifeEpsilon && life - t < part.m_fFadeOutTime)
+  if (life > kLifeEpsilon && life - t < part.m_fFadeOutTime)
     opacity = Opacity((life - t) * 255.0 / part.m_fFadeOutTime);
   else if (LifeIsOnePass(life) && pass - t < part.m_fFadeOutTime)
     opacity = Opacity((pass - t) * 255.0 / part.m_fFadeOutTime);

@@ -31,7 +31,7 @@ class CAtEffectPlayer : public gx::GxLayer {
   void Stop();
   bool IsBuild() const { return m_bBuilt; }
   bool IsPlay() const { return m_bPlaying; }
-  // The effect the last Build asked for, found in the store or not; -1 before.
+  // The effect of the last Build that found it in the store; -1 before.
   int GetEffectID() const { return m_nEffectID; }
   bool HasParticleParts() const;
   // From now on a clean-up keeps the built parts and their frame controls

@@ -80,9 +80,6 @@ class CSmPlayer : public CSmBattleUnit {
   static std::string GetDeadWarGroupImage(int group);
   float GetDeadWarFactor() const;
   void ApplyDeadWarBonus();
-  // Takes the bonus last applied off again (each value at least 1); nothing
-  // when none is on.
-  void RemoveDeadWarBonus();
   // The bonus last applied: key 0 HP, 1 attack, 2 defence.
   const std::map<int, int>& GetDeadWarBonus() const { return m_DeadWarBonus; }
 

@@ -88,14 +88,3 @@ void CSmPlayer::ApplyDeadWarBonus() {
   m_DeadWarBonus = {{0, hp}, {1, attack}, {2, defence}};
   m_bDeadWarBonusApplied = true;
 }
-
-void CSmPlayer::RemoveDeadWarBonus() {
-  if (!m_bDeadWarBonusApplied) return;
-  m_RoleData.SetHp(std::max(1, m_RoleData.GetHP() - m_DeadWarBonus[0]));
-  m_RoleData.SetMaxHP(std::max(1, m_RoleData.GetMaxHP() - m_DeadWarBonus[0]));
-  m_RoleData.SetAttack(std::max(1, m_RoleData.GetAttack() - m_DeadWarBonus[1]));
-  m_RoleData.SetDefence(std::max(1, m_RoleData.GetDefence() - m_DeadWarBonus[2]));
-  // Taken off once: a later bonus does not take it off again.
-  m_DeadWarBonus = {{0, 0}, {1, 0}, {2, 0}};
-  m_bDeadWarBonusApplied = false;
-}

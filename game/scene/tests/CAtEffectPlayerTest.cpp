@@ -85,9 +85,11 @@ TEST_F(CAtEffectPlayerTest, BuildTwiceOrPlayUnbuiltFails) {
   CAtEffectPlayer* player = CAtEffectPlayer::create();
   m_pScene->addChild(player);
   EXPECT_FALSE(player->Play(0, false, 1));
-  EXPECT_FALSE(player->Build(11));  // unknown effect
+  EXPECT_FALSE(player->Build(11));  // unknown effect: no id kept
   EXPECT_FALSE(player->IsBuild());
+  EXPECT_EQ(player->GetEffectID(), -1);
   ASSERT_TRUE(player->Build(10));
+  EXPECT_EQ(player->GetEffectID(), 10);
   EXPECT_FALSE(player->Build(10));
   EXPECT_EQ(player->GetParts().size(), 1u);
   EXPECT_TRUE(player->Play(0, false, 1));
@@ -127,6 +129,16 @@ TEST_F(CAtEffectPlayerTest, FadesByLifeAndFadeTimes) {
   EXPECT_EQ(parts[1].m_pSprite->getOpacity(), 255);
   player->UpdateEffect(0.3f);  // past the life: ended and hidden
   EXPECT_FALSE(parts[0].m_pSprite->isVisible());
+}
+
+// A life of exactly a hundredth is neither one pass nor seconds: the part
+// never ends.
+TEST_F(CAtEffectPlayerTest, AFramePartOfAHundredthsLifeNeverEnds) {
+  CAtEffectPlayer* player = Built({Part(kFireSheet, 0, 0.01f)});
+  player->Play(0, false, 1);
+  for (int i = 0; i < 30; ++i) player->UpdateEffect(0.1f);
+  EXPECT_TRUE(player->GetParts()[0].m_pSprite->isVisible());
+  EXPECT_TRUE(player->IsPlay());
 }
 
 TEST_F(CAtEffectPlayerTest, DirectionZeroMirrorsOffsetsFlipsSpritesAndOnlyMovesParticles) {

@@ -16,12 +16,11 @@ class CLoadingDouble : public CSilentSceneHooks {
   void SetLoadingProgress(int percent, bool hide) override { m_Calls.push_back({percent, hide}); }
   void UpdateSkillBullets(SCENE_ID scene, float) override { m_Bullets.push_back("update " + Text(scene)); }
   void ClearSkillBullets(SCENE_ID scene) override { m_Bullets.push_back("clear " + Text(scene)); }
-  void OnSceneBuilt() override { m_Calls.push_back({-1, true}); }
   void ClearAutoWalk() override { ++m_nWalksEnded; }
   static std::string Text(SCENE_ID scene) {
     return std::to_string(scene.m_MapID) + "/" + std::to_string(scene.m_CopyNumber);
   }
-  std::vector<std::pair<int, bool>> m_Calls;  // loading progress; (-1, true) the build reported
+  std::vector<std::pair<int, bool>> m_Calls;  // loading progress
   std::vector<std::string> m_Bullets;
   int m_nWalksEnded = 0;
 };

@@ -96,12 +96,11 @@ TEST_F(SceneFiguresTest, BuildFinishesOnceOnTheFirstHalfSecondAfterTheOwnPlayerS
   Frames(20, 0.02);  // 0.4 s
   EXPECT_EQ(m_Hooks.m_Calls.size(), 1u);
   Frames(10, 0.02);
-  // The loading screen goes, then the game layer learns that the map is ready.
-  ASSERT_EQ(m_Hooks.m_Calls.size(), 3u);
+  // The loading screen goes.
+  ASSERT_EQ(m_Hooks.m_Calls.size(), 2u);
   EXPECT_EQ(m_Hooks.m_Calls[1], std::make_pair(100, true));
-  EXPECT_EQ(m_Hooks.m_Calls[2], std::make_pair(-1, true));
   Frames(100, 0.02);
-  EXPECT_EQ(m_Hooks.m_Calls.size(), 3u);
+  EXPECT_EQ(m_Hooks.m_Calls.size(), 2u);
 }
 
 TEST_F(SceneFiguresTest, OnlyTheOwnPlayersMoveEndEndsTheWalkToAnNpc) {

@@ -299,7 +299,7 @@ TEST_F(SceneServerFiguresTest, TheOwnActivationPlacesTheOwnPlayerAndFinishesTheB
   EXPECT_EQ(m_Figures.m_Events, (std::vector<std::string>{"controls hidden"}));
   EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}}));
   Frames(30, 0.02);
-  EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}, {100, true}, {-1, true}}));
+  EXPECT_EQ(m_Figures.m_Calls, (std::vector<std::pair<int, bool>>{{100, false}, {100, true}}));
 }
 
 TEST_F(SceneServerFiguresTest, OnTheSoloMapTheOwnPlayerStandsInTheMiddle) {
@@ -307,6 +307,19 @@ TEST_F(SceneServerFiguresTest, OnTheSoloMapTheOwnPlayerStandsInTheMiddle) {
   m_pMapScene->OnActiveObj(Activation(kSelf, kOwnGID, 1, 2));
   // The walking rectangle is (38, 0, 1972, 640): its middle is 986 points.
   EXPECT_FLOAT_EQ(m_pMapScene->GetSelfPlayer()->GetMapPos().x, 986 / 128.0f);
+}
+
+// At a birth point (none in the table: (2, 2)) the own player stands,
+// facing right, whatever it did before.
+TEST_F(SceneServerFiguresTest, AtABirthPointTheOwnPlayerStandsUpFacingRight) {
+  CSmPlayer* self = CSmPlayer::create();
+  self->setTag(kSelf);
+  self->SetPersonDir(0);
+  self->SetRoleBigState(BIG_STATE_DEAD);
+  m_pMapScene->AttachSelfPlayer(self, 1);
+  EXPECT_EQ(self->GetRoleBigState(), BIG_STATE_NORMAL);
+  EXPECT_EQ(self->GetPersonDir(), 1);
+  EXPECT_FALSE(self->IsEnableMove());
 }
 
 TEST_F(SceneServerFiguresTest, PlayersEnteringFieldCombatStandOnTheMap) {

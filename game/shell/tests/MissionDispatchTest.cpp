@@ -137,7 +137,8 @@ TEST_F(MissionDispatch, KindsZeroAndTwoEnterTheirMissions) {
 
 // Kind 1 chooses the dead-war group of int 2 and enters the dead war of the
 // group's rolls (none rolled: mission 0, kind 3): the dead-war background
-// shows the battle, and the own figure leaves its last dead-war bonus behind.
+// shows the battle, and the own figure trades its last dead-war bonus for
+// the one its record now holds.
 TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
   Prepare(1, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), -1);  // no own player: nothing
@@ -150,13 +151,15 @@ TEST_F(MissionDispatch, KindOneEntersTheDeadWarOfTheChosenGroup) {
   player->SetHp(100);
   player->ApplyDeadWarBonus();
   ASSERT_EQ(player->GetMaxHP(), 150);
+  group.m_Bonuses[0] = 10;
+  player->SetDeadWarSelGroup(group);
   Prepare(1, 2);
   EXPECT_EQ(player->GetDeadWarSelGroup().m_ChosenGroup, 2);
   EXPECT_EQ(m_pGame->GetEnterMissionID(), 0);
   EXPECT_EQ(m_pGame->GetMissionKind(), 3);
   EXPECT_TRUE(m_pGame->GetUIRoot().m_UIDeadWar_BgDlg.IsShowBattle());
-  EXPECT_EQ(player->GetHP(), 100);
-  EXPECT_EQ(player->GetMaxHP(), 100);
+  EXPECT_EQ(player->GetHP(), 110);
+  EXPECT_EQ(player->GetMaxHP(), 110);
 }
 
 // Kind 3, no kind, and kind 0 without a mission id only hide the waiting box.
@@ -345,21 +348,31 @@ TEST_F(MissionDispatch, TheStoryBeforeAMissionPlaysOverATint) {
   EXPECT_FALSE(m_pGame->GetScene()->GetBattleShowTip()->IsStartBannerPlaying());
 }
 
-// A ready map's dialogs: in battle the stage dialogs, the arena and the story
-// dialogue go; in town the stage dialogs go and a paused story goes on.
+// A ready map's dialogs: in town the stage dialogs go and a paused story goes
+// on, covering the main screen that showed before it; in battle the stage
+// dialogs, the arena and the story dialogue go.
 TEST_F(MissionDispatch, AReadyMapHidesTheStageDialogsAndPausesOrResumesTheStory) {
   CSmUIBase& root = m_pGame->GetUIRoot();
   CSmUIXMLBase* stages[] = {&root.m_UIMissionSelDlg, &root.m_UIActivityMissionDlg, &root.m_UIJingYingMissionSelDlg,
                             &root.m_UIGymkhana};
-  for (bool inBattle : {true, false}) {
+  for (bool inBattle : {false, true}) {
     for (CSmUIXMLBase* dialog : stages) dialog->CSmUIXMLBase::setVisible(true);
     SExcelGutTalkTableListInfo paused;
     paused.m_Lines.resize(2);
     root.m_UIGutTalk.SetTalkInfo(paused);
     root.m_UIGutTalk.setVisible(inBattle);
-    m_pGame->ResetMissionDialogs(inBattle);
+    if (inBattle) {
+      m_pGame->EnterMission(101, 0, true);
+      Load();
+      ASSERT_EQ(m_pGame->GetMissionID(), 101);
+      // The own figure went into the mission with the player.
+      m_pGame->GetScene()->UpdateScene(0.5f);
+    } else {
+      Ready();
+    }
     for (CSmUIXMLBase* dialog : stages) EXPECT_FALSE(dialog->isVisible()) << inBattle;
     EXPECT_EQ(root.m_UIGutTalk.isVisible(), !inBattle);
+    EXPECT_FALSE(root.m_UIMain.isVisible()) << inBattle;
   }
 }
 
@@ -376,6 +389,19 @@ TEST_F(MissionDispatch, EnteringAMissionLeavesTheStageDialogsToTheReadyMap) {
   Load();
   Ready();
   for (size_t i = 0; i < std::size(dialogs); ++i) EXPECT_FALSE(dialogs[i]->isVisible()) << i;
+}
+
+// The own figure entering a battle mission's map hides the tutorial overlay,
+// unless the mission is the guide's.
+TEST_F(MissionDispatch, ABattleMissionOtherThanTheGuidesHidesTheTutorialOverlay) {
+  Watch(m_pGame->GetUIRoot().m_UINewHand, nullptr, "tutorial hidden");
+  for (int mission : {100, 101}) {
+    events.clear();
+    m_pGame->EnterMission(mission, 0, true);
+    Load();
+    ASSERT_EQ(m_pGame->GetMissionID(), mission);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorial hidden"), mission == 101 ? 1 : 0) << mission;
+  }
 }
 
 // Leaving the guide's mission lets the item pop-ups that waited for its fight

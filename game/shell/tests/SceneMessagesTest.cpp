@@ -125,13 +125,17 @@ TEST_F(SceneMessages, DropPackMessagesReachTheScenesPacks) {
   EXPECT_TRUE(events.empty());
 }
 
+// The story dialogue and the chat input give way to the fight as well.
 TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTheMode) {
   m_MainScreenShows.clear();
+  CSmUIBase& root = m_pGame->GetUIRoot();
   // The top bar's closing of the feature dialogs hides the own role window.
-  Watch(m_pGame->GetUIRoot().m_UIRoleWnd, nullptr, "dialogs closed");
+  Watch(root.m_UIRoleWnd, nullptr, "dialogs closed");
+  Watch(root.m_UIGutTalk, nullptr, "story hidden");
+  Watch(root.m_UIChatDlg, nullptr, "chat input hidden");
   Dispatch(37187, nettest::Bytes{});
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
-  EXPECT_EQ(events, (Events{"dialogs closed"}));
+  EXPECT_EQ(events, (Events{"dialogs closed", "story hidden", "chat input hidden"}));
   EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{false}));
 }
 
@@ -259,11 +263,13 @@ TEST_F(SceneMessages, ObjectMessagesBringAndTakePlayers) {
   EXPECT_EQ(Scene().GetPersonLayer()->getChildrenCount(), 0u);
 }
 
-// The own player's revival hides the paid-revive question; another's does not.
+// The own player's revival shows the direction pad and hides the paid-revive
+// question; another's does neither.
 TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
   Dispatch(35171, Activation(900, 5001));
   Dispatch(35171, Activation(31, 7001));
+  Watch(m_pGame->GetUIRoot().m_BattleControlDlg_2, "pad shown", nullptr);
   events.clear();
   for (uint32_t id : {31u, 900u}) {
     Scene().GetPersonByTag(id)->SetHp(0);
@@ -272,7 +278,7 @@ TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
     Dispatch(37190, relive);
     EXPECT_EQ(Scene().GetPersonByTag(id)->GetHP(), Scene().GetPersonByTag(id)->GetMaxHP()) << id;
   }
-  EXPECT_EQ(events, (Events{"relive question hidden"}));
+  EXPECT_EQ(events, (Events{"pad shown", "relive question hidden"}));
 }
 
 // The revival buffer of the effect table (a lasting row with its display)

@@ -341,14 +341,14 @@ TEST_F(ZhaoHunDlgTest, TheSummonedSoulPlaysTheEffectOfItsQualityOrTheCrystals) {
   SEffectPlistCtrl part;
   part.m_nPlistID = 1;
   part.m_fLifeTime = 100;
-  WriteEffects(folder, {{1, "marker.plist"}}, {{21, {part}}, {Z::kCrystalEffect, {part}}});
+  WriteEffects(folder, {{1, "marker.plist"}}, {{21, {part}}, {24, {part}}, {Z::kCrystalEffect, {part}}});
   CAtEffectMng effects;
   ASSERT_TRUE(effects.Load());
   const struct {
     uint8_t quality;
-    int effect;
-    bool built;  // false: the store has no such effect, the player stays empty
-  } cases[] = {{4, 21, true}, {100, Z::kCrystalEffect, true}, {7, 24, false}};
+    int effect;  // -1: the player of an effect the store lacks stays empty, without an id
+    bool built;
+  } cases[] = {{4, 21, true}, {7, 24, true}, {100, Z::kCrystalEffect, true}, {8, -1, false}};
   gx::GxNode* picture = m_pDlg->GetSummonedSoulImage();
   for (const auto& c : cases) {
     picture->removeAllChildrenWithCleanup(true);

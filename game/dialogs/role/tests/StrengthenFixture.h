@@ -7,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/data/CAtEffectMng.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
+#include "game/dialogs/role/CSmUIEquipSmeltDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/tests/StrengthenLayouts.h"
 #include "game/dialogs/role/tests/TipFixture.h"
+#include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
+#include "game/scene/tests/EffectFiles.h"
 #include "game/state/GameData.h"
 #include "game/ui/SmSoundMng.h"
 
@@ -33,6 +40,7 @@ class StrengthenTest : public TipTest {
   void SetUp() override {
     TipTest::SetUp();
     WriteStrengthenFixtures(m_Stage.Resources());
+    LoadEffects();
     ASSERT_TRUE(m_Stage.LoadImagesets());
     m_Scene.m_Own = m_Players.m_Own;
     m_Scene.m_Own.m_CharInfo.m_Level = 20;
@@ -55,6 +63,20 @@ class StrengthenTest : public TipTest {
     g_GameData.m_sVipInfo.m_TypeInfo = m_SavedVip;
     SetSceneHooks(&m_Players);
     TipTest::TearDown();
+    m_pEffects.reset();
+  }
+  // The effects the pages play (success, failure, done and gain), each a
+  // frame part, in a store of the test's own.
+  void LoadEffects() {
+    const TempFolder& folder = m_Stage.Resources();
+    dialogkit::WriteSheet(folder, "Images/god_res/new_Effect/", "marker", 2, 16, "%s_%d.png");
+    SEffectPlistCtrl part;
+    part.m_nPlistID = 1;
+    std::map<int, std::vector<SEffectPlistCtrl>> effects;
+    for (int id : {96, 97, CSmUIEquipComposeDlg::kDoneEffect, CSmUIEquipSmeltDlg::kGainEffect}) effects[id] = {part};
+    WriteEffects(folder, {{1, "marker.plist"}}, effects);
+    m_pEffects = std::make_unique<CAtEffectMng>();
+    ASSERT_TRUE(m_pEffects->Load());
   }
   // A worn item of the role at a position, with its strengthen level and cost base.
   SGLItemInfo& Wear(unsigned long long id, uint16_t pos, uint8_t level = 0, uint32_t costBase = 10) {
@@ -88,6 +110,7 @@ class StrengthenTest : public TipTest {
   std::vector<std::string> Messages() { return Lines(m_Log, "message "); }
 
   CEffectScene m_Scene;
+  std::unique_ptr<CAtEffectMng> m_pEffects;
   CSmUIEquipStrongDlg* m_pFrame = nullptr;
   SPlayerCoff m_SavedCoff;
   SExcelVipTypeInfo m_SavedVip;
