@@ -38,19 +38,18 @@ void CSkillTemplateTable::ReadDataFromMemery() {
     m_Table.GetInt(line, 8, &row.m_nMoneyCostIndex, -1);
     ReadIntRun(m_Table, line, 9, row.m_Values9To25);
     m_Table.GetInt(line, 26, &row.m_nPresentID, -1);
+    row.m_pPresentInfo = FindSkillPresent(static_cast<uint32_t>(row.m_nPresentID));
     m_Table.GetInt(line, 27, &row.m_nLgcDataID, -1);
+    row.m_pLgcData[0] = FindSkillLgcDataInfo(static_cast<uint32_t>(row.m_nLgcDataID));
     m_Table.GetInt(line, 28, &row.m_nLgcDataValue, -1);
     ReadIntRun(m_Table, line, 29, row.m_SubLgcDataIDs);
-    m_Table.GetInt(line, 38, &row.m_nValue38, -1);
-
-    row.m_pPresentInfo = FindSkillPresent(static_cast<uint32_t>(row.m_nPresentID));
-    row.m_pLgcData[0] = FindSkillLgcDataInfo(static_cast<uint32_t>(row.m_nLgcDataID));
     if (!IsLifeSkillID(row.m_nID)) {
       for (int k = 0; k < SSkillTemplate::kSubLgcCount; ++k) {
         row.m_pLgcData[1 + k] = FindSkillLgcDataInfo(static_cast<uint32_t>(row.m_SubLgcDataIDs[k]));
       }
     }
     if (row.m_nKind == 1) row.m_Values9To25[kKindClearedColumn - 9] = 0;
+    m_Table.GetInt(line, 38, &row.m_nValue38, -1);
   });
 }
 
