@@ -33,19 +33,12 @@ const SSkillEffectInfo* SSkillLgcDataInfo::GetSkillEffect(int slot) const {
   return m_pEffects[slot];
 }
 
-const SSkillProficiencyConfigInfo* SSkillLgcDataInfo::GetProficiencyConfig() const {
-  // The proficiency files load after this table, so the link made while reading
-  // finds nothing at start-up; it is looked up again here.
-  if (!m_pProficiency) m_pProficiency = FindSkillProficiencyConfig(static_cast<uint32_t>(m_nProficiencyID));
-  return m_pProficiency;
-}
-
 void CSkillLgcInfoDataTable::ReadDataFromMemery() {
   ReadRows([this](int line, SSkillLgcDataInfo& row) {
     m_Table.GetInt(line, 0, &row.m_nID, -1);
     m_Table.GetInt(line, 1, &row.m_nValue1, -1);
     m_Table.GetInt(line, 2, &row.m_nProficiencyID, -1);
-    row.GetProficiencyConfig();
+    row.m_pProficiency = FindSkillProficiencyConfig(static_cast<uint32_t>(row.m_nProficiencyID));
     m_Table.GetFloat(line, 3, &row.m_fValue3, 0.0f);
     m_Table.GetFloat(line, 4, &row.m_fValue4, 0.0f);
     m_Table.GetFloat(line, 5, &row.m_fRange, 0.0f);

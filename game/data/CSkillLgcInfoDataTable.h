@@ -14,8 +14,9 @@ struct SSkillLgcConsumeInfo {
 };
 
 // One row of "SkillData.txt": the rules of one stage of a skill and its ten
-// effect slots. The links to the effect rows and to the proficiency row are
-// looked up on first use and kept; a failed lookup is tried again next time.
+// effect slots. An effect row is looked up on first use of its slot and kept;
+// a failed lookup is tried again next time. The proficiency row is looked up
+// once, while the row is read.
 struct SSkillLgcDataInfo {
   static constexpr int kEffectCount = 10;
 
@@ -26,8 +27,9 @@ struct SSkillLgcDataInfo {
   // The effect row of slot 0 to 9; null outside that range, for an empty slot
   // or an effect id that the effect table lacks.
   const SSkillEffectInfo* GetSkillEffect(int slot) const;
-  // The row of ProficiencyConfig.txt named by column 2, or null.
-  const SSkillProficiencyConfigInfo* GetProficiencyConfig() const;
+  // The row of ProficiencyConfig.txt named by column 2 as found while this row
+  // was read; at start-up that file loads after this table, so it is null.
+  const SSkillProficiencyConfigInfo* GetProficiencyConfig() const { return m_pProficiency; }
 
   int32_t m_nID;                    // column 0, the key
   int32_t m_nValue1;                // 1
@@ -63,8 +65,10 @@ struct SSkillLgcDataInfo {
   uint32_t m_EffectIDs[kEffectCount];  // 34 to 43, slots 0 to 9
 
  private:
+  friend class CSkillLgcInfoDataTable;
+
   mutable const SSkillEffectInfo* m_pEffects[kEffectCount];
-  mutable const SSkillProficiencyConfigInfo* m_pProficiency;
+  const SSkillProficiencyConfigInfo* m_pProficiency;
 };
 
 // "SkillData.txt".

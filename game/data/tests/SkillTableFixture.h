@@ -123,7 +123,7 @@ inline std::map<std::string, std::string> SkillFixtureFiles() {
   return {
       {"SkillShape", kSkillShapeRow.Line() + "10\t7\r\n11\r\n"},
       {"SkillData", kSkillDataRow.Line() + Cells({{0, "20"}, {2, "3"}, {13, "2.5"}, {34, "30"}, {36, "99"}}) +
-                        Cells({{0, "21"}})},
+                        Cells({{0, "21"}}) + Cells({{0, "22"}, {2, "5"}})},
       {"SkillTemplate",
        kSkillTemplateRow.Line() +
            Cells({{0, "1"}, {3, "1"}, {15, "77"}, {26, "10"}, {27, "20"}, {29, "21"}, {30, "-1"}, {31, "99"}}) +

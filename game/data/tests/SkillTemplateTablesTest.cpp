@@ -3,7 +3,10 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/data/tests/SkillTableFixture.h"
+
+#include <string>
 
 namespace {
 
@@ -147,12 +150,21 @@ TEST_F(SkillTemplateTablesTest, EffectSlotsResolveOnFirstUse) {
   EXPECT_EQ(FindSkillEffectInfo(-1), nullptr);
 }
 
-TEST_F(SkillTemplateTablesTest, ProficiencyLinkResolvesAlthoughItsFileLoadsLater) {
-  // The row as the table holds it: ProficiencyConfig.txt was not loaded when
-  // it was read, yet its link finds the row of column 2 when asked.
-  const SSkillLgcDataInfo& stage = GetSkillLgcInfoDataTable().GetMap().at(20);
-  ASSERT_NE(stage.GetProficiencyConfig(), nullptr);
-  EXPECT_EQ(stage.GetProficiencyConfig(), FindSkillProficiencyConfig(3));
-  EXPECT_EQ(stage.GetProficiencyConfig()->m_Costs[0], 300u);
-  EXPECT_EQ(FindSkillLgcDataInfo(21)->GetProficiencyConfig(), nullptr);  // id -1
+TEST_F(SkillTemplateTablesTest, ProficiencyLinkIsLookedUpOnlyWhileTheRowIsRead) {
+  // Stage 22 names proficiency row 5, which no proficiency file of the tests
+  // holds when a stage is read, so it is never kept by the caching lookup.
+  // Once the row is there the link stays null: it is not looked up again.
+  const SSkillLgcDataInfo& stage = GetSkillLgcInfoDataTable().GetMap().at(22);
+  EXPECT_EQ(stage.GetProficiencyConfig(), nullptr);
+  LoadTable(GetSkillProficiencyConfigTable(), "ProficiencyConfig", "5\t500\r\n");
+  EXPECT_EQ(stage.GetProficiencyConfig(), nullptr);
+  LoadTable(GetSkillProficiencyConfigTable(), "ProficiencyConfig", SkillFixtureFiles().at("ProficiencyConfig"));
+
+  // Stage 20 names row 3; read again while row 3 is there, it links it.
+  GetSkillLgcInfoDataTable().LoadTableFile((std::string(kDataTableFolder) + "SkillData.txt").c_str());
+  const SSkillLgcDataInfo& reread = GetSkillLgcInfoDataTable().GetMap().at(20);
+  EXPECT_EQ(reread.GetProficiencyConfig(), FindSkillProficiencyConfig(3));
+  ASSERT_NE(reread.GetProficiencyConfig(), nullptr);
+  EXPECT_EQ(reread.GetProficiencyConfig()->m_Costs[0], 300u);
+  EXPECT_EQ(GetSkillLgcInfoDataTable().GetMap().at(21).GetProficiencyConfig(), nullptr);  // id -1
 }

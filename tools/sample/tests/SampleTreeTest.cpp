@@ -127,7 +127,7 @@ TEST_F(SampleTreeTest, SkillsReachTheirPresentationLogicEffectsAndCosts) {
 
     const SSkillLgcDataInfo* logic = skill->GetLgcDataInfo(0);
     ASSERT_NE(logic, nullptr);
-    EXPECT_NE(logic->GetProficiencyConfig(), nullptr);
+    EXPECT_NE(FindSkillProficiencyConfig(static_cast<uint32_t>(logic->m_nProficiencyID)), nullptr);
     const SSkillEffectInfo* effect = logic->GetSkillEffect(0);
     ASSERT_NE(effect, nullptr);
     EXPECT_NE(FindSkillEffectShapeInfo(effect->m_nShapeID), nullptr);
