@@ -3,7 +3,7 @@
 CExcelSkillPresentTable g_ExcelSkillPresentTable;
 
 void SExcelSkillPresent::Clear() {
-  m_nID = m_nKind = m_nTargetShow = m_nCaptionKind = m_nAreaMode = UINT32_MAX;
+  m_nID = m_nKind = UINT32_MAX;
   m_fAreaDuration = m_fProjectileSpin = m_fProjectileRotation = m_fProjectileScale = 0.0f;
   m_fAreaOffsetX = m_fAreaOffsetY = 0.0f;
   m_strStrikeEffect1.clear();

@@ -8,14 +8,15 @@
 // One row of "SkillPresent.txt": how the battle playback shows a skill.
 struct SExcelSkillPresent {
   SExcelSkillPresent() { Clear(); }
-  // Ids all bits set, floats 0, names empty.
+  // The key and column 1 all bits set, floats 0, names empty; columns 2 to 4
+  // keep their values (all bits set in a new row).
   void Clear();
 
   uint32_t m_nID;                 // column 0, the key
   uint32_t m_nKind;               // 1: 0-3 lunges, 4 line skill, 5 charge, others chants
-  uint32_t m_nTargetShow;         // 2: 1 projectile, 2 area
-  uint32_t m_nCaptionKind;        // 3: 1 normal caption, 2 big-skill show
-  uint32_t m_nAreaMode;           // 4: 0, 1 or 2
+  uint32_t m_nTargetShow = UINT32_MAX;   // 2: 1 projectile, 2 area
+  uint32_t m_nCaptionKind = UINT32_MAX;  // 3: 1 normal caption, 2 big-skill show
+  uint32_t m_nAreaMode = UINT32_MAX;     // 4: 0, 1 or 2
   float m_fAreaDuration;          // 5: seconds
   float m_fProjectileSpin;        // 6: degrees per second
   float m_fProjectileRotation;    // 7: degrees

@@ -90,6 +90,19 @@ TEST_F(SkillPresentTablesTest, BattlePresentationRowsAreFoundInTheTable) {
   EXPECT_EQ(g_ExcelSkillPresentTable.GetSkillPresent(6), nullptr);
 }
 
+TEST_F(SkillPresentTablesTest, BattlePresentationClearKeepsColumnsTwoToFour) {
+  SExcelSkillPresent row = g_ExcelSkillPresentTable.GetMap().at(900);
+  row.Clear();
+  EXPECT_EQ(row.m_nID, UINT32_MAX);
+  EXPECT_EQ(row.m_nKind, UINT32_MAX);
+  EXPECT_EQ(row.m_nTargetShow, 902u);
+  EXPECT_EQ(row.m_nCaptionKind, 903u);
+  EXPECT_EQ(row.m_nAreaMode, 904u);
+  EXPECT_EQ(row.m_fAreaOffsetY, 0.0f);
+  EXPECT_EQ(row.m_strCaptionImage, "");
+  EXPECT_EQ(SExcelSkillPresent().m_nAreaMode, UINT32_MAX);
+}
+
 TEST_F(SkillPresentTablesTest, SoulAnimationsByPictureNumber) {
   const SExcelHunPoPresent* full = g_ExcelHunPoPresentTable.GetHunPoPresent(900);
   ASSERT_NE(full, nullptr);
