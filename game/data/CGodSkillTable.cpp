@@ -13,14 +13,18 @@ void SGodSkill::Clear() {
 }
 
 void CGodSkillTable::ReadDataFromMemery() {
-  ReadRows([this](int line, SGodSkill& row) {
-    m_Table.GetULong(line, 0, &row.m_nID, UINT32_MAX);
-    ReadULongRun(m_Table, line, 1, row.m_Values1To6);
-    m_Table.GetFloat(line, 7, &row.m_fValue7, 0.0f);
-    m_Table.GetFloat(line, 8, &row.m_fValue8, 0.0f);
-    m_Table.GetString(line, 9, &row.m_strText9, "");
-    m_Table.GetString(line, 10, &row.m_strText10, "");
-  });
+  ReadRows([this](int line, SGodSkill& row) { ReadGodSkill(line, row); });
+}
+
+bool CGodSkillTable::ReadGodSkill(int line, SGodSkill& skill) const {
+  if (line < 0 || line > m_Table.GetMaxLn()) return false;
+  m_Table.GetULong(line, 0, &skill.m_nID, UINT32_MAX);
+  ReadULongRun(m_Table, line, 1, skill.m_Values1To6);
+  m_Table.GetFloat(line, 7, &skill.m_fValue7, 0.0f);
+  m_Table.GetFloat(line, 8, &skill.m_fValue8, 0.0f);
+  m_Table.GetString(line, 9, &skill.m_strText9, "");
+  m_Table.GetString(line, 10, &skill.m_strText10, "");
+  return true;
 }
 
 bool CGodSkillTable::GetGodSkill(int32_t id, SGodSkill& skill) const {

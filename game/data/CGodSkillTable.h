@@ -23,6 +23,9 @@ struct SGodSkill {
 class CGodSkillTable : public CExcelTextTableMap<int32_t, SGodSkill> {
  public:
   void ReadDataFromMemery() override;
+  // Reads the columns of line into skill; false, nothing read, for a negative
+  // line or one above GetMaxLn.
+  bool ReadGodSkill(int line, SGodSkill& skill) const;
   // Copies the row of id into skill and returns true; when absent, clears
   // skill and returns false.
   bool GetGodSkill(int32_t id, SGodSkill& skill) const;

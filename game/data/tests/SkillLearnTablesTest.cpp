@@ -98,3 +98,21 @@ TEST_F(SkillLearnTablesTest, GodSkillLookupClearsTheRecordWhenAbsent) {
   EXPECT_EQ(r.m_strText9, "");
   EXPECT_EQ(r.m_strText10, "");
 }
+
+TEST_F(SkillLearnTablesTest, GodSkillLineReaderRefusesLinesOutsideTheTable) {
+  // The file holds one line: lines -1 and 2 are refused without reading, line
+  // 1 (GetMaxLn) reads as a line of empty cells.
+  const CGodSkillTable& table = GetGodSkillTable();
+  ASSERT_EQ(table.GetTable().GetMaxLn(), 1);
+  SGodSkill r;
+  ASSERT_TRUE(table.ReadGodSkill(0, r));
+  EXPECT_EQ(r.m_nID, 900u);
+  EXPECT_FALSE(table.ReadGodSkill(-1, r));
+  EXPECT_FALSE(table.ReadGodSkill(2, r));
+  EXPECT_EQ(r.m_nID, 900u);
+  EXPECT_EQ(r.m_strText10, SDistinctRow::Text(10));
+  EXPECT_TRUE(table.ReadGodSkill(1, r));
+  EXPECT_EQ(r.m_nID, 4294967295u);
+  EXPECT_EQ(r.m_fValue8, 0.0f);
+  EXPECT_EQ(r.m_strText10, "");
+}
