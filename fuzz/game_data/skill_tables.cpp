@@ -21,6 +21,7 @@
 #include "game/data/CSkillPresentTable.h"
 #include "game/data/CSkillProficiencyConfigTable.h"
 #include "game/data/CSkillTemplateTable.h"
+#include "game/data/SActFormulaPara.h"
 
 #include "fuzz/gx/FuzzFile.h"
 
@@ -68,8 +69,9 @@ void CheckDescriptions() {
   VisitRows(GetSkillDescTable(), [](int32_t, const SExcelSkillDesc& desc) {
     std::vector<int> values;
     for (int level : {0, 1, -1, 100}) {
-      if (GetSkillDescValues(0, level, desc, values) != desc.GetCount()) __builtin_trap();
-      if (static_cast<int>(values.size()) != desc.GetCount()) __builtin_trap();
+      // A growth type that names no curve counts but yields nothing.
+      const int yielded = GetSkillDescValues(0, level, desc, values);
+      if (yielded > desc.GetCount() || static_cast<int>(values.size()) != yielded) __builtin_trap();
       FormatSkillDescText(desc.m_strText, values);
     }
     if (GetSkillDescValues(desc.GetCount() + 1, 1, desc, values) != -1 || !values.empty()) __builtin_trap();
@@ -107,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 15: GetRuleRelativePosTable().LoadTableFile(path); break;
     case 16: {
       GetBattleParaTable().LoadTableFile(path);
-      SBattlePara rows[4];
-      FillFormulaBattlePara(rows);
+      g_ActFormulaPara.m_nBattleParaCount = 4;
+      FillFormulaBattlePara();
+      g_ActFormulaPara = SActFormulaPara();
       break;
     }
     case 17: GetAttrGrowthTableByType(data[0] / 19 % 5)->LoadTableFile(path); CheckDescriptions(); break;

@@ -22,8 +22,3 @@ CBattleParaTable& GetBattleParaTable() {
 }
 
 bool GetBattlePara(uint32_t id, SBattlePara& para) { return GetBattleParaTable().CopyRow(id, para); }
-
-bool FillFormulaBattlePara(std::span<SBattlePara> rows) {
-  for (size_t i = 0; i < rows.size(); ++i) GetBattlePara(static_cast<uint32_t>(i + 1), rows[i]);
-  return true;
-}

@@ -3,7 +3,6 @@
 #include "game/data/CExcelTextTableMap.h"
 
 #include <cstdint>
-#include <span>
 
 // One row of battle parameters: the factors of one level.
 struct SBattlePara {
@@ -31,6 +30,3 @@ CBattleParaTable& GetBattleParaTable();
 // Copies the row of id into para; false, para unchanged, when absent.
 bool GetBattlePara(uint32_t id, SBattlePara& para);
 
-// Copies the table's rows 1 to rows.size() into rows[0] onwards (row n into
-// element n - 1); an element whose row is absent keeps what it holds. True.
-bool FillFormulaBattlePara(std::span<SBattlePara> rows);

@@ -70,7 +70,7 @@ const SDataTableFile kCatalogue[] = {
     {"SkillLearn.txt", TableByAccessor<GetSkillLearnTable>, nullptr},
     {"EffectData.txt", TableByAccessor<GetSkillEffectTable>, nullptr},
     {"EffectDataShape.txt", TableByAccessor<GetSkillEffectShapeTable>, nullptr},
-    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, LoadFormulaBattlePara},
+    {"RuleRelativePos.txt", TableByAccessor<GetRuleRelativePosTable>, [](const char*) { FillFormulaBattlePara(); }},
     {"ProficiencyConfig.txt", TableByAccessor<GetSkillProficiencyConfigTable>, nullptr},
     {"ProficiencyConfig_Money.txt", TableByAccessor<GetSkillProficiencyConfigTable_Money>, nullptr},
     {"GFunc.txt", TableByAccessor<GetGFuncTable>, nullptr},

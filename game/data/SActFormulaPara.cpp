@@ -1,7 +1,6 @@
 #include "game/data/SActFormulaPara.h"
 
 #include <algorithm>
-#include <span>
 
 SActFormulaPara g_ActFormulaPara;
 
@@ -20,7 +19,8 @@ uint32_t GetProfessionAttackSkill(int profession) {
   return static_cast<uint32_t>(id);
 }
 
-void LoadFormulaBattlePara(const char*) {
-  const size_t count = std::min<size_t>(g_ActFormulaPara.m_nBattleParaCount, SActFormulaPara::kBattleParaRows);
-  FillFormulaBattlePara(std::span<SBattlePara>(g_ActFormulaPara.m_BattleParas.data(), count));
+bool FillFormulaBattlePara() {
+  const int count = std::min<int>(g_ActFormulaPara.m_nBattleParaCount, SActFormulaPara::kBattleParaRows);
+  for (int i = 0; i < count; ++i) GetBattlePara(static_cast<uint32_t>(i + 1), g_ActFormulaPara.m_BattleParas[i]);
+  return true;
 }

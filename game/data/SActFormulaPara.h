@@ -29,6 +29,7 @@ extern SActFormulaPara g_ActFormulaPara;
 // general one for any other.
 uint32_t GetProfessionAttackSkill(int profession);
 
-// After the tables load: the battle-parameter table's rows 1 to the count
-// into the record's rows.
-void LoadFormulaBattlePara(const char* folder);
+// Copies the battle-parameter table's rows 1 to the count into the formula
+// parameters' rows (row n into element n - 1); an element whose row is absent
+// keeps what it holds. True. Run by the start-up load.
+bool FillFormulaBattlePara();

@@ -4,6 +4,7 @@
 #include "game/data/CRuleFFuncTable.h"
 #include "game/data/CRuleRelativePosTable.h"
 #include "game/data/CRuleTTable.h"
+#include "game/data/DataTableCatalogue.h"
 #include "game/data/SActFormulaPara.h"
 #include "game/data/tests/SkillTableFixture.h"
 
@@ -79,32 +80,35 @@ TEST_F(FormulaTablesTest, ComposedFunctionLinksTheGrowthFunctionsThatExist) {
 }
 
 TEST_F(FormulaTablesTest, BattleParametersFillTheFormulaRows) {
-  SBattlePara rows[3];
+  g_ActFormulaPara.m_nBattleParaCount = 3;
+  SBattlePara* rows = g_ActFormulaPara.m_BattleParas.data();
   rows[2].m_fValues[7] = 0.5f;
 
   // No start-up file loads the battle parameters: the rows keep what they hold.
   GetBattleParaTable().Clear();
-  EXPECT_TRUE(FillFormulaBattlePara(rows));
+  EXPECT_TRUE(FillFormulaBattlePara());
   EXPECT_EQ(rows[0].m_nID, 1);
   EXPECT_FLOAT_EQ(rows[0].m_fValues[2], 10.0f);  // armour break
   EXPECT_FLOAT_EQ(rows[0].m_fValues[7], 0.0038f);  // knowing
   EXPECT_FLOAT_EQ(rows[2].m_fValues[7], 0.5f);
 
   const SDistinctRow full{11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
-  LoadTable(GetBattleParaTable(), "BattlePara", "1\t2\r\n2\r\n" + full.Line());
+  LoadTable(GetBattleParaTable(), "BattlePara", "1\t2\r\n2\r\n4\t7\r\n" + full.Line());
   SBattlePara r;
   ASSERT_TRUE(GetBattlePara(900, r));
   std::vector<std::pair<int, double>> fields = {{0, r.m_nID}};
   AddRun(fields, 1, r.m_fValues);
   full.ExpectFields(fields);
 
-  EXPECT_TRUE(FillFormulaBattlePara(rows));
+  EXPECT_TRUE(FillFormulaBattlePara());
   EXPECT_EQ(rows[0].m_nID, 1);
   EXPECT_FLOAT_EQ(rows[0].m_fValues[0], 2.0f);
   EXPECT_FLOAT_EQ(rows[0].m_fValues[2], 0.0f);  // an empty cell reads 0
   EXPECT_EQ(rows[1].m_nID, 2);
   EXPECT_EQ(rows[2].m_nID, 1);  // no row 3: element 2 keeps its content
   EXPECT_FLOAT_EQ(rows[2].m_fValues[7], 0.5f);
+  EXPECT_EQ(rows[3].m_nID, 1);  // row 4 lies beyond the count
+  g_ActFormulaPara = SActFormulaPara();
   GetBattleParaTable().Clear();
 }
 
@@ -123,12 +127,13 @@ TEST_F(FormulaTablesTest, TheFormulaRowOfALevel) {
   } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {250, 3}};
   for (const auto& c : cases) EXPECT_EQ(para.GetBattleParaOfLevel(c.level).m_fValues[8], c.toughness) << c.level;
 
-  // The start-up load copies rows only up to the count, which is 0.
+  // The start-up load copies rows only up to the count, which is 0, right
+  // after RuleRelativePos.txt.
   LoadTable(GetBattleParaTable(), "BattlePara", "1\t2\r\n");
-  LoadFormulaBattlePara("");
+  LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
   EXPECT_FLOAT_EQ(g_ActFormulaPara.m_BattleParas[0].m_fValues[0], 1.0f);
   g_ActFormulaPara.m_nBattleParaCount = 1;
-  LoadFormulaBattlePara("");
+  LoadTableFiles(GetDataTableCatalogue(), kDataTableFolder);
   EXPECT_FLOAT_EQ(g_ActFormulaPara.m_BattleParas[0].m_fValues[0], 2.0f);
   g_ActFormulaPara = SActFormulaPara();
   GetBattleParaTable().Clear();
