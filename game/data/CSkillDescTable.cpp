@@ -35,7 +35,7 @@ void SExcelSkillDesc::Clear() {
 int SExcelSkillDesc::GetCount() const {
   int count = 0;
   for (const SexcelSegment& segment : m_Segments) {
-    if (CurveOf(segment)) ++count;
+    if (segment.m_nGrowthType != UINT32_MAX) ++count;
     if (segment.m_nFixed != UINT32_MAX) ++count;
   }
   return count;

@@ -27,8 +27,8 @@ struct SExcelSkillDesc {
   SExcelSkillDesc() { Clear(); }
   void Clear();
 
-  // The number of values GetSkillDescValues yields for this description: one
-  // for each entry that names a growth curve, one for each fixed number.
+  // One for each entry with a growth type (even one that names no curve and
+  // so yields no value), one for each fixed number.
   int GetCount() const;
 
   uint32_t m_nID;                         // column 0, the key: the skill's id

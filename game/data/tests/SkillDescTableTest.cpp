@@ -71,37 +71,41 @@ TEST_F(SkillDescTableTest, DescriptionColumnsLandInTheirFields) {
 TEST_F(SkillDescTableTest, ValuesOfADescriptionAtALevel) {
   // Description 1: AP column 2 at 150 %, the fixed number 25, then growth
   // type 7, which names no curve. Description 2: AP column 0 at 10 %.
+  // GetCount counts an entry's growth type even when it names no curve.
   struct {
     int32_t id;
     int level;
     std::vector<int> values;
+    int count;
   } const cases[] = {
-      {1, 1, {300, 25}},  // 200.0 × 1.5
-      {1, 0, {300, 25}},  // level 0 reads level 1
-      {1, 2, {0, 25}},    // no row for level 2
-      {2, 5, {3}},        // 33.3 × 0.1 = 3.33, truncated
-      {3, 1, {INT_MAX}},  // 1000 × 42949672.95: held at the int range
-      {4, 1, {5}},        // growth type 7 adds nothing, its fixed number stays
+      {1, 1, {300, 25}, 3},  // 200.0 × 1.5
+      {1, 0, {300, 25}, 3},  // level 0 reads level 1
+      {1, 2, {0, 25}, 3},    // no row for level 2
+      {2, 5, {3}, 1},        // 33.3 × 0.1 = 3.33, truncated
+      {3, 1, {INT_MAX}, 1},  // 1000 × 42949672.95: held at the int range
+      {4, 1, {5}, 2},        // growth type 7 adds nothing, its fixed number stays
       // Description 5 at level 6: 20 at 100 %, 1.3 at 1000 %, 2.5 at 100 %,
       // -1.3 at 1000 %. A float just below a whole product keeps the whole
       // number; a true fraction is still cut off toward zero.
-      {5, 6, {20, 13, 2, -13}},
+      {5, 6, {20, 13, 2, -13}, 4},
   };
   for (const auto& c : cases) {
     const SExcelSkillDesc desc = Desc(c.id);
     std::vector<int> values = {99};
     EXPECT_EQ(GetSkillDescValues(0, c.level, desc, values), static_cast<int>(c.values.size())) << c.id;
     EXPECT_EQ(values, c.values) << c.id << " at level " << c.level;
-    EXPECT_EQ(desc.GetCount(), static_cast<int>(c.values.size())) << c.id;
+    EXPECT_EQ(desc.GetCount(), c.count) << c.id;
   }
 }
 
 TEST_F(SkillDescTableTest, TooFewValuesForTheWantedCount) {
-  const SExcelSkillDesc desc = Desc(1);
+  // Description 4 counts 2 (growth type 7 and a fixed number) and yields 1.
+  const SExcelSkillDesc desc = Desc(4);
   std::vector<int> values = {1, 2};
   EXPECT_EQ(GetSkillDescValues(3, 1, desc, values), -1);
   EXPECT_TRUE(values.empty());
-  EXPECT_EQ(GetSkillDescValues(2, 1, desc, values), 2);
+  EXPECT_EQ(GetSkillDescValues(2, 1, desc, values), 1);
+  EXPECT_EQ(values, std::vector<int>{5});
 }
 
 TEST_F(SkillDescTableTest, TextIsFilledWithoutBeingAFormat) {
