@@ -21,11 +21,10 @@ std::string ConvertToNarrow(const char* fromCode, const char* toCode, const void
 }
 
 std::wstring ConvertToWide(const char* fromCode, const char* toCode, const std::string& input) {
-  // The last whole wide character of the buffer is never written, so a zero
-  // one always ends the result.
-  char buffer[kConvertBufferSize] = {};
-  if (CodeConvert(fromCode, toCode, input.data(), input.size(), buffer,
-                  sizeof buffer - sizeof(wchar_t) + 1) != 0) {
+  // Like a narrow result, at most 9,999 bytes; the result ends at the first
+  // zero wide character or at the end of the buffer.
+  char buffer[kConvertBufferSize];
+  if (CodeConvert(fromCode, toCode, input.data(), input.size(), buffer, sizeof buffer) != 0) {
     return {};
   }
   std::wstring result;

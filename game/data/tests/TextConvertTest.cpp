@@ -111,10 +111,15 @@ TEST(TextConvert, WideTextPacksTwoUcs2UnitsPerCharacter) {
   EXPECT_EQ(UCS2LEToGB2312(GB2312ToUCS2LE("x" + kNiHaoGbk)), "x" + kNiHaoGbk);
   EXPECT_EQ(UTF8ToUCS2LE(""), L"");
 
-  // 4,998 UCS-2 units (9,996 bytes) fit, so a zero wide character always ends the result.
+  // A result holds at most 9,999 bytes: 4,999 UCS-2 units fit, the last
+  // wide character holding one of them; 5,000 do not.
   EXPECT_EQ(UTF8ToUCS2LE(std::string(4998, 'a')).size(), 2499u);
+  const std::wstring longest = UTF8ToUCS2LE(std::string(4999, 'a'));
+  ASSERT_EQ(longest.size(), 2500u);
+  EXPECT_EQ(longest.back(), wchar_t(0x00000061));
+  EXPECT_EQ(GB2312ToUCS2LE(std::string(4999, 'a')).size(), 2500u);
   std::string log;
-  EXPECT_EQ(Logged([] { return UTF8ToUCS2LE(std::string(4999, 'a')); }, log), L"");
+  EXPECT_EQ(Logged([] { return UTF8ToUCS2LE(std::string(5000, 'a')); }, log), L"");
   EXPECT_EQ(Logged([] { return UTF8ToUCS2LE("\xF0\x9F\x98\x80"); }, log), L"");  // beyond UCS-2
   EXPECT_EQ(log, "Gx: iconv error!\n");
   EXPECT_EQ(Logged([] { return UCS2LEToGB2312(UTF8ToUCS2LE("\xE2\x82\xAC")); }, log), "");  // no euro in GB2312
