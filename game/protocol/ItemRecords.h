@@ -84,7 +84,7 @@ struct SGLItemInfo {
   uint32_t m_Profession = 0;  // profession that may wear the item
   unsigned short m_NeedLevel = 0;
   uint8_t m_EquipSlot = 0;
-  uint8_t m_SoulLevel = 1;
+  uint8_t m_SoulLevel = 0;
   uint8_t m_Quality = 255;
   uint8_t m_Identified = 0;  // 0: unidentified equipment
   std::vector<SGLEquipAttrInfo> m_CarveAttrs;
@@ -98,14 +98,14 @@ struct SGLItemInfo {
   int m_EffectAttr = 0;                    // 100: an experience soul
   int m_EffectValue = 0;
   int m_ExpNeeded = 0;
-  uint8_t m_SoulMaxLevel = 1;  // the highest level the soul can reach
+  uint8_t m_SoulMaxLevel = 0;  // the highest level the soul can reach
   float m_Factor = 1.0f;
   uint32_t m_Value2 = 0;
   uint8_t m_ExtraByte1 = 0;
   uint8_t m_ExtraByte2 = 0;
   std::string m_strExtra1;
   std::string m_strExtra2;
-  uint32_t m_ExtraValue = 5;
+  uint32_t m_ExtraValue = 0;
   std::array<uint32_t, 4> m_ComposeIDs{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   uint32_t m_Value3 = 0;
   int m_StarValue1 = 0;

@@ -213,12 +213,22 @@ TEST(ItemRecords, GemsAreReadIntoAnEmptiedListIdentifiedAttributesAppended) {
   EXPECT_TRUE(item.m_IdentifiedAttrs.empty());
 }
 
-TEST(ItemRecords, ANewItemHasNoIconALevelOneSoulAndExtraValueFive) {
+// Apart from its ids, bytes of kind, panel, quality and attribute kinds, its
+// position, stack count and factor, a new or cleared item holds 0.
+TEST(ItemRecords, ANewItemHasNoIconAndZeroSoulLevelAndExtraValue) {
   const SGLItemInfo item;
   EXPECT_EQ(item.m_Icon, 0xFFFFFFFFu);
-  EXPECT_EQ(item.m_SoulLevel, 1);
-  EXPECT_EQ(item.m_SoulMaxLevel, 1);
-  EXPECT_EQ(item.m_ExtraValue, 5u);
+  EXPECT_EQ(item.m_SoulLevel, 0);
+  EXPECT_EQ(item.m_SoulMaxLevel, 0);
+  EXPECT_EQ(item.m_ExtraValue, 0u);
+  EXPECT_EQ(item.m_StackCount, 1);
+  EXPECT_EQ(item.m_Factor, 1.0f);
+  SGLItemInfo read;
+  read.m_SoulLevel = 7;
+  read.m_ExtraValue = 9;
+  read.Clear();
+  EXPECT_EQ(read.m_SoulLevel, 0);
+  EXPECT_EQ(read.m_ExtraValue, 0u);
 }
 
 TEST(ItemRecords, TopGemLevel) {
