@@ -19,6 +19,8 @@ struct SSwardPointInfo {
 // of the board and the player's activity points. The point list's count
 // travels as a `uchar`, so at most 255 entries; reading appends to the list.
 struct SActiveSwardPointInfo {
+  // The empty record: no points, the first value 1, everything else 0.
+  void Clear() { *this = SActiveSwardPointInfo(); }
   void Serialize(CSerializer& ar);
 
   unsigned short m_Value1 = 1;  // 1 in an empty record

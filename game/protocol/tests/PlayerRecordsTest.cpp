@@ -168,6 +168,20 @@ TEST(PlayerRecords, AnEmptySwardPointRecordStartsWithOne) {
   read.m_Value1 = 0;
   ASSERT_TRUE(Read(Write(empty), read));
   EXPECT_EQ(read.m_Value1, 1);
+
+  read.m_Value1 = 4;
+  read.m_nDrawCount = 2;
+  read.m_nActivePoint = 30;
+  read.m_Points.resize(3);
+  read.m_Values[3] = 8;
+  read.m_Value5 = 6;
+  read.Clear();
+  EXPECT_EQ(read.m_Value1, 1);
+  EXPECT_EQ(read.m_nDrawCount, 0);
+  EXPECT_EQ(read.m_nActivePoint, 0);
+  EXPECT_TRUE(read.m_Points.empty());
+  EXPECT_EQ(read.m_Values[3], 0u);
+  EXPECT_EQ(read.m_Value5, 0);
 }
 
 TEST(PlayerRecords, AttrBlocksOutOfRange) {
