@@ -35,6 +35,21 @@ TEST(CMD5Checksum, GivesTheDigestInUpperCaseHex) {
   for (const auto& c : cases) EXPECT_EQ(DigestOf(c.input), c.digest) << c.input;
 }
 
+TEST(CMD5Checksum, PadsEveryLengthAroundABlockEnd) {
+  // Below 56 bytes of a block the padding fills that block, from 56 on it
+  // takes a second one.
+  const struct {
+    size_t length;
+    const char* digest;
+  } cases[] = {
+      {55, "EF1772B6DFF9A122358552954AD0DF65"},  {56, "3B0C8AC703F828B04C6C197006D17218"},
+      {63, "B06521F39153D618550606BE297466D5"},  {64, "014842D480B571495A4A0363793F7367"},
+      {65, "C743A45E0D2E6A95CB859ADAE0248435"},  {119, "8A7BD0732ED6A28CE75F6DABC90E1613"},
+      {120, "5F61C0CCAD4CAC44C75FF505E1F1E537"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DigestOf(std::string(c.length, 'a')), c.digest) << c.length;
+}
+
 TEST(CMD5Checksum, DigestsWholeFiles) {
   TempFolder folder;
   std::string big;
