@@ -152,9 +152,6 @@ TEST(CommonFunctions, StringReplaceFillsEveryPlaceholder) {
       {"abc", "", "x", "abc"},              // an empty pattern changes nothing
       {"aaa", "aa", "b", "ba"},
       {"&001&002", "&00", "", "12"},
-      {"a<b<", "<", "[", "a[b["},  // the chat links' brackets
-      {"<<", "<", "<<", "<<<<"},
-      {"", "a", "b", ""},
   };
   for (const auto& c : cases) {
     std::string text = c.text;

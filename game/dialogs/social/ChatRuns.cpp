@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "game/data/CommonFunctions.h"
+#include "game/dialogs/social/StringReplaceAll.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ gx::_gxColor3B LinkColour(int linkType, gx::_gxColor3B rowColour) {
 
 std::string LinkText(const SExpressionInfo& link) {
   std::string text = link.m_strText;
-  StringReplace(text, ">", "]");
-  StringReplace(text, "<", "[");
+  StringReplaceAll(text, ">", "]");
+  StringReplaceAll(text, "<", "[");
   return text;
 }
 

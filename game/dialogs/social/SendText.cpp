@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/StringReplaceAll.h"
 #include "game/protocol/ChatRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
@@ -63,7 +63,7 @@ std::string CompleteItemLinks(const std::string& text, const std::vector<SItemLi
       // grade of 1 to 6 goes as grade 1, never as a text of raw markup.
       const int grade = link.m_nQuality >= 1 && link.m_nQuality <= 6 ? link.m_nQuality : 1;
       const std::string completed = FormatToString("%s^%s@%d|", link.m_strName.c_str(), suffix.c_str(), grade);
-      StringReplace(result, GB18030ToUTF8(content), GB18030ToUTF8(completed));
+      StringReplaceAll(result, GB18030ToUTF8(content), GB18030ToUTF8(completed));
       break;  // a second item of the name would complete the link twice
     }
   }

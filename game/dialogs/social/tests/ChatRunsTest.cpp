@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "game/dialogs/social/StringReplaceAll.h"
+
 namespace {
 
 // Runs written as "text" or "#n" for emoticon n.
@@ -106,6 +110,21 @@ TEST(ChatRunsTest, LinkColoursByTypeAndRowColourOtherwise) {
     EXPECT_EQ(colour.r, c.colour.r) << c.type;
     EXPECT_EQ(colour.g, c.colour.g) << c.type;
     EXPECT_EQ(colour.b, c.colour.b) << c.type;
+  }
+}
+
+// Every occurrence is replaced, and the scan goes on after each inserted
+// text, so a replacement that holds the pattern ends.
+TEST(ChatRunsTest, StringReplaceAllScansOnAfterEachReplacement) {
+  // text, from, to, result
+  const std::array<std::string, 4> cases[] = {
+      {"a<b<", "<", "[", "a[b["}, {"<<", "<", "<<", "<<<<"}, {"aaa", "aa", "b", "ba"},
+      {"abc", "", "x", "abc"},    {"", "a", "b", ""},
+  };
+  for (const auto& [text, from, to, result] : cases) {
+    std::string replaced = text;
+    StringReplaceAll(replaced, from, to);
+    EXPECT_EQ(replaced, result) << text << " " << from;
   }
 }
 
