@@ -152,6 +152,8 @@ TEST(CommonFunctions, StringReplaceFillsEveryPlaceholder) {
       {"abc", "", "x", "abc"},              // an empty pattern changes nothing
       {"aaa", "aa", "b", "ba"},
       {"&001&002", "&00", "", "12"},
+      {"<<", "<", "<<", "<<<<"},  // a replacement holding the pattern is not searched again
+      {"", "a", "b", ""},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
