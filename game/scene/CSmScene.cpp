@@ -363,7 +363,14 @@ bool CSmScene::EnterMap(SCENE_ID sceneId, int missionId, int leftMissionId) {
   m_tTouchPoint = GxPoint(0, 0);
   m_tSelfEntryPoint = GxPoint(0, 0);
   CSmPerson* self = GetSelfPlayer();
-  if (self && (missionId > 0 || leftMissionId > 0) && !m_pKeptSelfPlayer) KeepSelfPlayer(self);
+  if (self && (missionId > 0 || leftMissionId > 0) && !m_pKeptSelfPlayer) {
+    // Back out of a mission the own figure's fight is over, and so is its
+    // auto fight, which the banner would otherwise still tell of on the map
+    // (one switched on after the fight's end, under its result).
+    CSmBattleUnit* unit = self->AsBattleUnit();
+    if (unit && missionId <= 0) unit->SetAutoFight(false);
+    KeepSelfPlayer(self);
+  }
   ResetScene();
   if (!BuildMap(sceneId.m_MapID)) {
     GxLog("BuildMap failed<%d>", static_cast<int>(sceneId.m_MapID));

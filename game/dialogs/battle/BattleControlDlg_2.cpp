@@ -82,7 +82,8 @@ void BattleControlDlg_2::UpdateStick(const gx::GxPoint& point) {
     return;
   }
   const gx::GxPoint whole(std::trunc(point.x), std::trunc(point.y));
-  PlaceKnob(ClampToCircle(g_BattleControlCenter, kStickRadius, whole));
+  gx::GxPoint clamped;
+  PlaceKnob(ClampToCircle(g_BattleControlCenter, kStickRadius, whole, clamped) ? clamped : g_BattleControlCenter);
 }
 
 void BattleControlDlg_2::ResetStick() {

@@ -127,11 +127,16 @@ void CBattleControlDlg::setVisible(bool show) {
   if (!show) {
     for (int slot = 0; slot < kSlotCount; ++slot) DropCoolTimer(slot);
     ShowSummonControls(false, false);
-  } else if (!m_bHasSummon) {
-    ShowSummonControls(false, false);
   } else {
-    const bool charging = m_pSummonBar && m_pSummonBar->numberOfRunningActions() > 0;
-    ShowSummonControls(!charging, charging);
+    for (gx::GxProgressTimer* timer : m_pCoolTimer) {
+      if (timer) timer->setVisible(true);
+    }
+    if (!m_bHasSummon) {
+      ShowSummonControls(false, false);
+    } else {
+      const bool charging = m_pSummonBar && m_pSummonBar->numberOfRunningActions() > 0;
+      ShowSummonControls(!charging, charging);
+    }
   }
   if (m_pSelfBarBack) m_pSelfBarBack->setVisible(show);
   if (m_pSelfBarFront) m_pSelfBarFront->setVisible(show);

@@ -5,7 +5,6 @@
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
 #include "gx/labels/GxLabelBMFont.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 void CBattleScreenPresenter::ShowBattleScreen() {
   m_Screen.SetFightState(CSmUIBattle::kFighting);

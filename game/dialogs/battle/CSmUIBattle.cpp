@@ -3,6 +3,7 @@
 #include "game/dialogs/battle/CSmUIBattle.h"
 
 #include <string>
+#include <utility>
 
 #include "game/dialogs/battle/CSmUIBattleSub.h"
 #include "game/ui/CSmLabel.h"
@@ -99,6 +100,7 @@ bool CSmUIBattle::BuildDlg() {
         gx::GxFadeIn::create(0.5f), gx::GxDelayTime::create(1.5f), gx::GxFadeOut::create(0.5f)))));
   }
   ResetFightShow();
+  BuildIntroNodes();
   for (const char* name : {"pic_center_bg", "pic_total_bg"}) {
     gx::GxNode* banner = GetImage(name);
     if (!banner) continue;
@@ -108,7 +110,7 @@ bool CSmUIBattle::BuildDlg() {
   }
   m_pCenterBg = GetImage("pic_center_bg");
   m_pTotalBg = GetImage("pic_total_bg");
-  BuildIntroNodes();
+  m_fBannerHalfHeight = m_pCenterBg ? m_pCenterBg->getContentSize().height / 2 : 0;
   for (int i = 0; i < kSlotsPerSide; ++i) {
     m_IntroHeadsLeft[i] = GetImage(Numbered("pic_fighthead_Left_", i));
     m_IntroHeadsRight[i] = GetImage(Numbered("pic_fighthead_Right_", i));
@@ -125,26 +127,30 @@ bool CSmUIBattle::BuildDlg() {
   return true;
 }
 
-// The number label and hit mark of both sides for index i; those of a side
-// whose info picture exists start at its centre, faded out.
+// The number labels and hit marks of both sides for index i, own side first;
+// then those of a side whose info picture exists start at its centre, faded
+// out (the opponent's pictures are looked up first).
 void CSmUIBattle::BuildNumbersAndMarks(int i) {
+  for (auto [label, zOrder] : {std::pair{&m_NumbersA[i], kNumberZA}, std::pair{&m_NumbersB[i], kNumberZB}}) {
+    *label = gx::GxLabelBMFont::create("", kNumberFont, -1, 1);
+    if (*label) addChild(*label, zOrder);
+  }
+  for (gx::GxSprite** mark : {&m_HitMarksA[i], &m_HitMarksB[i]}) {
+    *mark = CreateSpriteFromGUIImage(kCritMark);
+    if (!*mark) *mark = gx::GxSprite::create();
+    addChild(*mark, kMarkZ);
+  }
   struct SSide {
-    gx::GxLabelBMFont*& label;
-    gx::GxSprite*& mark;
+    gx::GxLabelBMFont* label;
+    gx::GxSprite* mark;
     gx::GxNode*& panel;
     gx::GxNode*& image;
-    int labelZ;
     const char* holder;
     int number;
-  } sides[] = {{m_NumbersB[i], m_HitMarksB[i], m_InfoPanelsB[i], m_InfoImagesB[i], kNumberZB, "back_newplayer", i},
-               {m_NumbersA[i], m_HitMarksA[i], m_InfoPanelsA[i], m_InfoImagesA[i], kNumberZA, "back_newplayer1",
+  } sides[] = {{m_NumbersB[i], m_HitMarksB[i], m_InfoPanelsB[i], m_InfoImagesB[i], "back_newplayer", i},
+               {m_NumbersA[i], m_HitMarksA[i], m_InfoPanelsA[i], m_InfoImagesA[i], "back_newplayer1",
                 i + kSlotsPerSide}};
   for (SSide& side : sides) {
-    side.label = gx::GxLabelBMFont::create("", kNumberFont, -1, 1);
-    if (side.label) addChild(side.label, side.labelZ);
-    side.mark = CreateSpriteFromGUIImage(kCritMark);
-    if (!side.mark) side.mark = gx::GxSprite::create();
-    addChild(side.mark, kMarkZ);
     side.panel = getChildByName(FindWnd(side.holder), Numbered("back_player_", side.number));
     side.image = getChildByName(side.panel, Numbered("pic_back_", side.number));
     if (side.image) {
@@ -205,11 +211,10 @@ void CSmUIBattle::ResetFightShow() {
     }
   }
   if (gx::GxNode* desc = GetImage("pic_Normal_Skill_Desc")) SetOpacity(GetWindowSprite(desc), 0);
-  ResetShowPicture(GetImage("pic_BigSkillHeadShow"), 40000);
-  ResetShowPicture(GetImage("pic_Big_Skill_Desc"), 35000);
-  for (int n = 1; n <= 5; ++n) {
-    ResetShowPicture(GetImage(Numbered("pic_BigSkillHeadShow", n)), 40000 - n);
-    ResetShowPicture(GetImage(Numbered("pic_Big_Skill_Desc", n)), 35000 - n);
+  const std::pair<const char*, int> pictures[] = {{"pic_BigSkillHeadShow", 40000}, {"pic_Big_Skill_Desc", 35000}};
+  for (const auto& [name, zOrder] : pictures) {
+    ResetShowPicture(GetImage(name), zOrder);
+    for (int n = 1; n <= 5; ++n) ResetShowPicture(GetImage(Numbered(name, n)), zOrder - n);
   }
 }
 

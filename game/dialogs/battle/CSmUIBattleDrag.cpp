@@ -2,6 +2,7 @@
 // by its frame and drops it on another lower slot to swap the two places.
 // While dragged, the slot hides and a picture of it follows the finger.
 #include <utility>
+#include <vector>
 
 #include "game/dialogs/battle/CSmUIBattle.h"
 #include "game/dialogs/battle/CSmUIBattleSub.h"
@@ -59,10 +60,15 @@ void CSmUIBattle::ShowOwnFighter(int place, const SActBuddyInfo& fighter) {
 void CSmUIBattle::SwapFighters(int from, int to) {
   if (from < 0 || to < 0 || from >= kSlotsPerSide || to >= kSlotsPerSide) return;
   const size_t places = m_LineUpPositions.size();
-  if (static_cast<size_t>(from) >= places || static_cast<size_t>(to) >= places) return;
-  std::swap(m_LineUpPositions[from], m_LineUpPositions[to]);
-  for (int place : {from, to}) {
-    if (const SActBuddyInfo* fighter = GetOwnFighterAt(place)) ShowOwnFighter(place, *fighter);
+  const bool hasFrom = static_cast<size_t>(from) < places;
+  const bool hasTo = static_cast<size_t>(to) < places;
+  if (hasFrom && hasTo) std::swap(m_LineUpPositions[from], m_LineUpPositions[to]);
+  // Each place that exists shows the fighter it now holds, in the order of
+  // the own fighters.
+  const std::vector<SActBuddyInfo>& own = m_sBattlePrepareData.m_Side0;
+  for (size_t k = 0; k < own.size(); ++k) {
+    if (hasFrom && m_LineUpPositions[from] == k) ShowOwnFighter(from, own[k]);
+    if (hasTo && m_LineUpPositions[to] == k) ShowOwnFighter(to, own[k]);
   }
 }
 
@@ -115,10 +121,15 @@ void CSmUIBattle::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) {
 
 void CSmUIBattle::OnEndDrag(gx::GxNode*, gx::GxTouch* touch) {
   if (m_FightState == kFighting) return;
-  // A drop off every slot names no place, and nothing is swapped.
+  gx::GxNode* target = GetDragNodeAt(touch->getLocation());
+  if (!target) {
+    SetDragSnapshot(nullptr);
+    AnalyseLineup();
+    return;
+  }
   const int from = GetSlotIndexOfNode(m_pDraggedNode);
-  const int to = GetSlotIndexOfNode(GetDragNodeAt(touch->getLocation()));
-  if (from != to) SwapFighters(from, to);
+  const int to = GetSlotIndexOfNode(target);
+  if (from != to && from >= 0 && to >= 0) SwapFighters(from, to);
   AnalyseLineup();
   SetDragSnapshot(nullptr);
 }

@@ -128,7 +128,6 @@ void CSmUIBattle::BuildIntroNodes() {
       sprite->setVisible(false);
     }
   }
-  m_fBannerHalfHeight = m_pCenterBg ? m_pCenterBg->getContentSize().height / 2 : 0;
 }
 
 void CSmUIBattle::SetIntroSide(int side, const std::vector<STempFightInfo>& fighters) {
@@ -379,10 +378,11 @@ void CSmUIBattle::RemoveIntroCentreEffects() {
 }
 
 void CSmUIBattle::StopFightShow() {
-  for (gx::GxNode* banner : {m_pCenterBg, m_pTotalBg}) ShowAndStop(banner, false);
+  ShowAndStop(m_pCenterBg, false);
+  for (gx::GxSprite* line : m_Intro.m_BannerLines) ShowAndStop(line, false);
+  ShowAndStop(m_pTotalBg, false);
   // The banner back's picture fades in on its own.
   if (gx::GxSprite* picture = m_pTotalBg ? GetWindowSprite(m_pTotalBg) : nullptr) picture->stopAllActions();
-  for (gx::GxSprite* line : m_Intro.m_BannerLines) ShowAndStop(line, false);
   RemoveIntroStars();
   RemoveIntroLightLines();
   for (int side = 0; side < 2; ++side) {

@@ -211,7 +211,7 @@ class CSmUIMain : public CSmUIXMLBase {
   // A finger at the point (left-panel space).
   void UpdateStick(const gx::GxPoint& point);
   // The point (cut to whole numbers) held inside the stick's circle, as
-  // the field-combat pad holds its own.
+  // the field-combat pad holds its own; the centre when that fails.
   gx::GxPoint ClampToStickCircle(const gx::GxPoint& point) const;
   void StopStick();
   void OnStickReturned();

@@ -237,7 +237,8 @@ void CSmUIMain::UpdateStick(const gx::GxPoint& point) {
 
 gx::GxPoint CSmUIMain::ClampToStickCircle(const gx::GxPoint& point) const {
   const gx::GxPoint whole(std::trunc(point.x), std::trunc(point.y));
-  return ClampToCircle(m_StickCentre, kStickRadius, whole);
+  gx::GxPoint clamped;
+  return ClampToCircle(m_StickCentre, kStickRadius, whole, clamped) ? clamped : m_StickCentre;
 }
 
 void CSmUIMain::StopStick() {

@@ -2,6 +2,7 @@
 // mission, a PVP fight or a dead war, or only hides the waiting box.
 #include "game/battle/playback/BattleLineUpRecords.h"
 #include "game/battle/playback/BattleResultRecords.h"
+#include "game/battle/playback/SBattlePresentMng.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BattleRequestRecords.h"
 #include "game/protocol/DeadWarRecords.h"
@@ -9,6 +10,7 @@
 #include "game/data/CMissionSelTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/tests/support/MessageBoxWatch.h"
 #include "game/protocol/CreditBoardRecords.h"
@@ -329,6 +331,46 @@ TEST_F(MissionDispatch, AFallOnTheMapBackFromAPvpFightGivesNoFightUp) {
   const std::vector<uint16_t> sent = SentUpToFence();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), NMSG_C_CS_BOARD_CreditBoardFightResult), 0);
   g_GameData.m_LastBattleResult.Clear();
+}
+
+// The auto-fight banner tells of the own figure's auto fight: the arena
+// fight's end switches it off, and one switched on again after that end
+// (the HUD still stands under the failure dialog) ends with the fight when
+// the player leaves it, so that no banner stands over the map.
+TEST_F(MissionDispatch, AnArenaFightsAutoFightAndItsBannerEndWithTheFight) {
+  hudtest::WriteHudLayouts(m_Bundle);
+  CSmUIBase& root = m_pGame->GetUIRoot();
+  ASSERT_TRUE(root.m_InnerWnd.BuildDlg());
+  root.m_InnerWnd.setVisible(false);
+  g_BattlePresentMng.SetHooks(&root.m_UIBattle.GetPresentHooks());
+  Connect();
+  Challenge();
+  CSmPlayer* self = OwnPlayer();
+  // The own figure's AI, made as the server's figures make theirs: stopped.
+  self->CreateAIControl();
+  ASSERT_NE(self->GetAIControl(), nullptr);
+  self->SetAutoFight(false);
+  m_pGame->GetScene()->UpdateTimer(0.1f);
+  root.m_BattleControlDlg.OnAutoFight();
+  EXPECT_TRUE(root.m_InnerWnd.isVisible());
+  // The countdown runs out, and the server answers with the lost arena battle.
+  GetBattleUnitHooks().AbortMission();
+  EXPECT_FALSE(root.m_InnerWnd.isVisible());
+  SGodBattle_Result lost;
+  lost.m_Kind = eGodBattle_Arena;
+  lost.m_Won = 0;
+  EXPECT_TRUE(Dispatch(35212, RecordBytes(lost)));
+  EXPECT_FALSE(root.m_InnerWnd.isVisible());
+  root.m_BattleControlDlg.OnAutoFight();
+  ASSERT_TRUE(root.m_InnerWnd.isVisible());
+  m_pGame->SetMissionExitType(2);
+  m_pGame->LeaveMissionScene(11);
+  Load();
+  ASSERT_EQ(m_pGame->GetScene()->GetMapID(), 7);
+  ASSERT_EQ(m_pGame->GetScene()->GetSelfPlayer(), self);
+  EXPECT_FALSE(root.m_InnerWnd.isVisible());
+  EXPECT_FALSE(self->GetAIControl()->IsPlay());
+  g_BattlePresentMng.SetHooks(nullptr);
 }
 
 // A story of kind 1 waiting when a mission's map is built plays first, over

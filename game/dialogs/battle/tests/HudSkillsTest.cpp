@@ -155,6 +155,19 @@ TEST_F(HudTest, HideAndShowEndEveryCoolDownAndLeaveNoSweepInTheRoot) {
   EXPECT_EQ(m_UnitHooks.m_Requests.size(), 5u);
 }
 
+// A show of the shown HUD keeps a running cool-down and shows its sweep,
+// and those of the slots that are not cooling.
+TEST_F(HudTest, ShowingShowsTheSweepsThatExist) {
+  m_pHud->setVisible(true);
+  Press("bt_skill_4");
+  for (int slot = 0; slot < CBattleControlDlg::kSlotCount; ++slot) m_pHud->GetCoolTimer(slot)->setVisible(false);
+  m_pHud->setVisible(true);
+  EXPECT_TRUE(m_pHud->IsCooling(0));
+  for (int slot = 0; slot < CBattleControlDlg::kSlotCount; ++slot) {
+    EXPECT_TRUE(m_pHud->GetCoolTimer(slot)->isVisible()) << slot;
+  }
+}
+
 TEST_F(HudTest, ShowingPutsTheSkillsOfThePutOnSlotsOnTheirButtons) {
   m_pHud->setVisible(true);
   const struct {

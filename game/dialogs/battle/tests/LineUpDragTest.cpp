@@ -212,6 +212,18 @@ TEST_F(LineUpDragTest, ASwapRefreshesBothSlotsAndTheStartRequestCarriesTheNewOrd
   EXPECT_EQ(sent[0].m_Payload, Cat({U8(3), U32(2), U32(1), U32(0)}));
 }
 
+// Place 4 holds no fighter of the place list: nothing is swapped, but the
+// place that has one shows it anew.
+TEST_F(LineUpDragTest, ADropOnAPlaceBeyondTheListSwapsNothingAndShowsTheDraggedPlacesFighterAnew) {
+  Drag(0, SlotX(4), kLowerY);
+  EXPECT_EQ(m_pScreen->m_LineUpPositions, (std::vector<uint32_t>{0, 1, 2}));
+  EXPECT_EQ(m_pScreen->GetFighterSlot(0, 0)->GetCurBuddyName(), "own_0");
+  EXPECT_EQ(m_pScreen->GetFighterSlot(0, 0)->GetWuXing(), kMetal);
+  EXPECT_EQ(m_pScreen->GetFighterSlot(0, 4)->GetCurBuddyName(), "");
+  EXPECT_FALSE(PictureShown());
+  EXPECT_TRUE(Frame(0)->isVisible());
+}
+
 TEST_F(LineUpDragTest, WhileFightingADragNeitherStartsNorDropsButAShownPictureFollowsTheTouch) {
   m_pScreen->SetFightState(CSmUIBattle::kFighting);
   m_pScreen->ShowFighterSlots(true);

@@ -34,9 +34,46 @@ TEST(StickCircle, KeepsPointsWithinTheRadiusAndMovesOthersOntoItInEveryDirection
       {176, 125, 176, 125},  // on the circle
   };
   for (const auto& c : cases) {
-    const gx::GxPoint got = ClampToCircle(centre, 40, gx::GxPoint(c.x, c.y));
+    gx::GxPoint got;
+    ASSERT_TRUE(ClampToCircle(centre, 40, gx::GxPoint(c.x, c.y), got)) << c.x << "," << c.y;
     EXPECT_EQ(got.x, c.wantX) << c.x << "," << c.y;
     EXPECT_EQ(got.y, c.wantY) << c.x << "," << c.y;
+  }
+}
+
+// The circle of radius 5 about (1, 2) and lines A·x + B·y + C = 0.
+TEST(StickCircle, ALineMeetsACircleInTwoPointsOneOrNone) {
+  const struct {
+    const char* what;
+    double A, B, C;
+    bool met;
+    int count;
+    SLinePoint p1, p2;
+    double discriminant;
+  } cases[] = {
+      // y = x + 1 through the centre: x² - 2x - 11.5 = 0 over 2, from 2x² - 4x - 23.
+      {"sloped", -1, 1, -1, true, 2, {1 + 5 / std::sqrt(2.0), 2 + 5 / std::sqrt(2.0)},
+       {1 - 5 / std::sqrt(2.0), 2 - 5 / std::sqrt(2.0)}, 200},
+      {"horizontal", 0, 1, -5, true, 2, {5, 5}, {-3, 5}, 64},
+      {"vertical", 1, 0, -4, true, 2, {4, 6}, {4, -2}, 64},
+      {"touching", 0, 1, -7, true, 1, {1, 7}, {1, 7}, 0},
+      {"touching, sloped", -3, 4, -30, true, 1, {-2, 6}, {-2, 6}, 0},
+      {"missing", 0, 1, -8, false, 0, {}, {}, -44},
+      {"no line: A and B are 0", 0, 0, 3, false, 0, {}, {}, -1},
+      {"no line: A and C are 0", 0, 2, 0, false, 0, {}, {}, 84},
+      {"no line: B and C are 0", 2, 0, 0, false, 0, {}, {}, 96},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(LineCircleDiscriminant(1, 2, 5, c.A, c.B, c.C), c.discriminant, 1e-9);
+    SLineCircleHits hits;
+    EXPECT_EQ(IntersectLineCircle(1, 2, 5, c.A, c.B, c.C, hits), c.met);
+    ASSERT_EQ(hits.m_nCount, c.count);
+    if (c.count == 0) continue;
+    EXPECT_NEAR(hits.m_Points[0].x, c.p1.x, 1e-9);
+    EXPECT_NEAR(hits.m_Points[0].y, c.p1.y, 1e-9);
+    EXPECT_NEAR(hits.m_Points[c.count - 1].x, c.p2.x, 1e-9);
+    EXPECT_NEAR(hits.m_Points[c.count - 1].y, c.p2.y, 1e-9);
   }
 }
 

@@ -14,8 +14,11 @@
 // (40204); the server's preparation (35218 kind 2) enters the arena fight,
 // whose field holds the opponent's two fighters; the countdown ends the
 // fight, whose result (40203) names the opponent, and the server's lost
-// arena battle (35212 kind 4) shows the failure dialog. Its summoning button
-// leaves the fight for the first map, where the soul summoning opens.
+// arena battle (35212 kind 4) shows the failure dialog. The player taps the
+// HUD's auto-fight button, which still stands beside it: the auto-fight
+// banner shows. The failure dialog's summoning button leaves the fight for
+// the first map, where the soul summoning opens and the auto fight has
+// ended with the fight: no banner.
 // Stop "boards": the player taps the top bar's ranking button bt_buzhen,
 // which shows the ranking board as it stands: the arena ranking the server
 // sent with the first map and the own power. Then its level tab, which asks
@@ -185,7 +188,10 @@ bool OpponentsStand() {
 CSmUIMissionFail& Failure() { return GetUI()->m_UIMissionFail; }
 
 bool g_bChallenged = false;
+bool g_bAutoFightAfterTheFight = false;
 bool g_bLeftForSummoning = false;
+
+gx::GxNode* PvpAutoFightButton() { return GetUI()->m_BattleControlDlg.GetMenuItem("bt_zidongzhandou"); }
 
 std::vector<SRoadStep> PvpSteps() {
   return {
@@ -199,7 +205,20 @@ std::vector<SRoadStep> PvpSteps() {
        }},
       {"pvp fight", &OpponentsStand, [] { return true; }, [](CRoadPlayer&) {}},
       {"pvp lost",
-       [] { return PvpFight() != nullptr && road::Shows(Failure()) && !road::WaitingShows(); },
+       [] {
+         return PvpFight() != nullptr && road::Shows(Failure()) && !road::WaitingShows() &&
+                !g_bAutoFightAfterTheFight;
+       },
+       [] { return road::AtRest(PvpAutoFightButton()) != nullptr; },
+       [](CRoadPlayer& player) {
+         g_bAutoFightAfterTheFight = true;
+         player.QueueTap(&PvpAutoFightButton);
+       }},
+      {"auto fight after the fight",
+       [] {
+         return PvpFight() != nullptr && road::Shows(Failure()) && road::Shows(GetUI()->m_InnerWnd) &&
+                !g_bLeftForSummoning;
+       },
        [] { return ArenaShownButton(Failure(), "bt_ZhaoHun") != nullptr; },
        [](CRoadPlayer& player) {
          g_bLeftForSummoning = true;
@@ -251,8 +270,8 @@ const bool kArena = RegisterRoadStop({"arena",
                                       &ArenaSteps});
 const bool kPvp = RegisterRoadStop(
     {"pvp",
-     "challenges the arena's first opponent, whose fighters stand on the field; the lost fight's failure dialog "
-     "leaves for the soul summoning",
+     "challenges the arena's first opponent, whose fighters stand on the field; after the lost fight the HUD's "
+     "auto fight is switched on, and the failure dialog leaves for the soul summoning, where no banner stands",
      &PvpSteps});
 const bool kBoards = RegisterRoadStop(
     {"boards", "opens the ranking board from the top bar and turns to the level board", &BoardsSteps});

@@ -80,18 +80,22 @@ TEST(SampleRoad, Arena) {
 // whose field holds the opponent's two fighters (the stop's screen "pvp
 // fight" checks them on the map); the countdown ends it, the board hears it
 // lost against the opponent challenged (40203), and the server's lost arena
-// battle shows the failure dialog (the battle's end reported, 30213), whose
-// summoning button leaves the fight for the first map, where the soul
-// summoning opens.
+// battle shows the failure dialog (the battle's end reported, 30213). The
+// HUD's auto-fight button beside it switches the auto fight on again, with
+// its banner; the dialog's summoning button leaves the fight for the first
+// map, where the soul summoning opens and the auto fight, with its banner,
+// has ended with the fight.
 TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
   TempFolder pictures;
   SRoadRun run("pvp", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   const Names fight = {"battle hud", "direction pad"};
+  const Names autoFight = {"battle hud", "direction pad", "auto-fight banner"};
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"map", {}},
                                            {"arena", {"arena"}},
                                            {"pvp fight", fight},
                                            {"pvp lost", fight},
+                                           {"auto fight after the fight", autoFight},
                                            {"summoning after the fight", {"background", "summon"}}}));
   // The own figure (profession 1, red) stands on the left half of the field,
   // the opponent's hero (profession 2, blue) and its companion (profession 3,
