@@ -164,9 +164,24 @@ TEST_F(CSmFileUtilsTest, CopyingAndSpaceChecksHaveNothingToDo) {
   EXPECT_TRUE(utils()->DoCopyFile("a"));
   EXPECT_FALSE(utils()->DoCopyFile(nullptr));
   EXPECT_TRUE(utils()->CheckFreeSpace(50));
-  EXPECT_FALSE(utils()->IsApkUnZipAll());
-  utils()->SetUnZipAll();
-  EXPECT_TRUE(utils()->IsApkUnZipAll());
+}
+
+// Reaches the registration of the shared instance, to put it back after a
+// test made an instance of its own.
+struct SharedFileUtils : gx::GxFileUtils {
+  static void Set(gx::GxFileUtils* utils) { setSharedFileUtils(utils); }
+};
+
+TEST_F(CSmFileUtilsTest, TheUnpackedMarkStartsOffAndStaysOnOnceSet) {
+  gx::GxFileUtils* const shared = gx::GxFileUtils::sharedFileUtils();
+  {
+    // A fresh instance: the shared one may carry the mark of an earlier test.
+    gx::CSmFileUtils files;
+    EXPECT_FALSE(files.IsApkUnZipAll());
+    files.SetUnZipAll();
+    EXPECT_TRUE(files.IsApkUnZipAll());
+  }
+  SharedFileUtils::Set(shared);
 }
 
 TEST_F(CSmFileUtilsTest, LoadsDictionariesOrNull) {
