@@ -11,7 +11,8 @@
 class CSmGUIImagesetParser : public gx::GxObject, public gx::GxSAXDelegator {
  public:
   // A reader that has read the whole file (a resource path), autoreleased;
-  // null, with a log line, when the file cannot be read or is no well-formed XML.
+  // null, logging nothing (the caller logs), when the file cannot be read or is
+  // no well-formed XML.
   static CSmGUIImagesetParser* formatWithGUIFile(const char* path);
 
   bool initWithGUIFile(const char* path);

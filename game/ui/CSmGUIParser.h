@@ -13,7 +13,8 @@
 class CSmGUIParser : public gx::GxObject, public gx::GxSAXDelegator {
  public:
   // A reader that has read the whole layout (a resource path), autoreleased;
-  // null, with a log line, when the file cannot be read or is no well-formed XML.
+  // null, logging nothing (the caller logs), when the file cannot be read or is
+  // no well-formed XML.
   static CSmGUIParser* formatWithGUIFile(const char* path);
 
   bool initWithGUIFile(const char* path);

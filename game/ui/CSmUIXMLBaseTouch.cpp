@@ -47,9 +47,9 @@ void CSmUIXMLBase::gxTouchMoved(gx::GxTouch* touch, gx::GxEvent*) {
 
 void CSmUIXMLBase::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent*) {
   if (!m_pDragNode) return;
-  gx::GxNode* node = m_pDragNode;
+  // The dragged node stays set while its end is reported.
+  OnEndDrag(m_pDragNode, touch);
   m_pDragNode = nullptr;
-  OnEndDrag(node, touch);
 }
 
 void CSmUIXMLBase::gxTouchCancelled(gx::GxTouch* touch, gx::GxEvent* event) { gxTouchEnded(touch, event); }

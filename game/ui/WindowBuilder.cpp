@@ -58,7 +58,10 @@ bool BuildFrame(gx::GxNode* window, const std::string& B, float W, float H) {
       {"%s_bottomleft", -3, 208, "image_bottomleft", nullptr},
       {"%s_bottomright", -3, 209, "image_bottomright", nullptr},
   };
-  for (SPiece& piece : pieces) piece.image = FindLayoutImage(FormatToString(piece.suffix, B.c_str()));
+  // Looked up in this order, made in the order of the pieces.
+  for (int at : {kCentre, kTop, kTopLeft, kTopRight, kBottom, kBottomLeft, kBottomRight, kLeft, kRight}) {
+    pieces[at].image = FindLayoutImage(FormatToString(pieces[at].suffix, B.c_str()));
+  }
   if (!pieces[kCentre].image) pieces[kCentre].image = FindLayoutImage(FormatToString("%s_mid", B.c_str()));
   if (!pieces[kCentre].image) {
     gx::GxLog("tips error <%s>", B.c_str());

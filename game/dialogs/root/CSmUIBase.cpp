@@ -15,6 +15,7 @@ CSmBulletinManage* GetClientBulletinSystem() { return g_pUIBase != nullptr ? &g_
 
 CSmUIBase::CSmUIBase() {
   g_pUIBase = this;
+  m_bIsBuild = false;
   // The framework's touched controls go to the tutorial; clicks wait while a
   // menu animation flies in.
   SetDialogHooks(&m_DialogLink);

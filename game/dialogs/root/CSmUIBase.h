@@ -458,7 +458,9 @@ class CSmUIBase : public gx::GxLayer {
   // and emoticon picker. See CSmUIBaseTeam.cpp.
   void InstallTeamExpedition();
 
-  bool m_bIsBuild = false;
+  // Set by a step after the last one; the constructor clears it once GetUI
+  // reaches the root.
+  bool m_bIsBuild;
   CRootSkillUi m_SkillUi{m_SkillLearnDlg, m_BattleControlDlg};
   CRootDialogLink m_DialogLink{*this};
 };

@@ -84,17 +84,17 @@ CSmUIXMLBase* CSmUIBase::GetDlgByType(uint8_t type) {
 
 void CSmUIBase::HideDeadWarDlgs() {
   m_UIDeadWar_BoardDlg.setVisible(false);
-  m_UIDeadWar_ViewDlg.setVisible(false);
-  m_UIDeadWar_SelGroupDlg.setVisible(false);
-  m_UIDeadWar_ResultDlg.setVisible(false);
-  m_UIDeadWar_RandAward.setVisible(false);
-  m_UIDeadWar_WinAttrAddDlg.setVisible(false);
   m_UIDeadWar_LastAttrAddDlg.setVisible(false);
+  m_UIDeadWar_ResultDlg.setVisible(false);
+  m_UIDeadWar_SelGroupDlg.setVisible(false);
+  m_UIDeadWar_ViewDlg.setVisible(false);
+  m_UIDeadWar_WinAttrAddDlg.setVisible(false);
+  m_UIDeadWar_RandAward.setVisible(false);
 }
 
 bool CSmUIBase::IsAnyBgDlgVisible() {
-  return m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIBattle.isVisible() ||
-         m_UIGymkhana.isVisible() || m_UIDeadWar_BgDlg.isVisible();
+  return m_UICommonBgDlg.isVisible() || m_UICommonFullBgDlg.isVisible() || m_UIDeadWar_BgDlg.isVisible() ||
+         m_UIGymkhana.isVisible() || m_UIBattle.isVisible();
 }
 
 void CSmUIBase::OpenHelperTarget(int target) {

@@ -35,10 +35,16 @@ class CTouchDlg : public CSmUIXMLBase {
   }
   void OnBeginDrag(gx::GxNode* node, gx::GxTouch*) override { m_pLog->push_back("begin " + node->getName()); }
   void OnMoveDrag(gx::GxNode* node, gx::GxTouch*) override { m_pLog->push_back("move " + node->getName()); }
-  void OnEndDrag(gx::GxNode* node, gx::GxTouch*) override { m_pLog->push_back("end " + node->getName()); }
+  void OnEndDrag(gx::GxNode* node, gx::GxTouch*) override {
+    m_pLog->push_back("end " + node->getName());
+    m_pDraggedAtEnd = m_pDragNode;
+  }
+  gx::GxNode* DragNode() const { return m_pDragNode; }
   void OnOk() { m_pLog->push_back("OnOk"); }
 
   std::vector<std::string>* m_pLog = nullptr;
+  // The dialog's dragged node while the end of the drag was reported.
+  gx::GxNode* m_pDraggedAtEnd = nullptr;
 };
 
 class DialogTouchTest : public DialogTest {
@@ -111,6 +117,22 @@ TEST_F(DialogTouchTest, DragsTheFirstRegisteredNodeUnderTheTouch) {
   Tap(420, 120);                        // (10, 60): inside its content, outside its rectangle
   EXPECT_EQ(m_Log, (std::vector<std::string>{"begin a", "dlg touch", "move a", "end a", "dlg touch",
                                              "begin scaled", "dlg touch", "end scaled", "dlg touch"}));
+}
+
+TEST_F(DialogTouchTest, TheDraggedNodeStaysSetUntilTheEndOfItsDragIsReported) {
+  CTouchDlg* dialog = Show("dlg", 1, {Plain("main", 0, 0, 960, 640)});
+  gx::GxNode* node = gx::GxNode::create();
+  node->setName("a");
+  node->setContentSize(gx::GxSize(100, 100));
+  dialog->GetRootWnd()->addChild(node);
+  dialog->RegisterDragNode(node);
+  dialog->SetCanDrag(true);
+  m_Stage.frame();
+  m_Touch.begin(1, 50, 50);
+  EXPECT_EQ(dialog->DragNode(), node);
+  m_Touch.end(1, 60, 60);
+  EXPECT_EQ(dialog->m_pDraggedAtEnd, node);
+  EXPECT_EQ(dialog->DragNode(), nullptr);
 }
 
 TEST_F(DialogTouchTest, FindsTheDeepestWindowUnderAPointPastTheExcludedOne) {

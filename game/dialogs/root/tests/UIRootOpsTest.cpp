@@ -314,7 +314,7 @@ TEST_F(UIRootOpsTest, EveryOtherNumberNamesNoDialog) {
   EXPECT_TRUE(m_Calls.empty());
 }
 
-TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground) {
+TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsInOrderAndLeavesItsBackground) {
   CSmUIXMLBase* background = &m_pUI->m_UIDeadWar_BgDlg;
   background->setVisible(true);
   m_pUI->m_UIDeadWar_BoardDlg.setVisible(true);
@@ -324,7 +324,19 @@ TEST_F(UIRootOpsTest, HidingTheDeadWarHidesItsSevenDialogsAndLeavesItsBackground
   m_pUI->m_UIDeadWar_RandAward.setVisible(true);
   m_pUI->m_UIDeadWar_WinAttrAddDlg.setVisible(true);
   m_pUI->m_UIDeadWar_LastAttrAddDlg.setVisible(true);
+  Log hides;
+  const std::pair<CSmUIXMLBase*, const char*> watched[] = {
+      {&m_pUI->m_UIDeadWar_BoardDlg, "board"},       {&m_pUI->m_UIDeadWar_ViewDlg, "view"},
+      {&m_pUI->m_UIDeadWar_SelGroupDlg, "groups"},   {&m_pUI->m_UIDeadWar_ResultDlg, "result"},
+      {&m_pUI->m_UIDeadWar_RandAward, "draw"},       {&m_pUI->m_UIDeadWar_WinAttrAddDlg, "bonus"},
+      {&m_pUI->m_UIDeadWar_LastAttrAddDlg, "last bonus"}};
+  for (const auto& [dialog, name] : watched) {
+    dialogkit::WatchShows(*dialog, [&hides, name = std::string(name)](bool shown) {
+      if (!shown) hides.push_back(name);
+    });
+  }
   m_pUI->HideDeadWarDlgs();
+  EXPECT_EQ(hides, (Log{"board", "last bonus", "result", "groups", "view", "bonus", "draw"}));
   EXPECT_FALSE(m_pUI->m_UIDeadWar_BoardDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_ViewDlg.isVisible());
   EXPECT_FALSE(m_pUI->m_UIDeadWar_SelGroupDlg.isVisible());
