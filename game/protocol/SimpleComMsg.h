@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/net/ArchiveNet.h"
-#include "game/protocol/MsgIds.h"
 
 // Messages that carry the generic parameter record.
 // Client to game server:
@@ -23,9 +22,9 @@ constexpr uint16_t NMSG_C_GS_BOSS_Enter = 32182;
 constexpr uint16_t NMSG_C_GS_BOSS_AskRanking = 32183;
 constexpr uint16_t NMSG_C_GS_SYNC_KillReport = 32220;
 constexpr uint16_t NMSG_C_GS_SCENE_PickUpDropPack = 32221;
-// Client to centre server and to login server:
-constexpr ENUM_NMSG_C_CS_TYPE NMSG_C_CS_PAY_QueryPayResult{40330};  // int 1: the player's GID
-constexpr ENUM_NMSG_C_LS_TYPE NMSG_C_LS_AccountToken{60016};        // strings: account name, token
+// Client to centre server and to login server: NMSG_C_CS_QueryGetPoint
+// (PayRecords.h, int 1: the player's GID) and NMSG_C_LS_KitSignIn
+// (LoginRecords.h, strings: account name, token).
 // Game server to client:
 constexpr uint16_t NMSG_GS_C_COMMON_SimpleMsg = 35004;
 constexpr uint16_t NMSG_GS_C_BATTLE_Speed = 37014;

@@ -16,8 +16,10 @@
 #include "game/protocol/CreditBoardRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GmRecords.h"
+#include "game/protocol/LoginRecords.h"
 #include "game/protocol/ObjectCommand.h"
 #include "game/protocol/PayOrderRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SceneObjectRecords.h"
 #include "game/protocol/SendMsg.h"
@@ -147,8 +149,8 @@ std::vector<SCase> Requests() {
       Make("CreditBoardFightResult", NMSG_C_CS_BOARD_CreditBoardFightResult, EDir::ToCentre, fight),
       Make("CreditBoardChallenge", NMSG_C_CS_BOARD_CreditBoardChallenge, EDir::ToCentre, fight),
       Make("RequestTeamTerraceInfo", NMSG_C_CS_TEAM_RequestTeamTerraceInfo_ZhaoMu, EDir::ToCentre, terrace),
-      Make("QueryPayResult", NMSG_C_CS_PAY_QueryPayResult, EDir::ToCentre, Simple()),
-      Make("AccountToken", NMSG_C_LS_AccountToken, EDir::ToLogin, token),
+      Make("QueryPayResult", NMSG_C_CS_QueryGetPoint, EDir::ToCentre, Simple()),
+      Make("AccountToken", NMSG_C_LS_KitSignIn, EDir::ToLogin, token),
   };
 }
 
