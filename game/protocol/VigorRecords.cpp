@@ -1,5 +1,6 @@
 #include "game/protocol/VigorRecords.h"
 
+#include "game/data/TextFormat.h"
 #include "game/protocol/WireFields.h"
 
 void S_GS_C_ZhaoCaiShenFu::Serialize(CSerializer& ar) { SerializeFields(ar, m_UsesLeft, m_IngotCost, m_SilverBase); }
@@ -19,5 +20,5 @@ std::string VigorConsumeInfo::GetConsumeVigorText(uint8_t kind) const {
   if (kind >= kKindCount) {
     return {};
   }
-  return "本次消耗" + std::to_string(m_C[kind]) + "体力";
+  return FormatToBuffer("本次消耗%d体力", static_cast<int>(m_C[kind]));
 }

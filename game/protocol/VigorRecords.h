@@ -38,7 +38,8 @@ struct VigorConsumeInfo {
   static constexpr int kKindCount = 9;
   static constexpr uint8_t kWholeTable = 100;
   void Serialize(CSerializer& ar);
-  // "本次消耗%d体力" with the cost (column C) of one action of `kind`; empty
+  // "本次消耗%d体力" with the cost (column C) of one action of `kind`,
+  // formatted in the shared formatting buffer and returned as a copy; empty
   // for a kind beyond the table.
   std::string GetConsumeVigorText(uint8_t kind) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/TextFormat.h"
 #include "game/protocol/HelperRecords.h"
 #include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/VigorRecords.h"
@@ -37,6 +38,15 @@ TEST(VigorRecords, CostText) {
   for (int kind : {9, 100, 255}) {
     EXPECT_EQ(table.GetConsumeVigorText(static_cast<uint8_t>(kind)), "");
   }
+}
+
+// The line is formatted in the shared formatting buffer, which then holds it.
+TEST(VigorRecords, CostTextIsFormattedInTheSharedBuffer) {
+  VigorConsumeInfo table;
+  table.m_C[1] = 7;
+  const char* shared = FormatToBuffer("%s", "before");
+  EXPECT_EQ(table.GetConsumeVigorText(1), "本次消耗7体力");
+  EXPECT_STREQ(shared, "本次消耗7体力");
 }
 
 TEST(RewardCentreRecords, ListIsReplacedAndAClaimCarriesItsFollowUp) {
