@@ -115,9 +115,10 @@ void CSmGameLayer::OnFormulaPara() {
   SCookPillCmd cookPill;
   cookPill.m_Command = 1;
   SendMsgClientToGameServer(NMSG_C_GS_CookPill, cookPill, false);
+  // Show flag 0: the reply is kept, the arena's log is not rebuilt.
   SPlayerEventLogCmd eventLog;
   eventLog.m_Command = 1;
-  eventLog.m_HeaderID = 0;
+  eventLog.m_ShowFlag = 0;
   SendMsgClientToGameServer(NMSG_C_GS_PlayerEventLog, eventLog, false);
   if (!m_PlayerInfo.m_CharInfo.IsNewCreate() && m_pScene->GetSceneID().m_CopyNumber != kNewHandMissionID) {
     GetUIRoot().m_UIGongGaoDlg.ShowDlg(true);

@@ -60,6 +60,9 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(requests[2 + i].payload, (nettest::CTagged().UChar(Ids{5, 0, 22, 23}[i]).Get()));
   }
+  // The event log is asked for with command 1 and show flag 0; the header
+  // keeps its result 0 and id all bits set.
+  EXPECT_EQ(requests[7].payload, nettest::CTagged().UChar(1).UShort(0).ULong(0xFFFFFFFF).Int(0).Int(0).Get());
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_strName, "hero");
   EXPECT_EQ(m_pGame->GetScene()->GetMapID(), 1);
   EXPECT_EQ(GetTeamClientSystem()->GetSelfGlobalID(), 1001u);
