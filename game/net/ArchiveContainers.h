@@ -44,6 +44,21 @@ bool ReadArchiveCount(CSerializer& ar, TCount& count, uint64_t limit) {
   return ar.CheckCount(static_cast<uint64_t>(count), limit);
 }
 
+// Reads `count` elements, each into a fresh value, and appends them to
+// `list`; false at the first element that fails.
+template <class TCount, class TList>
+bool ReadListEntries(CSerializer& ar, TList& list, TCount count) {
+  for (TCount i = 0; i < count; ++i) {
+    typename TList::value_type value{};
+    SerializeValue(ar, value);
+    if (ar.IsFailed()) {
+      return false;
+    }
+    list.push_back(std::move(value));
+  }
+  return true;
+}
+
 // A list as its count (of the kind the record chooses) and its elements.
 // Writing sends at most `cap` elements (and no more than the count kind holds),
 // so the count always matches. Reading appends to `list`; a count above `cap`
@@ -64,15 +79,7 @@ bool SerializeList(CSerializer& ar, TList& list, uint64_t cap = std::numeric_lim
   if (!ReadArchiveCount(ar, count, limit)) {
     return false;
   }
-  for (TCount i = 0; i < count; ++i) {
-    typename TList::value_type value{};
-    SerializeValue(ar, value);
-    if (ar.IsFailed()) {
-      return false;
-    }
-    list.push_back(std::move(value));
-  }
-  return true;
+  return ReadListEntries(ar, list, count);
 }
 
 // A map as its entry count and each entry's key and value. Reading adds to

@@ -4,9 +4,9 @@
 
 namespace {
 
-// One reply list. Writing a list above the cap ends the record; reading stops
-// without an error where the record ends before a count, and a count above
-// the cap fails the read. False when nothing more follows.
+// One reply list. Writing a list above the cap ends the record before its
+// count; reading stops without an error where the record ends before a count
+// and at a count above the cap. False when nothing more follows.
 bool SerializeBoardList(CSerializer& ar, std::vector<SCreditBoardRoleInfo>& list) {
   if (ar.IsStoring()) {
     if (list.size() > SCS2CC_QueryRoleCreditBoardInfoRet::kMaxEntries) {
@@ -15,7 +15,7 @@ bool SerializeBoardList(CSerializer& ar, std::vector<SCreditBoardRoleInfo>& list
   } else if (ar.IsFailed() || ar.GetRemain() == 0) {
     return false;
   }
-  return SerializeList<unsigned short>(ar, list, SCS2CC_QueryRoleCreditBoardInfoRet::kMaxEntries);
+  return SerializeListOrEnd<unsigned short>(ar, list, SCS2CC_QueryRoleCreditBoardInfoRet::kMaxEntries);
 }
 
 }  // namespace

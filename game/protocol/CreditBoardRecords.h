@@ -68,7 +68,8 @@ struct SCreditBoardRoleInfo {
 };
 
 // A ranking board. Each list holds at most 40 entries; a longer list is not
-// sent, and the record then ends before that list's count.
+// sent, and the record then ends before that list's count. A reader stops,
+// without an error, at a count above 40.
 struct SCS2CC_QueryRoleCreditBoardInfoRet {
   static constexpr size_t kMaxEntries = 40;
   void Clear() { *this = SCS2CC_QueryRoleCreditBoardInfoRet(); }

@@ -26,12 +26,12 @@ bool GetValue(const std::vector<T>& list, int pos, T& out) {
   return true;
 }
 
-// One list when its presence bit is set.
+// One list when its presence bit is set. False when the record ends here: a
+// count above the most a list holds stops the reading (the lists after it
+// stay empty), as does a failed read.
 template <class T>
-void SerializeParamList(CSerializer& ar, uint8_t mask, int bit, std::vector<T>& list) {
-  if ((mask & (1u << bit)) != 0) {
-    SerializeList<uint8_t>(ar, list, SSimpleComMsg::kMaxValues);
-  }
+bool SerializeParamList(CSerializer& ar, uint8_t mask, int bit, std::vector<T>& list) {
+  return (mask & (1u << bit)) == 0 || SerializeListOrEnd<uint8_t>(ar, list, SSimpleComMsg::kMaxValues);
 }
 
 }  // namespace
@@ -58,14 +58,9 @@ void SSimpleComMsg::Serialize(CSerializer& ar) {
     Clear();
     m_Mask = mask;
   }
-  // After a failed list the archive refuses every later read, so the lists
-  // that follow stay empty.
-  SerializeParamList(ar, m_Mask, 0, m_IntList);
-  SerializeParamList(ar, m_Mask, 1, m_FloatList);
-  SerializeParamList(ar, m_Mask, 2, m_StringList);
-  SerializeParamList(ar, m_Mask, 3, m_LongLongList);
-  SerializeParamList(ar, m_Mask, 4, m_ULongList);
-  SerializeParamList(ar, m_Mask, 5, m_DoubleList);
+  SerializeParamList(ar, m_Mask, 0, m_IntList) && SerializeParamList(ar, m_Mask, 1, m_FloatList) &&
+      SerializeParamList(ar, m_Mask, 2, m_StringList) && SerializeParamList(ar, m_Mask, 3, m_LongLongList) &&
+      SerializeParamList(ar, m_Mask, 4, m_ULongList) && SerializeParamList(ar, m_Mask, 5, m_DoubleList);
 }
 
 bool SSimpleComMsg::AddInt(int value) { return AddValue(m_IntList, value); }

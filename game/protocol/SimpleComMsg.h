@@ -52,7 +52,8 @@ constexpr uint16_t NMSG_GS_C_BOSS_ActivityStopped = 37236;
 
 // The generic parameter record: six lists of values read back by 1-based
 // position. A presence byte tells which lists travel; each list holds at most
-// 20 values, and a count above 20 fails the read.
+// 20 values, and a count above 20 ends the record there (the read still
+// succeeds, with the lists read so far).
 struct SSimpleComMsg {
   static constexpr size_t kMaxValues = 20;
 

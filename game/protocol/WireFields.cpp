@@ -25,7 +25,6 @@ void SerializeBufferTail(CSerializer& ar, CMemoryBuffer& data, uint16_t limit, c
   }
   if (length > limit) {
     gx::GxLog(logFormat, static_cast<int>(length));
-    ar.SetFailed();
     return;
   }
   if (length > 0) {

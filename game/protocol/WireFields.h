@@ -64,10 +64,26 @@ void SerializeCountedList(CSerializer& ar, int& count, TList& list) {
   }
 }
 
+// A list as its count (of the kind the record chooses) and its elements, in a
+// record that ends where a count above `cap` stands. Writing sends at most
+// `cap` elements. Reading appends to `list`; a count above `cap` is read and
+// stops the record there without failing the read. False when nothing more of
+// the record is to be read (that count, or a failed read).
+template <class TCount, class TList>
+bool SerializeListOrEnd(CSerializer& ar, TList& list, uint64_t cap) {
+  if (ar.IsStoring()) {
+    return SerializeList<TCount>(ar, list, cap);
+  }
+  TCount count{};
+  ar >> count;
+  return !ar.IsFailed() && count <= cap && ar.CheckCount(count, cap) && ReadListEntries(ar, list, count);
+}
+
 // A byte-buffer tail: the length as a `ushort`, then, when above 0, the bytes
-// as one block. Reading empties `data` first and refuses a length above
-// `limit`: it logs `logFormat` with the length and fails the read. Writing a
-// buffer above the limit logs the same line and sends the length 0.
+// as one block. Reading empties `data` first; a length above `limit` logs
+// `logFormat` with the length and ends the record there, its data left empty
+// and the read still counting as done. Writing a buffer above the limit logs
+// the same line and sends the length 0.
 void SerializeBufferTail(CSerializer& ar, CMemoryBuffer& data, uint16_t limit, const char* logFormat);
 
 // Bits counted from the least significant bit of the first byte.

@@ -114,12 +114,20 @@ TEST(CreditBoardRecords, ReplyListsUpToForty) {
   EXPECT_EQ(read.m_BoardKind, 7);
   EXPECT_TRUE(read.m_List1.empty());
 
+  // A count above 40 ends the reading there without an error.
   CTagged many;
   many.Add(lead).UShort(41);
   for (int i = 0; i < 41; ++i) {
     many.Add(EntryBytes(1, 3));
   }
-  EXPECT_FALSE(Read(many, read));
+  SCS2CC_QueryRoleCreditBoardInfoRet stopped;
+  ASSERT_TRUE(Read(many, stopped));
+  EXPECT_EQ(stopped.m_BoardKind, 7);
+  EXPECT_TRUE(stopped.m_List1.empty());
+  SCS2CC_QueryRoleCreditBoardInfoRet second;
+  ASSERT_TRUE(Read(CTagged().Add(lead).UShort(1).Add(EntryBytes(1, 3)).UShort(41).Add(EntryBytes(2, 3)), second));
+  EXPECT_EQ(second.m_List1.size(), 1u);
+  EXPECT_TRUE(second.m_List2.empty());
   EXPECT_FALSE(Read(CTagged().Add(lead).UShort(3).Add(EntryBytes(1, 3)), read));
   EXPECT_FALSE(Read(CTagged().UChar(7).ULong(2), read));
 }

@@ -53,21 +53,28 @@ TEST(SimpleComMsg, ListsTravelByPresenceBit) {
   EXPECT_EQ(id, 9u);
 }
 
-TEST(SimpleComMsg, CountAboveTwentyFailsAndLeavesTheLaterListsEmpty) {
+// A count above 20 ends the record: the read succeeds without a log line and
+// keeps the lists read before it; the lists from there on stay empty.
+TEST(SimpleComMsg, CountAboveTwentyEndsTheRecordAndLeavesTheLaterListsEmpty) {
   CTagged floats;
   for (int i = 0; i < 21; ++i) {
     floats.Float(1);
   }
   SSimpleComMsg msg;
   msg.AddULong(3);
-  EXPECT_FALSE(Read(CTagged().UChar(2).UChar(21).Add(floats), msg));
-  EXPECT_EQ(msg.m_Mask, 2);
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(ReadAsReceived(CTagged().UChar(0x12).UChar(21).Add(floats).UChar(1).ULong(8), msg));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(msg.m_Mask, 0x12);
   EXPECT_TRUE(msg.m_FloatList.empty());
   EXPECT_TRUE(msg.m_ULongList.empty());
 
-  EXPECT_FALSE(Read(CTagged().UChar(3).UChar(2).Int(4).Int(9).UChar(21).Add(floats), msg));
+  EXPECT_TRUE(ReadAsReceived(CTagged().UChar(3).UChar(2).Int(4).Int(9).UChar(21).Add(floats), msg));
   EXPECT_EQ(msg.m_IntList, (std::vector<int>{4, 9}));
   EXPECT_TRUE(msg.m_FloatList.empty());
+
+  // A count within 20 that runs past the bytes still fails the read.
+  EXPECT_FALSE(Read(CTagged().UChar(1).UChar(20).Int(4), msg));
 
   SSimpleComMsg full;
   for (int i = 0; i < 20; ++i) {

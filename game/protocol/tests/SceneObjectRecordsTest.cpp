@@ -224,7 +224,9 @@ TEST(SceneObjectRecords, BufferTailsUpToTheirLimit) {
   ExpectGolden(objCmd, CTagged().UShort(0));
 }
 
-TEST(SceneObjectRecords, OverlongBufferTailIsLoggedAndFailsTheRead) {
+// An over-long tail is logged and ends the record: its data stays empty and
+// the read still counts as done.
+TEST(SceneObjectRecords, OverlongBufferTailIsLoggedAndEndsTheRecord) {
   const Bytes flags(6, 0);
   const struct {
     const char* name;
@@ -243,20 +245,25 @@ TEST(SceneObjectRecords, OverlongBufferTailIsLoggedAndFailsTheRead) {
       {"command data",
        [](const Bytes& b) {
          SReceiveCommandMsgInfo r;
-         return Read(b, r);
+         const bool ok = Read(b, r);
+         EXPECT_EQ(r.m_CmdCode, 1);
+         EXPECT_EQ(r.m_CmdData.GetLength(), 0u);
+         return ok;
        },
        CTagged().ULong(4).UChar(1).UShort(513).Block(Bytes(513, 1)), "Gx: <513>\n"},
       {"object command",
        [](const Bytes& b) {
          SCC2GS_GSObjectCmd r;
-         return Read(b, r);
+         const bool ok = Read(b, r);
+         EXPECT_EQ(r.m_CmdData.GetLength(), 0u);
+         return ok;
        },
        CTagged().UShort(513).Block(Bytes(513, 1)), "Gx: bad<513>\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(c.read(c.bytes));
+    EXPECT_TRUE(c.read(c.bytes));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.log);
   }
 }
