@@ -191,7 +191,7 @@ TEST_F(CompetitionMessages, TheRunTheGateTheAwardAndTheBonusReachTheirDialogsOnc
                {NMSG_GS_C_DeadWarDoAwardRst, RecordBytes(award), {1}, {}, "draw"},
                {NMSG_GS_C_DeadWarAskGateAttrAdd, RecordBytes(offer), {1, 0, 2}, {}, "gate bonus"},
                {NMSG_GS_C_DeadWarAskLastDayAttrAdd, RecordBytes(lastDay), {3, 0},
-                {"overview hidden", "groups hidden", "draw hidden", "gate bonus hidden", "last-day bonus hidden",
+                {"last-day bonus hidden", "groups hidden", "overview hidden", "gate bonus hidden", "draw hidden",
                  "last-day bonus shown", "backdrop shown"},
                 ""}};
   CSmUIDeadWar_RandAward& draw = m_pGame->GetUIRoot().m_UIDeadWar_RandAward;
