@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -148,14 +147,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   CSmUIXMLBase* GetWndAttr() const { return m_pWndAttr; }
 
  private:
-  // What a figure was built from: sex, profession and fashion dress.
-  struct SFigureLook {
-    int m_nSex = -1;
-    int m_nProfession = -1;
-    int m_nDress = -1;
-    bool operator==(const SFigureLook&) const = default;
-  };
-
   // A page built, added beside the role area and hidden; false (with the
   // log line) when its layout fails.
   template <class Page>
@@ -206,8 +197,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   gx::GxNode* m_pWndPackage = nullptr;
   int m_nItemPage = 1;
   CUIRoleSubWndFoster m_cRoleSubWndFoster;
-  // The look of the figure on each page's picture.
-  std::map<gx::GxNode*, SFigureLook> m_FigureLooks;
 };
 
 // The own role window: the first one made that does not inspect; the tips
