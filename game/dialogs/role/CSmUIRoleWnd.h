@@ -18,6 +18,7 @@ class CSmBuddyMng;
 class CSmLabel;
 struct SActBuddyInfo;
 struct SActPlayerInfo;
+struct SGetEquipInfo;
 struct SGLItemInfo;
 
 // The role window ("ui_role_dlg.layout"): one role of a player's line-up
@@ -97,6 +98,8 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   bool AddItem_EquipPanel(const SGLItemInfo& item);
   bool DelItem_EquipPanel(unsigned long long itemID);
   std::vector<SGLItemInfo>& GetMingGePanel_ItemList(int place);
+  // The item store's better-equipment tips waiting to show.
+  std::vector<SGetEquipInfo>& GetEquipGetTipsList();
   uint8_t GetBuddyNumWhoNeedRefine();
   void AutoEquipBuddy();
 
