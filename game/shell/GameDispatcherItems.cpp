@@ -9,6 +9,7 @@
 #include "game/shell/DispatchRead.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "gx/platform/GxLog.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
     case NMSG_GS_C_DoJudgeObjRt:
       if (SGS2CC_DoJudgeObjRt reply; Read(reply, header, "sJudgeRt", __LINE__)) {
         ui.m_UIEquipTip.OnJudgeResult(reply.m_Result, reply.m_Item);
+      } else {
+        gx::GxLog("CClientItemSystem::DealClientItemMessage NMSG_GS_C_Quaint_JudgeRt");
       }
       return true;
     case NMSG_GS_C_ItemInfoResponse:

@@ -46,6 +46,9 @@ class CSmUINpcShop : public CSmUIXMLBase {
   // 30755 for one unit of the bag item whose 64-bit id has these two
   // halves; true.
   bool SellItem(uint32_t low, uint32_t high);
+  // The role window's bag page draws a cell (item null: empty) while the
+  // shop shows; the shop keeps nothing of it. True.
+  bool OnBagCellDrawn(const SGLItemInfo* /*item*/, int /*cell*/, uint8_t /*quality*/) { return true; }
   // The buy checks (ingots, bag, VIP day counter); 30754 when they pass.
   bool BuyItem(uint32_t goodsID, int price, unsigned long long itemID);
   void RefreshIngots();

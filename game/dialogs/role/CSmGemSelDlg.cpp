@@ -23,7 +23,6 @@ constexpr uint8_t kListedLevels = 15;
 constexpr int kCarveImageMargin = 5;
 constexpr float kGemRowsMoveSeconds = 0.2f;
 constexpr float kGemRowsDelayStep = 0.1f;
-constexpr const char* kGemFilterButtons[4] = {"bt_All", "bt_gong", "bt_fang", "bt_xue"};
 
 }  // namespace
 
@@ -41,7 +40,10 @@ bool CSmGemSelDlg::BuildDlg() {
   RegisterCallFunc("bt_fang", gx::gxSelector(&CSmGemSelDlg::OnDefenceClicked));
   RegisterCallFunc("bt_xue", gx::gxSelector(&CSmGemSelDlg::OnLifeClicked));
   RegisterCallFuncWithSender("bt_click", static_cast<gx::SEL_OBJECTFUNC>(&CSmGemSelDlg::OnRowClicked));
-  for (int i = 0; i < 4; ++i) m_pFilterButton[i] = GetMenuItem(kGemFilterButtons[i]);
+  m_pBtAll = GetMenuItem("bt_All");
+  m_pBtGong = GetMenuItem("bt_gong");
+  m_pBtFang = GetMenuItem("bt_fang");
+  m_pBtXue = GetMenuItem("bt_xue");
   m_CarveImages = {{1, "set:UI_YL_ZhenFa image:pic_quan5"},
                    {2, "set:UI_YL_ZhenFa image:pic_quan4"},
                    {3, "set:UI_YL_ZhenFa image:pic_quan1"},
@@ -59,22 +61,23 @@ uint8_t CSmGemSelDlg::GetGemClass(uint32_t excelID) {
   }
 }
 
-void CSmGemSelDlg::CollectGems(const std::vector<SGLItemInfo>& bag, std::vector<SGLItemInfo>& out) {
-  out.clear();
-  for (const SGLItemInfo& item : bag) {
-    if (item.m_Kind == kGemKind && item.m_SubKind == 0 && item.m_Level < kListedLevels) out.push_back(item);
+void CSmGemSelDlg::CollectBagGems() {
+  m_AllGems.clear();
+  CSmUIRoleWnd* role = GetOwnRoleWnd();
+  if (role == nullptr) return;
+  for (const SGLItemInfo& item : role->GetItemPanel_ItemList()) {
+    if (item.m_Kind == kGemKind && item.m_SubKind == 0 && item.m_Level < kListedLevels) m_AllGems.push_back(item);
   }
-  std::sort(out.begin(), out.end());
+  std::sort(m_AllGems.begin(), m_AllGems.end());
 }
 
-void CSmGemSelDlg::FilterGems(const std::vector<SGLItemInfo>& all, uint8_t filter, uint8_t mode,
-                              std::vector<SGLItemInfo>& out) {
-  out.clear();
-  for (const SGLItemInfo& gem : all) {
-    if (filter != 0 && GetGemClass(gem.m_ExcelID) != filter) continue;
-    if (mode == kCarveMode && gem.m_CarveElement != 0) continue;
-    if (mode == kComposeMode && gem.m_Level == kTopLevel) continue;
-    out.push_back(gem);
+void CSmGemSelDlg::FilterGems() {
+  m_ShowGems.clear();
+  for (const SGLItemInfo& gem : m_AllGems) {
+    if (m_Filter != 0 && GetGemClass(gem.m_ExcelID) != m_Filter) continue;
+    if (m_Mode == kCarveMode && gem.m_CarveElement != 0) continue;
+    if (m_Mode == kComposeMode && gem.m_Level == kTopLevel) continue;
+    m_ShowGems.push_back(gem);
   }
 }
 
@@ -85,6 +88,7 @@ void CSmGemSelDlg::ShowDlg(bool show, int count, uint8_t mode) {
     // Without a pick count the list keeps the mode its owner set last.
     if (count > 0) SetPickCount(count, mode, true);
     m_Filter = 0;
+    CollectBagGems();
     RefreshGemList();
     SetRowsEnabled(mode == kCarveMode, true);
     FilterButtons(0);
@@ -103,13 +107,8 @@ void CSmGemSelDlg::SetPickCount(int count, uint8_t mode, bool all) {
 void CSmGemSelDlg::RefreshGemList() {
   m_ShowGems.clear();
   m_CurGemID = kNoGem;
-  CSmUIRoleWnd* role = GetOwnRoleWnd();
-  if (role != nullptr) {
-    CollectGems(role->GetItemPanel_ItemList(), m_AllGems);
-  } else {
-    m_AllGems.clear();
-  }
-  FilterGems(m_AllGems, m_Filter, m_Mode, m_ShowGems);
+  CollectBagGems();
+  FilterGems();
   m_LeftPick = m_MaxPick;
   CSmUIXMLScrollBase* list = GetScrollWindow("scroll_list");
   if (list == nullptr) return;
@@ -182,7 +181,10 @@ void CSmGemSelDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 }
 
 void CSmGemSelDlg::FilterButtons(uint8_t filter) {
-  for (uint8_t i = 0; i < 4; ++i) SetButtonEnabled(m_pFilterButton[i], i != filter);
+  SetButtonEnabled(m_pBtAll, filter != 0);
+  SetButtonEnabled(m_pBtGong, filter != 1);
+  SetButtonEnabled(m_pBtFang, filter != 2);
+  SetButtonEnabled(m_pBtXue, filter != 3);
 }
 
 void CSmGemSelDlg::ChooseFilter(uint8_t filter) {

@@ -51,10 +51,9 @@ class CSmGemSelDlg : public CSmUIXMLBase {
   // 1 attack, 2 defence, 3 life, kNoClass for any other item-table id.
   static uint8_t GetGemClass(uint32_t excelID);
   // The bag's listable gems (gems of sub-kind 0 below level 15), sorted.
-  static void CollectGems(const std::vector<SGLItemInfo>& bag, std::vector<SGLItemInfo>& out);
-  // The gems of the class (0: all) that the mode lists.
-  static void FilterGems(const std::vector<SGLItemInfo>& all, uint8_t filter, uint8_t mode,
-                         std::vector<SGLItemInfo>& out);
+  void CollectBagGems();
+  // The collected gems of the filter's class (0: all) that the mode lists.
+  void FilterGems();
 
   const std::vector<SGLItemInfo>& GetShowGems() const { return m_ShowGems; }
   const std::vector<unsigned long long>& GetSelectedIDs() const { return m_SelectedIDs; }
@@ -82,7 +81,10 @@ class CSmGemSelDlg : public CSmUIXMLBase {
   uint8_t m_Mode = kComposeMode;
   std::vector<SGLItemInfo> m_AllGems;
   std::vector<SGLItemInfo> m_ShowGems;
-  gx::GxMenuItem* m_pFilterButton[4] = {};
+  gx::GxMenuItem* m_pBtAll = nullptr;
+  gx::GxMenuItem* m_pBtGong = nullptr;
+  gx::GxMenuItem* m_pBtFang = nullptr;
+  gx::GxMenuItem* m_pBtXue = nullptr;
   std::map<uint8_t, std::string> m_CarveImages;
   std::vector<unsigned long long> m_SelectedIDs;
 };

@@ -4,6 +4,7 @@
 
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
+#include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -126,7 +127,7 @@ void CSmUIEquipAdornChildDlg::OnTipClicked(gx::GxObject* sender) {
 }
 
 void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
-  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipTip.setVisible(false);
   int index = -1;
   gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0) return;
@@ -143,7 +144,7 @@ void CSmUIEquipAdornChildDlg::OnEquipChosen(gx::GxObject* sender) {
 
 void CSmUIEquipAdornChildDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::GxTableViewCell* cell) {
   if (cell != nullptr) return;
-  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipTip.setVisible(false);
   // A touch beside every row empties the inlay page, whichever page asked.
   if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->GetEquipAdornDlg()->SetEquip(nullptr);
   ShowDlg(false);

@@ -17,6 +17,7 @@
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/ItemIcon.h"
 
 namespace {
 
@@ -134,7 +135,12 @@ void CSmUIEquipAdornDlg::OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) {
   TakeHoles(*held, reply.m_Gems);
   // The used gem leaves the bag by the server's item messages.
   m_GemSel.RefreshGemList();
+  if (reply.m_Hole < kHoles && m_pHoleGemIcon[reply.m_Hole] != nullptr) {
+    SetItemIcon(static_cast<int>(reply.m_Gem.m_Icon), m_pHoleGemIcon[reply.m_Hole], 0, false, true);
+  }
+  SetHoleHint(reply.m_Hole, false);
   SetEquip(held);
+  m_CurHole = kNoHole;
 }
 
 void CSmUIEquipAdornDlg::OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) {
@@ -142,6 +148,9 @@ void CSmUIEquipAdornDlg::OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) {
   SGLItemInfo* held = FindHeldEquip(reply.m_ItemID);
   if (held == nullptr) return;
   TakeHoles(*held, reply.m_Gems);
+  ClearHoleIcon(reply.m_Hole);
+  SetHoleHint(reply.m_Hole, true);
   SetEquip(held);
   m_GemSel.RefreshGemList();
+  m_CurHole = kNoHole;
 }

@@ -39,6 +39,7 @@ bool CSmUIEquipGetTipsDlg::BuildDlg() {
   RegisterCallFunc("bt_up", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnUpClicked));
   RegisterCallFunc("bt_change", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnChangeClicked));
   RegisterCallFunc("bt_cancel", gx::gxSelector(&CSmUIEquipGetTipsDlg::OnCancelClicked));
+  m_pPicBg = GetImage("pic_bg");
   m_pBtEquip = GetMenuItem("bt_equip");
   m_pBtCancel = GetMenuItem("bt_cancel");
   m_pBtUp = GetMenuItem("bt_up");
@@ -69,14 +70,15 @@ void CSmUIEquipGetTipsDlg::ShowTip(SGLItemInfo item, bool slotEmpty) {
 void CSmUIEquipGetTipsDlg::CloseAndShowNext() {
   setVisible(false);
   TintScene(false);
-  std::vector<SGetEquipInfo>& queue = GetItemCenter()->GetEquipGetTipsList();
   CSmUIRoleWnd* role = GetOwnRoleWnd();
+  if (role == nullptr) return;
+  std::vector<SGetEquipInfo>& queue = role->GetEquipGetTipsList();
   // A queued item that left the bag meanwhile (sold, used, equipped) is
   // dropped: its tip would equip an item the player no longer has.
   while (!queue.empty()) {
     const SGetEquipInfo next = queue.front();
     queue.erase(queue.begin());
-    if (role == nullptr || role->GetItemByID_ItemPanel(next.m_Item.m_ItemID) == nullptr) continue;
+    if (role->GetItemByID_ItemPanel(next.m_Item.m_ItemID) == nullptr) continue;
     ShowTip(next.m_Item, next.m_bEmpty);
     return;
   }

@@ -59,6 +59,7 @@ class CSmUIEquipGetTipsDlg : public CSmUIXMLBase {
   // The tint over the scene while the tip shows.
   static void TintScene(bool on);
 
+  gx::GxNode* m_pPicBg = nullptr;
   gx::GxMenuItem* m_pBtEquip = nullptr;
   CSmLabel* m_pLabName = nullptr;
   gx::GxMenuItem* m_pBtCancel = nullptr;

@@ -107,7 +107,7 @@ void CSmUIEquipSmeltDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 }
 
 void CSmUIEquipSmeltDlg::OnRowChosen(gx::GxObject* sender) {
-  if (CSmUIBase* ui = GetUI()) ui->m_ItemTips.HideItemTips();
+  if (CSmUIBase* ui = GetUI()) ui->m_UIEquipTip.setVisible(false);
   int index = -1;
   gx::GxNode* cell = ListCellOf(dynamic_cast<gx::GxNode*>(sender), index);
   if (index < 0 || static_cast<size_t>(index) >= m_EquipList.size()) return;

@@ -50,7 +50,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   void OnGemSelected(unsigned long long id, uint8_t pageType);
   void OnGemUnselected(unsigned long long id, uint8_t pageType);
   void ClearGemComposeSlots() { m_GemComposeDlg.ClearSlots(); }
-  // The gem pages' replies; dropped while the frame is closed.
+  // The gem pages' replies, each handed to its page, also while the frame is closed.
   void OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply);
   void OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply);
   void OnGemCarveRt(const SGS2CC_GemCarveInfoRt& reply);

@@ -30,8 +30,8 @@ constexpr float kStoneTipOffsetX = 90;
 }  // namespace
 
 void CSmUIEquipUpStarDlg::OnUpStarClicked() {
-  // Without a chosen item there is nothing to name in a request.
-  if (m_Equip.m_ItemID == kNoItemID) return;
+  // Without a chosen item the cleared record (star level 0, no stones, no
+  // fee) passes every check and the request names no item.
   if (m_Equip.m_StarLevel >= kMaxStarLevel) {
     ShowMsgBox(UTF8ToGB18030("装备已经满星了，不能再升星了！"));
     return;
@@ -65,7 +65,7 @@ void CSmUIEquipUpStarDlg::OnStoneSlotClicked() {
   record.m_SalePrice = stone.m_SalePrice;
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return;
-  ui->m_ItemTips.HideItemTips();
+  ui->m_UIEquipStrongDlg.GetEquipRefineDlg()->HideItemTips();
   // The record is a copy of the equipment, so the item tip is asked for by
   // name: chosen by the record's type, the equipment tip would open.
   CSmUIItemTip& tip = ui->m_UIItemTip;

@@ -234,6 +234,8 @@ std::vector<SGLItemInfo>& CSmUIRoleWnd::GetMingGePanel_ItemList(int place) {
   return GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place);
 }
 
+std::vector<SGetEquipInfo>& CSmUIRoleWnd::GetEquipGetTipsList() { return GetItemCenter()->GetEquipGetTipsList(); }
+
 uint8_t CSmUIRoleWnd::GetBuddyNumWhoNeedRefine() {
   return static_cast<uint8_t>(GetItemCenter()->GetBuddyNumWhoNeedRefine());
 }

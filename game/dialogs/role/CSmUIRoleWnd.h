@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ class CSmBuddyMng;
 class CSmLabel;
 struct SActBuddyInfo;
 struct SActPlayerInfo;
+struct SGetEquipInfo;
 struct SGLItemInfo;
 
 // The role window ("ui_role_dlg.layout"): one role of a player's line-up
@@ -98,6 +98,8 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   bool AddItem_EquipPanel(const SGLItemInfo& item);
   bool DelItem_EquipPanel(unsigned long long itemID);
   std::vector<SGLItemInfo>& GetMingGePanel_ItemList(int place);
+  // The item store's better-equipment tips waiting to show.
+  std::vector<SGetEquipInfo>& GetEquipGetTipsList();
   uint8_t GetBuddyNumWhoNeedRefine();
   void AutoEquipBuddy();
 
@@ -148,14 +150,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   CSmUIXMLBase* GetWndAttr() const { return m_pWndAttr; }
 
  private:
-  // What a figure was built from: sex, profession and fashion dress.
-  struct SFigureLook {
-    int m_nSex = -1;
-    int m_nProfession = -1;
-    int m_nDress = -1;
-    bool operator==(const SFigureLook&) const = default;
-  };
-
   // A page built, added beside the role area and hidden; false (with the
   // log line) when its layout fails.
   template <class Page>
@@ -206,8 +200,6 @@ class CSmUIRoleWnd : public CSmUIXMLBase {
   gx::GxNode* m_pWndPackage = nullptr;
   int m_nItemPage = 1;
   CUIRoleSubWndFoster m_cRoleSubWndFoster;
-  // The look of the figure on each page's picture.
-  std::map<gx::GxNode*, SFigureLook> m_FigureLooks;
 };
 
 // The own role window: the first one made that does not inspect; the tips

@@ -87,8 +87,11 @@ void CSmUIRoleWnd::MarkIfBetter(SGLItemInfo& item) {
   }
 }
 
-bool CSmUIRoleWnd::DrawItemCell(SGLItemInfo* item, int cell, uint8_t /*quality*/) {
+bool CSmUIRoleWnd::DrawItemCell(SGLItemInfo* item, int cell, uint8_t quality) {
   if (cell < 0 || cell >= kBagCells || m_pPackGrid[cell] == nullptr) return false;
+  if (CSmUIBase* ui = GetUI(); ui != nullptr && ui->m_UINpcShop.isVisible()) {
+    ui->m_UINpcShop.OnBagCellDrawn(item, cell, quality);
+  }
   if (item != nullptr) MarkIfBetter(*item);
   SetItemIconInfo(m_pPackGrid[cell], item, 0);
   return true;

@@ -105,19 +105,13 @@ bool CSmUIRoleWnd::ShowRoleFigure(int place, gx::GxNode* picture) {
   const SActPlayerInfo* player = GetShownPlayer();
   if (buddy == nullptr || player == nullptr || picture == nullptr) return false;
   // Every place shows the player's own look, whichever companion stands
-  // there; a figure of the same look is kept rather than built again.
+  // there; the figure is built anew on every redraw.
+  if (gx::GxNode* old = picture->getChildByTag(kFigureTag)) picture->removeChild(old, true);
   const SActCharacterInfo& look = player->m_CharInfo;
-  const SFigureLook wanted{look.m_Sex, look.m_ZhiYe, look.m_ModelValue};
-  auto* figure = dynamic_cast<CSmPlayer*>(picture->getChildByTag(kFigureTag));
-  SFigureLook& shown = m_FigureLooks[picture];
-  if (figure == nullptr || !(shown == wanted)) {
-    shown = wanted;
-    if (gx::GxNode* old = picture->getChildByTag(kFigureTag)) picture->removeChild(old, true);
-    figure = CSmPlayer::create();
-    figure->BuildPlayer(look.m_Sex, look.m_ZhiYe, look.m_strName, look.m_ModelValue, false);
-    picture->addChild(figure, 1, kFigureTag);
-    figure->SetName("");
-  }
+  CSmPlayer* figure = CSmPlayer::create();
+  figure->BuildPlayer(look.m_Sex, look.m_ZhiYe, look.m_strName, look.m_ModelValue, false);
+  picture->addChild(figure, 1, kFigureTag);
+  figure->SetName("");
   figure->setPosition(gx::GxPoint(picture->getContentSize().width / 2, kFigureFootY));
   figure->setName(buddy->m_strTexts[0]);
   return true;

@@ -55,8 +55,7 @@ bool CUIRoleSubWndAttr::BuildDlg() {
   for (const auto& bar : bars) {
     gx::GxNode* place = GetImage(bar.m_szPlace);
     if (place == nullptr) continue;
-    this->*bar.m_pBar =
-        CreateRoleBar(root, std::string("set:NewCommon_17 image:") + bar.m_szPlace, place->getPosition(), kBarZ);
+    this->*bar.m_pBar = CreateAttrBar(std::string("set:NewCommon_17 image:") + bar.m_szPlace, place->getPosition());
     place->setVisible(false);
   }
   for (const char* text : {"lab_shengming", "lab_jingyan", "lab_xiuzhen"}) {
@@ -67,6 +66,10 @@ bool CUIRoleSubWndAttr::BuildDlg() {
   m_cAttrPages.setTouchEnabled(false);
   UpdatePageTabs();
   return true;
+}
+
+gx::GxProgressTimer* CUIRoleSubWndAttr::CreateAttrBar(const std::string& image, const gx::GxPoint& position) {
+  return CreateRoleBar(GetRootWnd(), image, position, kBarZ);
 }
 
 void CUIRoleSubWndAttr::UpdatePageTabs() {
@@ -104,6 +107,9 @@ void CUIRoleSubWndAttr::RefreshAttr(const SActBuddyInfo* buddy, const SActPlayer
   SetLabelText(GetLabel("lab_zi12"), "%lld", fourth);
   SetLabelText(GetLabel("lab_zi13"), "%lld", third);
   RefreshAttrLines(*buddy);
+  // The pages are never turned by a drag.
+  m_cAttrPages.setTouchEnabled(false);
+  UpdatePageTabs();
 }
 
 void CUIRoleSubWndAttr::RefreshAttrLines(const SActBuddyInfo& buddy) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "game/ui/CSmUIScrollWnd.h"
 #include "game/ui/CSmUIXMLBase.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 class GxProgressTimer;
@@ -29,6 +32,9 @@ class CUIRoleSubWndAttr : public CSmUIXMLBase {
   void RefreshAttr(const SActBuddyInfo* buddy, const SActPlayerInfo* player);
   // The tab buttons after the page shown: the shown page's tab disabled.
   void UpdatePageTabs();
+  // One bar of an imageset picture on the root window at z 10; null (nothing
+  // added) when the picture is not in the imagesets.
+  gx::GxProgressTimer* CreateAttrBar(const std::string& image, const gx::GxPoint& position);
   void setVisible(bool visible) override { CSmUIXMLBase::setVisible(visible); }
 
   CSmUIScrollWnd& GetAttrPages() { return m_cAttrPages; }

@@ -90,7 +90,7 @@ bool CUIRoleSubWndFoster::BuildDlg() {
   for (int i = 0; i < 3; ++i) {
     gx::GxNode* place = m_pYouDlg->GetImage("pic_liang" + std::to_string(i));
     if (place == nullptr) continue;
-    m_pAttrBar[i] = CreateRoleBar(m_pYouDlg, kBars[i], place->getPosition(), kBarZ);
+    m_pAttrBar[i] = CreateBar(kBars[i], place->getPosition());
     place->setVisible(false);
   }
   for (const auto& [name, text] : kCaptions) {
@@ -109,6 +109,10 @@ bool CUIRoleSubWndFoster::BuildDlg() {
     if (label != nullptr) label->getParent()->reorderChild(label, kValueTextZ);
   }
   return true;
+}
+
+gx::GxProgressTimer* CUIRoleSubWndFoster::CreateBar(const std::string& image, const gx::GxPoint& position) {
+  return CreateRoleBar(m_pYouDlg, image, position, kBarZ);
 }
 
 void CUIRoleSubWndFoster::setVisible(bool visible) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
+#include "gx/base/GxGeometry.h"
 
 namespace gx {
 class GxLabelBMFont;
@@ -45,6 +47,9 @@ class CUIRoleSubWndFoster : public CSmUIXMLBase {
   void ResetButtons();
   void ShowSaveButtons();
   void UpdateModeIcons();
+  // One bar of an imageset picture on the page's window at z 10; null
+  // (nothing added) when the picture is not in the imagesets.
+  gx::GxProgressTimer* CreateBar(const std::string& image, const gx::GxPoint& position);
 
   int GetMode() const { return m_nMode; }
   gx::GxProgressTimer* GetAttrBar(int i) const { return m_pAttrBar[i]; }

@@ -95,6 +95,17 @@ TEST_F(ItemRouting, EveryItemMessageIsACaseOfItsOwnAndAShortOneDoesNothing) {
   }
 }
 
+// An identification answer that cannot be read reaches no tip and is logged
+// under the item system's own name, besides the read's own line.
+TEST_F(ItemRouting, AnUnreadableIdentificationIsLoggedUnderTheItemSystemsName) {
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(Dispatch(36063, {1}));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("CClientItemSystem::DealClientItemMessage NMSG_GS_C_Quaint_JudgeRt"), std::string::npos) << out;
+  EXPECT_NE(out.find("<sJudgeRt>"), std::string::npos) << out;
+  EXPECT_EQ(events, Events{});
+}
+
 // The top bar's strengthening badge built (the number badge's small layout
 // beside it), and the inspect window showing a companion of an inspected
 // player, so that their redraws show.

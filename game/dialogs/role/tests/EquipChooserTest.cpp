@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,24 @@ TEST_F(EquipChooserTest, ATouchOutsideEveryRowEmptiesTheInlayPageAndCloses) {
     EXPECT_FALSE(m_pChooser->isVisible());
     EXPECT_TRUE(m_Chosen.empty());
     EXPECT_NE(inlay->GetEquip().m_ItemID, spare.m_ItemID);
+  }
+}
+
+// A choice and a touch beside the rows each hide the equipment tip a row
+// showed, and no other tip.
+TEST_F(EquipChooserTest, AChoiceOrATouchBesideTheRowsHidesOnlyTheEquipmentTip) {
+  Spare(20);
+  const std::function<void()> closings[] = {[this] { Press(0, "bt_equipstate"); },
+                                            [this] { m_pChooser->tableCellTouched(nullptr, nullptr); }};
+  for (const auto& close : closings) {
+    Open(CSmUIEquipAdornChildDlg::kInlayType, nullptr);
+    Press(0, "bt_click");
+    ASSERT_TRUE(m_pEquipTip->isVisible());
+    m_pItemTip->ShowItemTip(BagItem(90, 30, kItemKind_Goods), ITEM_TIP_VIEW);
+    close();
+    EXPECT_FALSE(m_pChooser->isVisible());
+    EXPECT_FALSE(m_pEquipTip->isVisible());
+    EXPECT_TRUE(m_pItemTip->isVisible());
   }
 }
 

@@ -98,6 +98,20 @@ TEST_F(EquipSmeltPageTest, ChoosingMarksOnlyThatRowAndShowsItsCost) {
   EXPECT_EQ(Smelt()->GetSelEquip().m_ItemID, 21u) << "the choice stays";
 }
 
+// Choosing a row hides the equipment tip a row showed, and no other tip.
+TEST_F(EquipSmeltPageTest, ChoosingARowHidesOnlyTheEquipmentTip) {
+  Costing(20, 5);
+  m_pFrame->ShowDlg(true);
+  Smelt()->menuCallback(Row(0)->GetMenuItem("bt_click"));
+  ASSERT_TRUE(m_pEquipTip->isVisible());
+  m_pItemTip->ShowItemTip(BagItem(90, 30, kItemKind_Goods), ITEM_TIP_VIEW);
+  m_pGemTip->ShowItemTip(BagItem(91, 31, kItemKind_Gem), ITEM_TIP_VIEW);
+  Choose(0);
+  EXPECT_FALSE(m_pEquipTip->isVisible());
+  EXPECT_TRUE(m_pItemTip->isVisible());
+  EXPECT_TRUE(m_pGemTip->isVisible());
+}
+
 TEST_F(EquipSmeltPageTest, SmeltingAsksOnlyForAChosenItemTheSilverCovers) {
   const struct {
     long long silver;

@@ -16,6 +16,7 @@
 #include "game/dialogs/tests/support/RootBackdrop.h"
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/ui/ItemQuality.h"
+#include "gx/base/GxArray.h"
 #include "gx/scene/GxScene.h"
 
 namespace roletest {
@@ -36,6 +37,13 @@ class RoleWndTest : public RoleTest {
   gx::GxNode* Slot(int s) { return m_pWnd->GetEquipGrid(s); }
   bool EmptyMarkShown(int s) { return Slot(s)->getChildByTag(CSmUIRoleWnd::kEmptyMarkTag)->isVisible(); }
   gx::GxNode* Figure(CSmUIXMLBase* page) { return page->GetImage("pic_role")->getChildByTag(CSmUIRoleWnd::kFigureTag); }
+  static int FigureCount(CSmUIXMLBase* page) {
+    int count = 0;
+    for (gx::GxObject* child : *page->GetImage("pic_role")->getChildren()) {
+      count += static_cast<gx::GxNode*>(child)->getTag() == CSmUIRoleWnd::kFigureTag ? 1 : 0;
+    }
+    return count;
+  }
   void Tap(int s, double afterSeconds = 0) {
     m_Stage.Clock().advance(afterSeconds);
     Press(m_pWnd, Slot(s));
@@ -84,25 +92,33 @@ TEST_F(RoleWndTest, ALineupOfThreeShowsEachRoleWithItsNeighboursFigures) {
   EXPECT_EQ(m_pWnd->GetBuddyName(), "Cy");
 }
 
-TEST_F(RoleWndTest, TheFigureIsBuiltAgainOnlyForANewSexProfessionOrDress) {
+// Every redraw puts a new figure on each page, built from the player's
+// record as it is now, whatever changed.
+TEST_F(RoleWndTest, EveryRedrawBuildsTheFiguresAnewFromThePlayersRecord) {
   LineupOfThree();
-  m_pWnd->SetAttrIndex(0);
+  m_pWnd->SetAttrIndex(1);
   SActCharacterInfo& look = m_Players.m_Own.m_CharInfo;
   const struct {
     const char* change;
     std::function<void()> apply;
-    bool rebuilt;
-  } cases[] = {{"nothing", [] {}, false},
-               {"the level", [&] { look.m_Level = 30; }, false},
-               {"the sex", [&] { look.m_Sex = 2; }, true},
-               {"the profession", [&] { look.m_ZhiYe = 3; }, true},
-               {"the dress", [&] { look.m_ModelValue = 5; }, true}};
+  } cases[] = {{"nothing", [] {}},
+               {"the level", [&] { look.m_Level = 30; }},
+               {"the sex", [&] { look.m_Sex = 2; }},
+               {"the profession", [&] { look.m_ZhiYe = 3; }},
+               {"the dress", [&] { look.m_ModelValue = 5; }}};
+  CSmUIThreeScrollWnd& strip = m_pWnd->GetFigureStrip();
   for (const auto& c : cases) {
-    // A kept figure keeps the mark; a new one comes unmarked.
-    Figure(m_pWnd->GetFigureStrip().GetCurShowWnd())->setScale(0.5f);
+    // A kept figure would keep the mark; a new one comes unmarked.
+    for (CSmUIXMLBase* page : {strip.GetPreShowWnd(), strip.GetCurShowWnd(), strip.GetNextShowWnd()}) {
+      Figure(page)->setScale(0.5f);
+    }
     c.apply();
     m_pWnd->RefreshEquipPanel();
-    EXPECT_EQ(Figure(m_pWnd->GetFigureStrip().GetCurShowWnd())->getScale() == 1.0f, c.rebuilt) << c.change;
+    for (CSmUIXMLBase* page : {strip.GetPreShowWnd(), strip.GetCurShowWnd(), strip.GetNextShowWnd()}) {
+      ASSERT_NE(Figure(page), nullptr) << c.change;
+      EXPECT_EQ(Figure(page)->getScale(), 1.0f) << c.change;
+      EXPECT_EQ(FigureCount(page), 1) << c.change << ": the old figure is gone";
+    }
   }
 }
 

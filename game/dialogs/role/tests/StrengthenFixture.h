@@ -26,13 +26,16 @@
 
 namespace roletest {
 
-// The own player's record, and the screen effects the scene adds.
+// The own player's record, and the screen effects the scene adds to the UI
+// root (there, as in the game, the scene's stop of an effect cleans it up).
 class CEffectScene : public CPlayers {
  public:
-  void AddToUIRoot(gx::GxNode* node, int /*z*/) override {
+  void AddToUIRoot(gx::GxNode* node, int z) override {
     if (auto* effect = dynamic_cast<CAtEffectPlayer*>(node)) m_Effects.push_back(effect->GetEffectID());
+    if (m_pUIRoot != nullptr) m_pUIRoot->addChild(node, z);
   }
   std::vector<int> m_Effects;
+  gx::GxNode* m_pUIRoot = nullptr;
 };
 
 class StrengthenTest : public TipTest {
@@ -53,12 +56,15 @@ class StrengthenTest : public TipTest {
     m_pRole->SetAttrIndex(0);
     // Worn items are handed out by reference while more are added.
     m_pRole->GetEquipPanel_ItemList().reserve(16);
+    m_Scene.m_pUIRoot = &m_pRoot->UI();
     (*m_pRoot)->BuildStep(67);
     m_pFrame = &(*m_pRoot)->m_UIEquipStrongDlg;
     ASSERT_TRUE(m_pFrame->IsBuild());
     m_Log.clear();
   }
   void TearDown() override {
+    // The last screen effect leaves the UI root before the root goes.
+    m_pScene->StopScreenEffect();
     g_GameData.m_sPlayerDynamicActivityCoff = m_SavedCoff;
     g_GameData.m_sVipInfo.m_TypeInfo = m_SavedVip;
     SetSceneHooks(&m_Players);

@@ -144,12 +144,17 @@ TEST_F(UpStarPageTest, TheChecksRunFullStarThenStonesThenSilver) {
   }
 }
 
-TEST_F(UpStarPageTest, WithoutAChosenItemNothingIsSent) {
+// Without a chosen item the cleared record (star level 0, no stones, no
+// fee) passes every check: the request names the id with all bits set.
+TEST_F(UpStarPageTest, WithoutAChosenItemTheClearedRecordPassesEveryCheck) {
   m_Scene.m_Own.m_CharInfo.m_Currency.m_llMoney = 0;
   UpStar()->SetEquip(nullptr, 0);
   PressUpStar();
-  EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Messages().empty());
+  const std::vector<dialogkit::SSentMsg> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].m_nId, NMSG_C_GS_EquipUpStar);
+  EXPECT_EQ(sent[0].m_Payload, CTagged().ULongLong(kNoItemID).Get());
 }
 
 // The stone's tip is the item tip, whatever the record copied from the
