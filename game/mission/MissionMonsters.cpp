@@ -344,6 +344,9 @@ void CSmMissionScene::PreloadEffect(int effectId) {
 void CSmMissionScene::ClearPreload() {
   for (auto& [id, effect] : m_PreloadEffects) {
     effect->Stop();
+    // The player schedules its own update, and the scheduler holds what it
+    // updates: unschedule it so the release deletes it.
+    effect->cleanup();
     effect->release();
   }
   m_PreloadEffects.clear();

@@ -87,7 +87,8 @@ TEST_F(MissionMonstersTest, TheMissionKeepsItsFiguresAndEffectsLoadedUntilTheSce
   std::vector<std::pair<int, int>> effects;
   for (const auto& [id, effect] : m_pMission->GetPreloadEffects()) effects.emplace_back(id, effect->GetEffectID());
   EXPECT_EQ(effects, (std::vector<std::pair<int, int>>{{36, 36}, {44, 44}, {56, 56}}));
-  // Held here too, each is let go by the cache when the scene is reset.
+  // Held here too, each is let go by the cache when the scene is reset; an
+  // effect player is let go by the scheduler of its update too.
   CAtAttackPlayer* figure = m_pMission->GetPreloadFigures().at(31);
   CAtEffectPlayer* effect = m_pMission->GetPreloadEffects().at(44);
   figure->retain();
@@ -98,7 +99,7 @@ TEST_F(MissionMonstersTest, TheMissionKeepsItsFiguresAndEffectsLoadedUntilTheSce
   EXPECT_TRUE(m_pMission->GetPreloadFigures().empty());
   EXPECT_TRUE(m_pMission->GetPreloadEffects().empty());
   EXPECT_EQ(figure->retainCount(), figureHeld - 1);
-  EXPECT_EQ(effect->retainCount(), effectHeld - 1);
+  EXPECT_EQ(effect->retainCount(), effectHeld - 2);
   EXPECT_FALSE(effect->IsPlay());
   figure->release();
   effect->release();

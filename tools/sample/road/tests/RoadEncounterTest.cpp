@@ -226,8 +226,8 @@ TEST(SampleRoad, StopMonsterHitStrikesThePlayerAndItsHarmTicksThreeTimes) {
 
   // The own HP bar (red from x 99, 221 points for the full HP) ends where the
   // HP leaves it; the sky shows beyond.
-  const int life = sample::kHeroLife + sample::kWornCoatLife;
-  const auto expectBar = [life](const SPicture& picture, int hp) {
+  constexpr int life = sample::kHeroLife + sample::kWornCoatLife;
+  const auto expectBar = [](const SPicture& picture, int hp) {
     const int end = 99 + 221 * hp / life;
     EXPECT_EQ(picture.At(end - 4, 32), (std::vector<int>{214, 40, 36, 255})) << hp;
     EXPECT_EQ(picture.At(end + 4, 32), (std::vector<int>{130, 178, 235, 255})) << hp;
