@@ -125,7 +125,7 @@ std::string BannerLayout() {
                             "Root",
                             {0, 0, 960, 640},
                             {},
-                            {kBattleHudSet.Window("wnd_guaji", 400, 140, 560, 172,
+                            {kBattleHudSet.Window("wnd_guaji", 400, 112, 560, 144,
                                                   {kBattleHudSet.Picture("pic_gua", 0, 4, 88, 28, "gua"),
                                                    kBattleHudSet.Picture("pic_xun", 0, 4, 88, 28, "xun"),
                                                    kBattleHudSet.Picture("pic_fuhao", 104, 12, 116, 24, "mark"),

@@ -303,7 +303,7 @@ TEST(SampleRoad, StopAutoFightBeatsTheChiefPicksUpTheLootAndLeaves) {
   // The banner's picture carries its words, light on its green.
   const SPicture fight = ReadPicture(run.folder + "auto_fight.png");
   ASSERT_FALSE(fight.empty());
-  EXPECT_GT(CountShades(fight, 400, 144, 488, 168, {255, 250, 230}), 20) << "the auto-fight banner's words";
+  EXPECT_GT(CountShades(fight, 400, 116, 488, 140, {255, 250, 230}), 20) << "the auto-fight banner's words";
   std::set<uint32_t> struck;
   for (const SNewSync_Damage& damage : DamageReports(run.game)) {
     if (damage.m_SourceID == kSampleSelfObject) struck.insert(damage.m_TargetID);
