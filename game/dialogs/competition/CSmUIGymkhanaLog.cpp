@@ -7,7 +7,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/CompetitionCommon.h"
-#include "game/dialogs/root/RootMessageBox.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/state/GameData.h"
@@ -121,7 +121,8 @@ void CSmUIGymkhana::OnFanJiClicked(gx::GxObject* sender) {
   // names only the player, whom the server cannot fight: no one to challenge.
   const ListChat line = GetChat(GetListRowOf(dynamic_cast<gx::GxNode*>(sender)));
   if (line.m_TargetID == kNoTarget || line.m_TargetID == GetOwnGlobalID()) {
-    ShowMsgBox(UTF8ToGB18030("反击对象不存在！"));
+    // A floating notice of the root's notice list.
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMessageBoxList.ShowListMsg(UTF8ToGB18030("反击对象不存在！"));
     return;
   }
   SCC2CS_CreditBoardFight fight;

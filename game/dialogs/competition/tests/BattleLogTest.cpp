@@ -1,5 +1,7 @@
 #include "game/dialogs/competition/CSmUIGymkhana.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
+#include "game/dialogs/root/CSmUIBase.h"
+#include "game/dialogs/root/CSmUIMessageBoxList.h"
 #include "gx/text/GxTextMarkup.h"
 
 namespace competitiontest {
@@ -23,6 +25,18 @@ class BattleLogTest : public CompetitionTest {
   void SetUp() override {
     CompetitionTest::SetUp();
     m_pArena = NewDialog<CSmUIGymkhana>();
+    CSmUIMessageBoxList& notices = (**m_pRoot).m_UIMessageBoxList;
+    (**m_pRoot).addChild(&notices, 10);
+    notices.BuildBoxes();
+  }
+  // The texts of the root's floating notices that show.
+  Log Notices() {
+    Log shown;
+    for (int i = 0; i < CSmUIMessageBoxList::kBoxCount; ++i) {
+      CSmUIMessageBox* box = (**m_pRoot).m_UIMessageBoxList.GetBox(i);
+      if (box->isVisible()) shown.push_back(TextOf(box->GetLabel("label_text")));
+    }
+    return shown;
   }
   void Store(const std::vector<SPlayerEventLogCmd::SPlayerEventLogInfo>& events) {
     SPlayerEventLogCmd& log = g_GameData.m_EventLog;
@@ -96,11 +110,12 @@ TEST_F(BattleLogTest, TheCounterAttackChallengesTheLinesPlayerAndAnEmptyRowNoOne
   EXPECT_TRUE(Shown(lostChallenge->GetMenuItem("bt_fanji")));
   Press(m_pArena, lostDefence->GetMenuItem("bt_fanji"));
   EXPECT_EQ(m_Log, Log{"waiting"});
-  // A lost challenge names only the player, whom the server cannot fight.
+  // A lost challenge names only the player, whom the server cannot fight:
+  // a floating notice says so, the common message box stays free.
   m_Log.clear();
   Press(m_pArena, lostChallenge->GetMenuItem("bt_fanji"));
-  EXPECT_EQ(m_Log, Log{"message 反击对象不存在！"});
-  ASSERT_TRUE(m_pBoxWatch->Ok());
+  EXPECT_EQ(Notices(), Log{"反击对象不存在！"});
+  EXPECT_TRUE(m_Log.empty());
   // A button outside the rows takes the top line.
   m_Log.clear();
   m_pArena->OnFanJiClicked(nullptr);
@@ -110,7 +125,8 @@ TEST_F(BattleLogTest, TheCounterAttackChallengesTheLinesPlayerAndAnEmptyRowNoOne
   m_pArena->RefreshChatList();
   m_Log.clear();
   Press(m_pArena, Row(List(), 2)->GetMenuItem("bt_fanji"));
-  EXPECT_EQ(m_Log, Log{"message 反击对象不存在！"});
+  EXPECT_EQ(Notices(), (Log{"反击对象不存在！", "反击对象不存在！"}));
+  EXPECT_TRUE(m_Log.empty());
   const std::vector<dialogkit::SSentMsg> sent = recorder.TakeSent();
   ASSERT_EQ(sent.size(), 2u);
   for (const dialogkit::SSentMsg& msg : sent) {
