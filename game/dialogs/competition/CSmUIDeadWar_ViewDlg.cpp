@@ -65,13 +65,16 @@ bool CSmUIDeadWar_ViewDlg::BuildDlg() {
 
 bool CSmUIDeadWar_ViewDlg::AddEnterEffect() {
   if (m_pEnter == nullptr) return true;
-  CAtEffectPlayer* effect = CAtEffectPlayer::create();
-  if (effect == nullptr) return false;
-  effect->Build(kEnterEffect);
-  effect->Play(100, false, 1);
   const gx::GxSize size = m_pEnter->getContentSize();
-  m_pEnter->addChild(effect, 10, kEnterEffectTag);
-  effect->setPosition(gx::GxPoint(size.width / 2 + 5, size.height / 2 + 151));
+  // The button carries one effect: none is added where one already is.
+  if (m_pEnter->getChildByTag(kEnterEffectTag) == nullptr) {
+    CAtEffectPlayer* effect = CAtEffectPlayer::create();
+    if (effect == nullptr) return false;
+    effect->Build(kEnterEffect);
+    effect->Play(100, false, 1);
+    m_pEnter->addChild(effect, 10, kEnterEffectTag);
+    effect->setPosition(gx::GxPoint(size.width / 2 + 5, size.height / 2 + 151));
+  }
   // A pulse about the button's middle, which stays where it was.
   auto* pulse = static_cast<gx::GxActionInterval*>(gx::GxSequence::create(
       gx::GxScaleTo::create(kPulseSeconds, 1.0f), gx::GxScaleTo::create(kPulseSeconds, 1.1f), nullptr));
