@@ -13,9 +13,9 @@
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/ScreenOneToOne.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/scene/GxScene.h"
-#include "gx/scene/GxScheduler.h"
 
 int g_ImageGlobalScale = 1;
 
@@ -26,12 +26,19 @@ namespace {
 constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 640;
 
-// Runs what the account kit's background work handed to the main thread, once
-// a frame.
-class CMainQueuePump : public gx::GxObject {
- public:
-  void Pump(float) { VelnorMainQueue::shared().pump(); }
-};
+// Runs what the account kit's background work handed to the main thread, and
+// its due timers, on every turn of the main run loop: like the device's main
+// queue it turns also while the frame loop stands still (the kit's sign-in).
+void PumpKitQueue() {
+  VelnorMainQueue::shared().pump();
+  gx::GxMainRunLoop::post(&PumpKitQueue);
+}
+
+// Once a process: the pump keeps itself going from then on.
+void StartKitQueuePump() {
+  static const bool started = (gx::GxMainRunLoop::post(&PumpKitQueue), true);
+  (void)started;
+}
 
 }  // namespace
 
@@ -68,9 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   gx::GxScene* scene = gx::GxScene::create();
   StartGame(scene);
-  auto* pump = new CMainQueuePump();  // held by the scheduler from here on
-  director->getScheduler()->scheduleSelector(gx::gxSelector(&CMainQueuePump::Pump), pump, 0, false);
-  pump->release();
+  StartKitQueuePump();
   director->runWithScene(scene);
   return true;
 }

@@ -10,7 +10,7 @@ class GxScene;
 // view for the screen, publishes the screen geometry the dialogs use and runs
 // the one scene holding the main game layer; going to the background it stops
 // the frame loop and the sound, and coming back restarts them as the settings
-// allow. The account kit's main-thread queue is pumped once a frame.
+// allow. The account kit's main-thread queue turns with the main run loop.
 class AppDelegate : private gx::GxApplication {
  public:
   AppDelegate() = default;

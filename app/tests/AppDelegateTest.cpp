@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "account_kit/VelnorMainQueue.h"
 #include "app/client/AppController.h"
 #include "app/client/ClientOptions.h"
 #include "game/state/GameData.h"
 #include "game/ui/ScreenFitting.h"
 #include "game/ui/ScreenOneToOne.h"
+#include "gx/platform/linux/GxMainRunLoop.h"
 #include "gx/scene/GxDirector.h"
 #include "gx/testing/GxTestStage.h"
 
@@ -52,6 +54,30 @@ TEST(AppDelegate, LaunchPublishesTheScreenGeometry) {
     EXPECT_FLOAT_EQ(g_ScreenSize.height, 640);
     EXPECT_EQ(g_bScreenOneToOne, c.oneToOne) << c.width;
   }
+}
+
+// The account kit's answers reach the game while the frame loop stands still
+// (as it does during the kit's sign-in): the kit's queue turns with the main
+// run loop, not with the frames.
+TEST(AppDelegate, TheKitsQueueTurnsWhileTheFrameLoopStandsStill) {
+  bool ran = false;
+  bool animating = true;
+  gx::GxMainRunLoop::post([&] {
+    auto* director = static_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector());
+    director->stopAnimation();
+    VelnorMainQueue::shared().post([&ran, &animating, director] {
+      ran = true;
+      animating = director->isAnimating();
+    });
+  });
+  AppDelegate app;
+  SClientOptions options;
+  options.m_bWindowed = false;
+  options.m_uFrames = 3;
+  AppController controller;
+  ASSERT_EQ(controller.Run(options), 0);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(animating);
 }
 
 // Records the sound steps instead of calling the audio engine.

@@ -5,6 +5,7 @@
 #include "game/dialogs/login/CSmUIPlayerCreate.h"
 #include "game/data/SavedPreloadStep.h"
 #include "game/data/TextConvert.h"
+#include "game/data/TextFormat.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/login/SavedPassword.h"
@@ -33,6 +34,8 @@ namespace {
 
 CSmUILogin* g_pUILogin = nullptr;
 
+constexpr int kNoServerListReply = 3000;
+constexpr int kUnreadableServerList = 4000;
 constexpr int kLoginEffect = 53;
 constexpr int kCorvaluneEffect = 296;
 
@@ -201,26 +204,34 @@ void CSmUILogin::HideWaiting() {
   }
 }
 
-void CSmUILogin::OnServerListLoaded() { ChangeState(login_state_null, "login_state_null"); }
-
-void CSmUILogin::ShowMessageBox(const std::string& text) { ShowMsgBox(text); }
-
 void CSmUILogin::OnServerButton() {
   if (CSmUILogin_SelServer* selection = GetSelServerDlg()) {
     selection->ShowDlg(true);
   }
 }
 
-void CSmUILogin::RefreshServerSelection() {
-  CSmUILogin_SelServer* selection = GetSelServerDlg();
-  if (selection != nullptr && selection->isVisible()) {
-    selection->RefreshList();
-  }
+void CSmUILogin::FailServerList(int code) {
+  ResetLoginState();
+  ShowMsgBox(UTF8ToGB18030(FormatToString("服务器人数已经达到最大上线！错误码(%d)", code)));
 }
 
-void CSmUILogin::SetNoticeText(const std::string& text) {
+void CSmUILogin::OnServerListReturn(gx::GxNode*, void* data) {
+  HideWaiting();
+  const auto* request = static_cast<_HttpAsyncStruct*>(data);
+  if (request == nullptr) return FailServerList(kNoServerListReply);
+  if (request->m_nResult != 0) return FailServerList(request->m_nResult);
+  if (!m_ServerList.ReadServerList(request->m_strResponse)) return FailServerList(kUnreadableServerList);
+  CSmUILogin_SelServer* selection = GetSelServerDlg();
+  if (selection != nullptr && selection->isVisible()) selection->RefreshList();
+  if (GetServerName().empty() || GetServerID() == -1) SelectDefaultServer();
+  ChangeState(login_state_null, "login_state_null");
+}
+
+void CSmUILogin::OnNoticeReturn(gx::GxNode*, void* data) {
+  const auto* request = static_cast<_HttpAsyncStruct*>(data);
+  if (request == nullptr || request->m_nResult != 0 || request->m_strResponse.empty()) return;
   if (CSmUIGongGaoDlg* notice = GetGongGaoDlg()) {
-    notice->SetText(text);
+    notice->SetText(request->m_strResponse);
     notice->ParseNotices("");
   }
 }
@@ -232,8 +243,9 @@ void CSmUILogin::SetServerButtonText(const std::string& name) {
 void CSmUILogin::SetVersionText(const std::string& text) { SetLabelText(m_pVerLabel, "%s", text.c_str()); }
 
 void CSmUILogin::ResetLoginState() {
+  m_eLoginState = login_state_null;
   HideWaiting();
-  ChangeState(login_state_null, "login_state_null");
+  gx::GxLog("====m_eLoginState = login_state_null");
 }
 
 void CSmUILogin::OnStart() {

@@ -80,18 +80,15 @@ class CSmUILogin : public CSmUIXMLBase {
   const std::string& GetServerName() const { return m_ServerList.GetServerName(); }
 
   // The server list's fetch on the dialog: requested (login state
-  // login_state_get_server_list, waiting box shown), read (login_state_null),
-  // a message box of a GBK text, the server button's and version's texts.
+  // login_state_get_server_list, waiting box shown), the server button's and
+  // version's texts.
   void OnServerListRequested();
-  void HideWaiting();
-  void OnServerListLoaded();
-  void ShowMessageBox(const std::string& text);
   void SetServerButtonText(const std::string& name);
   void SetVersionText(const std::string& text);
-  // The server selection dialog's list, when it is visible.
-  void RefreshServerSelection();
-  // The notice dialog takes the notice text and parses it into its tabs.
-  void SetNoticeText(const std::string& text);
+  // The HTTP completions of the server list and of the notice text, on the
+  // main thread: (null, the finished request, or null when none came back).
+  void OnServerListReturn(gx::GxNode*, void* request);
+  void OnNoticeReturn(gx::GxNode*, void* request);
 
   // The conversation with the login server (see CSmUILoginConversation.cpp).
   void ConnectLoginServer(bool bNoCheck);
@@ -107,6 +104,10 @@ class CSmUILogin : public CSmUIXMLBase {
 
  private:
   void OnNothing() {}
+  void HideWaiting();
+  // A failed server-list fetch: the start button works again; the message
+  // box names the code.
+  void FailServerList(int code);
   // The server button: the server selection dialog.
   void OnServerButton();
   void ChangeState(enum_login_state state, const char* name);

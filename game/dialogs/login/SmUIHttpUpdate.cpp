@@ -164,9 +164,10 @@ bool CSmUIHttpUpdate::RequestVersionList() {
                                      g_CurResVersion, RandDraw() % 1000);
   request->m_pTarget = this;
   request->m_pCallback = gx::gxSelector(&CSmUIHttpUpdate::OnVersionListReply);
+  const bool queued = AddHttpAsyncRequest(request);
   SetState(kChecking);
   gx::GxLog("====m_eLoginState = login_state_get_ver");
-  if (!AddHttpAsyncRequest(request)) {
+  if (!queued) {
     delete request;
     OnVersionListReply(nullptr, nullptr);
   }

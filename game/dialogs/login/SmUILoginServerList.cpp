@@ -3,7 +3,6 @@
 #include "game/data/CSmFileUtils.h"
 #include "game/data/DictionaryFile.h"
 #include "game/data/Random.h"
-#include "game/data/TextConvert.h"
 #include "game/data/TextFormat.h"
 #include "game/dialogs/login/CSmUILogin.h"
 #include "game/dialogs/login/ServerListTable.h"
@@ -17,9 +16,6 @@
 namespace {
 
 CSmUILoginServerList* g_pLoginServerList = nullptr;
-
-constexpr int kNoReply = 3000;
-constexpr int kUnreadable = 4000;
 
 std::string ClientConfigValue(const char* key) {
   gx::GxDictionary* config = LoadDictionaryFromFile("Images/client_cfg.xml");
@@ -44,7 +40,7 @@ bool CSmUILoginServerList::QueueRequest(int kind, const std::string& url, gx::SE
   auto* request = new _HttpAsyncStruct;
   request->m_nKind = kind;
   request->m_strUrl = url;
-  request->m_pTarget = this;
+  request->m_pTarget = &m_Login;
   request->m_pCallback = callback;
   if (AddHttpAsyncRequest(request)) return true;
   delete request;
@@ -55,7 +51,7 @@ bool CSmUILoginServerList::RequestServerList() {
   const std::string list = ClientConfigValue("ServerListUrl");
   const std::string url = FormatToString("%s?Random=%d", list.c_str(), RandDraw() % 1000);
   const bool queued = QueueRequest(kRequestServerList, url,
-                                   gx::gxSelector(&CSmUILoginServerList::OnServerListReturn));
+                                   gx::gxSelector(&CSmUILogin::OnServerListReturn));
   m_Login.OnServerListRequested();
   gx::CSmFileUtils* files = gx::CSmFileUtils::sharedSmFileUtils();
   const int resVersion = files ? files->GetResVersion() : 0;
@@ -63,33 +59,14 @@ bool CSmUILoginServerList::RequestServerList() {
   if (!m_bNoticeRequested) {
     m_bNoticeRequested = true;
     QueueRequest(kRequestNotice, ClientConfigValue("GongGaoUrl"),
-                 gx::gxSelector(&CSmUILoginServerList::OnNoticeReturn));
+                 gx::gxSelector(&CSmUILogin::OnNoticeReturn));
   }
   // Without a worker no reply would ever come: end the fetch as one without a request.
-  if (!queued) OnServerListReturn(nullptr, nullptr);
+  if (!queued) m_Login.OnServerListReturn(nullptr, nullptr);
   return true;
 }
 
-void CSmUILoginServerList::FailServerList(int code) {
-  m_Login.ResetLoginState();
-  m_Login.ShowMessageBox(UTF8ToGB18030(FormatToString("服务器人数已经达到最大上线！错误码(%d)", code)));
-}
-
-void CSmUILoginServerList::OnServerListReturn(gx::GxNode*, void* data) {
-  m_Login.HideWaiting();
-  const auto* request = static_cast<_HttpAsyncStruct*>(data);
-  if (!request) return FailServerList(kNoReply);
-  if (request->m_nResult != 0) return FailServerList(request->m_nResult);
-  if (!ParseServerList(m_ServerListTable, request->m_strResponse)) return FailServerList(kUnreadable);
-  m_Login.RefreshServerSelection();
-  if (m_strServerName.empty() || m_nServerID == -1) SelectDefaultServer();
-  m_Login.OnServerListLoaded();
-}
-
-void CSmUILoginServerList::OnNoticeReturn(gx::GxNode*, void* data) {
-  const auto* request = static_cast<_HttpAsyncStruct*>(data);
-  if (request && request->m_nResult == 0 && !request->m_strResponse.empty()) m_Login.SetNoticeText(request->m_strResponse);
-}
+bool CSmUILoginServerList::ReadServerList(const std::string& text) { return ParseServerList(m_ServerListTable, text); }
 
 bool CSmUILoginServerList::SelectDefaultServer() {
   if (m_ServerListTable.GetMaxLn() == 0) return false;

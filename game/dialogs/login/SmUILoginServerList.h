@@ -11,23 +11,23 @@ class CSmUILogin;
 // The login dialog's server list: the table fetched over HTTP from the
 // configuration's ServerListUrl, the chosen server (saved as "ServerID" and
 // "ServerName") and the notice fetched once with the first list request.
-// HTTP replies arrive on the main thread through the update screen's tick.
-// The login dialog that holds it shows what the fetch does (waiting box,
-// login state, version, server button, message box). One exists at a time;
-// GetLoginServerList reaches it.
-class CSmUILoginServerList : public gx::GxObject {
+// The requests' replies go to the login dialog that holds it, on the main
+// thread through the update screen's tick; the dialog also shows what the
+// fetch does (waiting box, login state, version, server button, message box).
+// One exists at a time; GetLoginServerList reaches it.
+class CSmUILoginServerList {
  public:
   explicit CSmUILoginServerList(CSmUILogin& login);
-  ~CSmUILoginServerList() override;
+  ~CSmUILoginServerList();
   CSmUILoginServerList(const CSmUILoginServerList&) = delete;
   CSmUILoginServerList& operator=(const CSmUILoginServerList&) = delete;
 
   // Queues the list request (and the notice request on the first call). A
   // request that cannot be queued ends at once as a reply without a request.
   bool RequestServerList();
-  // HTTP completions: (null, the finished request or null).
-  void OnServerListReturn(gx::GxNode*, void* request);
-  void OnNoticeReturn(gx::GxNode*, void* request);
+  // Clears the table and reads a fetched list into it; false when the text
+  // is no table.
+  bool ReadServerList(const std::string& text);
 
   // Chooses the first world in state 30, else in state 3; false when none.
   bool SelectDefaultServer();
@@ -48,7 +48,6 @@ class CSmUILoginServerList : public gx::GxObject {
 
  private:
   bool QueueRequest(int kind, const std::string& url, gx::SEL_CALLFUNCND callback);
-  void FailServerList(int code);
 
   CSmUILogin& m_Login;
   CExcelTextTable m_ServerListTable{20, 10};

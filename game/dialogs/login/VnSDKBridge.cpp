@@ -145,9 +145,11 @@ static VnSDKImplement& Implement() {
 
 void VnSDK_Login() {
   Implement();
-  // The frame loop runs on: the kit's screens are drawn by the engine, and a
-  // silent sign-in with the account the kit saved, which shows none, hears
-  // the service through the main queue that the loop pumps.
+  // The game stands still while the kit has the player. A screen the kit
+  // shows runs the loop again (the engine draws it); a silent sign-in with
+  // the account the kit saved hears the service through the main run loop,
+  // which turns without the frame loop, and its answer restarts the loop.
+  gx::GxDirector::sharedDirector()->stopAnimation();
   VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
 }
 

@@ -8,10 +8,10 @@
 #include "account_kit/VelnorSdkDelegate.h"
 
 // The bridge to the publisher's account kit: the game initialises it once,
-// opens its sign-in on the start button (the frame loop runs on: here the
-// kit's screens are drawn by the engine and its replies come through the main
-// queue the loop pumps) and hands the kit's account name and login token to
-// the login server. Main thread only.
+// opens its sign-in on the start button with the frame loop stopped (a kit
+// screen, drawn by the engine here, runs it again; the kit's answer restarts
+// it) and hands the kit's account name and login token to the login server.
+// Main thread only.
 
 // The kit's delegate: the sign-in result and the return to the game.
 class VnSDKImplement : public VelnorSdkDelegate {

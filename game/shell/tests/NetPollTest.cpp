@@ -153,7 +153,7 @@ TEST_F(Poll, ACutIsHandledOnceAfterWhatCameBeforeIt) {
   // The login dialog's chosen world, whose login server it connects to again.
   _HttpAsyncStruct list;
   list.m_strResponse = "1\tx\tOrlyx\tx\tx\t127.0.0.1\t" + std::to_string(server.LoginPort()) + "\tx\t3\r";
-  screens.Login().GetServerList().OnServerListReturn(nullptr, &list);
+  screens.Login().OnServerListReturn(nullptr, &list);
   ASSERT_EQ(screens.Login().GetServerID(), 1);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);

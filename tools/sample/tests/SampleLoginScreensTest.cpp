@@ -80,7 +80,7 @@ TEST_F(SampleLoginScreens, LoginDialogShowsAccountServerAndStart) {
   login->SetAccount("orlyx", "orlyx");
   _HttpAsyncStruct reply;
   reply.m_strResponse = Gbk("1\t0\t本地一服\t0\t0\t127.0.0.1\t47181\t0\t30\r");
-  login->GetServerList().OnServerListReturn(nullptr, &reply);
+  login->OnServerListReturn(nullptr, &reply);
   ASSERT_EQ(login->GetServerID(), 1);
   m_pStage->frames(30);
   const std::vector<std::uint8_t> pixels = m_pStage->pixels();

@@ -189,7 +189,6 @@ struct KitLogin : LoginTest {
                  {"VelnorAesIv", kAesIv},
                  {"VelnorMobileWebUrl", "https://m.orlyx.test/"}});
     VnSDK_Init("local");
-    gx::GxDirector::sharedDirector()->stopAnimation();
     VnSDK_Login();
   }
   bool PumpKitUntil(const std::function<bool()>& done) {
@@ -628,9 +627,9 @@ void InitKitWithAutoLogin(KitLogin& test) {
 }
 
 // A saved auto-login signs in silently, with no screen of the kit: the frame
-// loop, which pumps the service's replies, runs on, and the sign-in reaches
-// the login server with the token the service issued.
-TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
+// loop stands still until the kit answers, whose answer runs it again, and
+// the sign-in reaches the login server with the token the service issued.
+TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWhileTheFrameLoopStandsStill) {
   nettest::CLoginTestServer server(KitScript());
   ListServer(server.Port());
   InitKitWithAutoLogin(*this);
@@ -638,6 +637,8 @@ TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWithTheFrameLoopRunning) {
   ASSERT_TRUE(director->isAnimating());
   VnSDK_Login();
   EXPECT_FALSE(view->isVisible());
+  EXPECT_FALSE(director->isAnimating());
+  ASSERT_TRUE(PumpKitUntil([&] { return !SignIns(server).empty(); }));
   EXPECT_TRUE(director->isAnimating());
   ASSERT_TRUE(PumpKitUntil([&] { return list->isVisible(); }));
   EXPECT_EQ(kit.CountRequests("login"), 1u);

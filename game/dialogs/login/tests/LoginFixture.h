@@ -200,7 +200,7 @@ struct LoginTest : dialog_test::DialogTest {
   void ServerListReply(const std::string& text) {
     _HttpAsyncStruct reply;
     reply.m_strResponse = text;
-    login->GetServerList().OnServerListReturn(nullptr, &reply);
+    login->OnServerListReturn(nullptr, &reply);
   }
   // One listed server, chosen, whose login server is at that port.
   void ListServer(uint16_t port) {

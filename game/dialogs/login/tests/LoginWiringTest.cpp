@@ -46,7 +46,7 @@ struct LoginWiring : LoginTest {
     _HttpAsyncStruct reply;
     reply.m_nResult = result;
     reply.m_strResponse = text;
-    login->GetServerList().OnNoticeReturn(nullptr, &reply);
+    login->OnNoticeReturn(nullptr, &reply);
   }
   // A server list of that many worlds, all listed.
   static std::string Worlds(int count) {

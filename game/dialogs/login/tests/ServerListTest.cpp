@@ -251,9 +251,9 @@ TEST_F(ServerListFetch, FailuresResetTheStateWithTheirCodeAndKeepTheOldTable) {
   m_Road.m_Server.Put("/serverlist.txt", {404, "gone"});
   Fetch();
   ASSERT_GE(Seen().size(), 3u);
-  // The state is reset (the waiting box hidden, idle), then the code shows.
+  // The state is reset (idle, then the waiting box hidden), then the code shows.
   EXPECT_EQ(std::vector<std::string>(Seen().end() - 3, Seen().end()),
-            (std::vector<std::string>{"waiting hidden", "state idle", "box 服务器人数已经达到最大上线！错误码(22)"}));
+            (std::vector<std::string>{"state idle", "waiting hidden", "box 服务器人数已经达到最大上线！错误码(22)"}));
   EXPECT_EQ(List().GetServerListTable().GetMaxLn(), 1);
 }
 
@@ -261,8 +261,8 @@ TEST_F(ServerListFetch, WithoutTheWorkerTheFetchEndsAtOnceAsOneWithoutReply) {
   StopHttpAsyncThread();
   List().RequestServerList();
   EXPECT_EQ(Seen(), (std::vector<std::string>{"state asking for the server list", "waiting shown",
-                                              "version Ver:0.6.23.7", "waiting hidden", "waiting hidden",
-                                              "state idle", "box 服务器人数已经达到最大上线！错误码(3000)"}));
+                                              "version Ver:0.6.23.7", "waiting hidden", "state idle",
+                                              "waiting hidden", "box 服务器人数已经达到最大上线！错误码(3000)"}));
 }
 
 TEST_F(ServerListFetch, TheNoticeIsAskedOnceEvenWhenTheFirstListRequestFails) {
