@@ -31,10 +31,8 @@ void CSmUIBigHeroChild2Dlg::Challenge(int row) {
     SendPrepare(m_Rows[row].m_MissionID);
     return;
   }
-  const uint32_t id = mission.m_MissionID;
-  if (OfferExtraRun(id, kBigHeroRunRight, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); })) {
-    m_nBuyMissionID = static_cast<int>(id);
-  }
+  OfferExtraRun(mission.m_MissionID, kBigHeroRunRight, m_nBuyMissionID, [this] { OnBuyTimesOK(); },
+                [this] { OnGoVipOK(); });
 }
 
 void CSmUIBigHeroChild2Dlg::SendPrepare(uint32_t missionID) {
