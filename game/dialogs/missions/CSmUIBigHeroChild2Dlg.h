@@ -69,7 +69,12 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   CSmUIXMLBase* RowWindow(int i) const;
 
  private:
+  // One page shown, the other hidden.
   void ShowPage(bool chapterPage);
+  // The chapter page with its buttons refreshed, or hidden.
+  void ShowChapterPage(bool show);
+  // The mission page asking for the selected chapter, or hidden.
+  void ShowMissionPage(bool show);
   void RefreshChapterButtons();
   void RequestChapter();
   void FillMissionRow(int i, const SGodMissionInfo& mission);
