@@ -54,7 +54,7 @@ bool CSmUIBigHeroChild2Dlg::BuildDlg() {
   RegisterCallFuncRange("bt_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnChapterClicked), 0,
                         kChapterButtons);
   RegisterCallFunc("bt_fanhui", static_cast<gx::SEL_CALLFUNC>(&CSmUIBigHeroChild2Dlg::OnBackClicked));
-  RegisterCallFuncWithSender("bt_zhandou", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnFightClicked));
+  RegisterCallFuncWithSender("bt_zhandou", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::DoChallenge));
   RegisterCallFuncWithSender("bt_sel", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnRowSelClicked));
   RegisterCallFuncRange("gold", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnAwardClicked), 1,
                         kRewardButtons + 1);

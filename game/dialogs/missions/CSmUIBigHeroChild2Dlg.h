@@ -44,7 +44,8 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   // Button handlers.
   void OnChapterClicked(gx::GxObject* sender);
   void OnBackClicked() { ShowChapterList(); }
-  void OnFightClicked(gx::GxObject* sender);
+  // A row's fight button: the row's mission by the stage rules at kind 8.
+  void DoChallenge(gx::GxObject* sender);
   void OnRowSelClicked(gx::GxObject* sender);
   void OnAwardClicked(gx::GxObject* sender);
   // OK of the extra-run purchase and of the VIP prompt.
@@ -83,7 +84,6 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   void RefreshMissionInfo();
   // The row of a button inside a list row; -1 when none.
   static int RowOf(gx::GxObject* sender);
-  void Challenge(int row);
   void SendPrepare(uint32_t missionID);
   uint32_t SelectedChapterID() const;
 

@@ -18,9 +18,8 @@ constexpr uint16_t kBigHeroRunRight = 8;
 
 }  // namespace
 
-void CSmUIBigHeroChild2Dlg::OnFightClicked(gx::GxObject* sender) { Challenge(RowOf(sender)); }
-
-void CSmUIBigHeroChild2Dlg::Challenge(int row) {
+void CSmUIBigHeroChild2Dlg::DoChallenge(gx::GxObject* sender) {
+  const int row = RowOf(sender);
   if (row < 0 || row >= kRows || !HasRunStamina(kConsumeKind)) return;
   g_GameData.m_byCurConsumeKind = kConsumeKind;
   const SGodMissionInfo& mission = m_Rows[row];
