@@ -54,9 +54,11 @@ struct S_C_GS_BattleAttackPos {
 
 // The player to rob.
 struct S_C_GS_BattleLootPrepare {
+  S_C_GS_BattleLootPrepare() { Clear(); }
+  void Clear() { m_Target = 0xFFFFFFFF; }
   void Serialize(CSerializer& ar);
 
-  uint32_t m_Target = 0xFFFFFFFF;
+  uint32_t m_Target;
 };
 
 struct S_C_GS_BattleLootBegin {

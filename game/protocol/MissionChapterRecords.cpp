@@ -23,7 +23,7 @@ void SGodTaskMissionStruct::Serialize(CSerializer& ar) {
   SerializeList<uint32_t>(ar, m_Chapters);
 }
 
-const SGodMissionZhangInfo* SGodTaskMissionStruct::FindChapter(uint32_t chapterID) const {
+const SGodMissionZhangInfo* SGodTaskMissionStruct::GetZhangInfo(uint32_t chapterID) const {
   if (chapterID == 0xFFFFFFFF) {
     return nullptr;
   }

@@ -56,7 +56,7 @@ struct SGodTaskMissionStruct {
   }
   void Serialize(CSerializer& ar);
   // The first chapter with `chapterID`; null for none and for all bits set.
-  const SGodMissionZhangInfo* FindChapter(uint32_t chapterID) const;
+  const SGodMissionZhangInfo* GetZhangInfo(uint32_t chapterID) const;
 
   uint32_t m_Value = 0;
   std::vector<SGodMissionZhangInfo> m_Chapters;

@@ -111,6 +111,9 @@ void CBattleRandAwardDlg::RefreshDlg() {
   m_SilverCard.m_Icon = kSilverIcon;
   if (m_pCards[4] != nullptr) SetItemIconInfo(m_pCards[4], &m_ExpCard, 0);
   if (m_pCards[5] != nullptr) SetItemIconInfo(m_pCards[5], &m_SilverCard, 0);
+  // Each showing starts the client's view of the step afresh.
+  m_TakenCards.clear();
+  m_bFreeDraw = true;
 }
 
 void CBattleRandAwardDlg::ClearCards() {
@@ -149,8 +152,6 @@ void CBattleRandAwardDlg::OnRandAward(const SBattleRandAward_GS_C& award) {
   switch (award.m_Kind) {
     case 3:
       m_LastMsg.m_Draw = award.m_Draw;
-      m_TakenCards.clear();
-      m_bFreeDraw = true;
       ShowAward();
       break;
     case 4:

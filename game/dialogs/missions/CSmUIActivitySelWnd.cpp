@@ -54,7 +54,7 @@ void CSmUIActivitySelWnd::setVisible(bool visible) {
 
 void CSmUIActivitySelWnd::CloseDlg() {
   setVisible(false);
-  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.setVisible(false);
 }
 
 void CSmUIActivitySelWnd::RequestActivityList() {

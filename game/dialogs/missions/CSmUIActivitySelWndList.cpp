@@ -57,6 +57,9 @@ void SetCellIcon(gx::GxNode* label, int activityId) {
   label->addChild(icon, kActivityIconZ, kActivityIconTag);
 }
 
+// The row highlight of a cell, in every row window of it.
+void SetCellSelected(gx::GxNode* cell, bool selected) { SetCellMarkShown(cell, "lin_2", selected); }
+
 }  // namespace
 
 bool CSmUIActivitySelWnd::IsActivityShown(const SActivityInfo& activity) {
@@ -113,8 +116,8 @@ void CSmUIActivitySelWnd::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 void CSmUIActivitySelWnd::tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) {
   if (m_pScroll == nullptr || table == nullptr || cell == nullptr) return;
   const int index = static_cast<int>(cell->getIdx());
-  SetCellMarkShown(table->cellAtIndex(static_cast<unsigned>(m_SelIndex)), "lin_2", false);
-  SetCellMarkShown(cell, "lin_2", true);
+  SetCellSelected(table->cellAtIndex(static_cast<unsigned>(m_SelIndex)), false);
+  SetCellSelected(cell, true);
   m_SelIndex = index;
   const SActivityInfo* activity = GetShownActivity(index);
   if (activity == nullptr) return;

@@ -54,7 +54,7 @@ bool CSmUIBigHeroChild2Dlg::BuildDlg() {
   RegisterCallFuncRange("bt_", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnChapterClicked), 0,
                         kChapterButtons);
   RegisterCallFunc("bt_fanhui", static_cast<gx::SEL_CALLFUNC>(&CSmUIBigHeroChild2Dlg::OnBackClicked));
-  RegisterCallFuncWithSender("bt_zhandou", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnFightClicked));
+  RegisterCallFuncWithSender("bt_zhandou", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::DoChallenge));
   RegisterCallFuncWithSender("bt_sel", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnRowSelClicked));
   RegisterCallFuncRange("gold", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIBigHeroChild2Dlg::OnAwardClicked), 1,
                         kRewardButtons + 1);
@@ -88,10 +88,18 @@ void CSmUIBigHeroChild2Dlg::ShowDlg(bool show) {
 }
 
 void CSmUIBigHeroChild2Dlg::ShowPage(bool chapterPage) {
-  SetNodeShown(m_pB1, chapterPage);
-  if (chapterPage) RefreshChapterButtons();
-  SetNodeShown(m_pB2, !chapterPage);
-  if (!chapterPage) RequestChapter();
+  ShowChapterPage(chapterPage);
+  ShowMissionPage(!chapterPage);
+}
+
+void CSmUIBigHeroChild2Dlg::ShowChapterPage(bool show) {
+  SetNodeShown(m_pB1, show);
+  if (show) RefreshChapterButtons();
+}
+
+void CSmUIBigHeroChild2Dlg::ShowMissionPage(bool show) {
+  SetNodeShown(m_pB2, show);
+  if (show) RequestChapter();
 }
 
 // Every button without a chapter is disabled and forgets its chapter, so

@@ -44,7 +44,8 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   // Button handlers.
   void OnChapterClicked(gx::GxObject* sender);
   void OnBackClicked() { ShowChapterList(); }
-  void OnFightClicked(gx::GxObject* sender);
+  // A row's fight button: the row's mission by the stage rules at kind 8.
+  void DoChallenge(gx::GxObject* sender);
   void OnRowSelClicked(gx::GxObject* sender);
   void OnAwardClicked(gx::GxObject* sender);
   // OK of the extra-run purchase and of the VIP prompt.
@@ -69,7 +70,12 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   CSmUIXMLBase* RowWindow(int i) const;
 
  private:
+  // One page shown, the other hidden.
   void ShowPage(bool chapterPage);
+  // The chapter page with its buttons refreshed, or hidden.
+  void ShowChapterPage(bool show);
+  // The mission page asking for the selected chapter, or hidden.
+  void ShowMissionPage(bool show);
   void RefreshChapterButtons();
   void RequestChapter();
   void FillMissionRow(int i, const SGodMissionInfo& mission);
@@ -78,7 +84,6 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   void RefreshMissionInfo();
   // The row of a button inside a list row; -1 when none.
   static int RowOf(gx::GxObject* sender);
-  void Challenge(int row);
   void SendPrepare(uint32_t missionID);
   uint32_t SelectedChapterID() const;
 

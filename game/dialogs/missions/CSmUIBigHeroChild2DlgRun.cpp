@@ -18,9 +18,8 @@ constexpr uint16_t kBigHeroRunRight = 8;
 
 }  // namespace
 
-void CSmUIBigHeroChild2Dlg::OnFightClicked(gx::GxObject* sender) { Challenge(RowOf(sender)); }
-
-void CSmUIBigHeroChild2Dlg::Challenge(int row) {
+void CSmUIBigHeroChild2Dlg::DoChallenge(gx::GxObject* sender) {
+  const int row = RowOf(sender);
   if (row < 0 || row >= kRows || !HasRunStamina(kConsumeKind)) return;
   g_GameData.m_byCurConsumeKind = kConsumeKind;
   const SGodMissionInfo& mission = m_Rows[row];
@@ -31,10 +30,8 @@ void CSmUIBigHeroChild2Dlg::Challenge(int row) {
     SendPrepare(m_Rows[row].m_MissionID);
     return;
   }
-  const uint32_t id = mission.m_MissionID;
-  if (OfferExtraRun(id, kBigHeroRunRight, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); })) {
-    m_nBuyMissionID = static_cast<int>(id);
-  }
+  OfferExtraRun(mission.m_MissionID, kBigHeroRunRight, m_nBuyMissionID, [this] { OnBuyTimesOK(); },
+                [this] { OnGoVipOK(); });
 }
 
 void CSmUIBigHeroChild2Dlg::SendPrepare(uint32_t missionID) {

@@ -15,8 +15,8 @@ struct SWorldBossActivityInfo;
 // activities run is the server's set in the game state; a running one
 // glows on the go button. After the player went to a boss, the scene rule
 // of the boss scene starts a re-entry wait for that activity, shown as a
-// countdown in place of the go button. Waits run against deadlines on the
-// engine clock, so a late or missed tick never lengthens them.
+// countdown in place of the go button. Waits count down one second a tick,
+// also while the dialog is hidden.
 class CSmUIBoss : public CSmUIXMLBase {
  public:
   static constexpr uint32_t kNoID = 0xFFFFFFFF;

@@ -154,11 +154,13 @@ void CSmUIEyptCreate::OnRewardClicked(gx::GxObject* sender) {
   const int n = GetNameIndex(dynamic_cast<gx::GxNode*>(sender));
   if (n < 1 || n > kRewardButtons || m_pTips == nullptr) return;
   m_pTips->HideItemTips();
-  const SGLItemInfo* item = GetDropItem(n - 1);
-  if (item == nullptr) return;
-  CSmUIItemTip& tip = m_pTips->TipFor(item->m_Kind);
-  tip.ShowItemTip(*item, ITEM_TIP_VIEW);
-  if (IsEquipPanel(item->m_Panel)) {
+  if (const SGLItemInfo* item = GetDropItem(n - 1)) ShowRewardTip(*item);
+}
+
+void CSmUIEyptCreate::ShowRewardTip(const SGLItemInfo& item) {
+  CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
+  tip.ShowItemTip(item, ITEM_TIP_VIEW);
+  if (IsEquipPanel(item.m_Panel)) {
     tip.setPositionX(kEquipPanelTipX);
   } else {
     tip.setPosition(gx::GxPoint(kRewardTipAt.x, kRewardTipAt.y - tip.getContentSize().height));

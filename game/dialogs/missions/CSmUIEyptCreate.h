@@ -100,6 +100,8 @@ class CSmUIEyptCreate : public CSmUIXMLBase {
   void RefreshButtons();
   void SendEnterRoom(uint8_t kind);
   const SGLItemInfo* GetDropItem(int k) const;
+  // The drop's tip by its kind, placed beside the rewards.
+  void ShowRewardTip(const SGLItemInfo& item);
 
   SGodMissionInfo m_MissionInfo;
   bool m_IsReady = false;

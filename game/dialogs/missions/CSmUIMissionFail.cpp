@@ -93,6 +93,7 @@ void CSmUIMissionFail::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) {
   // A button's own handler has already closed the dialog.
   if (!shown || !isVisible()) return;
   // Unlike the close button it leaves the battle view to the map's build.
+  setVisible(false);
   if (CSmUIBase* ui = GetUI()) ui->m_UINewHand.EndNewHand();
-  Leave();
+  GetSceneHooks().LeaveMissionScene(kFailLeaveReason);
 }

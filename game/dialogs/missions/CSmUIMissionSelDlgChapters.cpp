@@ -37,7 +37,7 @@ void CSmUIMissionSelDlg::PickDefaultZhang() {
   const int rows = GetZhangTable().GetTable().GetMaxLn();
   for (int row = 0; row < rows; ++row) {
     const int id = ZhangIDOfRow(row);
-    const SGodMissionZhangInfo* chapter = m_TaskStruct.FindChapter(static_cast<uint32_t>(id));
+    const SGodMissionZhangInfo* chapter = m_TaskStruct.GetZhangInfo(static_cast<uint32_t>(id));
     if (chapter == nullptr) continue;
     // The last row of the highest rank wins.
     const int rowRank = StateRank(chapter->m_State);
@@ -98,7 +98,7 @@ void CSmUIMissionSelDlg::ShowZhangPage(int page) {
       button->selected();
       found = true;
     }
-    const SGodMissionZhangInfo* chapter = m_TaskStruct.FindChapter(static_cast<uint32_t>(id));
+    const SGodMissionZhangInfo* chapter = m_TaskStruct.GetZhangInfo(static_cast<uint32_t>(id));
     const bool open = chapter != nullptr && chapter->m_State != 0;
     button->setEnabled(open);
     if (open) lastOpen = filled;

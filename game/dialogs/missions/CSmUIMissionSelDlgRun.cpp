@@ -37,9 +37,7 @@ const SGodMissionInfo* CSmUIMissionSelDlg::SelectedStage() const {
 bool CSmUIMissionSelDlg::HasStamina() const { return HasRunStamina(GetConsumeKind()); }
 
 void CSmUIMissionSelDlg::OfferPurchase(const SGodMissionInfo& stage) {
-  if (OfferExtraRun(stage.m_MissionID, kExtraRunRight, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); })) {
-    m_nBuyStageID = static_cast<int>(stage.m_MissionID);
-  }
+  OfferExtraRun(stage.m_MissionID, kExtraRunRight, m_nBuyStageID, [this] { OnBuyTimesOK(); }, [this] { OnGoVipOK(); });
 }
 
 void CSmUIMissionSelDlg::OnBuyTimesOK() {

@@ -39,17 +39,14 @@ void ShowNode(gx::GxNode* node, bool show) {
 }  // namespace
 
 void CSmUIMissionSelDlg::OnMissionList(const SGodMissionListStruct& list) {
-  m_ReceivedZhangs[list.m_ChapterID] = true;
-  for (size_t i = 0; i < list.m_Missions.size() && i < kCells; ++i) {
-    const SGodMissionInfo& stage = list.m_Missions[i];
-    if (!stage.m_Drops.empty()) m_Drops[stage.m_MissionID] = stage.m_Drops;
-  }
   ShowGameWaiting(false);
+  m_ReceivedZhangs[list.m_ChapterID] = true;
   const int count = list.m_Missions.size() < kCells ? static_cast<int>(list.m_Missions.size()) : kCells;
   int lastUnlocked = 0;
   bool selected = false;
   for (int i = 0; i < count; ++i) {
     const SGodMissionInfo& stage = list.m_Missions[static_cast<size_t>(i)];
+    if (!stage.m_Drops.empty()) m_Drops[stage.m_MissionID] = stage.m_Drops;
     FillCell(i, stage);
     if (!stage.IsLock()) lastUnlocked = i;
     if (m_nSelSlot == i && !m_Slots[i].IsLock()) {
@@ -60,12 +57,12 @@ void CSmUIMissionSelDlg::OnMissionList(const SGodMissionListStruct& list) {
       selected = true;
     }
   }
+  if (!selected) SelectMission(lastUnlocked);
   // Cells past the list hold nothing of this chapter.
   for (int i = count; i < kCells; ++i) {
     m_Slots[i].Clear();
     ShowNode(m_Cells[i].m_pButton, false);
   }
-  if (!selected) SelectMission(lastUnlocked);
   int threeStars = 0;
   for (const SGodMissionInfo& slot : m_Slots) {
     if (slot.IsCanFastDo()) ++threeStars;

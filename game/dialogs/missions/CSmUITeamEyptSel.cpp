@@ -72,8 +72,12 @@ void CSmUITeamEyptSel::setVisible(bool visible) {
 void CSmUITeamEyptSel::ShowMissionInfo(const SGodMissionInfo& mission) {
   SetLabelText(GetLabel("lab_cishu"), "%s", UTF8ToGB18030("剩余次数").c_str());
   SetLabelText(GetLabel("lab_ZhanLi"), "%d", mission.m_FreeRuns);
-  if (gx::GxNode* picture = GetImage("pic_role")) SetCardHead(mission.m_HeadPicture, 1, picture, 0, kPanelHeadZ, false);
+  SetMissionHead(mission.m_HeadPicture);
   SetLabelText(GetLabel("lab_mingzi"), "%s", mission.m_Name.c_str());
+}
+
+void CSmUITeamEyptSel::SetMissionHead(const std::string& picture) {
+  if (gx::GxNode* image = GetImage("pic_role")) SetCardHead(picture, 1, image, 0, kPanelHeadZ, false);
 }
 
 void CSmUITeamEyptSel::RequestTeamTerraceInfo(uint32_t missionID) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/dialogs/missions/CSmUITeamEyptSub.h"
@@ -28,6 +29,8 @@ class CSmUITeamEyptSel : public CSmUIXMLBase {
 
   CSmUITeamEyptSub* GetEypteWnd() { return &m_MissionWnd; }
   void ShowMissionInfo(const SGodMissionInfo& mission);
+  // The dungeon's picture on the panel's "pic_role".
+  void SetMissionHead(const std::string& picture);
   // 40232: the teams recruiting for the mission.
   static void RequestTeamTerraceInfo(uint32_t missionID);
   // The recruiting list (45251): the rows emptied, the list kept.

@@ -84,8 +84,14 @@ void CSmUITeamInvite::tableCellTouched(gx::extension::GxTableView* table, gx::ex
 }
 
 void CSmUITeamInvite::OnInviteClicked() {
-  // The friend and guild tabs list nobody.
-  const SScenePlayerInfo* player = m_nTab == kNearbyTab ? GetPlayerInfo(m_nSelectedRow) : nullptr;
+  const SScenePlayerInfo* player = nullptr;
+  if (m_nTab == kGuildTab) {
+    player = GetGuildMemberInfo(m_nSelectedRow);
+  } else if (m_nTab == kFriendTab) {
+    player = GetFriendInfo(m_nSelectedRow);
+  } else {
+    player = GetPlayerInfo(m_nSelectedRow);
+  }
   if (player == nullptr) return;
   InvitePlayer(player->m_nGID, player->m_strName);
 }

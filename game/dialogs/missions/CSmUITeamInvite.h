@@ -28,6 +28,9 @@ class CSmUITeamInvite : public CSmUIXMLBase {
   void RefreshList();
   // The record of the row-th nearby player (ascending global id), or null.
   const SScenePlayerInfo* GetPlayerInfo(int row) const;
+  // Nothing supplies friends or guild members: always null.
+  static const SScenePlayerInfo* GetFriendInfo(int /*row*/) { return nullptr; }
+  static const SScenePlayerInfo* GetGuildMemberInfo(int /*row*/) { return nullptr; }
 
   void tableCellTouched(gx::extension::GxTableView* table, gx::extension::GxTableViewCell* cell) override;
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) override;

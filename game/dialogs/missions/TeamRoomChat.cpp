@@ -43,6 +43,8 @@ void DrawText(gx::GxNode* root, const std::string& text, gx::_gxColor3B colour, 
 
 }  // namespace
 
+CTeamRoomChat::CTeamRoomChat() : m_ChatChannel(CClientChat::kTeam) {}
+
 CTeamRoomChat::~CTeamRoomChat() {
   if (m_pRecordEffect != nullptr) m_pRecordEffect->release();
   if (m_pDownloadEffect != nullptr) m_pDownloadEffect->release();
@@ -72,7 +74,7 @@ void CTeamRoomChat::OnSendClicked() {
   if (m_pInput == nullptr) return;
   const std::string text = m_pInput->GetText();
   if (text.empty()) return;
-  GetClientChatSystem()->SendChat(CClientChat::kTeam, text);
+  GetClientChatSystem()->SendChat(m_ChatChannel, text);
   m_pInput->SetText("");
 }
 
@@ -98,20 +100,33 @@ void CTeamRoomChat::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
   if (mark != nullptr) mark->setVisible(false);
   if (CSmMenu* menu = row->GetMenu(true)) menu->SetMoveSwallow(false);
   if (button != nullptr) button->setTag(kNoVoiceTag);
-  // A row past the last line stays empty, without the voice controls a
-  // former line of the reused row left.
   SListChat line;
-  float x = 0;
-  if (GetClientChatSystem()->GetChatByIndex(CClientChat::kTeam, static_cast<int>(index), line)) DrawLine(root, line, x);
-  CChatRowDrawer::LayoutVoicePart(line, x, button, row->FindWnd("lbl_VoiceChatTime"), mark);
-  if (button != nullptr && line.m_VoiceID != kNoVoiceID) button->setTag(static_cast<int>(line.m_VoiceID));
-}
-
-void CTeamRoomChat::DrawLine(gx::GxNode* root, const SListChat& line, float& x) {
-  if (line.m_VoiceID != kNoVoiceID) {
-    DrawText(root, line.m_strText, line.m_Color, x);
+  if (!GetClientChatSystem()->GetChatByIndex(m_ChatChannel, static_cast<int>(index), line)) {
+    // A row past the last line stays empty, without the voice controls a
+    // former line of the reused row left.
+    SetVoiceCtrlVisible(row, false);
     return;
   }
+  float x = 0;
+  if (line.m_VoiceID == kNoVoiceID) {
+    SetVoiceCtrlVisible(row, false);
+    DrawSegments(root, line, x);
+    return;
+  }
+  // A voice line is its text alone, then its play button, length and mark.
+  DrawText(root, line.m_strText, line.m_Color, x);
+  SetVoiceCtrlVisible(row, true);
+  if (button != nullptr) button->setTag(static_cast<int>(line.m_VoiceID));
+  CChatRowDrawer::LayoutVoicePart(line, x, button, row->FindWnd("lbl_VoiceChatTime"), mark);
+}
+
+void CTeamRoomChat::SetVoiceCtrlVisible(CSmUIXMLBase* row, bool visible) {
+  if (row == nullptr) return;
+  if (gx::GxNode* button = row->GetMenuItem("bt_VoiceChat")) button->setVisible(visible);
+  if (gx::GxNode* time = row->FindWnd("lbl_VoiceChatTime")) time->setVisible(visible);
+}
+
+void CTeamRoomChat::DrawSegments(gx::GxNode* root, const SListChat& line, float& x) {
   for (const SChatInfo& segment : CutChatLineSegments(line.m_strText)) {
     if (segment.m_bExpression) {
       CChatRowDrawer::DrawEmoticon(root, segment.m_nExpression, x);

@@ -37,7 +37,7 @@ class CTeamRoomChat : public gx::GxObject {
   // Clips of up to a second are dropped.
   static constexpr int32_t kMinVoiceMs = 1000;
 
-  CTeamRoomChat() = default;
+  CTeamRoomChat();
   ~CTeamRoomChat() override;
   CTeamRoomChat(const CTeamRoomChat&) = delete;
   CTeamRoomChat& operator=(const CTeamRoomChat&) = delete;
@@ -59,15 +59,18 @@ class CTeamRoomChat : public gx::GxObject {
   void OnVoiceChatClicked(gx::GxObject* sender);
   // Draws the team line of the row's index into the row.
   void OnScrollWndScroll(CSmUIXMLBase* row, unsigned index);
+  // Shows or hides the row's play button and clip length (each when there).
+  static void SetVoiceCtrlVisible(CSmUIXMLBase* row, bool visible);
 
-  bool IsRecording() const { return m_bRecording; }
+  bool IsRecording() const { return m_IsRecording; }
   CSmUIXMLScrollBase* GetChatList() const { return m_pChatList; }
   CSmEditBox* GetInput() const { return m_pInput; }
   CAtEffectPlayer* GetRecordEffect() const { return m_pRecordEffect; }
   CAtEffectPlayer* GetDownloadEffect() const { return m_pDownloadEffect; }
 
  private:
-  void DrawLine(gx::GxNode* root, const SListChat& line, float& x);
+  // A text line's segments, text and emoticons, from x on.
+  static void DrawSegments(gx::GxNode* root, const SListChat& line, float& x);
   void SendRecording(int32_t length);
 
   CSmUIXMLScrollBase* m_pChatList = nullptr;
@@ -76,5 +79,7 @@ class CTeamRoomChat : public gx::GxObject {
   CSmUIExpressionSelectDlg* m_pPicker = nullptr;
   CAtEffectPlayer* m_pRecordEffect = nullptr;    // retained
   CAtEffectPlayer* m_pDownloadEffect = nullptr;  // retained
-  bool m_bRecording = false;
+  // The chat window channel of the room's lines: the team's.
+  int m_ChatChannel;
+  bool m_IsRecording = false;
 };

@@ -34,7 +34,7 @@ void Replay(CAtEffectPlayer* effect, gx::GxNode* node, const gx::GxPoint& positi
 }  // namespace
 
 void CTeamRoomChat::OnRecordBegin(gx::GxTouch*) {
-  m_bRecording = true;
+  m_IsRecording = true;
   CChatVoiceDevice& device = GetChatVoiceDevice();
   device.InitVoiceRecord();
   device.StartVoiceRecord();
@@ -53,7 +53,7 @@ void CTeamRoomChat::OnRecordEnd(gx::GxTouch*) {
     m_pRecordEffect->Stop();
     m_pVoiceBindPoint->setVisible(false);
   }
-  m_bRecording = false;
+  m_IsRecording = false;
   gx::GxLog("Record stop!!!");
   const int32_t length = GetChatVoiceDevice().StopVoiceRecord();
   if (length <= kMinVoiceMs) return;
@@ -70,7 +70,7 @@ void CTeamRoomChat::SendRecording(int32_t length) {
     return;
   }
   SCC2CS_ChanelChat line;
-  if (!FillVoiceLine(line, CClientChat::kTeam, clip, static_cast<double>(length))) return;
+  if (!FillVoiceLine(line, m_ChatChannel, clip, static_cast<double>(length))) return;
   gx::GxLog("Send Voice Size: %d", static_cast<int>(clip.size()));
   SendMsgClientToCenterServer(NMSG_C_CS_CHAT_ChanelChat, line, false);
 }
@@ -78,9 +78,9 @@ void CTeamRoomChat::SendRecording(int32_t length) {
 void CTeamRoomChat::OnVoiceChatClicked(gx::GxObject* sender) {
   auto* button = dynamic_cast<gx::GxNode*>(sender);
   if (button == nullptr) return;
-  // The tag holds the voice id; -1 (all bits set) on text rows.
+  // The tag holds the voice id; -1 on text rows, and no clip has a negative id.
+  if (button->getTag() < 0) return;
   const auto voiceID = static_cast<uint32_t>(button->getTag());
-  if (voiceID == kNoVoiceID) return;
   CClientChat& chat = *GetClientChatSystem();
   if (chat.IsHaveVoiceData(voiceID)) {
     chat.PlayVoice(voiceID);

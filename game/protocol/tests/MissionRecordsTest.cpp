@@ -44,12 +44,12 @@ TEST(LineupRecords, SlotsAndPositions) {
 TEST(MissionRecords, ChaptersAndTheEliteSelection) {
   const auto select = ReadsBackTheSame<SGS2CCJingYingItemSel>(
       Cat({U32(3), U32(2), U8(1), U32(0), U32(2), U32(3), U8(1), U32(3), U8(0)}));
-  ASSERT_NE(select.m_Chapters.FindChapter(3), nullptr);
-  EXPECT_EQ(select.m_Chapters.FindChapter(3)->m_State, 1) << "the first chapter with the id";
-  EXPECT_EQ(select.m_Chapters.FindChapter(4), nullptr);
+  ASSERT_NE(select.m_Chapters.GetZhangInfo(3), nullptr);
+  EXPECT_EQ(select.m_Chapters.GetZhangInfo(3)->m_State, 1) << "the first chapter with the id";
+  EXPECT_EQ(select.m_Chapters.GetZhangInfo(4), nullptr);
   SGodTaskMissionStruct unset;
   unset.m_Chapters.resize(1);
-  EXPECT_EQ(unset.FindChapter(0xFFFFFFFF), nullptr);
+  EXPECT_EQ(unset.GetZhangInfo(0xFFFFFFFF), nullptr);
 }
 
 TEST(MissionRecords, StarsAndEntriesDecideLockSweepAndFreeEntry) {
@@ -199,6 +199,12 @@ TEST(BattleRequestRecords, RequestsSendTheirFields) {
   EXPECT_EQ(Write(open), Cat({I32(-1), Bool(false)}));
   S_C_GS_GodLineupChange change;
   EXPECT_EQ(Write(change), Cat({U32(0xFFFFFFFF), U8(255), U8(255)}));
+  S_C_GS_BattleLootPrepare loot;
+  EXPECT_EQ(Write(loot), U32(0xFFFFFFFF));
+  loot.m_Target = 12;
+  EXPECT_EQ(Write(loot), U32(12));
+  loot.Clear();
+  EXPECT_EQ(Write(loot), U32(0xFFFFFFFF)) << "cleared, no one to rob";
 }
 
 }  // namespace

@@ -283,6 +283,21 @@ TEST_F(ActivitySelWndTest, TheDeadWarTheArenaAndTheExpeditionAreTheRootsDialogs)
   EXPECT_EQ(Lines(m_Log, "waiting"), Log{"waiting shown"});
 }
 
+// Closing hides the window and the common background, nothing more: another
+// dialog entering an activity while the window is hidden leaves its own top
+// bar as it is.
+TEST_F(ActivitySelWndTest, ClosingHidesTheCommonBackgroundAndLeavesTheTopBar) {
+  CSmUIBase& ui = **m_pRoot;
+  // Nothing that keeps the bar hidden by itself is up.
+  ui.m_UIBattle.setVisible(false);
+  ui.m_UICommonFullBgDlg.setVisible(false);
+  ui.m_UICommonBgDlg.setVisible(true);
+  ui.m_UIMainUp.SetBarHidden(true, true);
+  m_pWnd->CloseDlg();
+  EXPECT_FALSE(ui.m_UICommonBgDlg.isVisible());
+  EXPECT_TRUE(ui.m_UIMainUp.IsBarHidden());
+}
+
 TEST_F(ActivitySelWndTest, RequestsCarryTheirTypeAndId) {
   CSmUIActivitySelWnd::RequestActivityInfo(-1);
   EXPECT_TRUE(SentMsgs().empty());

@@ -176,18 +176,26 @@ TEST_F(RandAwardTest, ResultRowsNameTheWonCard) {
   EXPECT_EQ(Row(1, 1), "only");
 }
 
-// Each showing writes one free draw into the count; the draws used stay used.
-TEST_F(RandAwardTest, ShowingAgainKeepsTheDrawsUsed) {
-  ShowSet();
-  Draw(6, 1);
-  EXPECT_EQ(Panel("lab_cishu"), "0");
-  m_pDlg->setVisible(false);
-  m_pDlg->setVisible(true);
-  EXPECT_FALSE(m_pDlg->HasFreeDraw());
-  EXPECT_EQ(Panel("lab_cishu"), "1");
-  ShowSet();
-  EXPECT_TRUE(m_pDlg->HasFreeDraw()) << "a new set";
-  EXPECT_EQ(Panel("lab_cishu"), "1");
+// Each showing refreshes the dialog: one free draw in the count and in the
+// client's view, and no card taken, whether the dialog shows again or a new
+// set comes.
+TEST_F(RandAwardTest, EachShowingMakesTheFreeDrawAvailableAgain) {
+  for (bool newSet : {false, true}) {
+    SCOPED_TRACE(newSet);
+    ShowSet();
+    Draw(6, 1);
+    EXPECT_EQ(Panel("lab_cishu"), "0");
+    EXPECT_FALSE(m_pDlg->HasFreeDraw());
+    m_pDlg->setVisible(false);
+    if (newSet) {
+      ShowSet();
+    } else {
+      m_pDlg->setVisible(true);
+    }
+    EXPECT_TRUE(m_pDlg->HasFreeDraw());
+    EXPECT_TRUE(m_pDlg->GetTakenCards().empty());
+    EXPECT_EQ(Panel("lab_cishu"), "1");
+  }
 }
 
 TEST_F(RandAwardTest, OnlyUntakenItemCardsOpenTheTip) {

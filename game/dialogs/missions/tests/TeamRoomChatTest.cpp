@@ -182,7 +182,7 @@ TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {
   EXPECT_EQ(Chat().GetDownloadEffect(), nullptr);
   EXPECT_TRUE(Sent().empty());
 
-  const uint32_t high = 0x80000001;  // ids from 2^31 on are voices too
+  const uint32_t high = 0x7FFFFFFF;  // the highest id that names a clip
   AddVoiceLine(high, 2000);
   gx::GxMenuItem* button = Row(0)->GetMenuItem("bt_VoiceChat");
   m_pPage->menuCallback(button);
@@ -197,10 +197,15 @@ TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {
     EXPECT_EQ(message.m_nId, kVoiceRequest);
     EXPECT_EQ(message.m_Payload, Bytes(nettest::CTagged().ULong(high).Str("")));
   }
-  // A text row's button plays nothing.
+  // A text row's button plays nothing, nor does a voice id negative as a
+  // signed number.
   AddTeamLine("hi");
   m_pPage->menuCallback(Row(0)->GetMenuItem("bt_VoiceChat"));
   EXPECT_TRUE(Sent().empty());
+  AddVoiceLine(0x80000001, 2000);
+  m_pPage->menuCallback(Row(0)->GetMenuItem("bt_VoiceChat"));
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(m_Device.m_Played.size(), 1u) << "only the cached clip played";
 }
 
 }  // namespace
