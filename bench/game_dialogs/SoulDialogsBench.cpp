@@ -1,8 +1,7 @@
 // The fate, summon and devour dialogs shown together: a batch of soul
-// updates (35303, 10 and 100) followed by the frame that draws what the
-// summon and devour dialogs marked (the fate dialog redraws its bag at each
-// update), beside one full redraw of the three. The figures are the CPU time
-// of one round.
+// updates (35303, 10 and 100), each redrawing the three at once, and the
+// frame after them, beside one full redraw of the three. The figures are the
+// CPU time of one round.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,9 +30,9 @@ struct CSoulDialogsLink : CSilentStateHooks {
   bool IsMingGeDlgVisible() override { return true; }
   void MingGeRefreshBagPage() override { fate->RefreshBagPage(); }
   bool IsZhaoHunVisible() override { return true; }
-  void ZhaoHunRefreshBagPage() override { summon->MarkBagDirty(); }
+  void ZhaoHunRefreshBagPage() override { summon->RefreshBagPage(); }
   bool IsHeChengVisible() override { return true; }
-  void HeChengRefreshSoulGrid() override { devour->MarkGridDirty(); }
+  void HeChengRefreshSoulGrid() override { devour->RefreshSoulGrid(); }
   void HeChengUpdateSoul(const SGLItemInfo& soul) override { devour->UpdateSoul(soul); }
   CSmUIMingGeDlg* fate = nullptr;
   CSmUIMingGeZhaoHun* summon = nullptr;

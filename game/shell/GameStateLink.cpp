@@ -72,6 +72,10 @@ bool CGameStateLink::IsMingGeDlgVisible() {
   return ui != nullptr && ui->m_UIMingGeDlg.isVisible();
 }
 
+void CGameStateLink::MingGeSetBagPage(int page) {
+  if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.SetBagPage(page);
+}
+
 void CGameStateLink::MingGeRefreshBagPage() {
   if (CSmUIBase* ui = Root()) ui->m_UIMingGeDlg.RefreshBagPage();
 }

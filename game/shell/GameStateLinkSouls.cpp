@@ -25,8 +25,12 @@ bool CGameStateLink::IsZhaoHunVisible() {
   return dialog != nullptr && dialog->isVisible();
 }
 
+void CGameStateLink::ZhaoHunSetBagPage(int page) {
+  if (CSmUIMingGeZhaoHun* dialog = ZhaoHun()) dialog->SetBagPage(page);
+}
+
 void CGameStateLink::ZhaoHunRefreshBagPage() {
-  if (CSmUIMingGeZhaoHun* dialog = ZhaoHun()) dialog->MarkBagDirty();
+  if (CSmUIMingGeZhaoHun* dialog = ZhaoHun()) dialog->RefreshBagPage();
 }
 
 void CGameStateLink::ZhaoHunRefreshLevelButtons() {
@@ -50,17 +54,16 @@ bool CGameStateLink::IsHeChengVisible() {
   return dialog != nullptr && dialog->isVisible();
 }
 
-// The bag arrived or a soul entered it: the devour list is rebuilt from
-// scratch and its page drawn again.
-void CGameStateLink::HeChengRefreshBagPage() {
-  if (CSmUIMingGeHeCheng* dialog = HeCheng()) {
-    dialog->RebuildSoulList();
-    dialog->SetPage(dialog->GetPage());
-  }
+void CGameStateLink::HeChengSetPage(int page) {
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->SetPage(page);
+}
+
+void CGameStateLink::HeChengRebuildSoulList() {
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->RebuildSoulList();
 }
 
 void CGameStateLink::HeChengRefreshSoulGrid() {
-  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->MarkGridDirty();
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->RefreshSoulGrid();
 }
 
 void CGameStateLink::HeChengUpdateSoul(const SGLItemInfo& soul) {

@@ -55,10 +55,15 @@ void SGameData::ApplySoulBag(const SGS2CC_ApplyPanelItemReturn& msg) {
   // An empty bag still shows one (empty) page of each kind.
   data.m_PagesOfNine = data.m_BagSize >= 1 ? 1 + (data.m_BagSize - 1) / 9 : 1;
   data.m_PagesOfFourteen = data.m_BagSize >= 1 ? 1 + (data.m_BagSize + 47) / 14 : 1;
+  // The shown soul dialogs turn to page 1 of the new bag; the devour dialog
+  // first takes its own list of the souls again.
   CGameStateHooks& hooks = GetGameStateHooks();
-  if (hooks.IsMingGeDlgVisible()) hooks.MingGeRefreshBagPage();
-  if (hooks.IsZhaoHunVisible()) hooks.ZhaoHunRefreshBagPage();
-  if (hooks.IsHeChengVisible()) hooks.HeChengRefreshBagPage();
+  if (hooks.IsMingGeDlgVisible()) hooks.MingGeSetBagPage(1);
+  if (hooks.IsZhaoHunVisible()) hooks.ZhaoHunSetBagPage(1);
+  if (hooks.IsHeChengVisible()) {
+    hooks.HeChengRebuildSoulList();
+    hooks.HeChengSetPage(1);
+  }
 }
 
 bool SGameData::ApplyVigorConsume(const VigorConsumeInfo& info) {
@@ -148,7 +153,7 @@ void AddMingGeItem(const SGLItemInfo& item, uint8_t panel, int slot) {
     SortByPos(g_GameData.m_MingGeData.m_SoulBag);
     hooks.MingGeRefreshBagPage();
     hooks.ZhaoHunRefreshBagPage();
-    hooks.HeChengRefreshBagPage();
+    hooks.HeChengRebuildSoulList();
     hooks.HeChengRefreshSoulGrid();
   }
 }

@@ -17,17 +17,20 @@ class CNoClientStateHooks final : public CGameStateHooks {
   bool IsEquipGetTipsVisible() override { return false; }
   void ShowEquipGetTip(const SGLItemInfo& /*item*/, bool /*slotEmpty*/) override {}
   bool IsMingGeDlgVisible() override { return false; }
+  void MingGeSetBagPage(int /*page*/) override {}
   void MingGeRefreshBagPage() override {}
   void MingGeRefreshEquipPanel() override {}
   void MingGeRefreshOpenSlots() override {}
   bool IsZhaoHunVisible() override { return false; }
+  void ZhaoHunSetBagPage(int /*page*/) override {}
   void ZhaoHunRefreshBagPage() override {}
   void ZhaoHunRefreshLevelButtons() override {}
   void ZhaoHunRefreshCostTexts() override {}
   void ZhaoHunShowSummonResult(bool /*success*/, const std::string& /*text*/) override {}
   void ZhaoHunShowSummonedSoul(const SGLItemInfo& /*soul*/) override {}
   bool IsHeChengVisible() override { return false; }
-  void HeChengRefreshBagPage() override {}
+  void HeChengSetPage(int /*page*/) override {}
+  void HeChengRebuildSoulList() override {}
   void HeChengRefreshSoulGrid() override {}
   void HeChengUpdateSoul(const SGLItemInfo& /*soul*/) override {}
   void HeChengRemoveSoul(unsigned long long /*itemID*/) override {}

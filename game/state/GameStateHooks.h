@@ -37,21 +37,26 @@ class CGameStateHooks {
   virtual bool IsEquipGetTipsVisible() = 0;
   virtual void ShowEquipGetTip(const SGLItemInfo& item, bool slotEmpty) = 0;
 
-  // Fate dialog.
+  // Fate dialog. A bag of the server's turns the shown soul dialogs to a page
+  // (SetBagPage, SetPage); a soul's change redraws the page they show.
   virtual bool IsMingGeDlgVisible() = 0;
+  virtual void MingGeSetBagPage(int page) = 0;
   virtual void MingGeRefreshBagPage() = 0;
   virtual void MingGeRefreshEquipPanel() = 0;
   virtual void MingGeRefreshOpenSlots() = 0;
   // Soul-summon dialog.
   virtual bool IsZhaoHunVisible() = 0;
+  virtual void ZhaoHunSetBagPage(int page) = 0;
   virtual void ZhaoHunRefreshBagPage() = 0;
   virtual void ZhaoHunRefreshLevelButtons() = 0;
   virtual void ZhaoHunRefreshCostTexts() = 0;
   virtual void ZhaoHunShowSummonResult(bool success, const std::string& text) = 0;
   virtual void ZhaoHunShowSummonedSoul(const SGLItemInfo& soul) = 0;
-  // Soul-devour dialog.
+  // Soul-devour dialog: its own list of the souls is taken again from the
+  // worn souls and the bag (HeChengRebuildSoulList).
   virtual bool IsHeChengVisible() = 0;
-  virtual void HeChengRefreshBagPage() = 0;
+  virtual void HeChengSetPage(int page) = 0;
+  virtual void HeChengRebuildSoulList() = 0;
   virtual void HeChengRefreshSoulGrid() = 0;
   virtual void HeChengUpdateSoul(const SGLItemInfo& soul) = 0;
   virtual void HeChengRemoveSoul(unsigned long long itemID) = 0;

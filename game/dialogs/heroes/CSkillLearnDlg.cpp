@@ -62,18 +62,21 @@ void CSkillLearnDlg::RefreshCurPage() {
   if (CSmUIXMLBase* page = m_ScrollWnd.GetCurShowWnd()) page->RefreshDlg();
 }
 
+// The tabs change first, the captions and marks after the page's refresh.
 void CSkillLearnDlg::OnActiveTab() {
+  SetTabButtons(0);
   m_CurPage = 0;
   m_ScrollWnd.SetCurShowIndex(0);
   m_ActiveDlg.RefreshDlg();
-  ApplyTabState(0);
+  ShowTabMarks(0);
 }
 
 void CSkillLearnDlg::OnPassiveTab() {
+  SetTabButtons(1);
   m_CurPage = 1;
   m_ScrollWnd.SetCurShowIndex(1);
   m_PassiveDlg.RefreshDlg();
-  ApplyTabState(1);
+  ShowTabMarks(1);
 }
 
 void CSkillLearnDlg::SyncTabs() {
@@ -84,9 +87,18 @@ void CSkillLearnDlg::SyncTabs() {
 }
 
 void CSkillLearnDlg::ApplyTabState(int page) {
+  SetTabButtons(page);
+  ShowTabMarks(page);
+}
+
+void CSkillLearnDlg::SetTabButtons(int page) {
   const bool active = page == 0;
   if (gx::GxMenuItem* tab = GetMenuItem("bt_skill_zhudong")) tab->setEnabled(!active);
   if (gx::GxMenuItem* tab = GetMenuItem("bt_skill_beidong")) tab->setEnabled(active);
+}
+
+void CSkillLearnDlg::ShowTabMarks(int page) {
+  const bool active = page == 0;
   const struct {
     const char* name;
     bool shownOnActive;

@@ -45,6 +45,10 @@ class CSkillLearnDlg : public CSmUIXMLBase {
  private:
   // The tabs, captions and marks of the page (0 active, 1 passive).
   void ApplyTabState(int page);
+  // The page's tab disabled, the other enabled.
+  void SetTabButtons(int page);
+  // The page's captions and mark shown, the other tab's hidden.
+  void ShowTabMarks(int page);
 
   int m_CurPage = 0;
   CSkill_active_dlg m_ActiveDlg;

@@ -32,10 +32,23 @@ bool CSkill_active_dlg::BuildDlg() {
     gx::GxLog("BuildByXml failed!");
     return false;
   }
-  RegisterCallFuncRange("bt_skill_num", gx::gxSelector(&CSkill_active_dlg::menu_callback_bt), 0, kButtonCount);
+  using Handler = void (CSkill_active_dlg::*)();
+  constexpr Handler kButtonHandlers[kButtonCount] = {
+      &CSkill_active_dlg::menu_callback_bt_0_, &CSkill_active_dlg::menu_callback_bt_1_,
+      &CSkill_active_dlg::menu_callback_bt_2_, &CSkill_active_dlg::menu_callback_bt_3_,
+      &CSkill_active_dlg::menu_callback_bt_4_, &CSkill_active_dlg::menu_callback_bt_5_,
+      &CSkill_active_dlg::menu_callback_bt_6_, &CSkill_active_dlg::menu_callback_bt_7_};
+  constexpr Handler kPutonHandlers[kPutonCount] = {
+      &CSkill_active_dlg::menu_callback_put_on_0_, &CSkill_active_dlg::menu_callback_put_on_1_,
+      &CSkill_active_dlg::menu_callback_put_on_2_, &CSkill_active_dlg::menu_callback_put_on_3_};
+  for (int i = 0; i < kButtonCount; ++i) {
+    RegisterCallFunc("bt_skill_num" + std::to_string(i), gx::gxSelector(kButtonHandlers[i]));
+  }
   RegisterCallFunc("skill_up", gx::gxSelector(&CSkill_active_dlg::OnSkillUp));
   RegisterCallFunc("skill_down", gx::gxSelector(&CSkill_active_dlg::OnSkillDown));
-  RegisterCallFuncRange("bt_curskill_", gx::gxSelector(&CSkill_active_dlg::menu_callback_put_on), 0, kPutonCount);
+  for (int slot = 0; slot < kPutonCount; ++slot) {
+    RegisterCallFunc("bt_curskill_" + std::to_string(slot), gx::gxSelector(kPutonHandlers[slot]));
+  }
   // The page lies in a paged window: a drag over its buttons turns the page.
   if (CSmMenu* menu = GetMenu(true)) menu->SetMoveSwallow(false);
   m_Panel.Build(*this);
@@ -138,10 +151,9 @@ void CSkill_active_dlg::RefreshPutonSkills() {
     if (id == kNone) continue;
     const SSkillTemplate* skill = FindSkillTemplate(id);
     if (!skill || skill->m_nID == -1) continue;
+    // The slot takes the skill's picture as it is: -1 hides the one shown before.
     if (const SSkillPresentInfo* present = skill->GetPresentInfo()) {
-      if (present->m_nIconID != kNone && present->m_nIconID != 0) {
-        SetSkillIcon(static_cast<int>(present->m_nIconID), m_pPutonIcon[slot], true);
-      }
+      SetSkillIcon(static_cast<int>(present->m_nIconID), m_pPutonIcon[slot], true);
     }
     SetNodeShown(m_pPutonIcon[slot], true);
     SetLabelText(m_pPutonLevel[slot], "%d", LearntSkillLevel(id));
@@ -156,16 +168,12 @@ void CSkill_active_dlg::RefreshPutonButton() {
   SetButtonEnabled(m_Panel.SkillUpButton(), false);
 }
 
-void CSkill_active_dlg::menu_callback_bt(gx::GxObject* sender) {
-  const int i = GetNameIndex(dynamic_cast<gx::GxNode*>(sender));
-  if (i < 0 || i >= kButtonCount) return;
-  PressSlot(i);
+void CSkill_active_dlg::PressSkillButton(int button) {
+  PressSlot(button);
   RefreshSelSkillInfo();
 }
 
-void CSkill_active_dlg::menu_callback_put_on(gx::GxObject* sender) {
-  const int slot = GetNameIndex(dynamic_cast<gx::GxNode*>(sender));
-  if (slot < 0 || slot >= kPutonCount) return;
+void CSkill_active_dlg::PressPutonSlot(int slot) {
   m_CurSel = kPutonSel + slot;
   RefreshPutonButton();
 }

@@ -24,9 +24,20 @@ class CSkill_active_dlg : public CSkillPageBase {
   void RefreshPutonSkills();
   void RefreshPutonButton();
 
-  // The button handlers.
-  void menu_callback_bt(gx::GxObject* sender);
-  void menu_callback_put_on(gx::GxObject* sender);
+  // The skill buttons bt_skill_num0 to bt_skill_num7.
+  void menu_callback_bt_0_() { PressSkillButton(0); }
+  void menu_callback_bt_1_() { PressSkillButton(1); }
+  void menu_callback_bt_2_() { PressSkillButton(2); }
+  void menu_callback_bt_3_() { PressSkillButton(3); }
+  void menu_callback_bt_4_() { PressSkillButton(4); }
+  void menu_callback_bt_5_() { PressSkillButton(5); }
+  void menu_callback_bt_6_() { PressSkillButton(6); }
+  void menu_callback_bt_7_() { PressSkillButton(7); }
+  // The put-on slots bt_curskill_0 to bt_curskill_3.
+  void menu_callback_put_on_0_() { PressPutonSlot(0); }
+  void menu_callback_put_on_1_() { PressPutonSlot(1); }
+  void menu_callback_put_on_2_() { PressPutonSlot(2); }
+  void menu_callback_put_on_3_() { PressPutonSlot(3); }
   void OnSkillUp();
   void OnSkillDown();
 
@@ -40,6 +51,10 @@ class CSkill_active_dlg : public CSkillPageBase {
   // The skill in the put-on slot; -1 for an empty slot.
   static uint32_t PutonSkill(int slot);
   void ResetList();
+  // A skill button: the selection moves to it, the blinking stops.
+  void PressSkillButton(int button);
+  // A put-on slot: selected, with its take-off offered when it holds a skill.
+  void PressPutonSlot(int slot);
 
   gx::GxNode* m_pPutonIcon[kPutonCount] = {};
   gx::GxMenuItem* m_pPutonButton[kPutonCount] = {};

@@ -31,10 +31,22 @@ bool CSkill_passive_dlg::BuildDlg() {
   if (CSmMenu* menu = GetMenu(true)) menu->SetMoveSwallow(false);
   m_Slots.clear();
   for (int i = 0; i < kSlotCount; ++i) BuildSlot(i, "pic_skill_num0_sel" + std::to_string(i));
-  // Only the twelve slots have handlers: a press names a slot that exists.
-  RegisterCallFuncRange("bt_skill_num", gx::gxSelector(&CSkill_passive_dlg::bt_callback_lvup), 0, kSlotCount);
+  using Handler = void (CSkill_passive_dlg::*)();
+  constexpr Handler kSlotHandlers[kSlotButtons] = {
+      &CSkill_passive_dlg::bt_callback_lvup_0_,  &CSkill_passive_dlg::bt_callback_lvup_1_,
+      &CSkill_passive_dlg::bt_callback_lvup_2_,  &CSkill_passive_dlg::bt_callback_lvup_3_,
+      &CSkill_passive_dlg::bt_callback_lvup_4_,  &CSkill_passive_dlg::bt_callback_lvup_5_,
+      &CSkill_passive_dlg::bt_callback_lvup_6_,  &CSkill_passive_dlg::bt_callback_lvup_7_,
+      &CSkill_passive_dlg::bt_callback_lvup_8_,  &CSkill_passive_dlg::bt_callback_lvup_9_,
+      &CSkill_passive_dlg::bt_callback_lvup_10_, &CSkill_passive_dlg::bt_callback_lvup_11_,
+      &CSkill_passive_dlg::bt_callback_lvup_12_, &CSkill_passive_dlg::bt_callback_lvup_13_,
+      &CSkill_passive_dlg::bt_callback_lvup_14_, &CSkill_passive_dlg::bt_callback_lvup_15_};
+  for (int i = 0; i < kSlotButtons; ++i) {
+    RegisterCallFunc("bt_skill_num" + std::to_string(i), gx::gxSelector(kSlotHandlers[i]));
+  }
   RegisterCallFunc("skill_up", gx::gxSelector(&CSkill_passive_dlg::OnSkillUp));
   m_Panel.Build(*this);
+  SetLabelBMFontText(m_Panel.Level(), "%s", "");
   for (const SSkillSlot& slot : m_Slots) {
     for (gx::GxNode* node : {slot.m_pFrame, slot.m_pUnlearnt, slot.m_pLock}) SetShown(node, false);
   }
@@ -86,10 +98,11 @@ void CSkill_passive_dlg::RefreshSelSkillInfo() {
   SetButtonText(m_Panel.SkillUpButton(), UTF8ToGB18030(system.HasSkill(id) ? "升级" : "学习"));
 }
 
-void CSkill_passive_dlg::bt_callback_lvup(gx::GxObject* sender) {
-  const int slot = GetNameIndex(dynamic_cast<gx::GxNode*>(sender));
-  if (slot < 0 || slot >= kSlotCount) return;
-  PressSlot(slot);
+// A button past the twelve slots has no skill and no controls: its press
+// changes nothing.
+void CSkill_passive_dlg::PressSlotButton(int button) {
+  if (button >= kSlotCount) return;
+  PressSlot(button);
   OnSelectSkill();
 }
 

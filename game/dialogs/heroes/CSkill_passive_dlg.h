@@ -19,10 +19,28 @@ class CSkill_passive_dlg : public CSkillPageBase {
   void RefreshSelSkillInfo();
   void OnSelectSkill();
 
-  // The handlers of the twelve slot buttons and of skill_up.
-  void bt_callback_lvup(gx::GxObject* sender);
+  // The handlers of bt_skill_num0 to bt_skill_num15 (the layout's buttons
+  // past the twelve slots select nothing) and of skill_up.
+  void bt_callback_lvup_0_() { PressSlotButton(0); }
+  void bt_callback_lvup_1_() { PressSlotButton(1); }
+  void bt_callback_lvup_2_() { PressSlotButton(2); }
+  void bt_callback_lvup_3_() { PressSlotButton(3); }
+  void bt_callback_lvup_4_() { PressSlotButton(4); }
+  void bt_callback_lvup_5_() { PressSlotButton(5); }
+  void bt_callback_lvup_6_() { PressSlotButton(6); }
+  void bt_callback_lvup_7_() { PressSlotButton(7); }
+  void bt_callback_lvup_8_() { PressSlotButton(8); }
+  void bt_callback_lvup_9_() { PressSlotButton(9); }
+  void bt_callback_lvup_10_() { PressSlotButton(10); }
+  void bt_callback_lvup_11_() { PressSlotButton(11); }
+  void bt_callback_lvup_12_() { PressSlotButton(12); }
+  void bt_callback_lvup_13_() { PressSlotButton(13); }
+  void bt_callback_lvup_14_() { PressSlotButton(14); }
+  void bt_callback_lvup_15_() { PressSlotButton(15); }
   void OnSkillUp() { OnSkillUpPressed(); }
 
  private:
+  static constexpr int kSlotButtons = 16;
+  void PressSlotButton(int button);
   void SetUnlearntMark(int slot);
 };

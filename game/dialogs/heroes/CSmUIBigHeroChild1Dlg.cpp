@@ -64,13 +64,17 @@ bool CSmUIBigHeroChild1Dlg::BuildDlg() {
   m_pListPage = GetWindow("A1_zuo");
   m_pInfoPage = GetWindow("DaXiaA2_dlg");
   m_nSelHero = -1;
-  // The bar lies on the dialog's root window, at the place the detail page
-  // marks for it.
+  CreateExpBar();
+  return true;
+}
+
+// The bar lies on the dialog's root window, at the place the detail page
+// marks for it.
+void CSmUIBigHeroChild1Dlg::CreateExpBar() {
   gx::GxNode* mark = m_pInfoPage != nullptr ? m_pInfoPage->FindWnd("pic_hvtu") : nullptr;
   if (mark != nullptr && GetRootWnd() != nullptr) {
     m_pExpBar = CreateRoleBar(GetRootWnd(), kExpBarImage, mark->getPosition(), kExpBarZ);
   }
-  return true;
 }
 
 CSmUIXMLBase* CSmUIBigHeroChild1Dlg::ListWindow() const {
@@ -94,10 +98,26 @@ void CSmUIBigHeroChild1Dlg::ShowPage(bool listPage) {
   SetNodeShown(m_pListPage, listPage);
   SetNodeShown(m_pInfoPage, !listPage);
   if (listPage) {
-    RefreshHeroList();
+    ShowListPage();
   } else {
-    RefreshHeroInfo();
+    ShowInfoPage();
   }
+}
+
+void CSmUIBigHeroChild1Dlg::ShowListPage() {
+  SetNodeShown(m_pListPage, true);
+  RefreshHeroList();
+}
+
+void CSmUIBigHeroChild1Dlg::ShowInfoPage() {
+  SetNodeShown(m_pInfoPage, true);
+  RefreshHeroInfo();
+}
+
+void CSmUIBigHeroChild1Dlg::ShowRowFigure(gx::GxNode* holder, const SMonsterAttr& monster) {
+  if (holder == nullptr) return;
+  holder->removeAllChildrenWithCleanup(true);
+  if (CSmPlayer* figure = PutBigHeroFigure(holder, monster, kRowFigureZ, kRowFigureScale)) figure->setVisible(true);
 }
 
 void CSmUIBigHeroChild1Dlg::RefreshHeroList() {
@@ -155,10 +175,7 @@ void CSmUIBigHeroChild1Dlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned) {
     SetNodeShown(earlierBefriended ? visitMark : view, earlierBefriended);
   }
   SMonsterAttr monster;
-  if (GetMonsterAttr(static_cast<int32_t>(hero.m_HeroID), monster) && holder != nullptr) {
-    holder->removeAllChildrenWithCleanup(true);
-    if (CSmPlayer* figure = PutBigHeroFigure(holder, monster, kRowFigureZ, kRowFigureScale)) figure->setVisible(true);
-  }
+  if (GetMonsterAttr(static_cast<int32_t>(hero.m_HeroID), monster)) ShowRowFigure(holder, monster);
   SBigHeroAttriInfo chapter;
   if (GetBigHeroAttr(static_cast<int32_t>(hero.m_HeroID), chapter) && befriend != nullptr) {
     befriend->setMultiQuad(true);

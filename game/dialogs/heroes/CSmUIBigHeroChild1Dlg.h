@@ -72,9 +72,17 @@ class CSmUIBigHeroChild1Dlg : public CSmUIXMLBase {
   static uint32_t ExpPercent(uint32_t exp, uint32_t needed);
 
  private:
+  // The list page or the detail page shown, the other hidden.
   void ShowPage(bool listPage);
+  void ShowListPage();
+  void ShowInfoPage();
   void RefreshHeroList();
   void RefreshHeroInfo();
+  // The experience bar on the root window at the detail page's mark.
+  void CreateExpBar();
+  // The hero's figure on the detail page's holder, or on a list row's.
+  static void ShowHeroFigure(gx::GxNode* holder, const SMonsterAttr& monster);
+  static void ShowRowFigure(gx::GxNode* holder, const SMonsterAttr& monster);
   void ShowHeroInfo(const SBigHeroInfo& hero);
   void ShowAttributes(const SBigHeroInfo& hero);
   void ShowSkill(const SMonsterAttr& monster, const SBigHeroInfo& hero);

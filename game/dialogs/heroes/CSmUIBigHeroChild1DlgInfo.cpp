@@ -40,6 +40,12 @@ constexpr SHeroAttrLine kHeroAttrLines[3] = {{"lab_miaoshu12", 2}, {"lab_miaoshu
 
 }  // namespace
 
+void CSmUIBigHeroChild1Dlg::ShowHeroFigure(gx::GxNode* holder, const SMonsterAttr& monster) {
+  if (holder == nullptr) return;
+  if (gx::GxNode* old = holder->getChildByTag(kFigureTag)) holder->removeChild(old, true);
+  PutBigHeroFigure(holder, monster, kInfoFigureZ, 1.0f);
+}
+
 uint32_t CSmUIBigHeroChild1Dlg::ExpPercent(uint32_t exp, uint32_t needed) {
   if (needed == 0) return 0;
   // 64-bit: 100 × experience overflows 32 bits above about 43 million.
@@ -54,10 +60,7 @@ void CSmUIBigHeroChild1Dlg::ShowHeroInfo(const SBigHeroInfo& hero) {
   const bool hasMonster = GetMonsterAttr(static_cast<int32_t>(hero.m_HeroID), monster);
   if (hasMonster) {
     if (CSmLabel* name = page->GetLabel("lab_dongfang")) name->SetStringFormat("%s", monster.m_strName.c_str());
-    if (gx::GxNode* holder = page->FindWnd("ren")) {
-      if (gx::GxNode* old = holder->getChildByTag(kFigureTag)) holder->removeChild(old, true);
-      PutBigHeroFigure(holder, monster, kInfoFigureZ, 1.0f);
-    }
+    ShowHeroFigure(page->FindWnd("ren"), monster);
   }
   if (gx::GxMenuItem* item = page->GetMenuItem("bt_gold")) SetItemIconInfo(item, &hero.m_LearnItem, 0);
   if (CSmLabel* level = page->GetLabel("lab_miaoshu1")) {

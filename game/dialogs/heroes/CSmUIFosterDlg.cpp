@@ -63,12 +63,10 @@ bool FreeLeft(int mode) {
   return g_GameData.m_sVipInfo.GetLeftCount(static_cast<uint16_t>(counter)) > 0;
 }
 
+// Too few ingots: the question whose OK is the main screen's go-recharge.
 void AskToBuyIngots() {
   ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
-    if (CSmUIBase* ui = GetUI()) {
-      ui->m_UIPayDlg.OpenPayDlg(CSmUIPayDlg::kFromMain);
-      ui->m_UIZhaoCaiShenFuDlg.setVisible(false);
-    }
+    if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
   });
 }
 

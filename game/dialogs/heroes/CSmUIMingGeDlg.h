@@ -72,6 +72,9 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   // The selected place, or -1 when it names no role (past the line-up count).
   int GetRolePlace() const;
   SCell HitTestCell(gx::GxNode* node) const;
+  // The drag icon shows the soul while the cell's icon, name and level hide;
+  // with nulls it hides and the cell's show again.
+  void ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul);
 
   int GetPlace() const { return m_nPlace; }
   gx::GxNode* GetBagCell(int i) const { return m_pBagCells[i]; }

@@ -17,6 +17,7 @@
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
+#include "game/ui/SoulIcon.h"
 #include "gx/input/GxTouch.h"
 
 namespace {
@@ -66,7 +67,17 @@ uint8_t CSmUIMingGeDlg::GridIndex() const {
 void CSmUIMingGeDlg::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
   if (m_DragIcon.IsShown()) return;
   const SCell cell = HitTestCell(node);
-  if (cell.m_pSoul != nullptr) m_DragIcon.Begin(GetRootWnd(), node, *cell.m_pSoul, touch);
+  if (cell.m_pSoul == nullptr) return;
+  ShowDragIcon(node, node->getChildByTag(kSoulEffectTag), cell.m_pSoul);
+  m_DragIcon.Move(touch);
+}
+
+void CSmUIMingGeDlg::ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul) {
+  if (cell != nullptr && icon != nullptr && soul != nullptr) {
+    m_DragIcon.Begin(GetRootWnd(), cell, icon, *soul);
+  } else {
+    m_DragIcon.End();
+  }
 }
 
 void CSmUIMingGeDlg::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) { m_DragIcon.Move(touch); }
@@ -96,7 +107,7 @@ void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
   const SCell source = HitTestCell(dragged);
   if (under == dragged && source.m_pSoul != nullptr) {
     const SGLItemInfo soul = *source.m_pSoul;
-    m_DragIcon.End();
+    ShowDragIcon(nullptr, nullptr, nullptr);
     if (CSmUIBase* ui = GetUI()) {
       ui->m_UIMingGeTip.ShowMingGeTipAt(soul, source.m_Panel == kBagPanel ? m_BagTipPos : m_WornTipPos);
     }
@@ -115,7 +126,7 @@ void CSmUIMingGeDlg::OnEndDrag(gx::GxNode* dragged, gx::GxTouch* touch) {
       Move(source, target);
     }
   }
-  m_DragIcon.End();
+  ShowDragIcon(nullptr, nullptr, nullptr);
 }
 
 void CSmUIMingGeDlg::Swap(const SCell& source, const SCell& target) {
@@ -139,7 +150,7 @@ void CSmUIMingGeDlg::Swap(const SCell& source, const SCell& target) {
   back.m_Pos = source.m_Pos;
   DelMingGeItem(moved, source.m_Panel, m_nPlace);
   DelMingGeItem(back, target.m_Panel, m_nPlace);
-  m_DragIcon.End();
+  ShowDragIcon(nullptr, nullptr, nullptr);
   AddMingGeItem(moved, target.m_Panel, m_nPlace);
   AddMingGeItem(back, source.m_Panel, m_nPlace);
 }
@@ -158,7 +169,7 @@ void CSmUIMingGeDlg::Move(const SCell& source, const SCell& target) {
   SGLItemInfo moved = *source.m_pSoul;
   moved.m_Panel = target.m_Panel;
   moved.m_Pos = target.m_Pos;
-  m_DragIcon.End();
+  ShowDragIcon(nullptr, nullptr, nullptr);
   DelMingGeItem(moved, source.m_Panel, m_nPlace);
   AddMingGeItem(moved, target.m_Panel, m_nPlace);
   CSmUIBase* ui = GetUI();

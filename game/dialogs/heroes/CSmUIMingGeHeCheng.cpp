@@ -143,7 +143,7 @@ void CSmUIMingGeHeCheng::RemoveSoul(unsigned long long itemID) {
     m_SoulList.erase(it);
     break;
   }
-  MarkGridDirty();
+  RefreshSoulGrid();
 }
 
 const SGLItemInfo* CSmUIMingGeHeCheng::FindSoul(unsigned long long itemID) const {
@@ -160,14 +160,6 @@ void CSmUIMingGeHeCheng::SetPage(int page) {
   m_pPrev->setEnabled(page > 1);
   m_pNext->setEnabled(page < pages);
   m_nPage = page;
-  RefreshSoulGrid();
-}
-
-// The scheduled update is the mark: scheduling it again changes nothing.
-void CSmUIMingGeHeCheng::MarkGridDirty() { scheduleUpdate(); }
-
-void CSmUIMingGeHeCheng::update(float /*dt*/) {
-  unscheduleUpdate();
   RefreshSoulGrid();
 }
 

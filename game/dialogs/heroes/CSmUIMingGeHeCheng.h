@@ -40,9 +40,6 @@ class CSmUIMingGeHeCheng : public CSmUIXMLBase {
 
   void RebuildSoulList();
   void RefreshSoulGrid();
-  // A soul update or removal marks the grid; the next frame draws it once.
-  void MarkGridDirty();
-  void update(float dt) override;
   void UpdateSoul(const SGLItemInfo& soul);
   void RemoveSoul(unsigned long long itemID);
   void SetPage(int page);

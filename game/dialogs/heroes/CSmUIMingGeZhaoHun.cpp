@@ -149,14 +149,6 @@ void CSmUIMingGeZhaoHun::SetBagPage(int page) {
 
 void CSmUIMingGeZhaoHun::RefreshBagPage() { DrawSoulBagPage(m_pBagCells, true); }
 
-// The scheduled update is the mark: scheduling it again changes nothing.
-void CSmUIMingGeZhaoHun::MarkBagDirty() { scheduleUpdate(); }
-
-void CSmUIMingGeZhaoHun::update(float /*dt*/) {
-  unscheduleUpdate();
-  RefreshBagPage();
-}
-
 void CSmUIMingGeZhaoHun::RefreshLevelButtons() {
   for (int i = 0; i < kLevels; ++i) SetNodeShown(m_pLevelButtons[i], g_GameData.m_MingGeData.IsSummonLevelOpen(i));
 }

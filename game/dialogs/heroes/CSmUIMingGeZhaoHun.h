@@ -50,9 +50,6 @@ class CSmUIMingGeZhaoHun : public CSmUIXMLBase {
   void RefreshFreeTexts();
   void SetBagPage(int page);
   void RefreshBagPage();
-  // A soul update marks the bag; the next frame draws it once.
-  void MarkBagDirty();
-  void update(float dt) override;
   // The result of a summon (GBK text) floating up from the result point.
   void ShowSummonResult(bool success, const std::string& gbkText);
   void ShowSummonedSoul(const SGLItemInfo& soul);

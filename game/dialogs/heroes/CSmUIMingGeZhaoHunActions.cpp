@@ -121,7 +121,9 @@ void CSmUIMingGeZhaoHun::OnBeginDrag(gx::GxNode* node, gx::GxTouch* touch) {
   if (m_DragIcon.IsShown()) return;
   const int from = BagCellOf(node);
   const SGLItemInfo* soul = from >= 0 ? FindBagSoulAt(SoulBagPos(from)) : nullptr;
-  if (soul != nullptr) m_DragIcon.Begin(GetRootWnd(), node, *soul, touch);
+  if (soul == nullptr) return;
+  m_DragIcon.Begin(GetRootWnd(), node, node->getChildByTag(kSoulEffectTag), *soul);
+  m_DragIcon.Move(touch);
 }
 
 void CSmUIMingGeZhaoHun::OnMoveDrag(gx::GxNode*, gx::GxTouch* touch) { m_DragIcon.Move(touch); }

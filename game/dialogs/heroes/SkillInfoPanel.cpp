@@ -72,11 +72,12 @@ std::string Gbk(const char* utf8) { return UTF8ToGB18030(utf8); }
 
 void ShowNotice(const char* utf8) { ShowMsgBox(Gbk(utf8)); }
 
-// Too little silver: the question that leads to the fortune dialog.
+// Too little silver: the question whose OK is the main screen's way to the
+// fortune dialog.
 void AskForSilver() {
   ShowMsgBox(Gbk("银两不足，是否前往财神到进行招财?"), true,
                [] {
-                 if (CSmUIBase* ui = GetUI()) ui->m_UIZhaoCaiShenFuDlg.ShowDlg();
+                 if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnZhaoCaiClicked();
                },
                {});
 }

@@ -20,9 +20,8 @@ void ShowCellLabels(gx::GxNode* cell, bool shown) {
 
 }  // namespace
 
-void CSoulDragIcon::Begin(gx::GxNode* root, gx::GxNode* cell, const SGLItemInfo& soul, gx::GxTouch* touch) {
-  gx::GxNode* source = cell != nullptr ? cell->getChildByTag(kSoulEffectTag) : nullptr;
-  if (root == nullptr || source == nullptr) return;
+void CSoulDragIcon::Begin(gx::GxNode* root, gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo& soul) {
+  if (root == nullptr || cell == nullptr || icon == nullptr) return;
   if (m_pIcon == nullptr || m_pRoot != root) {
     m_pRoot = root;
     m_pIcon = gx::GxNode::create();
@@ -32,10 +31,9 @@ void CSoulDragIcon::Begin(gx::GxNode* root, gx::GxNode* cell, const SGLItemInfo&
   }
   m_pIcon->setVisible(true);
   SetIconLevelName(m_pIcon, &soul, true, true);
-  m_pSource = source;
-  source->setVisible(false);
+  m_pSource = icon;
+  icon->setVisible(false);
   ShowCellLabels(cell, false);
-  Move(touch);
 }
 
 void CSoulDragIcon::Move(gx::GxTouch* touch) {

@@ -12,9 +12,9 @@ struct SGLItemInfo;
 // lives in the dialog's tree.
 class CSoulDragIcon {
  public:
-  // Starts following the touch from the cell; nothing when the cell shows
-  // no soul icon.
-  void Begin(gx::GxNode* root, gx::GxNode* cell, const SGLItemInfo& soul, gx::GxTouch* touch);
+  // Shows the soul drawn on the drag icon and hides the cell's own icon,
+  // name and level; nothing without the cell's icon.
+  void Begin(gx::GxNode* root, gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo& soul);
   void Move(gx::GxTouch* touch);
   void End();
   bool IsShown() const;

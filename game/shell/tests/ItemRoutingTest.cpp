@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data/CExcelHunPoPresentTable.h"
+#include "game/data/DataTableCatalogue.h"
+#include "game/dialogs/heroes/tests/MingGeLayout.h"
+#include "game/dialogs/heroes/tests/SoulRecords.h"
+#include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
 #include "game/dialogs/main/NodeWalk.h"
 #include "game/dialogs/social/tests/ChatTestKit.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
@@ -23,6 +28,8 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/LabelText.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/menus/GxMenuItem.h"
+#include "gx/platform/GxFileUtils.h"
 #include "gx/base/GxAutoreleasePool.h"
 
 namespace {
@@ -381,6 +388,79 @@ TEST_F(ItemRouting, ThePlayerRecordRefreshesTheOwnDisplaysOrHidesTheWaitingBox) 
     EXPECT_TRUE(Dispatch(35153, RecordBytes(record)));
     EXPECT_EQ(events, expected) << gid;
   }
+}
+
+// The fate, summon and devour dialogs of the layer's UI root, built by their
+// steps from their test layouts and shown; a soul of picture 7 shows its
+// looping effect and its name in a cell.
+struct SoulDialogRouting : ItemRouting {
+  void SetUp() override {
+    ItemRouting::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LoadDialogFixtures());
+    dialogkit::WriteLayout(m_Bundle, "ui_lifege_dlg.layout", dialog_test::MingGeLayout());
+    dialogkit::WriteLayout(m_Bundle, "ui_junhungu_dlg.layout", dialog_test::ZhaoHunLayout());
+    dialogkit::WriteLayout(m_Bundle, "ui_hunpohecheng_dlg.layout", dialog_test::HeChengLayout());
+    const std::string table = kDataTableFolder + std::string("HunPoPresent.txt");
+    // Written under the name the file utilities look for.
+    m_Bundle.write(gx::GxFileUtils::sharedFileUtils()->fullPathFromRelativePath(table.c_str()), "7\tglow\r\n");
+    g_ExcelHunPoPresentTable.LoadTableFile(table.c_str());
+    ASSERT_NE(g_ExcelHunPoPresentTable.GetHunPoPresent(7), nullptr);
+    m_pGame->GetScreens().BuildUIRootStep(kFateStep);
+    m_pGame->GetScreens().BuildUIRootStep(kSummonAndDevourStep);
+    ASSERT_TRUE(Fate().IsBuild() && Summon().IsBuild() && Devour().IsBuild());
+  }
+  void TearDown() override {
+    g_ExcelHunPoPresentTable.Clear();
+    ItemRouting::TearDown();
+  }
+  CSmUIMingGeDlg& Fate() { return m_pGame->GetUIRoot().m_UIMingGeDlg; }
+  CSmUIMingGeZhaoHun& Summon() { return m_pGame->GetUIRoot().m_UIMingGeZhaoHun; }
+  CSmUIMingGeHeCheng& Devour() { return m_pGame->GetUIRoot().m_UIMingGeHeCheng; }
+  void ShowAll() {
+    Fate().setVisible(true);
+    Summon().setVisible(true);
+    Devour().setVisible(true);
+  }
+  static bool NextEnabled(CSmUIXMLBase& dialog) { return dialog.GetMenuItem("bt_hunpo_page_next")->isEnabled(); }
+  // The soul's name a cell shows; "" for none.
+  static std::string NameIn(gx::GxNode* cell) {
+    auto* label = dynamic_cast<CSmLabel*>(cell->getChildByTag(100007));
+    return label != nullptr ? label->getString() : "";
+  }
+  static constexpr int kFateStep = 36;
+  static constexpr int kSummonAndDevourStep = 38;
+};
+
+// The server's soul bag turns each shown soul dialog to page 1 of the new
+// bag, with its page buttons for the new page count.
+TEST_F(SoulDialogRouting, TheSoulBagTurnsTheShownDialogsToItsFirstPage) {
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 9, 0)));
+  ShowAll();
+  EXPECT_FALSE(NextEnabled(Fate())) << "one page of nine";
+  EXPECT_FALSE(NextEnabled(Summon()));
+  Devour().SetPage(3);
+  ASSERT_EQ(Devour().GetPage(), 3);
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 18, 0)));
+  EXPECT_TRUE(NextEnabled(Fate())) << "two pages of nine";
+  EXPECT_TRUE(NextEnabled(Summon()));
+  EXPECT_EQ(g_GameData.m_MingGeData.m_CurPage, 1);
+  EXPECT_EQ(Devour().GetPage(), 1);
+  EXPECT_FALSE(Devour().GetMenuItem("bt_hunpo_page_pre")->isEnabled());
+}
+
+// A soul entering or leaving the bag is drawn by the shown summon and devour
+// dialogs at once, not in a later frame.
+TEST_F(SoulDialogRouting, ASoulEnteringOrLeavingTheBagRedrawsTheSummonAndDevourDialogsAtOnce) {
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 9, 0)));
+  ShowAll();
+  // A green level-1 soul of picture 7 in bag place 2.
+  const SGLItemInfo soul = dialog_test::DevourSoul(41, kItemPanel_MingGeBag, 2, 2, 1);
+  AddMingGeItem(soul, kItemPanel_MingGeBag, 0);
+  EXPECT_EQ(NameIn(Summon().GetBagCell(2)), "S41");
+  EXPECT_EQ(NameIn(Devour().GetCell(0)), "S41");
+  DelMingGeItem(soul, kItemPanel_MingGeBag, 0);
+  EXPECT_EQ(NameIn(Summon().GetBagCell(2)), "");
+  EXPECT_EQ(NameIn(Devour().GetCell(0)), "");
 }
 
 }  // namespace

@@ -59,11 +59,11 @@ TEST_F(GameDataTest, SoulBagArrivesSortedWithItsPages) {
     ASSERT_EQ(data.m_SoulBag.size(), 2u);
     EXPECT_EQ(data.m_SoulBag[0].m_ItemID, 2u);
   }
-  // Only visible dialogs redraw.
+  // Only visible dialogs turn to page 1 of the new bag.
   EXPECT_TRUE(m_Hooks.m_Notes.empty());
   m_Hooks.m_bDialogsVisible = true;
   g_GameData.ApplySoulBag(SGS2CC_ApplyPanelItemReturn());
-  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"MingGe bag", "ZhaoHun bag", "HeCheng bag"}));
+  EXPECT_EQ(m_Hooks.m_Notes, (Notes{"MingGe page 1", "ZhaoHun page 1", "HeCheng list", "HeCheng page 1"}));
 }
 
 TEST_F(GameDataTest, SummonLevelsOpenByMask) {

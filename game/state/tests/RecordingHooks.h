@@ -33,10 +33,12 @@ class CRecordingHooks : public CSilentStateHooks {
     Note("tip " + std::to_string(item.m_ItemID) + (slotEmpty ? " empty" : " compare"));
   }
   bool IsMingGeDlgVisible() override { return m_bDialogsVisible; }
+  void MingGeSetBagPage(int page) override { Note("MingGe page " + std::to_string(page)); }
   void MingGeRefreshBagPage() override { Note("MingGe bag"); }
   void MingGeRefreshEquipPanel() override { Note("MingGe worn"); }
   void MingGeRefreshOpenSlots() override { Note("MingGe slots"); }
   bool IsZhaoHunVisible() override { return m_bDialogsVisible; }
+  void ZhaoHunSetBagPage(int page) override { Note("ZhaoHun page " + std::to_string(page)); }
   void ZhaoHunRefreshBagPage() override { Note("ZhaoHun bag"); }
   void ZhaoHunRefreshLevelButtons() override { Note("ZhaoHun levels"); }
   void ZhaoHunRefreshCostTexts() override { Note("ZhaoHun costs"); }
@@ -45,7 +47,8 @@ class CRecordingHooks : public CSilentStateHooks {
   }
   void ZhaoHunShowSummonedSoul(const SGLItemInfo& soul) override { Note("soul " + std::to_string(soul.m_ItemID)); }
   bool IsHeChengVisible() override { return m_bDialogsVisible; }
-  void HeChengRefreshBagPage() override { Note("HeCheng bag"); }
+  void HeChengSetPage(int page) override { Note("HeCheng page " + std::to_string(page)); }
+  void HeChengRebuildSoulList() override { Note("HeCheng list"); }
   void HeChengRefreshSoulGrid() override { Note("HeCheng grid"); }
   void HeChengUpdateSoul(const SGLItemInfo& soul) override { Note("HeCheng update " + std::to_string(soul.m_ItemID)); }
   void HeChengRemoveSoul(unsigned long long itemID) override { Note("HeCheng remove " + std::to_string(itemID)); }

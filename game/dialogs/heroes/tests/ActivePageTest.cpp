@@ -133,6 +133,24 @@ TEST_F(ActivePageTest, AFilledPutOnSlotOffersTheTakeOffAndAnEmptyOneChangesNothi
   EXPECT_EQ(Page()->GetCurSkillID(), static_cast<int>(kActive + 4));  // the panel's skill stays
 }
 
+// A put-on slot takes its skill's picture as the presentation row gives it:
+// icon -1 hides the picture an earlier skill left there.
+TEST_F(ActivePageTest, APutOnSlotShowsItsSkillsPictureOrNone) {
+  Learn(kActive, 1);
+  Learn(kNoPicture, 1);
+  const uint32_t empty = CSkillPutonSystem::kEmpty;
+  PutOn({kActive, empty, empty, empty});
+  Page()->RefreshDlg();
+  gx::GxNode* picture = Page()->GetPutonIcon(0)->getChildByTag(100004);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  PutOn({kNoPicture, empty, empty, empty});
+  Page()->RefreshDlg();
+  EXPECT_TRUE(Page()->GetPutonIcon(0)->isVisible());
+  EXPECT_EQ(TextOf(Page()->GetPutonName(0)), "技能" + N(kNoPicture));
+  EXPECT_FALSE(picture->isVisible());
+}
+
 TEST_F(ActivePageTest, SkillDownPutsOnInTheFirstFreeSlotTakesOffWithMinusOneAndSendsNothingElse) {
   dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   ASSERT_TRUE(recorder.IsConnected());

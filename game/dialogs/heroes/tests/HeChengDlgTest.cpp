@@ -12,6 +12,7 @@
 #include "game/data/Random.h"
 #include "game/dialogs/heroes/CSmUIMingGeHeCheng.h"
 #include "game/dialogs/heroes/tests/HeroDialogFixture.h"
+#include "game/dialogs/heroes/tests/SoulRecords.h"
 #include "game/dialogs/heroes/tests/SoulSummonLayouts.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/protocol/FormulaPara.h"
@@ -37,23 +38,7 @@ constexpr uint8_t kDevourBag = 23;
 constexpr uint8_t kDevourWorn = 22;
 constexpr int kGridIconTag = 100010;
 
-SGLItemInfo DevourSoul(unsigned long long id, uint8_t panel, uint16_t pos, uint8_t quality, uint8_t level,
-                 uint32_t table = 500) {
-  SGLItemInfo soul;
-  soul.m_ItemID = id;
-  soul.m_ExcelID = table;
-  soul.m_Kind = kItemKind_MingGe;
-  soul.m_Panel = panel;
-  soul.m_Pos = pos;
-  soul.m_Quality = quality;
-  soul.m_SoulLevel = level;
-  soul.m_SoulMaxLevel = 10;
-  soul.m_Exp = 30;
-  soul.m_ExpNeeded = 120;
-  soul.m_strName = "S" + std::to_string(id);
-  soul.m_Icon = 7;
-  return soul;
-}
+using dialog_test::DevourSoul;
 
 // Worn at place 0: blue soul 9 (level 5). In the bag: purple soul 1 (level
 // 2), a crystal 2, green soul 3 (level 3), green soul 4 (level 4). A bonus
@@ -252,9 +237,7 @@ TEST_F(HeChengDlgTest, UpdatesAndRemovalsFollowTheIdsAndTheResultFloats) {
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("lbl_hunpo_exp")), "60/120");
   m_pDlg->RemoveSoul(3);
   EXPECT_EQ(ListIDs(), (std::vector<unsigned long long>{9, 1, 2, 4}));
-  EXPECT_NE(Icon(3), nullptr) << "the grid is drawn in the next frame";
-  m_Stage.Stepper().Step(1.0f / 60);
-  EXPECT_EQ(Icon(3), nullptr) << "index 3 is gone";
+  EXPECT_EQ(Icon(3), nullptr) << "the grid is drawn at once: index 3 is gone";
   m_pDlg->ShowExpGain("Exp +40");
   m_pDlg->ShowLevelUp(UTF8ToGB18030("魂魄等级提升为 3 级"));
   CSmLabel* gain = m_pDlg->GetLabel("lbl_ExpAddDesc");

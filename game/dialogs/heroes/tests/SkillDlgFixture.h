@@ -53,6 +53,7 @@ constexpr uint32_t kHighLevel = 102;  // needs player level 4
 constexpr uint32_t kTwoValues = 103;  // description "%s%n%d%d%d" with two fixed values
 constexpr uint32_t kNoDesc = 202;
 constexpr uint32_t kNoTemplate = 150;  // in profession 2's row, without a template
+constexpr uint32_t kNoPicture = 110;   // in no row; its presentation row's icon is -1
 constexpr int kNameText = 1000;      // + skill id: the name
 constexpr int kTemplateText = 2000;  // + skill id: the template's description
 
@@ -92,7 +93,7 @@ inline std::map<int, uint32_t> ProfessionOneSkills() {
 }
 
 inline std::vector<uint32_t> AllSkills() {
-  std::vector<uint32_t> ids = {kEntry9, kEntry22};
+  std::vector<uint32_t> ids = {kEntry9, kEntry22, kNoPicture};
   for (uint32_t i = 0; i < 8; ++i) ids.push_back(kActive + i);
   for (uint32_t i = 0; i < 12; ++i) ids.push_back(kPassive + i);
   return ids;
@@ -207,7 +208,7 @@ class SkillDlgTest : public testing::Test {
     std::string templates;
     for (uint32_t id : AllSkills()) {
       templates += Line(39, {{0, N(id)}, {1, N(kNameText + id)}, {2, N(kTemplateText + id)}, {6, "0"},
-                             {7, id == kHighLevel ? "4" : "1"}, {8, "0"}, {9, "0"}, {26, "1"}});
+                             {7, id == kHighLevel ? "4" : "1"}, {8, "0"}, {9, "0"}, {26, id == kNoPicture ? "2" : "1"}});
     }
     std::string descs;
     for (uint32_t id : AllSkills()) {
@@ -233,7 +234,8 @@ class SkillDlgTest : public testing::Test {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    Load(GetSkillPresentTable(), "SkillShape", Line(45, {{0, "1"}, {1, "1"}, {2, "0"}}));
+    Load(GetSkillPresentTable(), "SkillShape",
+         Line(45, {{0, "1"}, {1, "1"}, {2, "0"}}) + Line(45, {{0, "2"}, {1, "-1"}, {2, "0"}}));
     Load(GetSkillTemplateTable(), "SkillTemplate", templates);
     Load(GetSkillDescTable(), "SkillDes", descs);
     Load(GetAttrGrowthTable_Skill(), "AttrGrowth_Skill", growth);
