@@ -111,8 +111,9 @@ TEST(SceneObjectRecords, CreateInfoOfEveryObjectKind) {
 
     SGS2CC_GSActiveObj read;
     ASSERT_TRUE(Read(golden, read));
-    ASSERT_NE(read.GetCreateInfo(), nullptr);
-    EXPECT_EQ(typeid(*read.GetCreateInfo()), c.type);
+    const auto* created = read.GetCreateInfo();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(typeid(*created), c.type);
     EXPECT_EQ(read.GetCreateInfo()->m_ObjKind, c.kind);
     ASSERT_NE(read.GetInfoBattleUnit(), nullptr);
     EXPECT_EQ(read.GetInfoBattleUnit()->m_Skills.at(0).m_SkillID, 600101u);
