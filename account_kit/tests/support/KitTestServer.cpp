@@ -281,9 +281,10 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
   logged.signatureOk = fields[2] == m_settings.gameId && fields[5] == m_settings.remark &&
                        UtilityEncryption::sha1(signText + signingKey) == fields[6];
   if (!logged.signatureOk) return {403, Error(403, "签名错误")};
+  // Only the asking client's key expires: other clients' keys still hold.
   if (!withAppKey && !m_expireAtFirst.empty() && m_expireAtFirst == action) {
     m_expireAtFirst.clear();
-    m_secrets.clear();
+    m_secrets.erase(publicKey);
     return {417, Error(417, "密钥已过期")};
   }
 

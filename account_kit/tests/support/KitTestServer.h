@@ -91,8 +91,9 @@ class CKitTestServer {
                   const std::string& phone = "", const std::string& email = "");
   // The keys issued so far expire: signed requests with them get 417.
   void ExpireKeys();
-  // The first signed request to the path from now on finds the keys expired
-  // (417); later ones are answered as usual.
+  // The first signed request to the path from now on finds its key expired
+  // (417), and only its own: other clients' keys still hold; later requests
+  // are answered as usual.
   void ExpireKeysAtFirst(const std::string& path);
 
   SKitKept Kept() const;

@@ -1,5 +1,6 @@
 // The sample world's account kit service as the kit's requests meet it: a
-// forgotten password reset with the code it sent, and the keys, accounts and
+// forgotten password reset with the code it sent, a first registration that
+// expires the registering client's key alone, and the keys, accounts and
 // tokens it keeps in the data folder across a restart.
 #include <gtest/gtest.h>
 
@@ -143,6 +144,27 @@ TEST_F(SampleKitService, AResetAndARegistrationHoldAfterARestart) {
       EXPECT_EQ(file.find(form), std::string::npos) << form;
     }
   }
+}
+
+// The first registration's expired key is the registering client's alone:
+// a client that signed in before keeps its key, and with it its sign-in.
+TEST_F(SampleKitService, AFirstRegistrationExpiresOnlyTheRegisteringClientsKey) {
+  Handshake();
+  const std::string publicKey = VelnorUtil::getPublicKey();
+  const std::string secretKey = VelnorUtil::getSecretKey();
+  ASSERT_TRUE(LogsIn(kPassword));
+  // Another client: keys of its own, and its first registration refused.
+  VelnorUtil::setPublicKey("");
+  VelnorUtil::setSecretKey("");
+  Handshake();
+  ASSERT_NE(VelnorUtil::getPublicKey(), publicKey);
+  EXPECT_FALSE(Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+                 http.velnorSDK_PhoneRegister("13900139001", "Newcomer_9", kittest::kTextMessageCode, to);
+               }).success);
+  EXPECT_FALSE(LogsIn(kPassword)) << "the registering client's key has expired";
+  VelnorUtil::setPublicKey(publicKey);
+  VelnorUtil::setSecretKey(secretKey);
+  EXPECT_TRUE(LogsIn(kPassword)) << "the first client's key still holds";
 }
 
 // A file the service cannot read is left as it is: the service keeps
