@@ -28,8 +28,8 @@ inline constexpr uint16_t kSampleLotteryStartCell = 3;
 // What the sample game server keeps of each character apart from the
 // others: its purse, honour and level, its bag and what its hero wears, its
 // skills and fate souls, what it did with its mails, its VIP level, how far
-// its guides and tasks have come, the monsters it drove off, its arena points
-// and where it stands in the lottery.
+// its guides and tasks have come, the monsters it drove off, its arena points,
+// where it stands in the lottery and the rewards it claimed.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -58,6 +58,8 @@ struct SSampleCharacter {
   uint16_t m_LotteryRolls = 0;
   uint16_t m_LotteryCell = sample::kSampleLotteryStartCell;
   std::vector<uint16_t> m_LotteryWon;
+  std::set<uint32_t> m_LoginDaysClaimed;  // the login-day rewards' keys
+  bool m_CentreRewardClaimed = false;   // the reward centre's reached reward
 };
 
 // A character as a text file of one line a value; items in the form the

@@ -124,7 +124,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleActivities(script);
   AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
-  AddSampleRewards(script, characters);
+  AddSampleRewards(script, characters, gain);
   AddSampleVip(script, characters, keeping);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
