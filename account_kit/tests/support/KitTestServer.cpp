@@ -240,6 +240,8 @@ CKitTestServer::SAnswer CKitTestServer::Answer(const std::string& target, SKitRe
   // The payment site's page: a visit is a payment made (its remark in the logged target).
   if (logged.path == "toPayModel") {
     logged.signatureOk = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_payments.push_back(target);
     return {200, "<html><body>paid</body></html>"};
   }
   if (logged.path == "config") {
@@ -417,7 +419,7 @@ void CKitTestServer::ExpireKeysAtFirst(const std::string& path) {
 
 SKitKept CKitTestServer::Kept() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  SKitKept kept{m_secrets, {}, {}, m_issued};
+  SKitKept kept{m_secrets, {}, {}, m_issued, m_payments};
   for (const auto& [name, account] : m_accounts) {
     kept.accounts[name] = account.kept;
     if (!account.token.empty()) kept.tokens[name] = account.token;
@@ -430,6 +432,7 @@ void CKitTestServer::Restore(const SKitKept& kept) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_secrets = kept.secrets;
     m_issued = kept.issued;
+    m_payments.insert(m_payments.begin(), kept.payments.begin(), kept.payments.end());
     for (const auto& [name, account] : kept.accounts) m_accounts[name].kept = account;
     for (const auto& [name, token] : kept.tokens) {
       auto account = m_accounts.find(name);
@@ -449,6 +452,11 @@ void CKitTestServer::OnKeptChanged(std::function<void(const SKitKept&)> changed)
 std::vector<SKitRequest> CKitTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_log;
+}
+
+std::vector<std::string> CKitTestServer::Payments() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_payments;
 }
 
 size_t CKitTestServer::CountRequests(const std::string& path) const {

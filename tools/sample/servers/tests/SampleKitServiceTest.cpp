@@ -1,11 +1,13 @@
 // The sample world's account kit service as the kit's requests meet it: a
 // forgotten password reset with the code it sent, a first registration that
-// expires the registering client's key alone, and the keys, accounts and
-// tokens it keeps in the data folder across a restart.
+// expires the registering client's key alone, and the keys, accounts, tokens
+// and payments it keeps in the data folder across a restart.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorJson.h"
@@ -165,6 +167,30 @@ TEST_F(SampleKitService, AFirstRegistrationExpiresOnlyTheRegisteringClientsKey) 
   VelnorUtil::setPublicKey(publicKey);
   VelnorUtil::setSecretKey(secretKey);
   EXPECT_TRUE(LogsIn(kPassword)) << "the first client's key still holds";
+}
+
+// A visit of the service's payment page, as the kit's browser makes it.
+bool Visit(const std::string& url) {
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) return false;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+  const CURLcode result = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  return result == CURLE_OK;
+}
+
+// The payments made on the page are kept across a restart, in order, for the
+// game server to credit to their players.
+TEST_F(SampleKitService, ThePaymentsMadeAreKeptAcrossARestart) {
+  const std::string page = "/pay/pay/toPayModel/964?areaId=1&remark=";
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5001_1"));
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5002_8888"));
+  Start();
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5001_2"));
+  EXPECT_EQ(SampleKitPaySite(*m_pKit)(), (std::vector<std::string>{page + "5001_1", page + "5002_8888", page + "5001_2"}));
+  Start();
+  EXPECT_EQ(SampleKitPaySite(*m_pKit)().size(), 3u);
 }
 
 // A file the service cannot read is left as it is: the service keeps
