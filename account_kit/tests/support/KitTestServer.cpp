@@ -240,6 +240,8 @@ CKitTestServer::SAnswer CKitTestServer::Answer(const std::string& target, SKitRe
   // The payment site's page: a visit is a payment made (its remark in the logged target).
   if (logged.path == "toPayModel") {
     logged.signatureOk = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_payments.push_back(target);
     return {200, "<html><body>paid</body></html>"};
   }
   if (logged.path == "config") {
@@ -281,9 +283,10 @@ CKitTestServer::SAnswer CKitTestServer::Signed(const std::string& action, const 
   logged.signatureOk = fields[2] == m_settings.gameId && fields[5] == m_settings.remark &&
                        UtilityEncryption::sha1(signText + signingKey) == fields[6];
   if (!logged.signatureOk) return {403, Error(403, "签名错误")};
+  // Only the asking client's key expires: other clients' keys still hold.
   if (!withAppKey && !m_expireAtFirst.empty() && m_expireAtFirst == action) {
     m_expireAtFirst.clear();
-    m_secrets.clear();
+    m_secrets.erase(publicKey);
     return {417, Error(417, "密钥已过期")};
   }
 
@@ -416,7 +419,7 @@ void CKitTestServer::ExpireKeysAtFirst(const std::string& path) {
 
 SKitKept CKitTestServer::Kept() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  SKitKept kept{m_secrets, {}, {}, m_issued};
+  SKitKept kept{m_secrets, {}, {}, m_issued, m_payments};
   for (const auto& [name, account] : m_accounts) {
     kept.accounts[name] = account.kept;
     if (!account.token.empty()) kept.tokens[name] = account.token;
@@ -429,6 +432,7 @@ void CKitTestServer::Restore(const SKitKept& kept) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_secrets = kept.secrets;
     m_issued = kept.issued;
+    m_payments.insert(m_payments.begin(), kept.payments.begin(), kept.payments.end());
     for (const auto& [name, account] : kept.accounts) m_accounts[name].kept = account;
     for (const auto& [name, token] : kept.tokens) {
       auto account = m_accounts.find(name);
@@ -448,6 +452,11 @@ void CKitTestServer::OnKeptChanged(std::function<void(const SKitKept&)> changed)
 std::vector<SKitRequest> CKitTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_log;
+}
+
+std::vector<std::string> CKitTestServer::Payments() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_payments;
 }
 
 size_t CKitTestServer::CountRequests(const std::string& path) const {

@@ -54,13 +54,14 @@ struct SKitAccount {
 
 // What the service keeps across a restart: the key pairs it issued (public
 // key → secret key), its accounts by name, each account's last issued token,
-// and its count of issued values (so that a restarted service issues no key
-// or token twice).
+// its count of issued values (so that a restarted service issues no key
+// or token twice) and the payment page's visits (the payments made), in order.
 struct SKitKept {
   std::map<std::string, std::string> secrets;
   std::map<std::string, SKitAccount> accounts;
   std::map<std::string, std::string> tokens;
   int issued = 0;
+  std::vector<std::string> payments;  // the visits' request targets
   bool operator==(const SKitKept&) const = default;
 };
 
@@ -91,20 +92,23 @@ class CKitTestServer {
                   const std::string& phone = "", const std::string& email = "");
   // The keys issued so far expire: signed requests with them get 417.
   void ExpireKeys();
-  // The first signed request to the path from now on finds the keys expired
-  // (417); later ones are answered as usual.
+  // The first signed request to the path from now on finds its key expired
+  // (417), and only its own: other clients' keys still hold; later requests
+  // are answered as usual.
   void ExpireKeysAtFirst(const std::string& path);
 
   SKitKept Kept() const;
   // What a service kept before: its keys and counts, its accounts (each in
-  // place of this one's of the same name) and the tokens of the accounts this
-  // one then knows.
+  // place of this one's of the same name), the tokens of the accounts this
+  // one then knows and its payments (before this one's).
   void Restore(const SKitKept& kept);
   // Hears what the service keeps whenever a request changed it, before the
   // request is answered (on the request's thread, one at a time).
   void OnKeptChanged(std::function<void(const SKitKept&)> changed);
 
   std::vector<SKitRequest> Requests() const;
+  // The payment page's visits, kept ones first: their request targets.
+  std::vector<std::string> Payments() const;
   size_t CountRequests(const std::string& path) const;
   // Waits until at least count requests of the path arrived.
   bool WaitForRequests(const std::string& path, size_t count, int timeoutMs = 5000) const;
@@ -153,6 +157,7 @@ class CKitTestServer {
   std::string m_updateReply = "{\"status\":0}";
   std::string m_configReply = "{\"isupdate\":0}";
   int m_issued = 0;
+  std::vector<std::string> m_payments;
   std::mutex m_keptMutex;  // one hearing of what is kept at a time
   std::function<void(const SKitKept&)> m_keptChanged;
   SKitKept m_lastKept;

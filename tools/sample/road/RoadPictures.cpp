@@ -148,13 +148,42 @@ bool DrawsOnlyPanel(gx::GxNode& node, const std::string& panel, bool& drawsPanel
   return true;
 }
 
+// Whether the button draws nothing but one picture of its own and a caption
+// of blanks: a caption that shows nothing on a box with nothing on it. A
+// caption without any text yet (a row's button before its first show) is
+// none.
+bool DrawsOnlyABlankCaption(gx::GxNode& node, gx::GxSprite*& own, bool& blank) {
+  for (gx::GxNode* child : DrawnChildren(node)) {
+    if (!child->isVisible()) continue;
+    std::string text;
+    if (LayoutTextOf(*child, text)) {
+      if (text.empty() || text.find_first_not_of(' ') != std::string::npos) return false;
+      blank = true;
+      continue;
+    }
+    if (GetWndKind(child) != 0) return false;
+    auto* sprite = dynamic_cast<gx::GxSprite*>(child);
+    if (sprite != nullptr && sprite->getTextureRect().size.width > 0) {
+      if (own != nullptr && sprite->getName() != own->getName()) return false;
+      own = sprite;
+    }
+    if (!DrawsOnlyABlankCaption(*child, own, blank)) return false;
+  }
+  return true;
+}
+
 void CollectEmptyButtons(gx::GxNode& node, const std::string& panel, const std::string& window,
                          const std::string& picture, std::vector<std::string>& lines) {
   if (!node.isVisible()) return;
   const int kind = GetWndKind(&node);
   if (kind == wnd_type_ImageButton) {
     bool drawsPanel = false;
-    if (!panel.empty() && DrawsOnlyPanel(node, panel, drawsPanel) && drawsPanel) {
+    gx::GxSprite* own = nullptr;
+    bool blank = false;
+    // A clear picture under the blank caption is a touch area over what lies
+    // beneath, no box.
+    if ((!panel.empty() && DrawsOnlyPanel(node, panel, drawsPanel) && drawsPanel) ||
+        (DrawsOnlyABlankCaption(node, own, blank) && blank && own != nullptr && MiddleAlpha(*own) >= kPanelAlpha)) {
       lines.push_back("road: empty " + node.getName() + " on " + window + " on " + picture);
     }
     return;

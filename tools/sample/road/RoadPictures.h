@@ -33,8 +33,8 @@ std::vector<std::string> CloseButtonLines(gx::GxNode* root, const std::string& p
 
 // The layout image buttons shown in the tree that draw nothing but the
 // picture of the window that holds them (no caption, no icon, no picture of
-// their own): an empty box on their panel, a line each: "road: empty
-// <button> on <window> on <screen>".
+// their own), or nothing but a picture of their own and a caption of blanks:
+// an empty box, a line each: "road: empty <button> on <window> on <screen>".
 std::vector<std::string> EmptyButtonLines(gx::GxNode* root, const std::string& picture);
 
 // The layout buttons shown in the tree that stand partly off the screen

@@ -230,6 +230,16 @@ std::vector<SRoadStep> CRoadPlayer::StepsToTheFirstMap() {
   return steps;
 }
 
+SRoadStep CRoadPlayer::StepOfTheRoad(const char* name, const char* renamed, std::function<bool()> when) {
+  for (SRoadStep step : StepsToTheFirstMap()) {
+    if (std::string(step.m_pName) != name) continue;
+    step.m_pName = renamed;
+    step.m_Shown = [shown = step.m_Shown, when = std::move(when)] { return when() && shown(); };
+    return step;
+  }
+  return {renamed, [] { return false; }, [] { return false; }, nullptr};
+}
+
 void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) {
   Queue([find] {
     gx::GxNode* node = find();

@@ -124,6 +124,10 @@ class CRoadPlayer : public gx::GxObject {
 
   // The road's steps from the start of the client to the first map.
   static std::vector<SRoadStep> StepsToTheFirstMap();
+  // The step of that name of the road to the first map under another name,
+  // its screen counting only while `when` holds too: a stop that plays that
+  // part of the road again.
+  static SRoadStep StepOfTheRoad(const char* name, const char* renamed, std::function<bool()> when);
 
  private:
   // Frames the last step's screen is looked at before the run ends.

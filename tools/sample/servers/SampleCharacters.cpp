@@ -126,6 +126,12 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SReading& reading
   if (kind == "lottery") {
     return ReadNumber(in, c.m_LotteryPoints) && ReadNumber(in, c.m_LotteryRolls) && ReadNumber(in, c.m_LotteryCell);
   }
+  if (kind == "card") return ReadNumber(in, c.m_CardBought) && c.m_CardBought >= -1;
+  if (kind == "card-day") return ReadInto(in, c.m_CardDaysTaken);
+  if (kind == "package-claimed") return ReadInto(in, c.m_PackagesClaimed);
+  if (kind == "login-day-claimed") return ReadInto(in, c.m_LoginDaysClaimed);
+  if (kind == "centre-claimed") return ReadFlag(in, c.m_CentreRewardClaimed);
+  if (kind == "payments-seen") return ReadNumber(in, c.m_PaymentsSeen);
   if (kind == "lottery-won") {
     uint16_t cell = 0;
     if (!ReadNumber(in, cell)) return false;
@@ -161,6 +167,11 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   out << "monsters-beaten " << c.m_MonstersBeaten << "\narena-points " << c.m_ArenaPoints << '\n';
   out << "lottery " << c.m_LotteryPoints << ' ' << c.m_LotteryRolls << ' ' << c.m_LotteryCell << '\n';
   for (uint16_t cell : c.m_LotteryWon) out << "lottery-won " << cell << '\n';
+  out << "card " << c.m_CardBought << '\n';
+  for (uint8_t day : c.m_CardDaysTaken) out << "card-day " << int(day) << '\n';
+  for (uint8_t index : c.m_PackagesClaimed) out << "package-claimed " << int(index) << '\n';
+  for (uint32_t key : c.m_LoginDaysClaimed) out << "login-day-claimed " << key << '\n';
+  out << "centre-claimed " << int(c.m_CentreRewardClaimed) << "\npayments-seen " << c.m_PaymentsSeen << '\n';
   return out.str();
 }
 

@@ -28,8 +28,9 @@ inline constexpr uint16_t kSampleLotteryStartCell = 3;
 // What the sample game server keeps of each character apart from the
 // others: its purse, honour and level, its bag and what its hero wears, its
 // skills and fate souls, what it did with its mails, its VIP level, how far
-// its guides and tasks have come, the monsters it drove off, its arena points
-// and where it stands in the lottery.
+// its guides and tasks have come, the monsters it drove off, its arena points,
+// where it stands in the lottery, its monthly card and VIP packages, the
+// rewards it claimed and how far its queries took the site's payments.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -58,6 +59,16 @@ struct SSampleCharacter {
   uint16_t m_LotteryRolls = 0;
   uint16_t m_LotteryCell = sample::kSampleLotteryStartCell;
   std::vector<uint16_t> m_LotteryWon;
+  // The monthly card: when it was bought (seconds since 1970; -1: never)
+  // and its days (from 0) whose ingots were taken.
+  long long m_CardBought = -1;
+  std::set<uint8_t> m_CardDaysTaken;
+  std::set<uint8_t> m_PackagesClaimed;  // VIP packages by index (level − 1)
+  std::set<uint32_t> m_LoginDaysClaimed;  // the login-day rewards' keys
+  bool m_CentreRewardClaimed = false;   // the reward centre's reached reward
+  // The site's payments this character's queries have looked at: its own
+  // among them are credited, the later ones wait for its next query.
+  uint64_t m_PaymentsSeen = 0;
 };
 
 // A character as a text file of one line a value; items in the form the

@@ -49,8 +49,10 @@
 #include <utility>
 #include <vector>
 
-nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid, const std::string& data) {
+nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid, const std::string& data,
+                                      SampleClock clock) {
   nettest::SGameScript script;
+  if (!clock) clock = SampleSystemClock();
   auto characters = std::make_shared<CSampleCharacters>(data);
   // A new character's purse and level: the sample's silver, the login
   // server's ingots and level.
@@ -118,14 +120,13 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
-  const SampleKeeping keeping = std::make_shared<SSampleKeeping>();
-  AddSamplePay(script, std::move(paid), characters, keeping);
-  AddSampleKeeping(script);
+  AddSamplePay(script, std::move(paid), characters, clock);
+  AddSampleKeeping(script, characters, clock);
   AddSampleActivities(script);
   AddSampleLottery(script, characters);
   AddSampleActivityWindow(script);
-  AddSampleRewards(script, characters);
-  AddSampleVip(script, characters, keeping);
+  AddSampleRewards(script, characters, gain);
+  AddSampleVip(script, characters, clock);
   AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);

@@ -20,6 +20,7 @@ inline constexpr uint32_t kSampleSelfObject = 1001;
 // to the game script here), or the login script's first character before any
 // has. Recharges are credited from the payments made on the site (none without one).
 // Each character is kept apart from the others (SampleCharacters.h): given a
-// data folder, in a file of its own there across runs.
+// data folder, in a file of its own there across runs. The monthly card's
+// days follow the clock (the system's when none is given).
 nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid = {},
-                                      const std::string& data = "");
+                                      const std::string& data = "", SampleClock clock = {});

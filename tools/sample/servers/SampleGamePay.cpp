@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -45,16 +43,6 @@ std::optional<SExcelPayTable> ProductOf(uint32_t id) {
   return std::nullopt;
 }
 
-// The card held from now on, with today's ingots to claim.
-void HoldCard(SGS2CC_Keeping_Init& record) {
-  record.m_HasCard = 1;
-  record.m_CanCollectToday = 1;
-  record.m_Price = kSampleCardPrice;
-  record.m_Multiple = kSampleCardMultiple;
-  record.m_IngotsAtOnce = kSampleCardIngots;
-  record.m_YuanBao = kSampleCardDailyIngots;
-}
-
 }  // namespace
 
 std::vector<SExcelPayTable> SamplePriceList() {
@@ -80,7 +68,7 @@ SExcelPayTable SampleMonthCard() {
 }
 
 void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
-                  SampleKeeping keeping) {
+                  SampleClock clock) {
   SGS2CC_Pay_RequestRt offer;
   offer.m_Rows = {SampleMonthCard()};
   script.firstSceneMessages.emplace_back(NMSG_GS_C_PayOffer, ServerPayload(offer));
@@ -96,16 +84,17 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
     list.m_Rows = SamplePriceList();
     return Messages{{NMSG_GS_C_PayList, ServerPayload(list)}};
   };
-  // The visits already looked at.
-  auto seen = std::make_shared<size_t>(0);
   const auto query = static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint);
-  script.replies[query] = [paid = std::move(paid), seen, characters, keeping](nettest::SGameScript& script,
-                                                                          const nettest::SClientMsg&) {
+  script.replies[query] = [paid = std::move(paid), characters, clock](nettest::SGameScript& script,
+                                                                      const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
     Messages answer;
     bool card = false;
     const std::vector<std::string> visits = paid ? paid() : std::vector<std::string>();
-    for (size_t i = *seen; i < visits.size(); ++i) {
+    SSampleCharacter& character = characters->Of(script);
+    // A site that lost its payments starts a new list: its first is new too.
+    if (character.m_PaymentsSeen > visits.size()) character.m_PaymentsSeen = 0;
+    for (size_t i = character.m_PaymentsSeen; i < visits.size(); ++i) {
       const std::optional<SPayment> payment = PaymentOf(visits[i]);
       if (!payment || payment->m_GID != script.character.globalID) continue;
       const std::optional<SExcelPayTable> product = ProductOf(payment->m_Product);
@@ -124,7 +113,7 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       result.m_Charges.push_back(credit);
       card = card || product->m_ID == kSampleCardID;
     }
-    *seen = std::max(*seen, visits.size());
+    character.m_PaymentsSeen = visits.size();
     // Nothing credited since the last query is no result yet: the dialog
     // waiting for a payment asks again.
     result.m_Result = result.m_Charges.empty() ? kSampleNothingCredited : 0;
@@ -132,15 +121,15 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       answer.push_back(sample::SampleSilverUpdate(script, script.silver));
       // A credited recharge makes the player a VIP of the first level.
       SPlayerVIPInfo vip;
-      uint8_t& level = characters->Of(script).m_Vip;
+      uint8_t& level = character.m_Vip;
       level = std::max(level, kSampleVipAfterRecharge);
       vip.m_VipLevel = level;
       answer.push_back({NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip)});
     }
     if (card) {
-      std::lock_guard<std::mutex> lock(keeping->m_Mutex);
-      HoldCard(keeping->m_Record);
-      answer.push_back({NMSG_GS_C_KeepingInit, ServerPayload(keeping->m_Record)});
+      const long long now = clock();
+      BuySampleCard(character, now);
+      answer.push_back({NMSG_GS_C_KeepingInit, ServerPayload(SampleCardRecord(character, now))});
     }
     answer.push_back({NMSG_GS_C_QueryGetPoint, ServerPayload(result)});
     return answer;

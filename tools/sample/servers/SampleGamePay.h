@@ -23,20 +23,14 @@ inline constexpr uint32_t kSampleBonusFrom = 68;
 inline constexpr uint8_t kSampleNothingCredited = 1;
 // The VIP level a credited recharge gives.
 inline constexpr uint8_t kSampleVipAfterRecharge = 1;
-// The monthly card (product 8888): its price in yuan, the ingots its purchase
-// credits at once and those of each day, ten times its price over thirty days.
-inline constexpr uint32_t kSampleCardID = 8888;
-inline constexpr uint16_t kSampleCardPrice = 30;
-inline constexpr uint32_t kSampleCardIngots = 300;
-inline constexpr uint32_t kSampleCardDailyIngots = 90;
-inline constexpr uint16_t kSampleCardMultiple = 10;
-
 // Recharge on the sample game server: a request for the price list (31915)
 // is answered with those rows (37025). A query of credited recharges (40330)
 // is answered, as the centre server does, with status 1 while nothing was
-// credited since the last query, else with status 0 and the payments made on
-// the site since then for the player who entered (whatever id the query
-// carries): each of
+// credited since the player's last query, else with status 0 and the
+// payments made on the site since then for the player who entered (whatever
+// id the query carries): each player's payments wait for that player's own
+// query, however many other players query before it, and across restarts
+// (the character keeps how far its queries took the site's payments). Each of
 // a product of the price list is one credit of its price and its ingots with
 // the bonus (37027), after the payment's order number (45030), the ingots
 // added to the player's record (35153) and the player raised to VIP 1
@@ -44,9 +38,10 @@ inline constexpr uint16_t kSampleCardMultiple = 10;
 // every built map of a VIP brings it (37013). The first built map of a
 // session brings the monthly card's product (37024); a card paid on the site
 // is credited by the same query: its ingots with the player's record (35153)
-// and the card, held and today's ingots claimable, with the monthly-card
-// record (37028); its credit in the result is no recharge the client counts.
+// and the card bought then, held and today's ingots claimable, with the
+// monthly-card record (37028); its credit in the result is no recharge the
+// client counts.
 std::vector<SExcelPayTable> SamplePriceList();
 SExcelPayTable SampleMonthCard();
 void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
-                  SampleKeeping keeping = std::make_shared<SSampleKeeping>());
+                  SampleClock clock);

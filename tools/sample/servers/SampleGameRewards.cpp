@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/protocol/ReadMsg.h"
@@ -50,7 +50,8 @@ struct SServerLoginDays {
   SFuliRewardInfoNewTotal m_Total;
 };
 
-SServerLoginDays LoginDays() {
+// The login-day table with the character's claims.
+SServerLoginDays LoginDays(const SSampleCharacter& character) {
   SServerLoginDays days;
   SFuLiRewardInfoNew& table = days.m_Total.m_Groups[kLoginDayTable];
   const struct {
@@ -63,7 +64,19 @@ SServerLoginDays LoginDays() {
   }
   table.m_Rewards[103][3] = ShownItem(4001, "宝剑", sample::kSwordIcon, 1);
   table.m_Progress = kLoginDays;
+  for (uint32_t key : character.m_LoginDaysClaimed) table.m_ClaimedKeys[key] = 0;
   return days;
+}
+
+// What a claim gives: each reward item shown, as many as its count shows.
+std::vector<SGLItemInfo> Given(const std::map<uint32_t, SShowItemInfo>& shown) {
+  std::vector<SGLItemInfo> items;
+  for (const auto& [slot, reward] : shown) {
+    SGLItemInfo item = reward.m_Item;
+    item.m_StackCount = static_cast<uint8_t>(reward.m_Count);
+    items.push_back(item);
+  }
+  return items;
 }
 
 SJiangLiInfo CentreReward(uint32_t id, const char* name, const char* description, bool reached, uint32_t current,
@@ -80,38 +93,32 @@ SJiangLiInfo CentreReward(uint32_t id, const char* name, const char* description
   return reward;
 }
 
-// A character's login days and reward-centre claim, as the server keeps them
-// while it runs.
-struct SRewardState {
-  SServerLoginDays m_Days = LoginDays();
-  bool m_bRewardClaimed = false;
-};
-
-// The states by character (global id). Replies and built maps run one at a
-// time (the server's lock): they need no lock of their own.
-using RewardStates = std::shared_ptr<std::map<uint32_t, SRewardState>>;
-
 template <class T>
 bool ReadRewardRequest(T& record, const nettest::SClientMsg& msg) {
   return ReadFromSerializeBufferEx(record, msg.payload.data(), msg.payload.size(), "request", __FILE__, __LINE__);
 }
 
-Messages ClaimLoginDay(SRewardState& state, const nettest::SClientMsg& msg) {
+// A login day reached and not claimed yet: its items into the bag (35303),
+// then the claim's answer (37097).
+Messages ClaimLoginDay(const nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain,
+                       const nettest::SClientMsg& msg) {
   SCC2GS_FuLiNew claim;
   if (!ReadRewardRequest(claim, msg) || claim.m_Group != kLoginDayTable) return {};
-  SFuLiRewardInfoNew& table = state.m_Days.m_Total.m_Groups[kLoginDayTable];
+  const SServerLoginDays days = LoginDays(character);
+  const SFuLiRewardInfoNew& table = days.m_Total.m_Groups[kLoginDayTable];
   const auto day = table.m_Requirements.find(claim.m_RewardKey);
   if (day == table.m_Requirements.end() || day->second > table.m_Progress ||
-      table.m_ClaimedKeys.count(claim.m_RewardKey) != 0) {
+      !character.m_LoginDaysClaimed.insert(claim.m_RewardKey).second) {
     SSimpleComMsg refused;
     refused.AddString(UTF8ToGB18030("还不能领取"));
     return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(refused)}};
   }
-  table.m_ClaimedKeys[claim.m_RewardKey] = 0;
-  SSimpleComMsg answer;
-  answer.m_ULongList = {kLoginDayTable, claim.m_RewardKey};
-  answer.AddString(UTF8ToGB18030("领取成功"));
-  return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(answer)}};
+  Messages answer = gain(script, Given(table.m_Rewards.at(claim.m_RewardKey)));
+  SSimpleComMsg claimed;
+  claimed.m_ULongList = {kLoginDayTable, claim.m_RewardKey};
+  claimed.AddString(UTF8ToGB18030("领取成功"));
+  answer.emplace_back(NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(claimed));
+  return answer;
 }
 
 // The character's values the rewards count: its level as shown (a new
@@ -135,26 +142,34 @@ SJiangLiInfo NextReward(const SRewardProgress& progress) {
   return CountedReward(sample::kSampleNextReward, "初出茅庐", "角色达到20级", progress.m_Level, 20);
 }
 
-Messages RewardList(const SRewardState& state, const SRewardProgress& progress) {
+Messages RewardList(const SSampleCharacter& character, const SRewardProgress& progress) {
   S_GS_C_JiangLiList list;
   list.m_Rewards = {CountedReward(7003, "百战之王", "累计击败100个怪物", progress.m_Beaten, 100)};
-  list.m_Rewards.push_back(state.m_bRewardClaimed
+  list.m_Rewards.push_back(character.m_CentreRewardClaimed
                                ? NextReward(progress)
                                : CountedReward(sample::kSampleReachedReward, "小试牛刀", "角色达到1级", progress.m_Level, 1));
   return {{NMSG_GS_C_JiangLiList, ServerPayload(list)}};
 }
 
-Messages ClaimReward(SRewardState& state, const SRewardProgress& progress, const nettest::SClientMsg& msg) {
+// The reached reward claimed once: the spirit stone its row shows into the
+// bag (35303), then the claim's answer with its successor (37005) and no
+// reward left to claim (37003).
+Messages ClaimReward(const nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain,
+                     const nettest::SClientMsg& msg) {
   SCC2GS_RequestAward claim;
   if (!ReadRewardRequest(claim, msg) || claim.m_RewardID != sample::kSampleReachedReward) return {};
-  if (state.m_bRewardClaimed) return {};
-  state.m_bRewardClaimed = true;
+  if (character.m_CentreRewardClaimed) return {};
+  character.m_CentreRewardClaimed = true;
+  const SRewardProgress progress = ProgressOf(script, character);
+  Messages answer = gain(script, Given({{1, ShownItem(4012, "灵石", sample::kSpiritStoneIcon, 1)}}));
   S_GS_C_JiangLiAward award;
   award.m_ClaimedID = claim.m_RewardID;
   award.m_FollowUp = NextReward(progress);
   S_GS_C_JiangLiNumber none;
   none.m_ReadyCount = 0;
-  return {{NMSG_GS_C_JiangLiAward, ServerPayload(award)}, {NMSG_GS_C_JiangLiNumber, ServerPayload(none)}};
+  answer.emplace_back(NMSG_GS_C_JiangLiAward, ServerPayload(award));
+  answer.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(none));
+  return answer;
 }
 
 // The welfare's answers: the sign-in done on day 1 with its herb, or a chest's
@@ -191,27 +206,27 @@ Messages OpenChest(const nettest::SClientMsg& msg) {
 
 }  // namespace
 
-void AddSampleRewards(nettest::SGameScript& script, const SampleCharacters& characters) {
-  const RewardStates states = std::make_shared<std::map<uint32_t, SRewardState>>();
+void AddSampleRewards(nettest::SGameScript& script, const SampleCharacters& characters, const SampleBagGain& gain) {
   // Every built map brings the login days and the reward centre's count of
   // rewards to claim as they stand now, claims made.
-  script.onSceneBuilt = [previous = script.onSceneBuilt, states](nettest::SGameScript& built, Messages& messages) {
+  script.onSceneBuilt = [previous = script.onSceneBuilt, characters](nettest::SGameScript& built, Messages& messages) {
     if (previous) previous(built, messages);
-    messages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload((*states)[built.character.globalID].m_Days));
+    const SSampleCharacter& character = characters->Of(built);
+    messages.emplace_back(NMSG_GS_C_FuLiRewardInfoNewTotal, ServerPayload(LoginDays(character)));
     S_GS_C_JiangLiNumber ready;
-    ready.m_ReadyCount = (*states)[built.character.globalID].m_bRewardClaimed ? 0 : 1;
+    ready.m_ReadyCount = character.m_CentreRewardClaimed ? 0 : 1;
     messages.emplace_back(NMSG_GS_C_JiangLiNumber, ServerPayload(ready));
   };
-  script.replies[NMSG_C_GS_FuLiNew] = [states](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
-    return ClaimLoginDay((*states)[current.character.globalID], msg);
+  script.replies[NMSG_C_GS_FuLiNew] = [characters, gain](nettest::SGameScript& current, const nettest::SClientMsg& msg) {
+    return ClaimLoginDay(current, characters->Of(current), gain, msg);
   };
-  script.replies[NMSG_C_GS_RequestList] = [states, characters](nettest::SGameScript& current,
-                                                               const nettest::SClientMsg&) {
-    return RewardList((*states)[current.character.globalID], ProgressOf(current, characters->Of(current)));
+  script.replies[NMSG_C_GS_RequestList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    const SSampleCharacter& character = characters->Of(current);
+    return RewardList(character, ProgressOf(current, character));
   };
-  script.replies[NMSG_C_GS_RequestAward] = [states, characters](nettest::SGameScript& current,
-                                                                const nettest::SClientMsg& msg) {
-    return ClaimReward((*states)[current.character.globalID], ProgressOf(current, characters->Of(current)), msg);
+  script.replies[NMSG_C_GS_RequestAward] = [characters, gain](nettest::SGameScript& current,
+                                                              const nettest::SClientMsg& msg) {
+    return ClaimReward(current, characters->Of(current), gain, msg);
   };
   script.replies[NMSG_C_GS_FuLiSignIn] = [](nettest::SGameScript&, const nettest::SClientMsg&) { return SignIn(); };
   script.replies[NMSG_C_GS_FuLiOpenChest] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {

@@ -1,7 +1,5 @@
 #include "tools/sample/servers/SampleGameVip.h"
 
-#include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -76,7 +74,7 @@ SGS2CC_PackageIncludeRt SampleVipPackages(uint8_t kind) {
   return packages;
 }
 
-void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters, SampleKeeping keeping) {
+void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characters, SampleClock clock) {
   script.replies[NMSG_C_GS_RequestPackageInclude] = [](nettest::SGameScript&, const nettest::SClientMsg& msg) {
     SCC2GS_RequestPackageInclude request;
     if (!ReadFromSerializeBufferEx(request, msg.payload.data(), msg.payload.size(), "package", __FILE__, __LINE__)) {
@@ -84,18 +82,17 @@ void AddSampleVip(nettest::SGameScript& script, const SampleCharacters& characte
     }
     return Messages{{NMSG_GS_C_PackageIncludeRt, ServerPayload(SServerPackages{SampleVipPackages(request.m_Kind)})}};
   };
-  script.replies[NMSG_C_GS_PackageBuy] = [claims = std::move(keeping), characters](nettest::SGameScript& current,
-                                                              const nettest::SClientMsg& msg) {
+  script.replies[NMSG_C_GS_PackageBuy] = [characters, clock = std::move(clock)](nettest::SGameScript& current,
+                                                                                const nettest::SClientMsg& msg) {
     SCC2GS_PackageBuy claim;
     if (!ReadFromSerializeBufferEx(claim, msg.payload.data(), msg.payload.size(), "claim", __FILE__, __LINE__) ||
         claim.m_Index >= SGS2CC_Keeping_Init::kMarkCount) {
       return Messages{};
     }
     // Package n is level n + 1's.
-    if (claim.m_Index >= characters->Of(current).m_Vip) return Messages{SampleRefusal("VIP等级不足，无法领取该礼包")};
-    std::lock_guard<std::mutex> lock(claims->m_Mutex);
-    if (claims->m_Record.m_Marks[claim.m_Index] != 0) return Messages{SampleRefusal("该礼包已经领取过了")};
-    claims->m_Record.m_Marks[claim.m_Index] = 1;
-    return Messages{{NMSG_GS_C_KeepingInit, ServerPayload(claims->m_Record)}};
+    SSampleCharacter& character = characters->Of(current);
+    if (claim.m_Index >= character.m_Vip) return Messages{SampleRefusal("VIP等级不足，无法领取该礼包")};
+    if (!character.m_PackagesClaimed.insert(claim.m_Index).second) return Messages{SampleRefusal("该礼包已经领取过了")};
+    return Messages{{NMSG_GS_C_KeepingInit, ServerPayload(SampleCardRecord(character, clock()))}};
   };
 }

@@ -30,6 +30,7 @@ std::string SampleKitKeptText(const kittest::SKitKept& kept) {
     out << '\n';
   }
   for (const auto& [name, token] : kept.tokens) out << "token " << HexWord(name) << ' ' << HexWord(token) << '\n';
+  for (const std::string& payment : kept.payments) out << "payment " << HexWord(payment) << '\n';
   return out.str();
 }
 
@@ -38,6 +39,7 @@ std::optional<kittest::SKitKept> ReadSampleKitKept(const std::string& text) {
   const bool read = ReadEachLine(text, [&kept](const std::string& kind, std::istringstream& in) {
     if (kind == "issued") return ReadNumber(in, kept.issued) && kept.issued >= 0;
     if (kind == "account") return ReadAccount(in, kept);
+    if (kind == "payment") return ReadHexWord(in, kept.payments.emplace_back());
     std::string first;
     std::string second;
     if (!ReadHexWord(in, first) || !ReadHexWord(in, second)) return false;

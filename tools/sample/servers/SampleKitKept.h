@@ -8,9 +8,10 @@
 // What the sample kit service keeps in the sample world's writable folder,
 // so that the keys it issued, its accounts and their tokens hold after a
 // restart, as with a real service: a saved auto-login signs in again, with
-// the password last set. One line a key pair, one an account (its password
-// only as the service's salted checks), one a token, one the count of issued
-// values; texts in hexadecimal.
+// the password last set; and the payments made on its payment page, which
+// the game server credits to their players. One line a key pair, one an
+// account (its password only as the service's salted checks), one a token,
+// one the count of issued values, one a payment; texts in hexadecimal.
 
 // The file's name in the writable folder.
 inline constexpr const char* kSampleKitFile = "sample-kit.txt";

@@ -14,11 +14,5 @@ std::unique_ptr<kittest::CKitTestServer> SampleKitService(uint16_t port) {
 }
 
 SamplePaySite SampleKitPaySite(const kittest::CKitTestServer& kit) {
-  return [&kit] {
-    std::vector<std::string> visits;
-    for (const kittest::SKitRequest& request : kit.Requests()) {
-      if (request.path == "toPayModel") visits.push_back(request.target);
-    }
-    return visits;
-  };
+  return [&kit] { return kit.Payments(); };
 }

@@ -10,7 +10,7 @@ nettest::SLoginScript SampleLoginScript(uint16_t gamePort) {
       {0, 1001, 5001, UTF8ToGB18030("云中鹤"), 1, 1, 12, sample::kSampleIngots},
       {1, 1002, 5002, UTF8ToGB18030("花间月"), 2, 2, 8, sample::kSampleIngots}};
   script.accounts.push_back({"orlyx", "orlyx", characters});
-  // An account registered at the kit service plays the sample account's two.
+  // An account registered at the kit service gets two of its own like these.
   script.newKitAccount = characters;
   script.generated = {"guest", "guest", {}};
   script.resumeEntered = true;

@@ -14,6 +14,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/VipRecords.h"
+#include "gx/testing/TempFolder.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGamePay.h"
 #include "tools/sample/servers/SampleGameRelive.h"
@@ -27,14 +28,81 @@ using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 class SampleGamePay : public testing::Test {
  protected:
-  SampleGamePay() : m_Script(SampleGameScript(m_Login, [visits = m_pVisits] { return *visits; })) {}
+  SampleGamePay() : m_Script(Started()) {}
 
+  // The game server (again, as after a restart) on the data folder, its
+  // clock the test's.
+  nettest::SGameScript Started() {
+    return SampleGameScript(
+        m_Login, [visits = m_pVisits] { return *visits; }, m_Data.path(), [this] { return m_Now; });
+  }
+  // The script as a session of the sample account's character in the slot
+  // finds it: the character entered with what it keeps.
+  void Play(size_t slot) {
+    m_Script.character = m_Login.accounts.front().characters.at(slot);
+    m_Script.onEnter(m_Script);
+  }
+  // One request's answer, what it changed kept.
+  template <class T>
+  Messages Ask(uint16_t id, T record) {
+    Messages answer = m_Script.replies.at(id)(m_Script, ClientRequest(id, record));
+    m_Script.onAnswered(m_Script);
+    return answer;
+  }
   // A query carrying someone else's id: the server credits the player who entered.
   Messages Query() {
     SSimpleComMsg query;
     query.AddInt(7);
-    const uint16_t id = NMSG_C_CS_QueryGetPoint;
-    return m_Script.replies.at(id)(m_Script, ClientRequest(id, query));
+    return Ask(static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint), query);
+  }
+  // The products a query of the character in the slot credits.
+  std::vector<uint32_t> Credited(size_t slot) {
+    Play(slot);
+    std::vector<uint32_t> products;
+    for (const auto& [id, payload] : Query()) {
+      if (id != NMSG_GS_C_QueryGetPoint) continue;
+      for (const SChargeRMBInfo& charge : ReadPayload<SCS2GS_QueryGetPointRT>(payload).m_Charges)
+        products.push_back(charge.m_ChargeID);
+    }
+    return products;
+  }
+  // A payment of the character in the slot on the site.
+  void Pay(size_t slot, uint32_t product) {
+    m_pVisits->push_back(
+        Page(std::to_string(m_Login.accounts.front().characters.at(slot).globalID) + "_" + std::to_string(product)));
+  }
+  // The monthly-card record the session's first built map brings the
+  // character in the slot.
+  SGS2CC_Keeping_Init FirstMapCard(size_t slot) {
+    Play(slot);
+    Messages messages;
+    m_Script.onFirstSceneBuilt(m_Script, messages);
+    std::vector<SGS2CC_Keeping_Init> cards;
+    for (const auto& [id, payload] : messages) {
+      if (id == NMSG_GS_C_KeepingInit) cards.push_back(ReadPayload<SGS2CC_Keeping_Init>(payload));
+    }
+    EXPECT_EQ(cards.size(), 1u);
+    return cards.empty() ? SGS2CC_Keeping_Init() : cards[0];
+  }
+  // The day list the character in the slot opens (its days as "+" taken and
+  // "-" not, up to today), and the ingots its record shows with it (-1: none).
+  struct SOpened {
+    int open = -1;
+    std::string days;
+    long long ingots = -1;
+  };
+  SOpened Open(size_t slot) {
+    Play(slot);
+    SOpened opened;
+    const uint16_t request = NMSG_C_GS_KeepingRequestOpen;
+    for (const auto& [id, payload] : Ask(request, SCC2GS_Keeping_RequestOpen())) {
+      if (id == NMSG_GS_C_PlayerInfo) opened.ingots = ReadPayload<SActPlayerInfo>(payload).m_CharInfo.m_Currency.m_llPoint;
+      if (id != NMSG_GS_C_KeepingOpen) continue;
+      const SGodKeeping card = ReadPayload<SGS2CC_Keeping_Open>(payload).m_Keeping;
+      opened.open = card.m_bOpen;
+      for (int day = 0; card.m_bOpen != 0 && day < card.m_Days; ++day) opened.days += card.m_DayState[day] == 1 ? '+' : '-';
+    }
+    return opened;
   }
   std::string Page(const std::string& remark) const {
     return "/pay/pay/toPayModel/964?areaId=1&adCode=local&remark=" + remark;
@@ -42,6 +110,8 @@ class SampleGamePay : public testing::Test {
 
   nettest::SLoginScript m_Login = SampleLoginScript(SSamplePorts().m_nGame);
   std::shared_ptr<std::vector<std::string>> m_pVisits = std::make_shared<std::vector<std::string>>();
+  TempFolder m_Data;
+  long long m_Now = 1700000000;
   nettest::SGameScript m_Script;
 };
 
@@ -151,6 +221,104 @@ TEST_F(SampleGamePay, EveryMapBuiltAfterACreditBringsTheVipLevel) {
   Query();
   EXPECT_EQ(vipLevels(), (std::vector<int>{kSampleVipAfterRecharge}));
   EXPECT_EQ(vipLevels(), (std::vector<int>{kSampleVipAfterRecharge}));
+}
+
+// Each player's payments wait for that player's own query: another
+// player's query in between credits them to no one and passes none of them
+// by; each is credited once, to its player.
+TEST_F(SampleGamePay, EachPlayersPaymentsWaitForThatPlayersOwnQuery) {
+  const long long ingots = sample::kSampleIngots;
+  Pay(0, 1);
+  EXPECT_EQ(Credited(1), std::vector<uint32_t>()) << "not the second player's";
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>{1});
+  Pay(1, 2);
+  Pay(0, 1);
+  Pay(1, 3);
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>{1});
+  Pay(0, 2);
+  EXPECT_EQ(Credited(1), (std::vector<uint32_t>{2, 3}));
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>{2});
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>());
+  EXPECT_EQ(Credited(1), std::vector<uint32_t>());
+  Play(0);
+  EXPECT_EQ(m_Script.character.ingots, ingots + 60 + 60 + 300);
+  Play(1);
+  EXPECT_EQ(m_Script.character.ingots, ingots + 300 + 680 + 68);
+}
+
+// A payment waiting for its player's query waits across a restart of the
+// server, and is credited once.
+TEST_F(SampleGamePay, APaymentWaitsForItsPlayersQueryAcrossARestart) {
+  Pay(0, 2);
+  EXPECT_EQ(Credited(1), std::vector<uint32_t>());
+  m_Script = Started();
+  EXPECT_EQ(Credited(1), std::vector<uint32_t>());
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>{2});
+  m_Script = Started();
+  EXPECT_EQ(Credited(0), std::vector<uint32_t>()) << "credited once";
+  Play(0);
+  EXPECT_EQ(m_Script.character.ingots, sample::kSampleIngots + 300);
+}
+
+// The monthly card bought is the buyer's and kept across a restart, as are
+// its VIP package marks: the session's first map brings each character its
+// own record, the offer's price and ingots to one without a card.
+TEST_F(SampleGamePay, TheCardAndThePackageMarksAreTheCharactersOwnAcrossARestart) {
+  const SGS2CC_Keeping_Init offer = FirstMapCard(0);
+  EXPECT_EQ(offer.m_HasCard, 0);
+  EXPECT_EQ(offer.m_Price, kSampleCardPrice);
+  EXPECT_EQ(offer.m_Multiple, kSampleCardMultiple);
+  EXPECT_EQ(offer.m_IngotsAtOnce, kSampleCardIngots);
+  EXPECT_EQ(offer.m_YuanBao, kSampleCardDailyIngots);
+  Pay(0, kSampleCardID);
+  ASSERT_EQ(Credited(0), std::vector<uint32_t>{kSampleCardID});
+  SCC2GS_PackageBuy claim;
+  claim.m_Index = 0;
+  ASSERT_EQ(Ask(NMSG_C_GS_PackageBuy, claim).size(), 1u);
+  m_Script = Started();
+  const SGS2CC_Keeping_Init held = FirstMapCard(0);
+  EXPECT_EQ(held.m_HasCard, 1);
+  EXPECT_EQ(held.m_CanCollectToday, 1);
+  EXPECT_EQ(held.m_Marks[0], 1);
+  EXPECT_EQ(held.m_Price, kSampleCardPrice);
+  const SGS2CC_Keeping_Init other = FirstMapCard(1);
+  EXPECT_EQ(other.m_HasCard, 0) << "the other character's card is its own";
+  EXPECT_EQ(other.m_Marks[0], 0);
+  EXPECT_EQ(other.m_IngotsAtOnce, kSampleCardIngots);
+}
+
+// The card's days are counted from its purchase: opening the day list takes
+// today's ingots once, the days not opened stay missed, all of it kept
+// across a restart; after its thirty days the card is gone.
+TEST_F(SampleGamePay, TheCardsDaysAreCountedFromItsPurchaseAndEachPaysOnce) {
+  const long long bought = sample::kSampleIngots + kSampleCardIngots;
+  Pay(0, kSampleCardID);
+  ASSERT_EQ(Credited(0), std::vector<uint32_t>{kSampleCardID});
+  m_Now += 60;
+  SOpened opened = Open(0);
+  EXPECT_EQ(opened.open, 1);
+  EXPECT_EQ(opened.days, "+");
+  EXPECT_EQ(opened.ingots, bought + kSampleCardDailyIngots);
+  opened = Open(0);
+  EXPECT_EQ(opened.days, "+");
+  EXPECT_EQ(opened.ingots, -1) << "today's ingots are taken once";
+  EXPECT_EQ(FirstMapCard(0).m_CanCollectToday, 0);
+
+  m_Now += kSampleDaySeconds;
+  m_Script = Started();
+  EXPECT_EQ(FirstMapCard(0).m_CanCollectToday, 1);
+  EXPECT_EQ(Open(0).days, "++");
+  m_Now += 2 * kSampleDaySeconds;
+  opened = Open(0);
+  EXPECT_EQ(opened.days, "++-+");
+  EXPECT_EQ(opened.ingots, bought + 3 * kSampleCardDailyIngots);
+  EXPECT_EQ(Open(1).open, 0) << "the other character holds no card";
+
+  m_Now += 27 * kSampleDaySeconds;
+  opened = Open(0);
+  EXPECT_EQ(opened.open, 0) << "the thirty days are over";
+  EXPECT_EQ(opened.ingots, -1);
+  EXPECT_EQ(FirstMapCard(0).m_HasCard, 0);
 }
 
 }  // namespace

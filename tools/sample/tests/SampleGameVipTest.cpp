@@ -44,7 +44,7 @@ TEST(SampleGameVip, PackageRequestsAreAnsweredByKind) {
 TEST(SampleGameVip, AClaimIsGrantedOnlyForALevelTheVipReachesAndOnlyOnce) {
   auto characters = std::make_shared<CSampleCharacters>();
   nettest::SGameScript script;
-  AddSampleVip(script, characters);
+  AddSampleVip(script, characters, SampleSystemClock());
   const uint16_t buy = NMSG_C_GS_PackageBuy;
   struct Case {
     uint8_t vip;

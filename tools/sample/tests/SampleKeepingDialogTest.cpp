@@ -1,6 +1,6 @@
-// The monthly card in the sample world: the game server's answer to the
-// day list's request, and the day list and the offer built from their
-// generated layouts on a 960 × 640 off-screen stage. With
+// The monthly card in the sample world: the day list of a card the game
+// server keeps, and the offer, built from their generated layouts on a
+// 960 × 640 off-screen stage. With
 // ORLYX_SAMPLE_DIALOGS_PNG naming a folder, the day list and the offer are
 // written there as keeping.png and dokeeping.png to be looked at.
 #include <gtest/gtest.h>
@@ -13,28 +13,10 @@
 #include "game/protocol/KeepingRecords.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
-#include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameKeeping.h"
-#include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tests/SampleDialogFixture.h"
-#include "tools/sample/tests/SampleReplies.h"
 
 namespace {
-
-TEST(SampleGameKeeping, TheDayListsRequestIsAnsweredWithTheOpenCardsDays) {
-  nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
-  nettest::SGameScript script = SampleGameScript(login);
-  const uint16_t request = NMSG_C_GS_KeepingRequestOpen;
-  const auto answer = script.replies.at(request)(script, ClientRequest(request, SCC2GS_Keeping_RequestOpen()));
-  ASSERT_EQ(answer.size(), 1u);
-  EXPECT_EQ(answer[0].first, NMSG_GS_C_KeepingOpen);
-  const SGodKeeping card = ReadPayload<SGS2CC_Keeping_Open>(answer[0].second).m_Keeping;
-  EXPECT_EQ(card.m_bOpen, 1);
-  EXPECT_EQ(card.m_Days, 12);
-  std::string days;
-  for (uint8_t state : card.m_DayState) days += state == 1 ? '+' : '-';
-  EXPECT_EQ(days, "++-++++-++++" + std::string(18, '-'));
-}
 
 using SampleKeepingDialogTest = SampleDialogFixture;
 
@@ -44,7 +26,11 @@ TEST_F(SampleKeepingDialogTest, TheDayListShowsTodayTheTakenAndTheMissedDays) {
   SGS2CC_Keeping_Init card;
   card.m_HasCard = 1;
   card.m_YuanBao = 100;
-  list->ShowKeeping(SampleKeepingOpen(), card);
+  // A card on its twelfth day, today's ingots taken and two days missed.
+  SSampleCharacter holder;
+  holder.m_CardBought = 0;
+  holder.m_CardDaysTaken = {0, 1, 3, 4, 5, 6, 8, 9, 10, 11};
+  list->ShowKeeping(SampleKeepingOpen(holder, 11 * kSampleDaySeconds), card);
   ASSERT_TRUE(list->isVisible());
   EXPECT_NE(list->GetMenuItem("close_bt"), nullptr);
   EXPECT_EQ(std::string(list->GetLabelBMFont("lbl_day")->getString()), "12");

@@ -163,7 +163,7 @@ TEST_F(SampleLoginRoad, UpdateDownloadsThePackageThenTheServerListShows) {
   list.RequestServerList();
   ASSERT_EQ(login->GetLoginState(), CSmUILogin::login_state_get_server_list);
   RunUntil([login] { return login->GetLoginState() == CSmUILogin::login_state_null; });
-  ASSERT_EQ(list.GetServerListTable().GetMaxLn(), 2);  // read, not failed
+  ASSERT_EQ(list.GetServerListTable().GetMaxLn(), 3);  // read, not failed
   EXPECT_EQ(list.GetServerID(), 1);  // the world in state 30
   EXPECT_EQ(GB18030ToUTF8(list.GetServerName()), "本地一服");
   ASSERT_NE(login->GetLabel("lab_ver"), nullptr);

@@ -321,7 +321,7 @@ TEST_F(SampleTreeTest, TheConfigurationNamesTheLocalServers) {
 
   // Listed worlds (state 3 or 30) on the local login server.
   const CExcelTextTable servers = ParseWebTable(kServerListFile);
-  ASSERT_EQ(servers.GetMaxLn(), 2);
+  ASSERT_EQ(servers.GetMaxLn(), 3);
   for (int line = 0; line < servers.GetMaxLn(); ++line) {
     EXPECT_STREQ(servers.GetCell(line, 5), "127.0.0.1");
     EXPECT_EQ(servers.GetCell(line, 6), std::to_string(kPorts.m_nLogin));

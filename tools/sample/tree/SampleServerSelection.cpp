@@ -29,9 +29,11 @@ std::string ServerSelectionSelectionLayout() {
   windows.push_back(Button("bt_close", 820, 20, 940, 64, "关闭"));
   windows.push_back(Group("lastserver_dlg", 60, 90, 900, 190,
                           {Label("lab_last", 0, 0, 200, 30, "最近登录", "3_Mid", "LeftAligned"),
-                           Button("bt_server_1", 0, 36, 260, 96, " "), Button("bt_server_2", 290, 36, 550, 96, " "),
-                           Button("bt_server_3", 580, 36, 840, 96, " ")}));
-  // The buttons carry a blank text so that they have the label the names go to.
+                           Button("bt_server_1", 0, 36, 260, 96, "暂无"), Button("bt_server_2", 290, 36, 550, 96, "暂无"),
+                           Button("bt_server_3", 580, 36, 840, 96, "暂无")}));
+  // A recent server not played yet keeps its button's text: none yet. The
+  // list's buttons carry a blank text so that they have the label the names
+  // go to.
   // A scroll window (a plain window that does not inherit alpha) whose first
   // child is the template of one table row.
   SWindow list{"WindowsLook/StaticWindow", "scroll_list", {60, 220, 900, 620}, {{"InheritsAlpha", "False"}}, {}};

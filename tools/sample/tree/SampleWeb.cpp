@@ -56,10 +56,12 @@ void WriteSampleConfig(CSampleWriter& resources, const SSamplePorts& ports) {
 
 void WriteSampleServerList(CSampleWriter& web, const SSamplePorts& ports) {
   // Columns: id, -, name, -, -, login-server address, port, -, state (30 new, 3 open).
+  // Three worlds fill the server selection's row of three.
   const std::string login = std::to_string(ports.m_nLogin);
   web.Write(kServerListFile, TableText({"#id\t\tname\t\t\taddress\tport\t\tstate",
                                         "1\t0\t本地一服\t0\t0\t127.0.0.1\t" + login + "\t0\t30",
-                                        "2\t0\t本地二服\t0\t0\t127.0.0.1\t" + login + "\t0\t3"}));
+                                        "2\t0\t本地二服\t0\t0\t127.0.0.1\t" + login + "\t0\t3",
+                                        "3\t0\t本地三服\t0\t0\t127.0.0.1\t" + login + "\t0\t3"}));
 }
 
 void WriteSampleWeb(CSampleWriter& web, const SSamplePorts& ports) {

@@ -53,6 +53,18 @@ uint32_t AddressValue(const std::string& dotted) {
   return value;
 }
 
+// A new character's ids: above every id a character of any account holds.
+void GiveNewIds(const std::vector<SLoginAccount>& accounts, SLoginCharacter& made) {
+  made.id = 0;
+  made.globalID = 0;
+  for (const SLoginAccount& a : accounts) {
+    for (const SLoginCharacter& c : a.characters) {
+      made.id = std::max(made.id, c.id + 1);
+      made.globalID = std::max(made.globalID, c.globalID + 1);
+    }
+  }
+}
+
 }  // namespace
 
 Bytes ServerCharacter(const SLoginCharacter& c) {
@@ -175,7 +187,12 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
       }
     }
     if (!listed && issued && m_Script.newKitAccount) {
-      m_Script.accounts.push_back({name, token, *m_Script.newKitAccount});
+      // Characters of its own: the same kit, ids no other character has.
+      m_Script.accounts.push_back({name, token, {}});
+      for (SLoginCharacter c : *m_Script.newKitAccount) {
+        GiveNewIds(m_Script.accounts, c);
+        m_Script.accounts.back().characters.push_back(c);
+      }
       found = &m_Script.accounts.back();
       AccountsChanged();
     }
@@ -251,12 +268,7 @@ Bytes CLoginConversation::OnCreate(const Bytes& payload) {
   made.sex = sex;
   made.profession = profession;
   made.level = 0;
-  for (const SLoginAccount& a : m_Script.accounts) {
-    for (const SLoginCharacter& c : a.characters) {
-      made.id = std::max(made.id, c.id + 1);
-      made.globalID = std::max(made.globalID, c.globalID + 1);
-    }
-  }
+  GiveNewIds(m_Script.accounts, made);
   account->characters.push_back(made);
   AccountsChanged();
   return Reply(kCreateReply, CTagged().UShort(1).UChar(made.slot).ULong(made.id).Add(ServerCharacter(made)));

@@ -66,7 +66,8 @@ struct SLoginScript {
   std::function<std::string(const std::string& name)> issuedToken;
   // Set: a name that is not listed but signs in with the token the account
   // service issued to it (an account registered there) is listed from then
-  // on, with these characters.
+  // on, with characters of its own made like these (ids above every id
+  // held, as a created character's).
   std::optional<std::vector<SLoginCharacter>> newKitAccount;
   // The game server named by 61004.
   std::string gameAddress = "127.0.0.1";

@@ -155,13 +155,7 @@ bool g_bKitLoggedOut = false;
 // The default road's step of that name, under a name of its own, showing only
 // while the player has (or has not yet) logged out.
 SRoadStep KitStepOfTheRoad(const char* name, const char* renamed, bool loggedOut) {
-  for (SRoadStep step : CRoadPlayer::StepsToTheFirstMap()) {
-    if (std::string(step.m_pName) != name) continue;
-    step.m_pName = renamed;
-    step.m_Shown = [shown = step.m_Shown, loggedOut] { return g_bKitLoggedOut == loggedOut && shown(); };
-    return step;
-  }
-  return {renamed, [] { return false; }, [] { return false; }, nullptr};
+  return CRoadPlayer::StepOfTheRoad(name, renamed, [loggedOut] { return g_bKitLoggedOut == loggedOut; });
 }
 
 // The character list's back button logs out of the kit; the login dialog's

@@ -6,8 +6,8 @@
 // taps back to the login, taps 注册 again and 进入游戏. The kit registers the
 // account, signs it in 5 s later and asks whether to bind a phone; the
 // player answers 绑定, looks at the binding pop-up and closes it, and the new
-// account plays on to the first map (the login server gives it the sample's
-// characters).
+// account plays on to the first map (the login server gives it two
+// characters of its own, made like the sample's).
 #include <functional>
 #include <string>
 

@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Stop "register": on the kit's login the player taps 注册, keeps the
 // proposed account, taps 进入游戏 and answers the binding question with 取消;
 // the kit service hears the registration and, 5 s later, the login; the new
-// account signs in at the login server with its token and plays the
-// sample's characters on to the first map.
+// account signs in at the login server with its token and plays two
+// characters of its own, made like the sample's, on to the first map.
 TEST(SampleRoad, Register) {
   TempFolder pictures;
   SRoadRun run("register", pictures.path());
@@ -288,6 +288,18 @@ TEST(SampleRoad, Register) {
   EXPECT_EQ(signIns[0][1], run.world.Kit().TokenOf(account));
   EXPECT_EQ(Ids(run.login.Requests()), (std::vector<uint16_t>{NMSG_C_LS_CheckCode, NMSG_C_LS_KitSignIn,
                                                               NMSG_C_LS_ListCharacter, NMSG_C_LS_EnterGame}));
+  // The new account's characters are its own: no id of the sample account's.
+  const nettest::SLoginScript accounts = run.login.Script();
+  for (const nettest::SLoginAccount& listed : accounts.accounts) {
+    if (listed.name != account) continue;
+    ASSERT_EQ(listed.characters.size(), 2u);
+    for (const nettest::SLoginCharacter& own : listed.characters) {
+      for (const nettest::SLoginCharacter& sample : accounts.accounts.front().characters) {
+        EXPECT_NE(own.globalID, sample.globalID);
+        EXPECT_NE(own.id, sample.id);
+      }
+    }
+  }
   // The question as the platform's box showed it; the log holds no token.
   EXPECT_NE(run.output.find("是否绑定手机号？"), std::string::npos);
   EXPECT_EQ(run.output.find(signIns[0][1]), std::string::npos);
@@ -319,6 +331,27 @@ TEST(SampleRoad, Register) {
   ASSERT_FALSE(run.last.empty());
   EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));
   EXPECT_EQ(run.At(476, 462), (std::vector<int>{200, 60, 50, 255}));
+}
+
+// Stop "servers": from the character list the player goes back, which logs
+// out of the kit, and taps the login dialog's server button: the server
+// selection shows the servers last played (none yet: each of the three says
+// so) over the list, whose first server the player chooses; 开始游戏 opens
+// the kit's login with the remembered password, and 登录 signs in again.
+TEST(SampleRoad, ServersChoosesTheServerInTheSelectionAndSignsInAgain) {
+  TempFolder pictures;
+  SRoadRun run("servers", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = kToTheFirstMap;
+  screens.erase(screens.begin() + 4);
+  screens.insert(screens.begin() + 4, {{"servers logout", {"character list"}},
+                                       {"login dialog again", {"login"}},
+                                       {"server selection", {"login", "server selection"}},
+                                       {"login dialog with the server", {"login"}},
+                                       {"kit login again", {"login", "kit login"}},
+                                       {"character list", {"character list"}}});
+  EXPECT_EQ(run.screens, screens);
+  EXPECT_EQ(KitSignIns(run.login).size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // close button whose middle lies off the window that holds it, each have a
 // line; an opaque panel, a translucent picture on it, a blank picture and
 // the main screen's own pictures have none; an image button that draws only
-// the panel it lies on is an empty box; a lower dialog's frame seen through
+// the panel it lies on, or only its own picture under a caption of blanks,
+// is an empty box; a lower dialog's frame seen through
 // an upper dialog's gap has a line.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/CSmLabel.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SmGUIWndCell.h"
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAutoreleasePool.h"
@@ -17,6 +20,7 @@
 #include "gx/render/GxTexture2D.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
+#include "gx/text/GxTextLayout.h"
 #include "tools/sample/road/RoadPictures.h"
 
 namespace {
@@ -67,6 +71,21 @@ class RoadPicturesTest : public testing::Test {
     gx::GxSprite* sprite = Image(255, 40, 40);
     sprite->setName(address);
     node->addChild(sprite);
+  }
+
+  // Adds a button's state to the node: an image named by its address and a
+  // caption with that text.
+  static void Captioned(gx::GxNode* node, const char* address, const char* caption, int alpha = 255) {
+    gx::GxNode* state = gx::GxNode::create();
+    node->addChild(state);
+    gx::GxSprite* sprite = Image(alpha, 40, 40);
+    sprite->setName(address);
+    state->addChild(sprite);
+    CSmLabel* label = AddTextLabel(state, caption, 16, gx::GxSize(100, 30), gx::GxPoint(10, 40),
+                                   gx::kGxTextAlignmentLeft, gx::kGxVerticalTextAlignmentCenter, {255, 255, 255},
+                                   false, 10);
+    ASSERT_NE(label, nullptr);
+    label->OnDlgShow(true);
   }
 
   gx::GxTestStage m_Stage;
@@ -201,6 +220,21 @@ TEST_F(RoadPicturesTest, AnImageButtonDrawingOnlyItsPanelHasALine) {
        },
        {}},
       {"nothing drawn: a touch area", [](gx::GxNode*) {}, {}},
+      {"a picture of its own with a caption of blanks",
+       [](gx::GxNode* button) { Captioned(button, "set:Common image:button", " "); },
+       {"road: empty bt_grow on failure on a screen"}},
+      {"a clear picture with a caption of blanks: a touch area",
+       [](gx::GxNode* button) { Captioned(button, "set:Skill image:clear", " ", 0); }, {}},
+      {"a picture of its own with a caption without text yet",
+       [](gx::GxNode* button) { Captioned(button, "set:Common image:button", ""); }, {}},
+      {"a picture of its own with its caption",
+       [](gx::GxNode* button) { Captioned(button, "set:Common image:button", "本地一服"); }, {}},
+      {"a picture of its own and an icon with a caption of blanks",
+       [](gx::GxNode* button) {
+         Captioned(button, "set:Common image:button", " ");
+         Named(button, "set:Icons image:item_7");
+       },
+       {}},
   };
   for (const auto& c : cases) {
     gx::GxNode* root = gx::GxNode::create();

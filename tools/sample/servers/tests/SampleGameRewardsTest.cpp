@@ -13,6 +13,8 @@
 #include "game/protocol/RewardCentreRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/protocol/WelfareRecords.h"
+#include "gx/testing/TempFolder.h"
+#include "game/protocol/ItemRequestRecords.h"
 #include "tools/sample/servers/SampleGame.h"
 #include "tools/sample/servers/SampleGameRewards.h"
 #include "tools/sample/servers/SampleLogin.h"
@@ -23,9 +25,18 @@ namespace {
 
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
-// The sample world's game server, asked as the first character's client asks it.
+// The sample world's game server, asked as the first character's client
+// asks it; given a data folder, kept there.
 struct SRewardsWorld {
-  Messages Answer(uint16_t id, const nettest::SClientMsg& msg) { return script.replies.at(id)(script, msg); }
+  explicit SRewardsWorld(const std::string& data = "") : script(SampleGameScript(login, {}, data)) {
+    script.onEnter(script);
+  }
+  // One request's answer, what it changed kept.
+  Messages Answer(uint16_t id, const nettest::SClientMsg& msg) {
+    Messages answer = script.replies.at(id)(script, msg);
+    script.onAnswered(script);
+    return answer;
+  }
   // The last record of that id the next built map brings.
   template <class T>
   T Built(uint16_t id) {
@@ -53,9 +64,48 @@ struct SRewardsWorld {
     return rewards;
   }
 
+  Messages ClaimCentreReward() {
+    SCC2GS_RequestAward claim;
+    claim.m_RewardID = sample::kSampleReachedReward;
+    return Answer(NMSG_C_GS_RequestAward, ClientRequest(NMSG_C_GS_RequestAward, claim));
+  }
+  // The bag as the next built map brings it: "name×count" of each item, sorted.
+  std::vector<std::string> Bag() {
+    std::vector<std::string> bag;
+    for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
+      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      const auto panel = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
+      if (panel.m_PanelInfo.m_Panel != 0) continue;
+      bag.clear();
+      for (const SGLItemInfo& item : panel.m_Items) bag.push_back(Counted(item));
+    }
+    std::sort(bag.begin(), bag.end());
+    return bag;
+  }
+  static std::string Counted(const SGLItemInfo& item) {
+    return GB18030ToUTF8(item.m_strName) + "×" + std::to_string(item.m_StackCount);
+  }
+
   nettest::SLoginScript login = SampleLoginScript(0);
-  nettest::SGameScript script = SampleGameScript(login);
+  nettest::SGameScript script;
 };
+
+// The items an answer adds to the bag (35303), "name×count" each, and the
+// ids of its other messages, in order.
+std::pair<std::vector<std::string>, std::vector<uint16_t>> Added(const Messages& answer) {
+  std::pair<std::vector<std::string>, std::vector<uint16_t>> added;
+  for (const auto& [id, payload] : answer) {
+    if (id != NMSG_GS_C_UpdatePanelItem) {
+      added.second.push_back(id);
+      continue;
+    }
+    const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
+    EXPECT_EQ(update.m_Change, kItemChange_Add);
+    EXPECT_EQ(update.m_PanelInfo.m_Panel, 0);
+    added.first.push_back(SRewardsWorld::Counted(update.m_Item));
+  }
+  return added;
+}
 
 // The answer's text (37097).
 std::string Said(const Messages& answer) {
@@ -123,6 +173,32 @@ TEST(SampleGameRewards, TheRewardCentreCountsTheCharactersOwnValues) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0], (std::vector<uint32_t>{sample::kSampleNextReward, shown, 20, level >= 20 ? 1u : 0u}));
   }
+}
+
+// A claim gives what it shows: the login day's herbs and spirit stone, the
+// reward centre's spirit stone, each into the bag (35303) before the claim's
+// answer, kept with the bag across a restart; a claim made is not made again.
+TEST(SampleGameRewards, AClaimPutsTheItemsItShowsIntoTheBagKeptAcrossARestart) {
+  TempFolder data;
+  std::vector<std::string> bag;
+  {
+    SRewardsWorld world(data.path());
+    bag = world.Bag();
+    const auto day = Added(world.ClaimDay(sample::kSampleFirstDayKey));
+    EXPECT_EQ(day.first, (std::vector<std::string>{"草药×5", "灵石×1"}));
+    EXPECT_EQ(day.second, std::vector<uint16_t>{NMSG_GS_C_FULI_ClearRewardFlag});
+    const auto reward = Added(world.ClaimCentreReward());
+    EXPECT_EQ(reward.first, std::vector<std::string>{"灵石×1"});
+    EXPECT_EQ(reward.second, (std::vector<uint16_t>{NMSG_GS_C_JiangLiAward, NMSG_GS_C_JiangLiNumber}));
+  }
+  bag.insert(bag.end(), {"草药×5", "灵石×1", "灵石×1"});
+  std::sort(bag.begin(), bag.end());
+  SRewardsWorld world(data.path());
+  EXPECT_EQ(world.Bag(), bag);
+  EXPECT_EQ(Said(world.ClaimDay(sample::kSampleFirstDayKey)), "还不能领取");
+  EXPECT_TRUE(Added(world.ClaimCentreReward()).first.empty());
+  EXPECT_EQ(world.Built<S_GS_C_JiangLiNumber>(NMSG_GS_C_JiangLiNumber).m_ReadyCount, 0);
+  EXPECT_EQ(world.Bag(), bag);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The sample world's account kit service as the kit's requests meet it: a
-// forgotten password reset with the code it sent, and the keys, accounts and
-// tokens it keeps in the data folder across a restart.
+// forgotten password reset with the code it sent, a first registration that
+// expires the registering client's key alone, and the keys, accounts, tokens
+// and payments it keeps in the data folder across a restart.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account_kit/VelnorHttpMgr.h"
 #include "account_kit/VelnorJson.h"
@@ -143,6 +146,51 @@ TEST_F(SampleKitService, AResetAndARegistrationHoldAfterARestart) {
       EXPECT_EQ(file.find(form), std::string::npos) << form;
     }
   }
+}
+
+// The first registration's expired key is the registering client's alone:
+// a client that signed in before keeps its key, and with it its sign-in.
+TEST_F(SampleKitService, AFirstRegistrationExpiresOnlyTheRegisteringClientsKey) {
+  Handshake();
+  const std::string publicKey = VelnorUtil::getPublicKey();
+  const std::string secretKey = VelnorUtil::getSecretKey();
+  ASSERT_TRUE(LogsIn(kPassword));
+  // Another client: keys of its own, and its first registration refused.
+  VelnorUtil::setPublicKey("");
+  VelnorUtil::setSecretKey("");
+  Handshake();
+  ASSERT_NE(VelnorUtil::getPublicKey(), publicKey);
+  EXPECT_FALSE(Ask([](VelnorHttpMgr& http, CRecordingHttpDelegate* to) {
+                 http.velnorSDK_PhoneRegister("13900139001", "Newcomer_9", kittest::kTextMessageCode, to);
+               }).success);
+  EXPECT_FALSE(LogsIn(kPassword)) << "the registering client's key has expired";
+  VelnorUtil::setPublicKey(publicKey);
+  VelnorUtil::setSecretKey(secretKey);
+  EXPECT_TRUE(LogsIn(kPassword)) << "the first client's key still holds";
+}
+
+// A visit of the service's payment page, as the kit's browser makes it.
+bool Visit(const std::string& url) {
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) return false;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+  const CURLcode result = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  return result == CURLE_OK;
+}
+
+// The payments made on the page are kept across a restart, in order, for the
+// game server to credit to their players.
+TEST_F(SampleKitService, ThePaymentsMadeAreKeptAcrossARestart) {
+  const std::string page = "/pay/pay/toPayModel/964?areaId=1&remark=";
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5001_1"));
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5002_8888"));
+  Start();
+  ASSERT_TRUE(Visit(m_pKit->BaseUrl() + page.substr(1) + "5001_2"));
+  EXPECT_EQ(SampleKitPaySite(*m_pKit)(), (std::vector<std::string>{page + "5001_1", page + "5002_8888", page + "5001_2"}));
+  Start();
+  EXPECT_EQ(SampleKitPaySite(*m_pKit)().size(), 3u);
 }
 
 // A file the service cannot read is left as it is: the service keeps

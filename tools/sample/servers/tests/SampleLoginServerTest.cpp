@@ -1,8 +1,14 @@
 // The sample world's login server: the account "orlyx" signs in with its
 // password, lists its two characters and is sent to the game server at
-// 127.0.0.1:47182; an account new at the kit service plays the same two.
+// 127.0.0.1:47182; an account new at the kit service plays two of its own
+// like them, kept in the data folder.
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/data/TextConvert.h"
 #include "game/net/LoginConnection.h"
@@ -12,6 +18,8 @@
 #include "game/protocol/ReadMsg.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
+#include "gx/testing/TempFolder.h"
+#include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleLogin.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -83,6 +91,56 @@ TEST(SampleLoginServer, AnAccountNewAtTheKitServicePlaysTheSampleCharacters) {
   EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
   EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
   ListsTheSampleCharacters(login);
+}
+
+// The characters of an account that signs in with its token, by slot:
+// their ids, global ids and levels.
+using ListedCharacters = std::vector<std::tuple<uint32_t, uint32_t, uint16_t>>;
+ListedCharacters ListedIds(uint16_t port, const std::string& name, const std::string& token) {
+  CLoginConnection login;
+  EXPECT_TRUE(login.GetLoginNet().Connect("127.0.0.1", port));
+  EXPECT_EQ(SignIn(login, name, token), 1);
+  ListedCharacters listed;
+  for (const SActCharacterInfo& c : ListsTheSampleCharacters(login).m_Characters) {
+    if (c.IsValid()) listed.emplace_back(c.m_CharacterID, c.m_GlobalID, c.m_Level);
+  }
+  return listed;
+}
+
+// Each account new at the kit service gets two characters of its own: the
+// sample's two as they start, with ids no other character has, and keeps
+// them across a restart of the server.
+TEST(SampleLoginServer, EachAccountNewAtTheKitServiceGetsCharactersOfItsOwn) {
+  TempFolder data;
+  const auto script = [&data] {
+    nettest::SLoginScript login = SampleLoginScript(SSamplePorts().m_nGame);
+    login.issuedToken = [](const std::string& name) { return "T-" + name; };
+    EXPECT_TRUE(KeepSampleAccounts(login, data.path()));
+    return login;
+  };
+  ListedCharacters sample, first, second;
+  {
+    nettest::CLoginTestServer server(script());
+    sample = ListedIds(server.Port(), "orlyx", "orlyx");
+    first = ListedIds(server.Port(), "vn00000007", "T-vn00000007");
+    second = ListedIds(server.Port(), "vn00000008", "T-vn00000008");
+  }
+  ASSERT_EQ(sample.size(), 2u);
+  std::set<uint32_t> ids, globalIDs;
+  for (const ListedCharacters* account : {&sample, &first, &second}) {
+    ASSERT_EQ(account->size(), 2u);
+    for (size_t slot = 0; slot < 2; ++slot) {
+      const auto& [id, globalID, level] = (*account)[slot];
+      EXPECT_EQ(level, std::get<2>(sample[slot])) << "the sample's starting level";
+      ids.insert(id);
+      globalIDs.insert(globalID);
+    }
+  }
+  EXPECT_EQ(ids.size(), 6u) << "no two characters share an id";
+  EXPECT_EQ(globalIDs.size(), 6u);
+  nettest::CLoginTestServer again(script());
+  EXPECT_EQ(ListedIds(again.Port(), "vn00000007", "T-vn00000007"), first);
+  EXPECT_EQ(ListedIds(again.Port(), "vn00000008", "T-vn00000008"), second);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/data/TextConvert.h"
@@ -654,6 +655,12 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   character.m_LotteryRolls = 65535;
   character.m_LotteryCell = 21;
   character.m_LotteryWon = {8, 13, 8};
+  character.m_CardBought = 1700000000;
+  character.m_CardDaysTaken = {0, 29};
+  character.m_PackagesClaimed = {0, 9};
+  character.m_LoginDaysClaimed = {101, 4000000000u};
+  character.m_CentreRewardClaimed = true;
+  character.m_PaymentsSeen = 1ULL << 40;
   SGLItemInfo sword;
   sword.m_ItemID = 101;
   sword.m_Kind = 1;
@@ -683,6 +690,12 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
   EXPECT_EQ(read->m_DailyKills, 3);
   EXPECT_EQ(read->m_MonstersBeaten, 4000000000u);
   EXPECT_EQ(read->m_ArenaPoints, 0);
+  EXPECT_EQ(read->m_CardBought, 1700000000);
+  EXPECT_EQ(read->m_CardDaysTaken, (std::set<uint8_t>{0, 29}));
+  EXPECT_EQ(read->m_PackagesClaimed, (std::set<uint8_t>{0, 9}));
+  EXPECT_EQ(read->m_LoginDaysClaimed, (std::set<uint32_t>{101, 4000000000u}));
+  EXPECT_TRUE(read->m_CentreRewardClaimed);
+  EXPECT_EQ(read->m_PaymentsSeen, 1ULL << 40);
   EXPECT_EQ(read->m_Skills, character.m_Skills);
   EXPECT_EQ(read->m_Souls.m_SummonMask, 22);
   EXPECT_EQ(read->m_Souls.m_NextID, 305u);
@@ -703,7 +716,8 @@ TEST(SampleCharacterFile, TheFileKeepsAWholeCharacterAndRefusesWhatItDidNotWrite
                           "skill-slots 1 2 3 4\nskill 5 1\nskill 5 2\n", "skill-slots 1 2 3 4\nskill-slots 1 2 3 4\n",
                           "souls 6\n", "soul-bag x00\n", "souls 6 300\nsoul-worn 256 x00\n", "souls 6 300\nsouls 6 300\n", "arena-points -1\n",
                           "lottery 1 2\n", "lottery-won -1\n", "silver\n", "silver 1 2\n", "level 65536\n", "vip 256\n", "story 2\n", "bag x00\n",
-                          "bag xzz\n", "purse 5\n", "guide-done -1\n"}) {
+                          "bag xzz\n", "purse 5\n", "guide-done -1\n", "card -2\n",
+                          "card-day 256\n", "package-claimed -1\n", "centre-claimed 2\n", "payments-seen -1\n"}) {
     EXPECT_FALSE(ReadSampleCharacter(bad).has_value()) << bad;
   }
   // An item with a byte more than it holds is refused.
