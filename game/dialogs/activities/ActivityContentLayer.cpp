@@ -19,9 +19,12 @@ constexpr int kSectionGap = 20;
 constexpr int kBottomMargin = 30;
 constexpr uint32_t kForeverYears = 20;
 
-// The running y below a part: truncated toward zero.
-int Below(int y, gx::GxNode& part, int gap = 0) {
-  return static_cast<int>(static_cast<float>(y - gap) - part.getContentSize().height);
+// Puts a part below the running y (less a gap) at x and returns the new
+// running y, truncated toward zero.
+int PlaceBelow(int y, gx::GxNode& part, int gap, float x = 0) {
+  y = static_cast<int>(static_cast<float>(y - gap) - part.getContentSize().height);
+  part.setPosition(gx::GxPoint(x, static_cast<float>(y)));
+  return y;
 }
 
 }  // namespace
@@ -71,12 +74,12 @@ void ActivityContentLayer::ShowActivity(uint32_t activityID) {
   m_nActivityID = activityID;
   setContentSize(gx::GxSize(623, 476));
   for (CSmUIDynamicActivityRightSub& section : m_RightSub) section.setVisible(false);
-  for (CSmUIDynamicActivityRewardSub& row : m_RewardSub) row.setVisible(false);
   m_LinkButton.setVisible(false);
-  const auto& definitions = g_GameData.m_DynamicActivityGroup.m_Activities;
+  for (CSmUIDynamicActivityRewardSub& row : m_RewardSub) row.setVisible(false);
+  auto& definitions = g_GameData.m_DynamicActivityGroup.m_Activities;
   const auto found = definitions.find(activityID);
   if (found == definitions.end()) return;
-  const SDynamicActivityToClientData& definition = found->second;
+  SDynamicActivityToClientData& definition = found->second;
   const uint32_t link = definition.m_Numbers[1];
   if (link >= 1 && link <= 3) {
     m_LinkButton.SetLinkKind(static_cast<uint8_t>(link));
@@ -90,37 +93,24 @@ void ActivityContentLayer::ShowActivity(uint32_t activityID) {
   for (CSmUIDynamicActivityRightSub& section : m_RightSub) section.setVisible(true);
   // The panel holds twenty rows: later sub-entries are not shown.
   m_nRewardCount = std::min(static_cast<int>(definition.m_SubEntries.size()), kRewardRows);
-  static const SShowItemMap<uint16_t> kNoRewards;
+  // The column is laid out from the top down; each row is filled just before
+  // it takes its place, since its height follows its text and state.
+  int y = kTop;
+  for (int i = 0; i < 3; ++i) y = PlaceBelow(y, m_RightSub[i], 0);
   for (int i = 0; i < m_nRewardCount; ++i) {
     const SExcelDynamicActivitySubInfo& sub = definition.m_SubEntries[static_cast<size_t>(i)];
-    const auto rewards = definition.m_Rewards.find(sub.m_Values[0]);
     CSmUIDynamicActivityRewardSub& row = m_RewardSub[i];
     row.setVisible(true);
     row.SetDesc(sub.m_Description);
-    row.SetRewards(rewards != definition.m_Rewards.end() ? rewards->second : kNoRewards);
+    // A sub-entry without rewards gets an empty entry in the definition.
+    row.SetRewards(definition.m_Rewards[sub.m_Values[0]]);
     row.SetActivityID(activityID);
     row.SetSubID(sub.m_Values[0]);
     row.RefreshState();
+    y = PlaceBelow(y, row, 0, row.getPositionX());
   }
-  LayOut();
-}
-
-void ActivityContentLayer::LayOut() {
-  int y = kTop;
-  for (int i = 0; i < 3; ++i) {
-    y = Below(y, m_RightSub[i]);
-    m_RightSub[i].setPosition(gx::GxPoint(0, static_cast<float>(y)));
-  }
-  for (int i = 0; i < m_nRewardCount; ++i) {
-    y = Below(y, m_RewardSub[i]);
-    m_RewardSub[i].setPosition(gx::GxPoint(m_RewardSub[i].getPositionX(), static_cast<float>(y)));
-  }
-  y = Below(y, m_RightSub[3], kSectionGap);
-  m_RightSub[3].setPosition(gx::GxPoint(0, static_cast<float>(y)));
-  if (m_LinkButton.isVisible()) {
-    y = Below(y, m_LinkButton, kSectionGap);
-    m_LinkButton.setPosition(gx::GxPoint(0, static_cast<float>(y)));
-  }
+  y = PlaceBelow(y, m_RightSub[3], kSectionGap);
+  if (m_LinkButton.isVisible()) y = PlaceBelow(y, m_LinkButton, kSectionGap);
   y -= kBottomMargin;
   m_nContentBottom = y;
   // A short column has nothing to scroll: it rests at the top; a drag up

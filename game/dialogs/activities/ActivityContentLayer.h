@@ -28,7 +28,8 @@ class ActivityContentLayer : public CComContentLayer {
   // The dialog's title label, which shows the activity's name.
   void SetRelativeTitle(CSmLabel* title);
   // Fills and lays out the column; an id without definition leaves it empty.
-  // Another activity than the one shown starts at the top.
+  // Another activity than the one shown starts at the top. A shown sub-entry
+  // without rewards gets an empty reward entry in the stored definition.
   void ShowActivity(uint32_t activityID);
   void RefreshActivity() { ShowActivity(m_nActivityID); }
 
@@ -40,9 +41,6 @@ class ActivityContentLayer : public CComContentLayer {
   CSmUIDynamicActivityRightSubButton& GetLinkButton() { return m_LinkButton; }
 
  private:
-  // Lays the shown parts out from the top down and keeps the column's bottom.
-  void LayOut();
-
   CSmUIDynamicActivityRightSub m_RightSub[kSections];
   CSmUIDynamicActivityRewardSub m_RewardSub[kRewardRows];
   CSmUIDynamicActivityRightSubButton m_LinkButton;

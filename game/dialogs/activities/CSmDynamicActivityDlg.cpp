@@ -84,8 +84,3 @@ void CSmDynamicActivityDlg::RefreshActivityList() {
 void CSmDynamicActivityDlg::RefreshActivityContent() {
   if (m_pContentLayer != nullptr) m_pContentLayer->RefreshActivity();
 }
-
-void CSmDynamicActivityDlg::OnLink(uint8_t kind) {
-  setVisible(false);
-  if (CSmUIBase* ui = GetUI()) ui->OpenPaymentOffer(kind);
-}

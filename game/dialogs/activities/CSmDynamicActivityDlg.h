@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/ui/CSmUIXMLBase.h"
 
 class ActivityContentLayer;
@@ -24,10 +22,6 @@ class CSmDynamicActivityDlg : public CSmUIXMLBase {
   // The shown activity rebuilt at once from the stored state.
   void RefreshActivityContent();
   void OnCloseClicked() { setVisible(false); }
-
-  // The content's link button: the dialog hides, then the payment offer of
-  // the link kind opens (1 first recharge, 2 monthly card, 3 VIP package).
-  void OnLink(uint8_t kind);
 
   TableViewActivityNameListLayer* GetNameList() const { return m_pNameList; }
   ActivityContentLayer* GetContentLayer() const { return m_pContentLayer; }

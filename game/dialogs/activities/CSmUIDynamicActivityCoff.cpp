@@ -76,8 +76,8 @@ void CSmUIDynamicActivityCoff::SetCoff(float coff) {
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors) {
   for (const auto& [kind, badge] : g_DynamicActivityCoffMap) {
     float factor = 1.0f;
-    const bool shown = kind <= UINT8_MAX && factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor);
-    if (shown) badge->SetCoff(factor);
-    badge->setVisible(shown);
+    if (kind > UINT8_MAX || !factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor)) continue;
+    badge->setVisible(true);
+    badge->SetCoff(factor);
   }
 }

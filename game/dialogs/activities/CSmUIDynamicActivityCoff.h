@@ -33,6 +33,7 @@ class CSmUIDynamicActivityCoff : public CSmUIXMLBase {
 // The registered badges by kind; not owned.
 extern std::map<uint16_t, CSmUIDynamicActivityCoff*> g_DynamicActivityCoffMap;
 
-// Every registered badge shows the factor its kind takes; a badge whose
-// factor is back near 1 hides.
+// Every registered badge whose kind takes a factor beyond its threshold
+// shows it; the others keep what they show, so a badge once shown stays
+// with its last number.
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors);

@@ -4,14 +4,13 @@
 
 #include "game/data/TextFormat.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/LabelText.h"
@@ -71,18 +70,19 @@ bool CSmUIDynamicActivityRewardSub::BuildDlg() {
   }
   if (CSmLabel* desc = GetLabel("lbl_desc")) desc->setColor(gx::_gxColor3B{163, 152, 106});
   RegisterCallFunc("bt_GetReward", static_cast<gx::SEL_CALLFUNC>(&CSmUIDynamicActivityRewardSub::OnGetRewardClicked));
-  RegisterCallFuncRange("bt_rewardItem_",
-                        static_cast<gx::SEL_OBJECTFUNC>(&CSmUIDynamicActivityRewardSub::OnRewardItemClicked), 0,
-                        kShownRewards);
   return true;
 }
 
 void CSmUIDynamicActivityRewardSub::SetDesc(const std::string& gbkText) {
-  CSmLabel* desc = GetLabel("lbl_desc");
-  if (desc == nullptr) return;
-  SetLabelText(desc, "%s", gbkText.empty() ? " " : gbkText.c_str());
-  SetWndSize(gx::GxSize(getContentSize().width, desc->getContentSize().height + kRowTextY + kRowExtra));
-  desc->setPositionY(kRowTextY);
+  if (CSmLabel* desc = GetLabel("lbl_desc")) {
+    SetLabelText(desc, "%s", gbkText.empty() ? " " : gbkText.c_str());
+    SetWndSize(gx::GxSize(getContentSize().width, desc->getContentSize().height + kRowTextY + kRowExtra));
+    desc->setPositionY(kRowTextY);
+  }
+  // The item buttons answer once the row shows a sub-entry.
+  RegisterCallFuncRange("bt_rewardItem_",
+                        static_cast<gx::SEL_OBJECTFUNC>(&CSmUIDynamicActivityRewardSub::OnRewardItemClicked), 0,
+                        kShownRewards);
 }
 
 void CSmUIDynamicActivityRewardSub::SetRewards(const std::map<uint32_t, SShowItemInfo>& rewards) {
@@ -174,6 +174,7 @@ void CSmUIDynamicActivityRewardSub::RefreshState() {
 
 bool CSmUIDynamicActivityRewardSub::CheckExchangeCosts(const SExcelDynamicActivitySubInfo& sub) {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
+  CSmUIBase* ui = GetUI();
   bool affordable = true;
   std::vector<std::string> costs;
   for (int pair = 3; pair <= 11; pair += 2) {
@@ -181,11 +182,12 @@ bool CSmUIDynamicActivityRewardSub::CheckExchangeCosts(const SExcelDynamicActivi
     const uint32_t amount = sub.m_Values[pair + 1];
     if (kind == kEmptyCost) continue;
     if (!IsDynamicActivityConditionKindResorce(kind)) {
-      CCItemCenter* items = GetItemCenter();
-      if (items == nullptr || items->GetItemNumByExcelID(kind) < static_cast<int>(amount)) {
+      // An item-table id: the role window counts the bag and names the cost.
+      CSmUIRoleWnd* role = ui != nullptr ? &ui->m_UIRoleWnd : nullptr;
+      if (role == nullptr || role->GetItemNumByExcelID(kind) < static_cast<int>(amount)) {
         affordable = false;
       } else {
-        costs.push_back(items->GetItemTextByExcelID(kind, static_cast<int>(amount)));
+        costs.push_back(role->GetConsumeStrByItemExcelID(kind, amount));
       }
       continue;
     }
@@ -227,7 +229,11 @@ void CSmUIDynamicActivityRewardSub::OnGetRewardClicked() {
     SendGetReward();
     return;
   }
-  ShowMsgBox(m_strConfirm, true, [this] { SendGetReward(); });
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMessageBox.ShowMsg(m_strConfirm, true, this,
+                               static_cast<gx::SEL_CALLFUNC>(&CSmUIDynamicActivityRewardSub::SendGetReward), nullptr,
+                               false);
+  }
 }
 
 void CSmUIDynamicActivityRewardSub::SendGetReward() {

@@ -70,5 +70,10 @@ void CSmUIDynamicActivityRightSubButton::SetLinkKind(uint8_t kind) {
 
 void CSmUIDynamicActivityRightSubButton::OnLinkClicked() {
   if (m_nLinkKind < 1 || m_nLinkKind > kLastLinkKind) return;
-  if (CSmUIBase* ui = GetUI()) ui->m_DynamicActivityDlg.OnLink(m_nLinkKind);
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr) return;
+  // The dialog goes first, then the main screen's offer of the kind opens
+  // (1 first recharge, 2 monthly card, 3 VIP package).
+  ui->m_DynamicActivityDlg.setVisible(false);
+  ui->OpenPaymentOffer(m_nLinkKind);
 }

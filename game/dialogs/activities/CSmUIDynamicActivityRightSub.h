@@ -30,8 +30,8 @@ class CSmUIDynamicActivityRightSubButton : public CSmUIXMLBase {
   // The kind and, for 1 to 3, the button's text.
   void SetLinkKind(uint8_t kind);
   uint8_t GetLinkKind() const { return m_nLinkKind; }
-  // A press on a linked button: the UI root's dynamic activity dialog takes
-  // the kind.
+  // A press on a linked button: the dynamic activity dialog hides and the
+  // main screen's payment offer of the kind opens.
   void OnLinkClicked();
 
  private:

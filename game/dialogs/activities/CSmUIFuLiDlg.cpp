@@ -10,12 +10,12 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/role/CSmUIItemTip.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemIcon.h"
@@ -48,9 +48,10 @@ constexpr int kRightTipChests = 3;
 constexpr const char* kSignInBagText = "背包空间不足，可能造成新得到道具的遗失，请清理背包空间！";
 constexpr const char* kChestBagText = "背包空间不足，请整理背包，确保有3个以上的空位！";
 
+// The free bag slots as the role window counts them.
 int FreeBagSlots() {
-  CCItemCenter* items = GetItemCenter();
-  return items != nullptr ? items->GetFreeSlotNum() : 0;
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? ui->m_UIRoleWnd.GetFreePos_ItemPanel() : 0;
 }
 
 std::string RollIconFile(const std::string& id) { return "Images/god_res/item_icon/item_" + id + ".png"; }
@@ -153,7 +154,7 @@ void CSmUIFuLiDlg::OnRollStepDone() {
   m_RollFrames[1]->setPosition(m_RollPos0);
   const double duration = m_RollDuration;
   if (duration < kRollEndDuration) {
-    const std::string& id = m_IconNames[RandInt(0, kIconCount - 1)];
+    const std::string& id = m_IconNames[RandDraw() % kIconCount];
     SetSpriteItemIcon(GetWindowSprite(m_RollFrames[0]), RollIconFile(id), kRollIconPoints);
     m_RollDuration = static_cast<float>(duration * kRollSlowing);
   } else {

@@ -90,13 +90,19 @@ void CSmUIFuLiNewDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
     SetLabelText(row->GetLabel("lab_tianshu_1"), "%s", UTF8ToGB18030(GetDayText(day->second).c_str()).c_str());
   }
   gx::GxMenuItem* claim = row->GetMenuItem("bt_lingqu");
-  const bool claimed = rewards.m_ClaimedKeys.count(key) != 0;
-  SetNodeShown(claim, !claimed);
-  SetNodeShown(row->FindWnd("lab_YiLinQu"), claimed);
-  if (claimed || day == rewards.m_Requirements.end()) return;
-  const bool reached = rewards.m_Progress >= day->second;
-  SetNodeShown(getChildByName(claim, "pic_LingQu_hui"), !reached);
-  SetNodeShown(getChildByName(claim, "pic_LingQu"), reached);
+  gx::GxNode* claimedMark = row->FindWnd("lab_YiLinQu");
+  if (rewards.m_ClaimedKeys.count(key) != 0) {
+    SetNodeShown(claim, false);
+    SetNodeShown(claimedMark, true);
+    return;
+  }
+  SetNodeShown(claim, true);
+  if (day != rewards.m_Requirements.end()) {
+    const bool reached = rewards.m_Progress >= day->second;
+    SetNodeShown(getChildByName(claim, "pic_LingQu_hui"), !reached);
+    SetNodeShown(getChildByName(claim, "pic_LingQu"), reached);
+  }
+  SetNodeShown(claimedMark, false);
 }
 
 void CSmUIFuLiNewDlg::RefreshChests() {

@@ -8,13 +8,13 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/ui/GameLayerOps.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -57,7 +57,7 @@ bool CSmUIJiangLi::BuildDlg() {
     return false;
   }
   RegisterCallFunc("close_bt", static_cast<gx::SEL_CALLFUNC>(&CSmUIJiangLi::OnCloseClicked));
-  RegisterCallFunc("bt_Activity", static_cast<gx::SEL_CALLFUNC>(&CSmUIJiangLi::OnCloseClicked));
+  RegisterCallFunc("bt_Activity", static_cast<gx::SEL_CALLFUNC>(&CSmUIJiangLi::OnActivityClicked));
   RegisterCallFuncWithSender("bt_ActivityEnter",
                              static_cast<gx::SEL_OBJECTFUNC>(&CSmUIJiangLi::OnActivityEnterClicked));
   if (gx::GxMenuItem* rewards = GetMenuItem("bt_JiangLi")) rewards->setEnabled(false);
@@ -142,8 +142,8 @@ void CSmUIJiangLi::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 void CSmUIJiangLi::OnActivityEnterClicked(gx::GxObject* sender) {
   int i = -1;
   if (ListCellOf(dynamic_cast<gx::GxNode*>(sender), i) == nullptr || i < 0) return;
-  CCItemCenter* items = GetItemCenter();
-  if (items == nullptr || items->GetFreeSlotNum() == 0) {
+  CSmUIBase* ui = GetUI();
+  if (ui == nullptr || ui->m_UIRoleWnd.GetFreePos_ItemPanel() == 0) {
     ShowMsgBox(UTF8ToGB18030(kClaimBagText));
     return;
   }

@@ -33,6 +33,8 @@ class CSmUIJiangLi : public CSmUIXMLBase {
 
  private:
   void OnCloseClicked() { setVisible(false); }
+  // The activities tab hides the dialog too.
+  void OnActivityClicked() { setVisible(false); }
   void OnActivityEnterClicked(gx::GxObject* sender);
 
   std::vector<SJiangLiInfo> m_JiangLiList;

@@ -47,11 +47,10 @@ void CSmUILittleAideDlg::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index) {
 }
 
 void CSmUILittleAideDlg::setVisible(bool show) {
-  if (show != isVisible()) {
-  if (CSmUIBase* ui = GetUI()) {
+  CSmUIBase* ui = GetUI();
+  if (show != isVisible() && ui != nullptr) {
     ui->m_UICommonFullBgDlg.ShowBg(show, true);
     ui->m_UIMainUp.SetBarHidden(show, true);
-  }
   }
   CSmUIXMLBase::setVisible(show);
 }

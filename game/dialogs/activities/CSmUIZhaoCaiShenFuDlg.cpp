@@ -21,7 +21,6 @@
 #include "game/ui/SoundPlaying.h"
 #include "gx/input/GxTouch.h"
 #include "gx/platform/GxLog.h"
-#include "game/dialogs/root/CSmUIBase.h"
 
 namespace {
 
@@ -94,10 +93,10 @@ void CSmUIZhaoCaiShenFuDlg::SetZhaoCaiInfo(const S_GS_C_ZhaoCaiShenFu& info) {
 void CSmUIZhaoCaiShenFuDlg::OnUse() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   const long long ingots = player != nullptr ? player->GetPoint() : 0;
+  CSmUIBase* ui = GetUI();
   if (FortuneFreeLeft() == 0 && ingots < m_Info.m_IngotCost) {
-    ShowMsgBox(UTF8ToGB18030("您的元宝不够，前去购买？"), true, [] {
-      if (CSmUIBase* ui = GetUI()) ui->m_UIMain.OnAddMoneyPointClicked();
-    });
+    // OK on the main screen opens the recharge and closes this dialog.
+    if (ui != nullptr) ui->OfferRecharge(UTF8ToGB18030("您的元宝不够，前去购买？"));
     return;
   }
   SCC2GS_VipTypeUse request;
@@ -105,10 +104,12 @@ void CSmUIZhaoCaiShenFuDlg::OnUse() {
   SendMsgClientToGameServer(NMSG_C_GS_VipTypeUse, request, false);
   if (player == nullptr || !player->m_CharInfo.IsValid()) return;
   if (m_Info.m_UsesLeft == 0) {
-    ShowMsgBox(UTF8ToGB18030("今日使用次数已用完，请明天再来，或提升VIP级别以获得更多的使用次数。是否前往提升VIP等级?"), true,
-                 [] {
-                   if (CSmUIBase* ui = GetUI()) ui->m_UIMissionSelDlg.OnGoVipOK();
-                 });
+    // OK on the stage selection hides it and opens the VIP privileges.
+    if (ui != nullptr) {
+      ui->m_UIMessageBox.ShowMsg(
+          UTF8ToGB18030("今日使用次数已用完，请明天再来，或提升VIP级别以获得更多的使用次数。是否前往提升VIP等级?"), true,
+          &ui->m_UIMissionSelDlg, static_cast<gx::SEL_CALLFUNC>(&CSmUIMissionSelDlg::OnGoVipOK), nullptr, false);
+    }
     return;
   }
   --m_Info.m_UsesLeft;

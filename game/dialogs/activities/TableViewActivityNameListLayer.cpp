@@ -106,8 +106,8 @@ void TableViewActivityNameListLayer::tableCellTouched(gx::extension::GxTableView
   auto* touched = dynamic_cast<CSmUIDynamicActivityLeftSub*>(cell->getChildByTag(kPanelTag));
   if (touched == nullptr || touched->GetRelativeActivitySignID() == kNoActivity) return;
   for (CSmUIDynamicActivityLeftSub* panel : g_DynamicActivityLeftSubList) panel->SetSelected(panel == touched);
+  ShowInContent(touched->GetRelativeActivitySignID());
   m_nSelectedActivityID = touched->GetRelativeActivitySignID();
-  ShowInContent(m_nSelectedActivityID);
 }
 
 gx::GxSize TableViewActivityNameListLayer::cellSizeForTable(gx::extension::GxTableView*) {
@@ -131,8 +131,9 @@ gx::extension::GxTableViewCell* TableViewActivityNameListLayer::tableCellAtIndex
   return cell;
 }
 
-unsigned int TableViewActivityNameListLayer::numberOfCellsInTableView(gx::extension::GxTableView* table) {
+unsigned int TableViewActivityNameListLayer::numberOfCellsInTableView(gx::extension::GxTableView*) {
   const auto count = static_cast<unsigned>(Definitions().size());
-  if (table != nullptr) table->setBounceable(count >= kBounceRows);
+  // The table asks while it is being made too, before the list holds it.
+  if (m_pTableView != nullptr) m_pTableView->setBounceable(count >= kBounceRows);
   return std::max(count, kLeastRows);
 }

@@ -87,10 +87,11 @@ TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivi
   ClearLog();
   Sent();
   m_pDlg->menuCallback(m_pDlg->GetMenuItem("btn_enter"));
-  // The detail closes, its background first; the activity window enters
-  // the activity, closing on its background, and asks for the activity's
+  // The detail closes, its background first (which gives the top bar
+  // back); the activity window enters the activity, closing on its
+  // background without touching the top bar, and asks for the activity's
   // stages.
-  EXPECT_EQ(m_Log, (Log{"bar shown checked", "bar shown checked"})) << "the detail's background's, the activity's";
+  EXPECT_EQ(m_Log, Log{"bar shown checked"}) << "the detail's background's";
   EXPECT_EQ(Backdrop(), "hidden");
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_EQ(g_BattlePresentMng.GetActivityID(), 10006);

@@ -62,26 +62,30 @@ TEST_F(CoffBadgeTest, BadgesStartHiddenWithTheirKindsPictureInTheirCorner) {
   EXPECT_EQ(CSmUIDynamicActivityCoff::AttachTo(nullptr, 2), nullptr);
 }
 
-TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndHidesTheRest) {
+// A badge starts hidden, shows once its factor passes the threshold and
+// then keeps its last number, also when the factor comes back to 1.
+TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndNeverHidesABadge) {
   CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 0);
   CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
   const struct {
     float discount, multiple;
     bool discountShown, multipleShown;
-    const char* discountText;
+    const char* discountText;  // null: not checked
     const char* multipleText;
   } cases[] = {
+      {0.99f, 1.005f, false, false, nullptr, nullptr},
       {0.8f, 1.5f, true, true, "8", "1.5"},
-      {0.99f, 1.01f, false, false, "8", "1.5"},
-      {0.75f, 1.0f, true, false, "7.5", "1.5"},
-      {1.0f, 2.0f, false, true, "7.5", "2"},
+      {0.99f, 1.01f, true, true, "8", "1.5"},
+      {0.75f, 1.0f, true, true, "7.5", "1.5"},
+      {1.0f, 2.0f, true, true, "7.5", "2"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.discount << " " << c.multiple);
     ShowDynamicActivityCoffBadges(Factors(c.discount, c.multiple));
-    EXPECT_EQ(discount->isVisible(), c.discountShown) << c.discount;
-    EXPECT_EQ(multiple->isVisible(), c.multipleShown) << c.multiple;
-    EXPECT_EQ(Number(discount), c.discountText);
-    EXPECT_EQ(Number(multiple), c.multipleText);
+    EXPECT_EQ(discount->isVisible(), c.discountShown);
+    EXPECT_EQ(multiple->isVisible(), c.multipleShown);
+    if (c.discountText != nullptr) EXPECT_EQ(Number(discount), c.discountText);
+    if (c.multipleText != nullptr) EXPECT_EQ(Number(multiple), c.multipleText);
   }
 }
 

@@ -79,6 +79,19 @@ TEST_F(ContentPanelTest, TheColumnStacksItsSectionsAndRowsWithAGapOnlyForALinkBu
   EXPECT_FALSE(m_pContent->GetRewardRow(0).isVisible());
 }
 
+// Showing an activity gives each shown sub-entry without rewards an empty
+// entry in the stored definition; those with rewards keep theirs.
+TEST_F(ContentPanelTest, AShownSubEntryWithoutRewardsGetsAnEmptyEntryInItsDefinition) {
+  SDynamicActivityToClientData definition = Definition(5, "five", 0, {Sub(1, 0, 5, 0, 1), Sub(2, 0, 5, 0, 1)});
+  definition.m_Rewards[1][7].m_Count = 3;
+  g_GameData.m_DynamicActivityGroup.m_Activities[5] = definition;
+  m_pContent->ShowActivity(5);
+  const auto& rewards = g_GameData.m_DynamicActivityGroup.m_Activities[5].m_Rewards;
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards.at(1).size(), 1u);
+  EXPECT_TRUE(rewards.at(2).empty());
+}
+
 TEST_F(ContentPanelTest, MoreThanTwentySubEntriesShowTheFirstTwenty) {
   std::vector<SExcelDynamicActivitySubInfo> subs;
   for (uint32_t i = 0; i < 23; ++i) subs.push_back(Sub(i, 0, 5, 0, 1));

@@ -11,9 +11,12 @@
 #include "game/dialogs/tests/support/TestRoot.h"
 #include "game/net/RecordBytes.h"
 #include "game/protocol/HomeRecords.h"
+#include "game/ui/GUIImage.h"
 #include "game/ui/IconParts.h"
 #include "game/ui/NodeLookup.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/render/GxTextureCache.h"
+#include "gx/sprites/GxSprite.h"
 
 namespace activitiestest {
 namespace {
@@ -147,6 +150,33 @@ TEST_F(WelfareTest, TheFirstSignInResultRollsThirtyTwoIconsAndALaterOneOnlySteps
   EXPECT_EQ(RollSeconds(), 0) << "no second roll";
   EXPECT_EQ(draws.Taken(), 0u);
   for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(frames[i]->getPositionX(), before[i] - width) << i;
+}
+
+// Each step of the roll puts on the frame in front the icon of the list
+// entry at the draw modulo ten: 3 is "005", 1000000005 is "001".
+TEST_F(WelfareTest, EachRollStepShowsTheIconOfTheDrawModuloTen) {
+  CSmUIXMLBase* background = m_pDlg->GetWindow("pic_fuli_background");
+  ASSERT_NE(background, nullptr);
+  gx::GxNode* frames[] = {background->GetImage("gif_frame_image_0_0"), background->GetImage("gif_frame_image_0_1")};
+  CScriptedRandom draws({3, 1000000005});
+  m_pDlg->OnQianDaoResult();
+  m_Stage.Stepper().Start();
+  // The frames swap after every step: the first icon lands on the second
+  // frame, the next one on the first.
+  const struct {
+    size_t draws;
+    int frame;
+    const char* icon;
+  } steps[] = {{1, 1, "005"}, {2, 0, "001"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.icon);
+    for (int frame = 0; frame < 100 && draws.Taken() < step.draws; ++frame) m_Stage.Stepper().Step(0.002f);
+    ASSERT_EQ(draws.Taken(), step.draws);
+    gx::GxSprite* sprite = GetWindowSprite(frames[step.frame]);
+    ASSERT_NE(sprite, nullptr);
+    const std::string file = std::string("Images/god_res/item_icon/item_") + step.icon + ".png";
+    EXPECT_EQ(sprite->getTexture(), gx::GxTextureCache::sharedTextureCache()->addImage(file.c_str()));
+  }
 }
 
 TEST_F(WelfareTest, ChestItemsStayInTheirCellsAndOpenTipsBesideTheDialog) {
