@@ -4,11 +4,14 @@
 
 // The stage a benchmark plays on (its engine, fixtures and dialogs), held
 // for the program: made when a benchmark first asks for it and ended,
-// with everything the benchmark left on it, as soon as that benchmark has
-// reported (bench/BenchMain.cpp), so that every benchmark starts from the
-// engine as a new program has it, whatever ran before it and in any order.
-// A benchmark that asks for a stage of another kind while one is held ends
-// the held one first: two stages never live at once.
+// with everything the benchmark left on it, when that benchmark reports
+// (bench/BenchMain.cpp), which is after all its repetitions. Run in turn,
+// a benchmark's first repetition starts from the engine as a new program
+// has it (but for the few pools of the game that belong to the process)
+// and the later ones play on the stage the first grew; with
+// interleaved repetitions a benchmark may also meet a stage of its kind
+// that another one left. A benchmark that asks for a stage of another kind
+// while one is held ends the held one first: two stages never live at once.
 
 namespace benchstage {
 

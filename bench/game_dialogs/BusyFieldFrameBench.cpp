@@ -49,6 +49,7 @@
 #include "game/state/GameData.h"
 #include "gx/base/GxAutoreleasePool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -163,17 +164,17 @@ class CFieldSceneHooks : public CSilentSceneHooks {
   void OnFieldHpChanged(uint32_t targetId, uint32_t attackerId) override {
     ++m_nHpChanges;
     if (!m_pHud) return;
-    const long before = AllocationCount();
+    const SAllocationCounts before = SAllocationCounts::Now();
     m_pHud->RefreshPlayerInfo();
     m_pHud->SetTarget(targetId);
     if (attackerId != UINT32_MAX) m_pHud->SetTargetIfNone(attackerId);
-    m_nHudAllocations += AllocationCount() - before;
+    m_HudAllocations += SAllocationCounts::Now() - before;
   }
 
   SActPlayerInfo m_Player;
   CBattleControlDlg* m_pHud = nullptr;
   long m_nHpChanges = 0;
-  long m_nHudAllocations = 0;
+  SAllocationCounts m_HudAllocations;
 };
 
 struct SBusyField {
@@ -261,8 +262,9 @@ struct SBusyField {
 
   // The units back in their places with full HP, then fighting (or
   // standing) for the warm-up, from the same draws every time; the frames
-  // the warm-up took.
-  int Start(bool fight) {
+  // the warm-up took, and the most one of its frames after the first 10 s
+  // allocated, by each count.
+  int Start(bool fight, SAllocationCounts& burst) {
     std::srand(kFightSeed);
     GetSkillBulletMng().ClearSkillBullets(m_pMap->m_pScene->GetSceneID());
     for (size_t i = 0; i < m_Units.size(); ++i) {
@@ -278,10 +280,15 @@ struct SBusyField {
     }
     for (CSmBattleUnit* unit : m_Units) unit->SetAutoFight(fight);
     int frame = 0;
+    burst = {};
     for (int quiet = 0; frame < kMostWarmUpFrames && (frame < kWarmUpFrames || quiet < kQuietFrames); ++frame) {
-      const long before = AllocationCount();
+      const SAllocationCounts before = SAllocationCounts::Now();
       Step();
-      quiet = AllocationCount() == before ? quiet + 1 : 0;
+      const SAllocationCounts made = SAllocationCounts::Now() - before;
+      quiet = made.Any() ? 0 : quiet + 1;
+      if (frame < kWarmUpFrames) continue;
+      burst.m_nNew = std::max(burst.m_nNew, made.m_nNew);
+      burst.m_nMalloc = std::max(burst.m_nMalloc, made.m_nMalloc);
     }
     return frame;
   }
@@ -324,27 +331,32 @@ void BM_FieldFrame40Units(benchmark::State& state) {
     return;
   }
   const bool fight = state.range(0) != 0;
-  const int warmUpFrames = field.Start(fight);
+  SAllocationCounts burst;
+  const int warmUpFrames = field.Start(fight, burst);
   const long hpChanges = field.m_SceneHooks.m_nHpChanges;
-  const long hudAllocations = field.m_SceneHooks.m_nHudAllocations;
+  const SAllocationCounts hudAllocations = field.m_SceneHooks.m_HudAllocations;
   const long lostHp = field.LostHp();
-  long allocations = 0;
+  SAllocationCounts allocations;
   size_t bullets = 0;
   size_t buffers = 0;
   for (auto _ : state) {
-    const long before = AllocationCount();
+    const SAllocationCounts before = SAllocationCounts::Now();
     field.Step();
-    allocations += AllocationCount() - before;
+    allocations += SAllocationCounts::Now() - before;
     bullets += field.Bullets();
     buffers += field.Buffers();
   }
   const auto perFrame = [](double total) {
     return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
   };
-  state.counters["allocs"] = perFrame(static_cast<double>(allocations));
+  const SAllocationCounts hud = field.m_SceneHooks.m_HudAllocations - hudAllocations;
+  state.counters["allocs"] = perFrame(static_cast<double>(allocations.m_nNew));
+  state.counters["mallocs"] = perFrame(static_cast<double>(allocations.m_nMalloc));
+  state.counters["hud_allocs"] = perFrame(static_cast<double>(hud.m_nNew));
+  state.counters["hud_mallocs"] = perFrame(static_cast<double>(hud.m_nMalloc));
+  state.counters["burst_allocs"] = static_cast<double>(burst.m_nNew);
+  state.counters["burst_mallocs"] = static_cast<double>(burst.m_nMalloc);
   state.counters["warm_up_frames"] = warmUpFrames;
-  state.counters["hud_allocs"] =
-      perFrame(static_cast<double>(field.m_SceneHooks.m_nHudAllocations - hudAllocations));
   state.counters["hp_changes"] = perFrame(static_cast<double>(field.m_SceneHooks.m_nHpChanges - hpChanges));
   state.counters["lost_hp"] = perFrame(static_cast<double>(field.LostHp() - lostHp));
   state.counters["bullets"] = perFrame(static_cast<double>(bullets));

@@ -60,6 +60,11 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     return;
   }
   auto conn = server.AcceptGame();
+  if (!conn) {
+    state.SkipWithError("accept failed");
+    return;
+  }
+  conn->KeepMessages(false);  // a run of any length holds no more as it goes
   const std::vector<uint8_t> reply = nettest::LPack({nettest::MPack(35001, nettest::Filled(16))});
   std::thread echo([&] {
     for (size_t n = 1; conn->WaitMessages(n, 10000); ++n) {

@@ -81,15 +81,16 @@ void BM_SceneUpdateFrame40Figures(benchmark::State& state) {
   gx::GxTestStage stage(960, 640);
   SSceneBench bench(false);
   stage.frame(0);
-  long allocations = 0;
+  SAllocationCounts allocations;
   long frames = 0;
   for (auto _ : state) {
-    const long before = AllocationCount();
+    const SAllocationCounts before = SAllocationCounts::Now();
     bench.m_pScene->UpdateFrame(1.0f / 60);
-    allocations += AllocationCount() - before;
+    allocations += SAllocationCounts::Now() - before;
     ++frames;
   }
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations.m_nNew) / static_cast<double>(frames);
+  state.counters["mallocs_per_frame"] = static_cast<double>(allocations.m_nMalloc) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SceneUpdateFrame40Figures);
 

@@ -628,6 +628,9 @@ void CSmScene::UpdateFrame(float dt) {
   m_BattleShowTip.Update(dt);
   m_BattleBloodTip.Update(dt);
   UpdateCamera(dt);
+  // The pools make ahead of the busier frames to come.
+  if (g_pEffectPool) g_pEffectPool->MakeAhead();
+  if (g_pBulletPool) g_pBulletPool->MakeAhead();
 }
 
 void CSmScene::UpdateCamera(float dt) {

@@ -20,8 +20,6 @@
 #include "gx/actions/GxActionTransform.h"
 #include "gx/base/GxArray.h"
 
-#include <vector>
-
 namespace {
 
 // The NPC of the formula parameters' map that opens no talk.
@@ -66,9 +64,9 @@ void CSmScene::OnPersonMoveEnd(CSmPerson* person) {
 
 CSmPerson* CSmScene::FindNpcNear(gx::GxNode* layer, const CSmPerson* self) const {
   if (!layer || !layer->getChildren()) return nullptr;
-  // A snapshot: a talk may change the layer.
-  std::vector<gx::GxObject*> children(layer->getChildren()->begin(), layer->getChildren()->end());
-  for (gx::GxObject* object : children) {
+  // The look changes nothing on the layer (the talk comes after it), so the
+  // layer's own child list serves as the snapshot, with no copy on each move.
+  for (gx::GxObject* object : *layer->getChildren()) {
     CSmNpc* npc = dynamic_cast<CSmNpc*>(object);
     if (npc && npc->isVisible() && IsNearNpc(npc->getPosition(), self->getPosition())) return npc;
   }

@@ -72,6 +72,10 @@ bool GxArray::containsObject(const GxObject* object) const {
   return gxArrayContainsObject(m_pData, object);
 }
 
+void GxArray::reserve(unsigned int capacity) {
+  if (capacity > m_pData->num) gxArrayEnsureExtraCapacity(m_pData, capacity - m_pData->num);
+}
+
 void GxArray::addObject(GxObject* object) { gxArrayAppendObjectWithResize(m_pData, object); }
 
 void GxArray::insertObject(GxObject* object, unsigned int index) {

@@ -27,6 +27,9 @@ class GxArray : public GxObject {
 
   unsigned int count() const { return m_pData->num; }
   unsigned int capacity() const { return m_pData->max; }
+  // Room for at least `capacity` members, made as adding makes it (doubling);
+  // never less room than before.
+  void reserve(unsigned int capacity);
   GxObject* objectAtIndex(unsigned int index) const;
   GxObject* lastObject() const;  // null when empty
   unsigned int indexOfObject(const GxObject* object) const;  // kGxInvalidIndex when absent

@@ -2,6 +2,15 @@
 
 #include <uthash.h>
 #include <utlist.h>
+// The tables of this file start with room for a busy scene's targets (a
+// fight's figures, effects and numbers), so that its peaks do not grow them
+// in their frame; uthash's own sizes come back at the end of the file.
+#pragma push_macro("HASH_INITIAL_NUM_BUCKETS")
+#pragma push_macro("HASH_INITIAL_NUM_BUCKETS_LOG2")
+#undef HASH_INITIAL_NUM_BUCKETS
+#undef HASH_INITIAL_NUM_BUCKETS_LOG2
+#define HASH_INITIAL_NUM_BUCKETS 512U
+#define HASH_INITIAL_NUM_BUCKETS_LOG2 9U
 
 #include <algorithm>
 #include <cstddef>
@@ -427,3 +436,6 @@ void GxScheduler::update(float dt) {
 }
 
 }  // namespace gx
+
+#pragma pop_macro("HASH_INITIAL_NUM_BUCKETS_LOG2")
+#pragma pop_macro("HASH_INITIAL_NUM_BUCKETS")

@@ -7,6 +7,7 @@
 #include "gx/actions/GxActionEase.h"
 #include "gx/actions/GxActionInterval.h"
 #include "gx/actions/GxActionTransform.h"
+#include "gx/base/GxArray.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/render/GxGL.h"
 #include "gx/render/GxGLStateCache.h"
@@ -43,7 +44,7 @@ GxSequence* EasedThenHidden(GxActionInterval* action) {
 GxLabelBMFont* CSmBattleBloodTip::TakeLabel(EPool pool) {
   for (GxLabelBMFont* label : m_LabelPools[pool])
     if (!label->isVisible()) return label;
-  if (m_SpareLabels[pool].empty()) MakeSpareLabels(pool);
+  if (m_SpareLabels[pool].empty()) MakeSpareLabel(pool);
   if (m_SpareLabels[pool].empty()) return nullptr;
   GxLabelBMFont* label = m_SpareLabels[pool].back();
   m_SpareLabels[pool].pop_back();
@@ -53,20 +54,32 @@ GxLabelBMFont* CSmBattleBloodTip::TakeLabel(EPool pool) {
   return label;
 }
 
-void CSmBattleBloodTip::MakeSpareLabels(EPool pool) {
-  const size_t count = std::max<size_t>(1, m_LabelPools[pool].size());
-  m_LabelPools[pool].reserve(m_LabelPools[pool].size() + count);
-  for (size_t i = 0; i < count; ++i) {
-    GxLabelBMFont* label = GxLabelBMFont::create("", kNumberFonts[pool], 200, 1);
-    if (!label) return;
-    label->reserveCharacters(m_nLongestNumbers[pool]);
-    label->retain();
-    m_SpareLabels[pool].push_back(label);
-    SMotions& motions = m_Motions[label];
-    motions.m_pFly = GxBezierTo::create(kFlyTime, _gxBezierConfig{});
-    motions.m_pFlyThenHide = EasedThenHidden(motions.m_pFly);
-    motions.m_pRise = GxMoveTo::create(kRiseTime, GxPoint(0, 0));
-    motions.m_pRiseThenHide = EasedThenHidden(motions.m_pRise);
+void CSmBattleBloodTip::MakeSpareLabel(EPool pool) {
+  GxLabelBMFont* label = GxLabelBMFont::create("", kNumberFonts[pool], 200, 1);
+  if (!label) return;
+  label->reserveCharacters(m_nLongestNumbers[pool]);
+  label->retain();
+  m_SpareLabels[pool].push_back(label);
+  m_LabelPools[pool].reserve(m_LabelPools[pool].size() + m_SpareLabels[pool].size());
+  if (GxArray* children = getChildren()) {
+    size_t spares = 0;
+    for (const auto& spare : m_SpareLabels) spares += spare.size();
+    children->reserve(static_cast<unsigned>(children->count() + spares));
+  }
+  SMotions& motions = m_Motions[label];
+  motions.m_pFly = GxBezierTo::create(kFlyTime, _gxBezierConfig{});
+  motions.m_pFlyThenHide = EasedThenHidden(motions.m_pFly);
+  motions.m_pRise = GxMoveTo::create(kRiseTime, GxPoint(0, 0));
+  motions.m_pRiseThenHide = EasedThenHidden(motions.m_pRise);
+}
+
+void CSmBattleBloodTip::MakeLabelsAhead() {
+  for (int i = 0; i < kPoolCount; ++i) {
+    const auto pool = static_cast<EPool>(i);
+    const std::vector<GxLabelBMFont*>& labels = m_LabelPools[pool];
+    const auto shown = static_cast<size_t>(
+        std::count_if(labels.begin(), labels.end(), [](GxLabelBMFont* label) { return label->isVisible(); }));
+    if (m_LabelGrowth[pool].missing(shown, labels.size() + m_SpareLabels[pool].size()) > 0) MakeSpareLabel(pool);
   }
 }
 
@@ -75,6 +88,7 @@ void CSmBattleBloodTip::DropSpareLabels() {
     for (GxLabelBMFont* label : spare) label->release();
     spare.clear();
   }
+  for (GxGrowAhead& growth : m_LabelGrowth) growth.reset();
 }
 
 GxLabelBMFont* CSmBattleBloodTip::TakeNumber(EPool pool, int value, float scale) {
@@ -198,6 +212,7 @@ void CSmBattleBloodTip::AddHitRange(const SShowHitRangeStruct& range) {
 }
 
 void CSmBattleBloodTip::Update(float dt) {
+  MakeLabelsAhead();
   if (!m_bShowHitRanges) return;
   std::erase_if(m_HitRanges, [dt](SShowHitRangeStruct& range) {
     range.m_fTimeLeft -= dt;

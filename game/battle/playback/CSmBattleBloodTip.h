@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/playback/SShowHitRangeStruct.h"
+#include "gx/base/GxGrowAhead.h"
 #include "gx/scene/GxNode.h"
 
 #include <map>
@@ -20,12 +21,14 @@ class CSmPerson;
 // scene coordinates. Labels and images come from pools per kind and are
 // reused once hidden, each with the motions made for it on its first use;
 // the pools grow as needed and empty only on cleanup. A pool that needs one
-// more label takes a label made ahead, with its motions; once those run out,
-// as many as the pool holds are made at once, so that a fight whose peaks
-// grow makes new labels seldom. Every label of a pool has room for the
-// longest number the pool has shown, so that a label meeting a longer number
-// than it showed before allocates nothing. Two drawing overlays
-// (figure markers, skill hit ranges) are off unless switched on.
+// more label takes a label made ahead, with its motions (one made then when
+// none is). Labels are made ahead one a frame per pool, while more than
+// three quarters of a pool are shown, up to twice what it held
+// (gx::GxGrowAhead), so that a fight's busier moments find them made and no
+// frame makes many. Every label of a pool has room for the longest number
+// the pool has shown, so that a label meeting a longer number than it showed
+// before allocates nothing. Two drawing overlays (figure markers, skill hit
+// ranges) are off unless switched on.
 class CSmBattleBloodTip : public gx::GxNode {
  public:
   enum EPool { kSelfPool, kFirstStylePool, kSecondStylePool, kPoolCount };
@@ -47,6 +50,8 @@ class CSmBattleBloodTip : public gx::GxNode {
   void ShowPersonBoundBox(bool on) { m_bShowPersonMarkers = on; }
   void ShowHitRange(bool on) { m_bShowHitRanges = on; }
   const std::vector<gx::GxLabelBMFont*>& GetLabelPool(EPool pool) const { return m_LabelPools[pool]; }
+  // The labels made ahead for the pool, not yet in it.
+  const std::vector<gx::GxLabelBMFont*>& GetSpareLabels(EPool pool) const { return m_SpareLabels[pool]; }
   const std::vector<gx::GxSprite*>& GetCritPool() const { return m_CritImages; }
   const std::vector<gx::GxSprite*>& GetDodgePool() const { return m_DodgeImages; }
   const std::vector<SShowHitRangeStruct>& GetHitRanges() const { return m_HitRanges; }
@@ -61,8 +66,11 @@ class CSmBattleBloodTip : public gx::GxNode {
 
  private:
   gx::GxLabelBMFont* TakeLabel(EPool pool);
-  // Labels for the pool made ahead, as many as it holds (at least one).
-  void MakeSpareLabels(EPool pool);
+  // A label for the pool made ahead, with its motions and its room among the
+  // children.
+  void MakeSpareLabel(EPool pool);
+  // One label made ahead for each pool that is to grow.
+  void MakeLabelsAhead();
   void DropSpareLabels();
   // A label of the pool showing the value at the scale.
   gx::GxLabelBMFont* TakeNumber(EPool pool, int value, float scale);
@@ -85,6 +93,7 @@ class CSmBattleBloodTip : public gx::GxNode {
 
   std::vector<gx::GxLabelBMFont*> m_LabelPools[kPoolCount];
   std::vector<gx::GxLabelBMFont*> m_SpareLabels[kPoolCount];  // made ahead, each retained
+  gx::GxGrowAhead m_LabelGrowth[kPoolCount];
   unsigned m_nLongestNumbers[kPoolCount] = {};                 // characters
   std::vector<gx::GxSprite*> m_CritImages;
   std::vector<gx::GxSprite*> m_DodgeImages;

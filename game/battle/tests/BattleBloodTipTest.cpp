@@ -4,10 +4,12 @@
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/sprites/GxSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,34 @@ TEST_F(BattleBloodTipTest, NumbersTakeHiddenLabelsOfTheirPoolAndGrowIt) {
   for (int value : {1, 2, 3}) Tip().ShowDamageNumber(true, value, self, monster);
   EXPECT_EQ(Pool(CSmBattleBloodTip::kSecondStylePool), 3u);
   EXPECT_EQ(Tip().getChildrenCount(), 5u);
+}
+
+// While more than three quarters of a pool are shown, each frame makes one
+// label ahead, up to twice what the pool held; the next numbers take those
+// labels, and the pools with nothing shown make none.
+TEST_F(BattleBloodTipTest, LabelsAreMadeAheadOneAFrameWhileMostAreShown) {
+  CSmPerson* self = m_Ops.Person(m_Self);
+  CSmPerson* monster = m_Ops.Person(m_Monster);
+  const auto spares = [this](CSmBattleBloodTip::EPool pool) { return Tip().GetSpareLabels(pool).size(); };
+  for (int value : {1, 2, 3}) Tip().ShowDamageNumber(false, value, self, monster);
+  EXPECT_EQ(Pool(CSmBattleBloodTip::kFirstStylePool), 3u);
+  EXPECT_EQ(spares(CSmBattleBloodTip::kFirstStylePool), 0u);
+  std::vector<size_t> made;
+  for (int frame = 0; frame < 4; ++frame) {
+    Run(0.05f);
+    made.push_back(spares(CSmBattleBloodTip::kFirstStylePool));
+  }
+  EXPECT_EQ(made, (std::vector<size_t>{1, 2, 3, 3}));
+  EXPECT_EQ(Tip().getChildrenCount(), 3u);  // made ahead, not yet shown
+  const std::vector<gx::GxLabelBMFont*> ahead = Tip().GetSpareLabels(CSmBattleBloodTip::kFirstStylePool);
+  for (int value : {4, 5, 6}) Tip().ShowDamageNumber(false, value, self, monster);
+  const auto& pool = Tip().GetLabelPool(CSmBattleBloodTip::kFirstStylePool);
+  ASSERT_EQ(pool.size(), 6u);
+  for (gx::GxLabelBMFont* label : ahead) EXPECT_EQ(std::count(pool.begin() + 3, pool.end(), label), 1);
+  EXPECT_STREQ(pool[5]->getString(), "6");
+  for (auto other : {CSmBattleBloodTip::kSelfPool, CSmBattleBloodTip::kSecondStylePool}) {
+    EXPECT_EQ(spares(other), 0u) << other;
+  }
 }
 
 // A label taken again shows a number longer than any it showed before whole,

@@ -13,7 +13,6 @@
 #include "gx/base/GxRetainAssign.h"
 #include "gx/base/GxScratchList.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -56,14 +55,13 @@ CSkillBulletMng& GetSkillBulletMng() {
 
 int CSkillBulletMng::AddSkillBullet(SCENE_ID scene, const SBulletInfo_SwordSoul& bullet) {
   BulletList& bullets = m_Bullets[scene];
-  if (m_Spare.empty()) {
-    // As many new records as were made before (at least one), so that a
-    // busier fight than any before finds records ahead; each has room for
-    // the units a bullet through a crowd hits.
-    const std::size_t more = std::max<std::size_t>(m_nMade, 1);
-    for (std::size_t i = 0; i < more; ++i) m_Spare.emplace_back().m_HitUnits.reserve(kHitUnitsRoom);
-    m_nMade += more;
-  }
+  // Each record made has room for the units a bullet through a crowd hits.
+  const auto make = [this] {
+    m_Spare.emplace_back().m_HitUnits.reserve(kHitUnitsRoom);
+    ++m_nMade;
+  };
+  if (m_Spare.empty()) make();
+  if (m_Growth.missing(m_nMade - m_Spare.size() + 1, m_nMade) > 0) make();  // in use once this one is taken
   bullets.splice(bullets.end(), m_Spare, m_Spare.begin());
   bullets.back() = bullet;
   return 1;

@@ -3,6 +3,7 @@
 #include "game/combat/skill/BattleUnitSkillCommonManager.h"
 #include "game/combat/skill/SBulletInfo_SwordSoul.h"
 #include "game/protocol/SceneId.h"
+#include "gx/base/GxGrowAhead.h"
 
 #include <cstddef>
 #include <list>
@@ -24,8 +25,10 @@ void SetSkillHitResolver(CSkillHitResolver* resolver);
 
 // The skill bullets of every map, by the map's full scene id, each list in
 // the order the bullets were made. The records of bullets that end are kept
-// for later bullets, and when none is spare as many are made again as were
-// made before, so that a steady fight allocates none.
+// for later bullets; one is made when none is spare, and while more than
+// three quarters of those made are in use, each new bullet makes one more
+// ahead, up to twice as many as were made (gx::GxGrowAhead), so that a steady
+// fight allocates none and a busier moment finds records made.
 class CSkillBulletMng {
  public:
   using BulletList = std::list<SBulletInfo_SwordSoul>;
@@ -48,6 +51,7 @@ class CSkillBulletMng {
   std::map<SCENE_ID, BulletList> m_Bullets;
   BulletList m_Spare;      // ended bullets' records, their figures let go, and records made ahead
   std::size_t m_nMade = 0;  // records made so far
+  gx::GxGrowAhead m_Growth;
   // The scene whose list is walked, and whether a hit of the walk cleared it.
   const BulletList* m_pWalked = nullptr;
   bool m_bClearedInWalk = false;

@@ -261,21 +261,38 @@ TEST_F(BulletFigureTest, AKeptProjectileComesBackAsANewOne) {
   EXPECT_FLOAT_EQ(again->GetEffect()->getPosition().y, 150);
 }
 
-// With none free, the pool makes as many figures as it keeps, and hands out
-// the ones made ahead before it makes more.
-TEST_F(BulletFigureTest, APoolWithNoneFreeMakesAsManyAgain) {
+// A take with none free makes one; once a frame, while more than three
+// quarters fly, the pool makes one more ahead, up to twice what it held then,
+// and the next takes find those. Landed figures come back without making
+// more.
+TEST_F(BulletFigureTest, APoolMakesOneAheadAFrameWhileMostFly) {
   CSmBulletPool pool;
   std::vector<CSmBullet*> flying;
-  std::vector<size_t> kept;
-  for (int i = 0; i < 5; ++i) {
-    CSmBullet* bullet = pool.Take();
-    EXPECT_EQ(std::count(flying.begin(), flying.end(), bullet), 0);
-    bullet->retain();  // in flight
-    flying.push_back(bullet);
-    kept.push_back(pool.KeptCount());
-  }
-  EXPECT_EQ(kept, (std::vector<size_t>{1, 2, 4, 4, 8}));
+  const auto take = [&](int n) {
+    std::vector<size_t> kept;
+    for (int i = 0; i < n; ++i) {
+      CSmBullet* bullet = pool.Take();
+      EXPECT_EQ(std::count(flying.begin(), flying.end(), bullet), 0);
+      bullet->retain();  // in flight
+      flying.push_back(bullet);
+      kept.push_back(pool.KeptCount());
+    }
+    return kept;
+  };
+  const auto frames = [&](int n) {
+    std::vector<size_t> kept;
+    for (int i = 0; i < n; ++i) {
+      pool.MakeAhead();
+      kept.push_back(pool.KeptCount());
+    }
+    return kept;
+  };
+  EXPECT_EQ(take(3), (std::vector<size_t>{1, 2, 3}));
+  EXPECT_EQ(frames(4), (std::vector<size_t>{4, 5, 6, 6}));
+  EXPECT_EQ(take(3), (std::vector<size_t>{6, 6, 6}));  // the ones made ahead
   for (CSmBullet* bullet : flying) bullet->release();
+  flying.clear();
+  EXPECT_EQ(frames(1), (std::vector<size_t>{6}));
 }
 
 TEST_F(BulletFigureTest, AProjectileWithoutItsOwnerOrPresentationIsRefused) {

@@ -54,6 +54,23 @@ TEST(SmNet, SendsOnePacketUpTo439BytesAndPiecesBeyond) {
   }
 }
 
+// The loopback server of a long run counts what arrives, small and big
+// messages alike, without keeping it.
+TEST(SmNet, TheLoopbackServerCanCountMessagesWithoutKeepingThem) {
+  Connected c;
+  const Bytes small = Filled(16);
+  const Bytes big = Filled(881);
+  EXPECT_TRUE(c.net.Send(30001, small.data(), 16));
+  ASSERT_TRUE(c.conn->WaitMessages(1));
+  c.conn->KeepMessages(false);
+  EXPECT_TRUE(c.net.Send(30002, small.data(), 16));
+  EXPECT_TRUE(c.net.Send(30003, big.data(), 881));
+  ASSERT_TRUE(c.conn->WaitMessages(3));
+  EXPECT_EQ(c.conn->ReceivedCount(), 3u);
+  ASSERT_EQ(c.conn->Messages().size(), 1u);
+  EXPECT_EQ(c.conn->Messages()[0].id, 30001);
+}
+
 TEST(SmNet, ReceivesSeveralPacketsInOneWriteDroppingPings) {
   Connected c;
   const Bytes big = Filled(1000, 5);

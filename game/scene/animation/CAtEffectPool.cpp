@@ -32,29 +32,40 @@ CAtEffectPlayer* CAtEffectPool::Take(int effectId) {
     player->Rewind();
     return player;
   }
-  // None free: as many new players as are kept (at least one), so that a
-  // busier moment than any before finds players built ahead. The pool owns
-  // each one's first reference, so that those built ahead are free at once.
-  CAtEffectPlayer* taken = nullptr;
-  for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
-    CAtEffectPlayer* player = NewLayer<CAtEffectPlayer>();
-    if (!player || !player->Build(effectId)) {
-      if (player) player->release();
-      return taken;
-    }
-    if (player->HasParticleParts()) {
-      player->autorelease();
-      return player;
-    }
-    player->KeepPartsOnCleanup();
-    kept.m_Players.push_back(player);
-    if (!taken) {
-      taken = player;
-    } else {
+  CAtEffectPlayer* player = Build(effectId);
+  if (!player || player->HasParticleParts()) return player;
+  kept.m_Players.push_back(player);
+  return player;
+}
+
+CAtEffectPlayer* CAtEffectPool::Build(int effectId) {
+  CAtEffectPlayer* player = NewLayer<CAtEffectPlayer>();
+  if (!player || !player->Build(effectId)) {
+    if (player) player->release();
+    return nullptr;
+  }
+  // A particle system is not rewound: such a player is the caller's alone.
+  if (player->HasParticleParts()) {
+    player->autorelease();
+    return player;
+  }
+  // The pool owns the first reference, so that one built ahead is free at once.
+  player->KeepPartsOnCleanup();
+  return player;
+}
+
+void CAtEffectPool::MakeAhead() {
+  if (GetEffectMng() != m_pStore) return;  // the next take drops them
+  for (auto& [id, kept] : m_Kept) {
+    const size_t held = kept.m_Players.size();
+    const auto free = static_cast<size_t>(std::count_if(kept.m_Players.begin(), kept.m_Players.end(),
+                                                        [](CAtEffectPlayer* player) { return player->retainCount() == 1; }));
+    if (kept.m_Growth.missing(held - free, held) == 0) continue;
+    if (CAtEffectPlayer* player = Build(id)) {
+      kept.m_Players.push_back(player);
       player->cleanup();  // as a player is once its use has ended: its update no longer holds it
     }
   }
-  return taken;
 }
 
 size_t CAtEffectPool::KeptCount(int effectId) const {

@@ -6,12 +6,9 @@
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/figures/BattleUnitHooks.h"
 #include "game/scene/figures/CSmBattleUnit.h"
-#include "gx/base/GxScratchList.h"
+#include "gx/base/GxGrowAhead.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -25,8 +22,9 @@ constexpr int kFlag32 = 32;
 constexpr int kDisplaySlots = 4;
 
 // The records of buffers that left a list, and records made ahead, kept for
-// the next buffers any unit adds: a fight whose units together hold about as
-// many buffers as before allocates none, however they pass between units.
+// the next buffers any unit adds and for the copies of a frame's ticks: a
+// fight whose units together hold about as many buffers as before allocates
+// none, however they pass between units.
 // Never destroyed, so that a unit destroyed at exit still hands its records
 // back.
 CSmBattleUnit::BufferList& SpareBuffers() {
@@ -34,13 +32,22 @@ CSmBattleUnit::BufferList& SpareBuffers() {
   return *spare;
 }
 
-// When no record is spare: as many new ones as were made before (at least
-// one), so that a busier fight than any before finds records ahead.
+// Before a record is taken: one made when none is spare, and while more than
+// three quarters of those made are taken, one more ahead, up to twice as
+// many as were made (gx::GxGrowAhead), so that a busier fight than any before
+// finds records made and no frame makes many.
 void MakeSpareBuffers() {
   static std::size_t made = 0;
-  const std::size_t more = std::max<std::size_t>(made, 1);
-  SpareBuffers().resize(SpareBuffers().size() + more);
-  made += more;
+  static gx::GxGrowAhead growth;
+  if (SpareBuffers().empty()) {
+    SpareBuffers().emplace_back();
+    ++made;
+  }
+  const std::size_t inUse = made - SpareBuffers().size() + 1;  // once the next is taken
+  if (growth.missing(inUse, made) > 0) {
+    SpareBuffers().emplace_back();
+    ++made;
+  }
 }
 
 // The display row of a buffer's effect row, or null.
@@ -121,7 +128,7 @@ void CSmBattleUnit::AddBufferToList(const SBattleUnitBuffer_SwordSoul& buffer, i
   if (!added.m_pEffectInfo) added.m_pEffectInfo = FindSkillEffectInfo(added.m_BufferID);
   if (!added.m_pEffectInfo || !DisplayOf(added)) return;
   if (!ApplyBufferEffect(added)) return;
-  if (SpareBuffers().empty()) MakeSpareBuffers();
+  MakeSpareBuffers();
   m_Buffers.splice(m_Buffers.end(), SpareBuffers(), SpareBuffers().begin());
   m_Buffers.back() = added;
 }
@@ -215,14 +222,12 @@ void CSmBattleUnit::RemoveAllBuffers() {
 
 void CSmBattleUnit::UpdateBuffers(float dt) {
   if (m_Buffers.empty()) return;
-  // The buffers that expire and those that tick, copied in the list's order
-  // (the flag tells a tick) and dealt with after the walk; a list is lent
-  // only in a frame that has any.
-  std::optional<gx::GxScratchList<std::pair<SBattleUnitBuffer_SwordSoul, bool>>> due;
-  const auto add = [&due](const SBattleUnitBuffer_SwordSoul& buffer, bool tick) {
-    if (!due) due.emplace();
-    (*due)->emplace_back(buffer, tick);
-  };
+  // The buffers that expire leave the list for `expired`, and a copy of each
+  // that ticks goes to `ticks`, in the list's order, dealt with after the
+  // walk; the copies are spare records, so that a frame of many ticks on one
+  // unit allocates no more than the fight's records need.
+  BufferList expired;
+  BufferList ticks;
   for (auto it = m_Buffers.begin(); it != m_Buffers.end();) {
     if (!it->m_pEffectInfo) {
       ++it;
@@ -231,25 +236,22 @@ void CSmBattleUnit::UpdateBuffers(float dt) {
     const float duration = it->m_pEffectInfo->m_fDuration;
     const float interval = it->m_pEffectInfo->m_fTickInterval;
     if (duration > 0 && it->m_fElapsed > duration) {
-      add(*it, false);
-      SpareBuffers().splice(SpareBuffers().end(), m_Buffers, it++);
+      expired.splice(expired.end(), m_Buffers, it++);
       continue;
     }
     it->m_fElapsed += dt;
     if (interval > 0 && static_cast<float>(it->m_TickCount + 1) * interval < it->m_fElapsed) {
-      add(*it, true);
+      MakeSpareBuffers();
+      ticks.splice(ticks.end(), SpareBuffers(), SpareBuffers().begin());
+      ticks.back() = *it;
       ++it->m_TickCount;
     }
     ++it;
   }
-  if (due) {
-    for (const auto& [buffer, tick] : **due) {
-      if (!tick) RemoveBufferEffects(buffer);
-    }
-    for (const auto& [buffer, tick] : **due) {
-      if (tick) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
-    }
-  }
+  for (const SBattleUnitBuffer_SwordSoul& buffer : expired) RemoveBufferEffects(buffer);
+  for (const SBattleUnitBuffer_SwordSoul& buffer : ticks) GetBattleUnitHooks().UpdateBufferTick(*this, buffer);
+  SpareBuffers().splice(SpareBuffers().end(), expired);
+  SpareBuffers().splice(SpareBuffers().end(), ticks);
   for (auto& [id, effect] : m_BufferEffects) {
     if (!effect->IsPlay()) effect->Play(0, false, 1);
   }

@@ -9,6 +9,12 @@ CSmBulletPool::~CSmBulletPool() {
   for (CSmBullet* bullet : m_Bullets) bullet->release();
 }
 
+CSmBullet* CSmBulletPool::Keep() {
+  CSmBullet* bullet = NewLayer<CSmBullet>();
+  if (bullet) m_Bullets.push_back(bullet);
+  return bullet;
+}
+
 CSmBullet* CSmBulletPool::Take() {
   const size_t count = m_Bullets.size();
   for (size_t i = 0; i < count; ++i) {
@@ -19,15 +25,11 @@ CSmBullet* CSmBulletPool::Take() {
     bullet->Rewind();
     return bullet;
   }
-  // None free: as many new figures as are kept (at least one), so that a
-  // busier moment than any before finds figures made ahead. The pool owns
-  // each one's first reference, so that those made ahead are free at once.
-  CSmBullet* taken = nullptr;
-  for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) {
-    CSmBullet* bullet = NewLayer<CSmBullet>();
-    if (!bullet) break;
-    m_Bullets.push_back(bullet);
-    if (!taken) taken = bullet;
-  }
-  return taken;
+  return Keep();
+}
+
+void CSmBulletPool::MakeAhead() {
+  const auto free = static_cast<size_t>(
+      std::count_if(m_Bullets.begin(), m_Bullets.end(), [](CSmBullet* bullet) { return bullet->retainCount() == 1; }));
+  if (m_Growth.missing(m_Bullets.size() - free, m_Bullets.size()) > 0) Keep();
 }

@@ -14,7 +14,10 @@
 #include "game/ui/CSmUIXMLBase.h"
 #include "game/ui/NodeLookup.h"
 #include "game/ui/SmGUIWndBase.h"
+#include "gx/base/GxArray.h"
 #include "gx/sprites/GxSprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -283,6 +286,13 @@ void CSmPerson::ShowChatText(const std::string& text) {
 
 void CSmPerson::RemoveFromScene() {
   if (CSmScene* scene = GetScene()) scene->RemoveDeadPerson(this);
+}
+
+void CSmPerson::addChild(gx::GxNode* child, int zOrder, int tag) {
+  static unsigned most = 0;
+  most = std::max(most, getChildrenCount() + 1);
+  if (gx::GxArray* children = getChildren(); children && children->capacity() < 2 * most) children->reserve(2 * most);
+  gx::GxLayer::addChild(child, zOrder, tag);
 }
 
 void CSmPerson::cleanup() {

@@ -146,6 +146,13 @@ class CSmPerson : public gx::GxLayer {
 
   // Drops the action player.
   void cleanup() override;
+  // Keeps room in the child list for twice the most children any figure has
+  // held: hit and buffer effects come and go on the figures of a fight, and
+  // a list that first grew at a figure's busiest moment would grow in that
+  // frame. Figures meet the same fight, so that the busiest of them gives
+  // every one its room early.
+  using gx::GxLayer::addChild;
+  void addChild(gx::GxNode* child, int zOrder, int tag) override;
 
  protected:
   enum_person_type m_nPersonType = PERSON_TYPE_NONE;

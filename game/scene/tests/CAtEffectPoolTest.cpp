@@ -118,8 +118,8 @@ TEST_F(CAtEffectPoolTest, APlayerStillInUseIsNotHandedOutAgain) {
   CAtEffectPlayer* third = m_Pool.Take(kFrameEffect);
   m_pScene->addChild(third);
   EXPECT_NE(third, second);
-  // None was free: as many were built as were kept, one of them left free.
-  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 4u);
+  // None was free: one more built.
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 3u);
   CAtEffectPlayer* fourth = m_Pool.Take(kFrameEffect);
   m_pScene->addChild(fourth);
   for (CAtEffectPlayer* other : {first, second, third}) EXPECT_NE(fourth, other);
@@ -128,7 +128,32 @@ TEST_F(CAtEffectPoolTest, APlayerStillInUseIsNotHandedOutAgain) {
   EXPECT_TRUE(fourth->IsPlay());
   EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 4u);
   m_pScene->addChild(m_Pool.Take(kFrameEffect));
-  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 8u);
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 5u);
+}
+
+// Once a frame, each effect more than three quarters of whose players are in
+// use gets one more built ahead, up to twice what it kept; the next takes
+// find those players built and stopped, as a new one is after Build.
+TEST_F(CAtEffectPoolTest, PlayersAreBuiltAheadOneAFrameWhileMostAreInUse) {
+  for (int i = 0; i < 3; ++i) {
+    CAtEffectPlayer* player = m_Pool.Take(kFrameEffect);
+    m_pScene->addChild(player);
+    player->Play(0, true, 1);
+  }
+  std::vector<size_t> kept;
+  for (int frame = 0; frame < 4; ++frame) {
+    m_Pool.MakeAhead();
+    kept.push_back(m_Pool.KeptCount(kFrameEffect));
+  }
+  EXPECT_EQ(kept, (std::vector<size_t>{4, 5, 6, 6}));
+  CAtEffectPlayer* ahead = m_Pool.Take(kFrameEffect);
+  EXPECT_EQ(m_Pool.KeptCount(kFrameEffect), 6u);
+  EXPECT_EQ(ahead->getParent(), nullptr);
+  EXPECT_FALSE(ahead->IsPlay());
+  CAtEffectPlayer* fresh = CAtEffectPlayer::create();
+  ASSERT_TRUE(fresh->Build(kFrameEffect));
+  EXPECT_EQ(State(ahead), State(fresh));
+  for (CAtEffectPlayer* player : {ahead, fresh}) m_pScene->addChild(player);  // in use, as a take's caller does
 }
 
 TEST_F(CAtEffectPoolTest, ParticleEffectsAndUnknownOnesAreNotKept) {

@@ -12,6 +12,7 @@
 #include "game/scene/tests/PersonStage.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeLookup.h"
+#include "gx/base/GxArray.h"
 #include "gx/sprites/GxSprite.h"
 
 #include <cmath>
@@ -48,6 +49,17 @@ TEST_F(CSmPersonTest, MapPositionPlacesAndOrdersTheFigure) {
     EXPECT_FLOAT_EQ(figure->GetMapPos().x, c.expectedX) << c.scene << c.clamp << c.limit << " " << c.x;
     EXPECT_FLOAT_EQ(figure->GetMapPos().y, c.expectedY) << c.scene << c.clamp << c.limit << " " << c.y;
   }
+}
+
+// The busiest figure gives every figure room for twice its children, so that
+// effects added to any of them later find the room made.
+TEST_F(CSmPersonTest, AFigureKeepsRoomForTwiceTheMostChildrenAnyFigureHeld) {
+  CTestFigure* busy = Built(PERSON_TYPE_MONSTER);
+  CTestFigure* quiet = Built(PERSON_TYPE_MONSTER);
+  while (busy->getChildrenCount() < 20) busy->addChild(gx::GxNode::create(), 1);
+  EXPECT_GE(busy->getChildren()->capacity(), 40u);
+  quiet->addChild(gx::GxNode::create(), 1);
+  EXPECT_GE(quiet->getChildren()->capacity(), 40u);
 }
 
 TEST_F(CSmPersonTest, BuildingStartsIdlingWithAShadow) {

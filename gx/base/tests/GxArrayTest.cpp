@@ -67,6 +67,22 @@ TEST_F(GxArrayTest, CapacityStartsAtOneAndDoubles) {
   EXPECT_EQ(array->capacity(), 8u);
 }
 
+// Room made ahead grows as adding would, and never shrinks.
+TEST_F(GxArrayTest, ReserveDoublesToTheRoomAskedAndNeverShrinks) {
+  GxArray* array = GxArray::createWithCapacity(4);
+  Probe* probe = make("p");
+  array->addObject(probe);
+  probe->release();
+  const struct {
+    unsigned int asked, capacity;
+  } cases[] = {{3, 4}, {5, 8}, {20, 32}, {2, 32}, {0, 32}};
+  for (const auto& c : cases) {
+    array->reserve(c.asked);
+    EXPECT_EQ(array->capacity(), c.capacity) << c.asked;
+  }
+  EXPECT_EQ(names(array), Names{"p"});
+}
+
 TEST_F(GxArrayTest, KeepsOrderThroughInsertsAndRemovals) {
   auto* array = new GxArray();
   Probe* a = make("a");

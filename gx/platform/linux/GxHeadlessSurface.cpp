@@ -184,7 +184,12 @@ GxHeadlessSurface::~GxHeadlessSurface() {
 
 void GxHeadlessSurface::present() {
   // A pbuffer has a single buffer: the frame stays readable after the swap.
+  // The swap of a pbuffer does nothing, so the frame is also flushed, as a
+  // window's swap flushes it: left queued, each frame's drawing and its data
+  // would wait, frame after frame, until the driver's own limit ran its
+  // queue, and the memory held would climb by every frame until then.
   eglSwapBuffers(m_display, m_surface);
+  glFlush();
 }
 
 }  // namespace gx

@@ -160,7 +160,7 @@ void CServerConn::Abort() {
 
 bool CServerConn::WaitMessages(size_t count, int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (m_Messages.size() < count) {
+  while (m_nReceived < count) {
     pollfd p{m_fd, POLLIN, 0};
     if (::poll(&p, 1, MillisLeft(deadline)) <= 0) {
       return false;
@@ -223,18 +223,23 @@ bool CServerConn::FrameReceived() {
         }
         std::copy_n(piece + 16, size, partial->payload.begin() + at);
         if (at + size == whole) {  // the client sends pieces in order
-          m_Messages.push_back(*partial);
+          Received(*partial);
           m_Partial.erase(partial);
         }
       } else {
-        msg.payload.assign(m + 14, m + length);
-        m_Messages.push_back(msg);
+        if (m_bKeep) msg.payload.assign(m + 14, m + length);
+        Received(msg);
       }
       offset += length;
     }
     m_Held.erase(m_Held.begin(), m_Held.begin() + total);
   }
   return true;
+}
+
+void CServerConn::Received(const SClientMsg& msg) {
+  ++m_nReceived;
+  if (m_bKeep) m_Messages.push_back(msg);
 }
 
 // ---- CLoopbackServer ----

@@ -4,7 +4,8 @@
 // listener on 127.0.0.1 (ephemeral ports). Each test accepts the client's
 // connection and drives it step by step: writes packets built by the server's
 // own writers (split at any byte, several at once, pings, big messages in any
-// order, malformed framing, abrupt closes) and records every client message.
+// order, malformed framing, abrupt closes) and records every client message
+// (or only counts them, for a long run).
 
 #include <cstdint>
 #include <memory>
@@ -60,14 +61,24 @@ class CServerConn {
   // the deadline passes, the client closes or sends bytes that don't frame.
   bool WaitMessages(size_t count, int timeoutMs = 5000);
   const std::vector<SClientMsg>& Messages() const { return m_Messages; }
+  // Whether each whole message is kept for Messages() (from the start) or
+  // only counted, so that a long run's server holds no more as it goes.
+  void KeepMessages(bool keep) { m_bKeep = keep; }
+  // The whole messages received in all, kept or not.
+  size_t ReceivedCount() const { return m_nReceived; }
   // The client closed the connection or sent bytes that don't frame.
   bool IsEnded() const { return m_bEnded; }
 
  private:
   bool FrameReceived();
 
+  // A whole message received: kept, or only counted.
+  void Received(const SClientMsg& msg);
+
   int m_fd;
   bool m_bEnded = false;
+  bool m_bKeep = true;
+  size_t m_nReceived = 0;
   Bytes m_Held;
   std::vector<SClientMsg> m_Messages;
   std::vector<SClientMsg> m_Partial;  // big messages still missing pieces
