@@ -16,11 +16,13 @@ constexpr uint16_t NMSG_GS_C_JiangLiAward = 37005;
 
 // The request for the reward list: its id alone.
 struct SCC2GS_RequestList {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 // One reward of the centre.
 struct SJiangLiInfo {
+  void Clear() { *this = SJiangLiInfo(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_RewardID = 0xFFFFFFFF;
@@ -56,6 +58,7 @@ struct S_GS_C_JiangLiAward {
 };
 
 struct SCC2GS_RequestAward {
+  void Clear() { *this = SCC2GS_RequestAward(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_RewardID = 0xFFFFFFFF;

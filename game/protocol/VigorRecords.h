@@ -27,6 +27,7 @@ struct S_GS_C_Vigor {
 };
 
 struct SCC2GS_Vigor {
+  void Clear() { *this = SCC2GS_Vigor(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_GiftIndex = 255;
