@@ -53,6 +53,7 @@ struct SLittleHelperInfo {
 };
 
 struct S_GS_C_NewHandHelp {
+  void Clear() { *this = S_GS_C_NewHandHelp(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_HelpType = 255;
@@ -61,6 +62,7 @@ struct S_GS_C_NewHandHelp {
 };
 
 struct S_C_GS_SNewHandHelp {
+  void Clear() { *this = S_C_GS_SNewHandHelp(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_HelpType = 255;
@@ -76,12 +78,14 @@ struct SMenuOpenLevel {
 };
 
 struct S_GS_C_PointConsumeInfo {
+  void Clear() { *this = S_GS_C_PointConsumeInfo(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_Points[1] = {};
 };
 
 struct S_GS_C_OpenBoxRt {
+  void Clear() { *this = S_GS_C_OpenBoxRt(); }
   void Serialize(CSerializer& ar);
 
   std::string m_Text;

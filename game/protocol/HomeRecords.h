@@ -42,6 +42,7 @@ struct SPlayerWishTreeInfoCmd : SCmdHeader {
     void Clear() { *this = SWishTreeInfo(); }
     void Serialize(CSerializer& ar);
 
+    int m_Lead = -1;  // not on the wire
     int m_Value1 = -1;
     int m_Value2 = 0;
     std::string m_Text1;
