@@ -5,6 +5,7 @@
 
 #include "account_kit/VelnorMainQueue.h"
 #include "app/client/ChatVoiceOnDevice.h"
+#include "app/client/DeviceIdentityOnDevice.h"
 #include "app/client/NetworkStatusOnDevice.h"
 #include "audio/AudioEngine.h"
 #include "game/dialogs/login/SmUIHttpUpdate.h"
@@ -72,6 +73,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The chat window records and plays voice lines on the device.
   static CChatVoiceOnDevice s_ChatVoice;
   SetChatVoiceDevice(&s_ChatVoice);
+  // The game layer reports the device's identity texts to the game server.
+  static CDeviceIdentityOnDevice s_DeviceIdentity;
+  SetDeviceIdentitySource(&s_DeviceIdentity);
 
   gx::GxScene* scene = gx::GxScene::create();
   StartGame(scene);

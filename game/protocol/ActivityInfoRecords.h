@@ -14,6 +14,7 @@ constexpr uint16_t NMSG_GS_C_GetActivityInfo = 37164;
 struct SGetActivityInfoCmd : SCmdHeader {
   // One activity of the list.
   struct SActivityInfo {
+    void Clear() { *this = SActivityInfo(); }
     void Serialize(CSerializer& ar);
 
     int m_ActivityID = -1;
@@ -35,6 +36,7 @@ struct SGetActivityInfoCmd : SCmdHeader {
   };
 
   SGetActivityInfoCmd() : SCmdHeader(2) {}
+  void Clear() { *this = SGetActivityInfoCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_FirstInt = -1;  // command 1: the activity id

@@ -29,6 +29,7 @@ struct SBigHeroInfo {
   uint16_t m_Bonus3 = 0;
   uint32_t m_ExpToNextLevel = 0;
   SGLItemInfo m_LearnItem;
+  uint32_t m_Kept = 0;  // not on the wire
 };
 
 struct SAllBigHeroInfo {

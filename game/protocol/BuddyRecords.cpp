@@ -11,6 +11,13 @@ void S_GS_C_BuddyOpenDiceRt::Serialize(CSerializer& ar) {
   SerializeList<uint8_t>(ar, m_Texts);
 }
 
+void S_GS_C_Buddy::Clear() {
+  m_Operation = 0;
+  m_CountByte = 0;
+  m_Buddy.Clear();
+  m_Buddies.clear();
+}
+
 void S_GS_C_Buddy::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_OtherPlayer, m_Operation, m_CountByte);
   switch (m_Operation) {

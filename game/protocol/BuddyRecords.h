@@ -27,6 +27,8 @@ enum EBuddyOperation : uint8_t {
 // companion travels with operations 1, 2 and 4 (with 2 only its id counts), the
 // list with operation 3; other operations carry nothing more.
 struct S_GS_C_Buddy {
+  // Keeps whose companions the record is about.
+  void Clear();
   void Serialize(CSerializer& ar);
 
   uint8_t m_OtherPlayer = 0;

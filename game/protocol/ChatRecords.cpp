@@ -16,6 +16,7 @@ void SBaseSendChatInfo::Clear() {
   m_Value4 = 0xFFFFFFFF;
   m_Voice.clear();
   m_Accessory.Clear();
+  m_Kept = 0;
 }
 
 void SBaseSendChatInfo::Serialize(CSerializer& ar) {
@@ -42,6 +43,8 @@ void SBaseRecvChatInfo::Clear() {
   m_dVoiceTime = 0;
   m_VoiceID = 0xFFFFFFFF;
   m_Accessory.Clear();
+  m_Kept1 = 0;
+  m_Kept2 = 0xFFFFFFFF;
 }
 
 void SBaseRecvChatInfo::Serialize(CSerializer& ar) {

@@ -31,6 +31,7 @@ struct SBaseSendChatInfo {
   uint32_t m_Value4;
   std::vector<uint8_t> m_Voice;  // its length travels as a `ulong`
   SBaseAccessoryData m_Accessory;
+  uint32_t m_Kept;  // not on the wire
 };
 
 struct SCC2CS_ChanelChat : SBaseSendChatInfo {};
@@ -52,6 +53,8 @@ struct SBaseRecvChatInfo {
   double m_dVoiceTime;   // milliseconds
   uint32_t m_VoiceID;
   SBaseAccessoryData m_Accessory;
+  uint32_t m_Kept1;  // not on the wire
+  uint32_t m_Kept2;  // not on the wire
 };
 
 struct SCS2CC_ChanelChat {

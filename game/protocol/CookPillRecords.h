@@ -24,6 +24,7 @@ struct SCookPillCmd {
     uint8_t m_Flag2 = 0;
   };
 
+  void Clear() { *this = SCookPillCmd(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Command = 0;
@@ -44,6 +45,7 @@ struct SCookPillCmd {
 
 struct SGetCookPillSystemVariableCmd : SCmdHeader {
   SGetCookPillSystemVariableCmd() : SCmdHeader(0) {}
+  void Clear() { *this = SGetCookPillSystemVariableCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_Values[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -52,6 +54,7 @@ struct SGetCookPillSystemVariableCmd : SCmdHeader {
 // The result and the six element values travel unless the command is 2 and
 // the kind 0.
 struct S5XingDanCmd {
+  void Clear() { *this = S5XingDanCmd(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Command = 0;

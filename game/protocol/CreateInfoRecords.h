@@ -56,6 +56,15 @@ struct SGSCreateInfoBattleUnit : SGSCreateInfoBase {
   int m_BattleValue12;
   float m_fFactor3;
   std::vector<SSkillDataInfo_SwardSoul> m_Skills;  // count as an `int`
+
+  // Kept beside the wire fields at their constructor defaults.
+  std::array<uint32_t, 4> m_KeptA{};
+  uint8_t m_KeptByteA = 1;
+  std::array<uint32_t, 2> m_KeptB{};
+  uint8_t m_KeptByteB = 0;
+  std::array<uint32_t, 6> m_KeptC{};
+  uint8_t m_KeptByteC = 0;
+  uint32_t m_KeptD = 0xFFFFFFFF;
 };
 
 struct SGSCreateInfoNpc : SGSCreateInfoBattleUnit {

@@ -35,7 +35,10 @@ void SCreditBoardRoleInfo::Serialize(CSerializer& ar) {
 }
 
 long long SCreditBoardRoleInfo::GetBoardValue(uint8_t number) const {
-  return number == kBoardValue_BaseValue ? m_Base.m_llValue : m_Board.GetBoardValue(number);
+  if (number == kBoardValue_BaseValue) {
+    return static_cast<long long>((static_cast<uint64_t>(m_Base.m_HiddenValue) << 32) | m_Base.m_SecondValue);
+  }
+  return m_Board.GetBoardValue(number);
 }
 
 void SCS2CC_QueryRoleCreditBoardInfoRet::Serialize(CSerializer& ar) {

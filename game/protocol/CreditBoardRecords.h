@@ -20,12 +20,14 @@ constexpr uint8_t kBoardValue_BaseValue = 7;
 // The board tab (from 1; 0 when the arena opens) and the request kind (1 a
 // tab chosen, 2 the arena opened from the main screen).
 struct SCC2CS_QueryRoleCreditBoardInfo {
+  void Clear() { *this = SCC2CS_QueryRoleCreditBoardInfo(); }
   void Serialize(CSerializer& ar);
   uint8_t m_Board = 0;
   uint8_t m_RequestKind = 0;
 };
 
 struct SCC2CS_CreditBoardFight {
+  void Clear() { *this = SCC2CS_CreditBoardFight(); }
   void Serialize(CSerializer& ar);
   uint32_t m_RoleID = 0xFFFFFFFF;  // the role on the board the action is about
   uint8_t m_Byte = 0;
@@ -37,7 +39,7 @@ struct SBaseCreditBoardInfo {
   void Serialize(CSerializer& ar);
 
   uint32_t m_ID = 0xFFFFFFFF;
-  uint32_t m_SecondValue = 0xFFFFFFFF;  // not on the wire
+  uint32_t m_SecondValue = 0xFFFFFFFF;  // not on the wire; low half of board value 7
   std::string m_strName;
   uint8_t m_FirstByte = 255;            // not on the wire
   uint8_t m_Byte1 = 0;
@@ -45,7 +47,7 @@ struct SBaseCreditBoardInfo {
   uint8_t m_Byte3 = 255;
   unsigned short m_Short1 = 0xFFFF;
   long long m_llValue = 0;              // not on the wire
-  uint32_t m_HiddenValue = 0xFFFFFFFF;  // not on the wire
+  uint32_t m_HiddenValue = 0xFFFFFFFF;  // not on the wire; high half of board value 7
   uint32_t m_Value1 = 0xFFFFFFFF;
   unsigned short m_Short2 = 0;
   unsigned short m_Short3 = 0;
@@ -57,7 +59,8 @@ struct SBaseCreditBoardInfo {
 struct SCreditBoardRoleInfo {
   void Clear() { *this = SCreditBoardRoleInfo(); }
   void Serialize(CSerializer& ar);
-  // Number 7 from the base part, any other number from the board values.
+  // Number 7 from the base part (its two 32-bit values kept off the wire, the
+  // second value the low half), any other number from the board values.
   long long GetBoardValue(uint8_t number) const;
 
   SBaseCreditBoardInfo m_Base;

@@ -69,6 +69,7 @@ struct S_GS_C_DeadWar_SelGroup {
   uint8_t m_GroupBytesA[kGroupCount] = {};
   uint8_t m_GroupBytesB[kGroupCount] = {};
   uint8_t m_Byte = 0;
+  uint32_t m_Kept[3] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};  // not on the wire
 };
 
 struct S_GS_C_DeadWar_Ask_LastDay_AttrAdd {

@@ -24,6 +24,7 @@ bool IsDynamicActivityConditionKindResorce(uint32_t kind);
 // One sub-entry of an activity (a row of its task table).
 struct SExcelDynamicActivitySubInfo {
   static constexpr int kValueCount = 25;
+  void Clear() { *this = SExcelDynamicActivitySubInfo(); }
   void Serialize(CSerializer& ar);
 
   // 0 sub-entry id, 2 condition kind, 3 and 4 condition values (for kind 20
@@ -42,6 +43,7 @@ struct SExcelDynamicActivitySubInfo {
 struct SDynamicActivityToClientData {
   static constexpr int kTextCount = 3;
   static constexpr int kNumberCount = 12;
+  void Clear() { *this = SDynamicActivityToClientData(); }
   void Serialize(CSerializer& ar);
 
   // 0 the title; 1 and 2 the texts under the second and fourth headings.
@@ -56,6 +58,7 @@ struct SDynamicActivityToClientData {
 
 // A batch of activity definitions by activity id.
 struct SDynamicActivityToClientGroup {
+  void Clear() { *this = SDynamicActivityToClientGroup(); }
   void Serialize(CSerializer& ar);
   // Enters every activity of the batch into `held`: an id not yet held is
   // added, a held one takes the new definition.
@@ -66,6 +69,7 @@ struct SDynamicActivityToClientGroup {
 
 // The player's progress in one activity.
 struct SDynamicActivityData {
+  void Clear() { *this = SDynamicActivityData(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ActivityID = 0xFFFFFFFF;
@@ -87,6 +91,7 @@ struct SDynamicActivityClientMng {
 // One sub-entry of one activity: completed (37137), no longer claimable
 // (37141), or the claim of its reward (32072).
 struct SDynamicActivitySyncSubDone {
+  void Clear() { *this = SDynamicActivitySyncSubDone(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ActivityID = 0xFFFFFFFF;
@@ -94,6 +99,7 @@ struct SDynamicActivitySyncSubDone {
 };
 
 struct SDynamicActivitySyncRelativeCount {
+  void Clear() { *this = SDynamicActivitySyncRelativeCount(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ActivityID = 0xFFFFFFFF;
@@ -101,6 +107,7 @@ struct SDynamicActivitySyncRelativeCount {
 };
 
 struct SDynamicActivitySyncGetRewardNum {
+  void Clear() { *this = SDynamicActivitySyncGetRewardNum(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ActivityID = 0xFFFFFFFF;

@@ -29,6 +29,7 @@ struct SPlayerEventLogCmd : SCmdHeader {
   };
 
   SPlayerEventLogCmd() : SCmdHeader(0) {}
+  void Clear() { *this = SPlayerEventLogCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_ShowFlag = -1;

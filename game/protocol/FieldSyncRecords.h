@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/net/ArchiveNet.h"
 #include "game/protocol/BuddyInfo.h"
@@ -120,4 +122,14 @@ struct S_GS_C_DynamicSceneShowRule {
 struct S_GS_C_Chg_Ectype_Ping_State {
   void Serialize(CSerializer& ar);
   std::array<int, 6> m_Values{0, 0, 0, -1, -1, -1};
+};
+
+// One line of an object's enmity view. It does not travel on its own.
+struct SEnmityShowInfo {
+  std::string m_strText;
+};
+
+// The enmity view of one object, kept by the battle manager by object id.
+struct SGS2CCEnmityShowInfoAll {
+  std::vector<SEnmityShowInfo> m_List;
 };

@@ -14,6 +14,7 @@ constexpr uint16_t NMSG_GS_C_GM_ActiveGmRightReturn = 35179;
 
 // A text the chat manager shows.
 struct SGS2CC_ConsoleMsg {
+  void Clear() { *this = SGS2CC_ConsoleMsg(); }
   void Serialize(CSerializer& ar);
   std::string m_strText;
 };
@@ -32,6 +33,7 @@ struct SCC2GS_GMCmd {
 
 // Activates GM rights with the text typed after the prefix.
 struct SActActiveGMRightInfo {
+  void Clear() { *this = SActActiveGMRightInfo(); }
   void Serialize(CSerializer& ar);
   uint32_t m_PlayerID = 0xFFFFFFFF;
   std::string m_strText;
@@ -39,6 +41,7 @@ struct SActActiveGMRightInfo {
 };
 
 struct SGS2CC_ActiveGmRightReturn {
+  void Clear() { *this = SGS2CC_ActiveGmRightReturn(); }
   void Serialize(CSerializer& ar);
   int m_GmLevel = 0;
 };

@@ -22,15 +22,18 @@ constexpr uint16_t NMSG_GS_C_PointConsumeInfo = 37113;
 // The lottery's requests, their ids alone: roll (32208) or ask for the state
 // (32209); ask for the prizes won (32210).
 struct SCC2GS_ChangeEveryDayGiftInfo {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 struct SCC2GS_GetGainRewardListInfo {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 // One entry of the helper guide.
 struct SLittleHelper {
+  void Clear() { *this = SLittleHelper(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Kind = 0;
@@ -43,12 +46,14 @@ struct SLittleHelper {
 
 // At most 255 entries travel (a one-byte count).
 struct SLittleHelperInfo {
+  void Clear() { *this = SLittleHelperInfo(); }
   void Serialize(CSerializer& ar);
 
   std::vector<SLittleHelper> m_Helpers;
 };
 
 struct S_GS_C_NewHandHelp {
+  void Clear() { *this = S_GS_C_NewHandHelp(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_HelpType = 255;
@@ -57,6 +62,7 @@ struct S_GS_C_NewHandHelp {
 };
 
 struct S_C_GS_SNewHandHelp {
+  void Clear() { *this = S_C_GS_SNewHandHelp(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_HelpType = 255;
@@ -65,18 +71,21 @@ struct S_C_GS_SNewHandHelp {
 // One opening level per menu.
 struct SMenuOpenLevel {
   static constexpr int kMenuCount = 46;
+  void Clear() { *this = SMenuOpenLevel(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_Levels[kMenuCount] = {};
 };
 
 struct S_GS_C_PointConsumeInfo {
+  void Clear() { *this = S_GS_C_PointConsumeInfo(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_Points[1] = {};
 };
 
 struct S_GS_C_OpenBoxRt {
+  void Clear() { *this = S_GS_C_OpenBoxRt(); }
   void Serialize(CSerializer& ar);
 
   std::string m_Text;

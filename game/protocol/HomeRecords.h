@@ -17,6 +17,7 @@ constexpr uint16_t NMSG_GS_C_HomePetReward = 37169;
 
 // One of the five pet slots.
 struct SHomePetInfo {
+  void Clear() { *this = SHomePetInfo(); }
   void Serialize(CSerializer& ar);
 
   int m_Slot = -1;
@@ -38,8 +39,10 @@ struct SPlayerWishTreeInfoCmd : SCmdHeader {
 
   // One entry of the wish list.
   struct SWishTreeInfo {
+    void Clear() { *this = SWishTreeInfo(); }
     void Serialize(CSerializer& ar);
 
+    int m_Lead = -1;  // not on the wire
     int m_Value1 = -1;
     int m_Value2 = 0;
     std::string m_Text1;
@@ -52,6 +55,7 @@ struct SPlayerWishTreeInfoCmd : SCmdHeader {
   };
 
   SPlayerWishTreeInfoCmd() : SCmdHeader(4) {}
+  void Clear() { *this = SPlayerWishTreeInfoCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_FirstInt = -1;
@@ -72,6 +76,7 @@ struct SPlayerWishTreeInfoCmd : SCmdHeader {
 struct SWishSeedInfoCmd : SCmdHeader {
   // One seed.
   struct SWishSeedInfo {
+    void Clear() { *this = SWishSeedInfo(); }
     void Serialize(CSerializer& ar);
 
     std::string m_Text1;
@@ -84,6 +89,7 @@ struct SWishSeedInfoCmd : SCmdHeader {
   };
 
   SWishSeedInfoCmd() : SCmdHeader(1) {}
+  void Clear() { *this = SWishSeedInfoCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_nSeedCount = 0;
@@ -92,6 +98,7 @@ struct SWishSeedInfoCmd : SCmdHeader {
 
 // What the pets say.
 struct SHomePetSpeekCmd {
+  void Clear() { *this = SHomePetSpeekCmd(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_FirstID = 0xFFFFFFFF;
@@ -110,6 +117,7 @@ struct SHomePetRewardItemInfo {
 };
 
 struct SHomePetReward {
+  void Clear() { *this = SHomePetReward(); }
   void Serialize(CSerializer& ar);
 
   double m_Value = 0.0;
@@ -118,6 +126,7 @@ struct SHomePetReward {
 
 // Command 1 asks for the pets' rewards; its reply fills the reward viewer.
 struct SHomePetRewardCmd {
+  void Clear() { *this = SHomePetRewardCmd(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Command = 255;

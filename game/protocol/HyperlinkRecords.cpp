@@ -52,6 +52,7 @@ void SHyperlinkData::Serialize(CSerializer& ar) {
 void SBaseAccessoryData::Clear() {
   m_OwnerID = 0xFFFFFFFF;
   m_strText.clear();
+  m_Kept = 0;
   for (auto& link : m_Links) {
     link.Clear();
   }

@@ -46,6 +46,7 @@ struct SBaseAccessoryData {
 
   uint32_t m_OwnerID;
   std::string m_strText;
+  uint32_t m_Kept;  // not on the wire
   std::array<SHyperlinkData, 3> m_Links;
 };
 

@@ -11,12 +11,14 @@ constexpr uint16_t NMSG_GS_C_KeepingInit = 37028;
 constexpr uint16_t NMSG_GS_C_KeepingOpen = 37029;
 
 struct SCC2GS_Keeping_RequestOpen {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 // The day marks travel only while the card is open.
 struct SGodKeeping {
   static constexpr int kDayCount = 30;
+  void Clear() { *this = SGodKeeping(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_bOpen = 0;
@@ -26,6 +28,7 @@ struct SGodKeeping {
 };
 
 struct SGS2CC_Keeping_Open {
+  void Clear() { *this = SGS2CC_Keeping_Open(); }
   void Serialize(CSerializer& ar) { m_Keeping.Serialize(ar); }
 
   SGodKeeping m_Keeping;
@@ -35,6 +38,7 @@ struct SGS2CC_Keeping_Open {
 // any others.
 struct SGS2CC_Keeping_Init {
   static constexpr int kMarkCount = 10;
+  void Clear() { *this = SGS2CC_Keeping_Init(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_HasCard = 0;

@@ -42,6 +42,7 @@ struct SMallGoodsInfoCmd : SCmdHeader {
   static constexpr uint8_t kPurchase = 1;
 
   SMallGoodsInfoCmd() : SCmdHeader(2) {}
+  void Clear() { *this = SMallGoodsInfoCmd(); }
   void Serialize(CSerializer& ar);
 
   int m_FirstInt = -1;  // command 1: the goods id

@@ -1,5 +1,6 @@
 #include "game/protocol/NpcOfferRecords.h"
 
+#include <algorithm>
 #include <bit>
 #include <initializer_list>
 
@@ -111,6 +112,13 @@ class CSharedValues {
 };
 
 }  // namespace
+
+void SNpcTakeInfo::Clear() {
+  m_Kind = 0;
+  m_TaskInfo.Clear();
+  m_Text.clear();
+  std::copy(std::begin(kDefaultValues), std::end(kDefaultValues), m_Values);
+}
 
 void SNpcTakeInfo::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Kind);

@@ -26,13 +26,17 @@ constexpr uint16_t NMSG_GS_C_NpcBigHero = 35374;
 // leaves the others as they were (kind 11's byte is byte 2 of the first).
 struct SNpcTakeInfo {
   static constexpr int kSharedCount = 6;
+  static constexpr uint32_t kDefaultValues[kSharedCount] = {0, 0xFFFFFFFF, 1, 0, 0, 0};
+  SNpcTakeInfo() { Clear(); }
+  // Leaves the mission chapter as it is.
+  void Clear();
   void Serialize(CSerializer& ar);
 
   uint8_t m_Kind = 0;
   SExeclBaseTaskInfo_ToC m_TaskInfo;
   std::string m_Text;
   SGodTaskMissionStruct m_Mission;
-  uint32_t m_Values[kSharedCount] = {0, 0xFFFFFFFF, 1, 0, 0, 0};
+  uint32_t m_Values[kSharedCount];
 };
 
 struct SGS2CCanAcceptTask {
@@ -50,4 +54,5 @@ struct SGS2CCNpcInfo {
   uint32_t m_NpcObjectID = 0xFFFFFFFF;
   bool m_bFlag = false;  // handed to the activity mission selection (35370)
   std::vector<SNpcTakeInfo> m_Offers;
+  uint32_t m_Kept[3] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};  // not on the wire
 };

@@ -17,6 +17,7 @@ constexpr uint16_t NMSG_GS_C_NormalShopRet = 35802;
 constexpr uint16_t NMSG_GS_C_NormalShopClose = 35803;
 
 struct SCC2GS_NormalShopReq {
+  void Clear() { *this = SCC2GS_NormalShopReq(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_NpcObjectID = 0xFFFFFFFF;
@@ -28,6 +29,7 @@ struct SCC2GS_NormalShopReq {
 
 // The buy source travels only with trade kinds 1 and 2.
 struct SCC2GS_NormalShopTrade {
+  void Clear() { *this = SCC2GS_NormalShopTrade(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_TradeKind = 0;  // 1 buy, 3 sell
@@ -45,6 +47,7 @@ struct SCC2GS_NormalShopTrade {
 // value. A buddy shop (shop type 2) lists companions, any other shop goods.
 struct SGS2CC_NormalShopRet {
   static constexpr int kBuddyShopType = 2;
+  void Clear() { *this = SGS2CC_NormalShopRet(); }
   void Serialize(CSerializer& ar);
   bool IsBuddyShop() const { return m_ShopType == kBuddyShopType; }
 

@@ -12,12 +12,14 @@ constexpr uint16_t NMSG_C_GS_PackageBuy = 32006;
 constexpr uint16_t NMSG_GS_C_PackageIncludeRt = 37096;
 
 struct SCC2GS_RequestPackageInclude {
+  void Clear() { *this = SCC2GS_RequestPackageInclude(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Kind = 0;  // the kind wanted back: 1 one package, 2 the VIP packages
 };
 
 struct SCC2GS_PackageBuy {
+  void Clear() { *this = SCC2GS_PackageBuy(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Kind = 0;
@@ -31,6 +33,7 @@ struct SGS2CC_PackageIncludeRt {
 
   // One package; its id travels first.
   struct SOne {
+    void Clear() { *this = SOne(); }
     void Serialize(CSerializer& ar);
 
     SGLItemInfo m_Item;
@@ -38,6 +41,7 @@ struct SGS2CC_PackageIncludeRt {
     uint32_t m_PackageID = 0;
   };
 
+  void Clear() { *this = SGS2CC_PackageIncludeRt(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Kind = 0;

@@ -18,11 +18,13 @@ constexpr ENUM_NMSG_C_CS_TYPE NMSG_C_CS_QueryGetPoint{40330};
 
 // The request for the price list: its id alone.
 struct SCC2GS_Pay_Request {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 // One row of the price list.
 struct SExcelPayTable {
+  void Clear() { *this = SExcelPayTable(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ID = 0xFFFFFFFF;
@@ -33,6 +35,7 @@ struct SExcelPayTable {
 
 // Reading replaces the rows.
 struct SGS2CC_Pay_RequestRt {
+  void Clear() { *this = SGS2CC_Pay_RequestRt(); }
   void Serialize(CSerializer& ar);
 
   std::vector<SExcelPayTable> m_Rows;
@@ -40,6 +43,7 @@ struct SGS2CC_Pay_RequestRt {
 
 // One recharge that arrived.
 struct SChargeRMBInfo {
+  void Clear() { *this = SChargeRMBInfo(); }
   void Serialize(CSerializer& ar);
 
   float m_Amount = 0;  // yuan
@@ -49,6 +53,7 @@ struct SChargeRMBInfo {
 
 // Reading replaces the recharges.
 struct SCS2GS_QueryGetPointRT {
+  void Clear() { *this = SCS2GS_QueryGetPointRT(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Result = 0;  // 0: the recharges are reported

@@ -16,11 +16,13 @@ constexpr uint16_t NMSG_GS_C_JiangLiAward = 37005;
 
 // The request for the reward list: its id alone.
 struct SCC2GS_RequestList {
+  void Clear() {}
   void Serialize(CSerializer&) {}
 };
 
 // One reward of the centre.
 struct SJiangLiInfo {
+  void Clear() { *this = SJiangLiInfo(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_RewardID = 0xFFFFFFFF;
@@ -34,6 +36,7 @@ struct SJiangLiInfo {
 };
 
 struct S_GS_C_JiangLiNumber {
+  void Clear() { *this = S_GS_C_JiangLiNumber(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_ReadyCount = 0;
@@ -41,6 +44,7 @@ struct S_GS_C_JiangLiNumber {
 
 // Reading replaces the list.
 struct S_GS_C_JiangLiList {
+  void Clear() { *this = S_GS_C_JiangLiList(); }
   void Serialize(CSerializer& ar);
 
   std::vector<SJiangLiInfo> m_Rewards;
@@ -49,6 +53,7 @@ struct S_GS_C_JiangLiList {
 // A follow-up whose reward id is all bits set means the claimed reward leaves
 // the list; any other takes its place.
 struct S_GS_C_JiangLiAward {
+  void Clear() { *this = S_GS_C_JiangLiAward(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_ClaimedID = 0xFFFFFFFF;
@@ -56,6 +61,7 @@ struct S_GS_C_JiangLiAward {
 };
 
 struct SCC2GS_RequestAward {
+  void Clear() { *this = SCC2GS_RequestAward(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_RewardID = 0xFFFFFFFF;

@@ -8,6 +8,7 @@
 
 // One reward item as shown to the player, with the number on its icon.
 struct SShowItemInfo {
+  void Clear() { *this = SShowItemInfo(); }
   void Serialize(CSerializer& ar);
 
   SGLItemInfo m_Item;

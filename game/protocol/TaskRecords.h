@@ -26,6 +26,7 @@ constexpr uint8_t kLastCountedGoal = 37;
 // The text part of a task. The form selects what follows: 1 and 3 the full
 // description, 2 the short one, anything else nothing.
 struct SExeclBaseTaskInfo_ToC {
+  void Clear() { *this = SExeclBaseTaskInfo_ToC(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Form = 0;
@@ -43,6 +44,8 @@ struct SExeclBaseTaskInfo_ToC {
   uint8_t m_ClosingByte = 255;
   std::string m_ShortText1;
   std::string m_ShortText2;
+  uint32_t m_Kept1 = 0xFFFFFFFF;  // not on the wire
+  uint32_t m_Kept2 = 0xFFFFFFFF;  // not on the wire
 };
 
 // The goal data of a task, chosen by its goal kind. Groups of values that
@@ -59,6 +62,8 @@ struct STaskGoalData {
 // One task of the player.
 struct SGLBaseTaskInfo {
   SGLBaseTaskInfo();
+  // The defaults, the time now.
+  void Clear() { *this = SGLBaseTaskInfo(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_TaskID = 0xFFFFFFFF;
@@ -69,6 +74,8 @@ struct SGLBaseTaskInfo {
   uint32_t m_Value = 0xFFFFFFFF;
   SExeclBaseTaskInfo_ToC m_Desc;
   STaskGoalData m_Goal;
+  uint32_t m_Kept = 0xFFFFFFFF;       // not on the wire
+  std::vector<uint32_t> m_KeptList;  // not on the wire
 };
 
 // Form 0 a whole task, 1 its id, 2 its id and a byte; other forms nothing.

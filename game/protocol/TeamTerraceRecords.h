@@ -13,6 +13,7 @@ constexpr ENUM_NMSG_C_CS_TYPE NMSG_C_CS_TEAM_RequestTeamTerraceInfo_ZhaoMu{40232
 constexpr uint16_t NMSG_CS_C_TEAM_ReturnTeamTerraceInfo_ZhaoMu = 45251;
 
 struct SCC2CS_RequestTeamTerraceInfo_ZhaoMu {
+  void Clear() { *this = SCC2CS_RequestTeamTerraceInfo_ZhaoMu(); }
   void Serialize(CSerializer& ar);
   uint8_t m_RequestKind = 1;
   uint8_t m_Byte2 = 0;
@@ -37,6 +38,7 @@ struct STeamTerrace_ZhaoRen {
 
 // Read by the team manager.
 struct SCS2CC_ReturnTeamTerraceInfo_ZhaoMu {
+  void Clear() { *this = SCS2CC_ReturnTeamTerraceInfo_ZhaoMu(); }
   void Serialize(CSerializer& ar);
   uint8_t m_Byte = 0;
   std::vector<STeamTerrace_ZhaoRen> m_List;  // count as a `ushort`

@@ -12,6 +12,7 @@ constexpr uint16_t NMSG_C_GS_Vigor = 31942;
 constexpr uint16_t NMSG_GS_C_VigorConsumeInfo = 37110;
 
 struct S_GS_C_ZhaoCaiShenFu {
+  void Clear() { *this = S_GS_C_ZhaoCaiShenFu(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_UsesLeft = 0;
@@ -20,6 +21,7 @@ struct S_GS_C_ZhaoCaiShenFu {
 };
 
 struct S_GS_C_Vigor {
+  void Clear() { *this = S_GS_C_Vigor(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_VigorAmount = 0;
@@ -27,6 +29,7 @@ struct S_GS_C_Vigor {
 };
 
 struct SCC2GS_Vigor {
+  void Clear() { *this = SCC2GS_Vigor(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_GiftIndex = 255;

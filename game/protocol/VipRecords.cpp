@@ -15,7 +15,7 @@ void SPlayerVIPInfo::Clear() {
   m_CountersByID.clear();
   m_VipLevel = 0;
   m_TrialMinutes = 0;
-  m_TypeInfo = SExcelVipTypeInfo{};
+  m_TypeInfo.Clear();
 }
 
 void SPlayerVIPInfo::Serialize(CSerializer& ar) {

@@ -15,6 +15,7 @@ constexpr uint16_t NMSG_C_GS_VipTypeUse = 31907;
 // One per-day counter: the third value is the count used today, the fourth the
 // daily maximum.
 struct SNumDayCount {
+  void Clear() { *this = SNumDayCount(); }
   void Serialize(CSerializer& ar);
   uint16_t GetMaxCount() const { return m_Values[3]; }
   // Maximum minus used, or 0 when more than the maximum was used.
@@ -26,6 +27,7 @@ struct SNumDayCount {
 // The privileges of one VIP type; only the 12 privilege values and the 3
 // floats travel (inside SPlayerVIPInfo).
 struct SExcelVipTypeInfo {
+  void Clear() { *this = SExcelVipTypeInfo(); }
   uint8_t m_Byte = 0;
   uint16_t m_Values[15] = {};
   uint16_t m_Privileges[12] = {};  // 0: the privilege is not granted
@@ -57,6 +59,7 @@ struct SPlayerVIPInfo {
 
 // What one VIP level needs.
 struct SVipInfoDetail {
+  void Clear() { *this = SVipInfoDetail(); }
   void Serialize(CSerializer& ar);
 
   uint32_t m_RechargeNeeded = 0;  // total recharge (ingots) that reaches the level
@@ -66,6 +69,7 @@ struct SVipInfoDetail {
 
 // Reading replaces both maps.
 struct SGS2CC_VipTypeInitInfo {
+  void Clear() { *this = SGS2CC_VipTypeInitInfo(); }
   void Serialize(CSerializer& ar);
 
   std::map<uint32_t, SVipInfoDetail> m_Levels;
@@ -73,6 +77,7 @@ struct SGS2CC_VipTypeInitInfo {
 };
 
 struct SCC2GS_VipTypeUse {
+  void Clear() { *this = SCC2GS_VipTypeUse(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Type = 255;

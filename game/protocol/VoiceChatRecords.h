@@ -22,6 +22,7 @@ bool CheckVoiceClipLength(CSerializer& ar, long long length);
 void SerializeVoiceClip(CSerializer& ar, std::vector<uint8_t>& clip, uint32_t length);
 
 struct S_C_GS_GetVoiceChatData {
+  void Clear() { *this = S_C_GS_GetVoiceChatData(); }
   void Serialize(CSerializer& ar);
   uint32_t m_VoiceID = 0;
   std::string m_strText;  // left empty
@@ -29,6 +30,7 @@ struct S_C_GS_GetVoiceChatData {
 
 // One voice clip (AMR-NB); its length travels as an `int`.
 struct S_GS_C_GetVoiceChatData {
+  void Clear() { *this = S_GS_C_GetVoiceChatData(); }
   void Serialize(CSerializer& ar);
   uint32_t m_VoiceID = 0xFFFFFFFF;
   int m_Value = 0;

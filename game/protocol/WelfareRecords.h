@@ -23,6 +23,7 @@ constexpr uint16_t NMSG_GS_C_GodOnlineReward = 37095;
 // The sign-in and its chests.
 struct SGodFuLiFlag {
   static constexpr int kChestCount = 5;
+  void Clear() { *this = SGodFuLiFlag(); }
   void Serialize(CSerializer& ar);
 
   uint16_t m_ChestStates[kChestCount] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};  // 1: can be opened
@@ -34,6 +35,7 @@ struct SGodFuLiFlag {
 // The sign-in state with its item. The item travels first, then the four
 // fields of the sign-in part, then the text.
 struct SGodQianDaoAtrr {
+  void Clear() { *this = SGodQianDaoAtrr(); }
   void Serialize(CSerializer& ar);
 
   SGodFuLiFlag m_FuLiFlag;  // also kept as the current sign-in state
@@ -42,6 +44,7 @@ struct SGodQianDaoAtrr {
 };
 
 struct SGodOnlineRewardAtrr {
+  void Clear() { *this = SGodOnlineRewardAtrr(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Stage = 0;
@@ -50,6 +53,7 @@ struct SGodOnlineRewardAtrr {
 };
 
 struct SCC2GS_OnlineReward {
+  void Clear() { *this = SCC2GS_OnlineReward(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Stage = 255;
@@ -57,6 +61,7 @@ struct SCC2GS_OnlineReward {
 
 // Action 0 signs in for today (32002); action 1 opens chest `m_Index` (32003).
 struct SCC2GS_FuLi {
+  void Clear() { *this = SCC2GS_FuLi(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Action = 255;
@@ -64,6 +69,7 @@ struct SCC2GS_FuLi {
 };
 
 struct SCC2GS_FuLiNew {
+  void Clear() { *this = SCC2GS_FuLiNew(); }
   void Serialize(CSerializer& ar);
 
   uint8_t m_Group = 255;  // 0 to 2
@@ -86,6 +92,7 @@ struct SFuLiRewardInfoNew {
 // The three progress-reward groups; group 2 is the login-day rewards.
 struct SFuliRewardInfoNewTotal {
   static constexpr int kGroupCount = 3;
+  void Clear() { *this = SFuliRewardInfoNewTotal(); }
   void Serialize(CSerializer& ar);
   // The server confirmed the claim of `key` in `group`; a group beyond the
   // three changes nothing.

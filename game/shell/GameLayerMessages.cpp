@@ -23,6 +23,7 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmScene.h"
 #include "game/shell/CSmGameLayer.h"
+#include "game/shell/DeviceIdentitySource.h"
 #include "game/state/GameData.h"
 #include "gx/actions/GxActionInstant.h"
 #include "gx/actions/GxActionInterval.h"
@@ -103,9 +104,10 @@ std::string FormatCommonTips(const SCommonTipsInfo& tips) {
 
 void CSmGameLayer::OnFormulaPara() {
   S_C_GS_ClientInfo info;
-  info.m_strDeviceID = "[IdIMEI]";
-  info.m_strIP = "[IP]";
-  info.m_strMac = "[Mac]";
+  CDeviceIdentitySource& device = GetDeviceIdentitySource();
+  info.m_strDeviceID = device.GetDeviceId();
+  info.m_strIP = device.GetIpAddress();
+  info.m_strMac = device.GetMacAddress();
   SendMsgClientToGameServer(NMSG_C_GS_ClientInfo, info, false);
   for (uint8_t panel : kOpeningPanels) {
     SCC2GS_ApplyPanelItem apply;

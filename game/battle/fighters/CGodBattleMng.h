@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+
+#include "game/protocol/FieldSyncRecords.h"
 
 struct SRoleAttrData;
 
@@ -24,6 +27,9 @@ class CGodBattleMng {
   // monster's own level is below 1.
   bool __BuildTempObjDataByMonsterID(int monsterId, SRoleAttrData& out, uint8_t tag, const float* multipliers,
                                      int levelOverride);
+
+  // The enmity view of each object, by object id; no message fills it.
+  std::map<uint32_t, SGS2CCEnmityShowInfoAll> m_EnmityShowInfo;
 };
 
 // The one manager; null before its construction and after its destruction.

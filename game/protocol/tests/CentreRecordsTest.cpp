@@ -84,7 +84,13 @@ TEST(CreditBoardRecords, EntriesCarryWholeOrCombatPowerOnly) {
     ExpectGolden(entry, EntryBytes(5, number));
     EXPECT_EQ(entry.GetBoardValue(8), 12345);
     EXPECT_EQ(entry.GetBoardValue(2), 0);
-    EXPECT_EQ(entry.GetBoardValue(7), entry.m_Base.m_llValue);
+    // Number 7 joins the base part's two values kept off the wire (both all
+    // bits set by default); its 64-bit value plays no part.
+    EXPECT_EQ(entry.GetBoardValue(7), -1);
+    entry.m_Base.m_SecondValue = 0x11;
+    entry.m_Base.m_HiddenValue = 0x22;
+    entry.m_Base.m_llValue = 5;
+    EXPECT_EQ(entry.GetBoardValue(7), 0x2200000011LL);
   }
   SCreditBoardInfo info;
   info.m_Value4 = 77;

@@ -102,6 +102,17 @@ TEST(BuddyRecords, CompanionChangesCarryWhatTheirOperationNeeds) {
   EXPECT_EQ(dice.m_Buddy.m_Exp, 9);
 }
 
+TEST(BuddyRecords, ClearKeepsWhoseCompanionsTheRecordIsAbout) {
+  auto all = ReadsBackTheSame<S_GS_C_Buddy>(Cat({U8(1), U8(3), U8(2), U8(2), BuddyExp(20, 1), BuddyBare(21)}));
+  all.m_Buddy.m_ExcelID = 20;
+  all.Clear();
+  EXPECT_EQ(all.m_OtherPlayer, 1);
+  EXPECT_EQ(all.m_Operation, 0);
+  EXPECT_EQ(all.m_CountByte, 0);
+  EXPECT_EQ(all.m_Buddy.m_ExcelID, SActBuddyInfo::kNoBuddy);
+  EXPECT_TRUE(all.m_Buddies.empty());
+}
+
 TEST(BuddyRecords, DiceTravelTogetherAndFosterSendsTheTableIdFirst) {
   const auto dice = ReadsBackTheSame<S_GS_C_BuddyOpenDiceRt>(Cat({Pattern("LLBLLBLLB"), U8(2), Str("x"), Str("y")}));
   EXPECT_EQ(dice.m_DiceValues2[1], 5000u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "game/protocol/NpcOfferRecords.h"
 #include "game/protocol/tests/WireBytes.h"
@@ -100,6 +102,25 @@ TEST(NpcOfferRecords, KindNinetyCarriesTheFirstValueTwice) {
   SNpcTakeInfo read;
   ASSERT_TRUE(Read(read, Cat({U8(93), I32(1), U32(2)})));
   EXPECT_EQ(read.m_Values[0], 2u) << "the ulong is kept";
+}
+
+TEST(NpcOfferRecords, ClearResetsTheOfferButKeepsItsMissionChapter) {
+  SNpcTakeInfo offer;
+  ASSERT_TRUE(Read(offer, Cat({U8(2), U32(70), U8(4), U8(2), Str("n"), Str(""), Str("")})));
+  offer.m_TaskInfo.m_PlaceForm = 2;
+  offer.m_Text = "talk";
+  std::fill(std::begin(offer.m_Values), std::end(offer.m_Values), 9u);
+  offer.m_Mission.m_Value = 12;
+  offer.m_Mission.m_Chapters.resize(2);
+  offer.Clear();
+  EXPECT_EQ(offer.m_Kind, 0);
+  EXPECT_EQ(offer.m_TaskInfo.m_TaskName, "");
+  EXPECT_EQ(offer.m_TaskInfo.m_PlaceForm, 255);
+  EXPECT_EQ(offer.m_Text, "");
+  EXPECT_EQ(std::vector<uint32_t>(std::begin(offer.m_Values), std::end(offer.m_Values)),
+            (std::vector<uint32_t>{0, 0xFFFFFFFF, 1, 0, 0, 0}));
+  EXPECT_EQ(offer.m_Mission.m_Value, 12u);
+  EXPECT_EQ(offer.m_Mission.m_Chapters.size(), 2u);
 }
 
 TEST(NpcOfferRecords, FirstMissionChapterOffer) {

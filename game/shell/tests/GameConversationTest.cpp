@@ -4,6 +4,7 @@
 #include "game/scene/CSmScene.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/SendMsg.h"
+#include "game/shell/DeviceIdentitySource.h"
 #include "game/shell/tests/GameLayerStage.h"
 
 #include <chrono>
@@ -14,7 +15,19 @@ namespace {
 using namespace shelltest;
 using Ids = std::vector<uint16_t>;
 
+// The device's identity as the client's bridge would answer it.
+class CFixedIdentity final : public CDeviceIdentitySource {
+ public:
+  std::string GetDeviceId() override { return "dev-7"; }
+  std::string GetIpAddress() override { return "10.0.0.9"; }
+  std::string GetMacAddress() override { return "aa:bb"; }
+};
+
 struct GameConversation : GameLayerStage {
+  void TearDown() override {
+    SetDeviceIdentitySource(nullptr);
+    GameLayerStage::TearDown();
+  }
   nettest::SGameScript Script() {
     nettest::SGameScript script;
     script.gameKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -38,6 +51,8 @@ struct GameConversation : GameLayerStage {
 
 TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersTheFirstMap) {
   nettest::CGameTestServer game(Script());
+  CFixedIdentity identity;
+  SetDeviceIdentitySource(&identity);
   SActCharacterInfo chosen;
   chosen.m_Slot = 0;
   chosen.m_GlobalID = 1001;
@@ -55,8 +70,10 @@ TEST_F(GameConversation, EnteringTheGameServerSendsTheOpeningRequestsThenEntersT
   // The daily-task window asks for the current daily task (30369).
   const Ids ids = PollUntil(game, 12);
   EXPECT_EQ(ids, (Ids{30151, 30150, 30302, 30302, 30302, 30302, 30183, 30185, 32005, 30369, 30923, 30159}));
-  // The panels in their order: 5, 0, 22, 23.
+  // The client info carries the device's three identity texts.
   const auto requests = game.Requests();
+  EXPECT_EQ(requests[1].payload, nettest::CTagged().Str("dev-7").Str("10.0.0.9").Str("aa:bb").Get());
+  // The panels in their order: 5, 0, 22, 23.
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(requests[2 + i].payload, (nettest::CTagged().UChar(Ids{5, 0, 22, 23}[i]).Get()));
   }
