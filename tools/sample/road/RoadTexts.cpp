@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/ui/WndKind.h"
 #include "gx/base/GxAffineTransform.h"
 #include "gx/base/GxArray.h"
+#include "gx/labels/GxBMFontConfiguration.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/scene/GxDirector.h"
 
@@ -135,6 +137,46 @@ std::string TextBoxLine(gx::GxNode& node, const std::string& text, const SHold& 
          (Holds(held, drawnOnScreen) ? " in its box " : " beyond its box ") + RectText(held) + " on " + picture;
 }
 
+// The characters of a UTF-8 text: each one's code point and its bytes; a
+// byte that starts no character stands for itself.
+std::vector<std::pair<unsigned, std::string_view>> Characters(std::string_view text) {
+  std::vector<std::pair<unsigned, std::string_view>> characters;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) break;
+    unsigned value = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    characters.emplace_back(value, text.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+bool IsSpace(unsigned c) { return c <= 0x20 || c == 0x3000; }
+
+// The line of a bitmap-font text whose font has no glyph for some of its
+// characters (spaces aside), which draw nothing: "road: text <window>
+// "<text>" lacks glyphs for "<characters>" on <picture>"; empty when the
+// font has them all or the text's place does not show.
+std::string MissingGlyphsLine(gx::GxNode& node, const std::string& text, const SHold& hold,
+                              const std::string& picture) {
+  auto* label = dynamic_cast<gx::GxLabelBMFont*>(&node);
+  if (label == nullptr || label->getConfiguration() == nullptr) return "";
+  std::string missing;
+  for (const auto& [c, bytes] : Characters(text)) {
+    if (!IsSpace(c) && label->getConfiguration()->getCharacterDefinition(c) == nullptr) missing += bytes;
+  }
+  if (missing.empty()) return "";
+  const gx::GxSize& size = node.getContentSize();
+  const gx::GxPoint at = node.convertToWorldSpace(gx::GxPoint(size.width / 2, size.height / 2));
+  for (const gx::GxRect& shown : {hold.shown, hold.clipped, hold.screen}) {
+    if (!shown.containsPoint(at)) return "";
+  }
+  return "road: text " + node.getName() + " \"" + ShownText(text) + "\" lacks glyphs for \"" + missing + "\" on " +
+         picture;
+}
+
 // A frame: a layout window that draws a picture, its background or image.
 bool IsFrame(gx::GxNode& node) {
   const int kind = GetWndKind(&node);
@@ -176,6 +218,7 @@ void CollectLines(gx::GxNode& node, const std::string& picture, const SHold& hol
   std::string text;
   if (LayoutTextOf(node, text)) {
     if (std::string line = TextBoxLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));
+    if (std::string line = MissingGlyphsLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));
   }
   if (node.getChildren() == nullptr) return;
   const SHold inside = HoldInside(node, hold);

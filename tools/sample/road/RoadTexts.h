@@ -45,7 +45,10 @@ gx::GxRect ShownInside(gx::GxNode& node, const gx::GxRect& shown);
 // text that scrolls through a clipping dialog (a notice bar's) may be cut by
 // it and by the screen, but not one in a content column at its top, as it
 // opens (one dragged away scrolls through it). Texts that still slide or fade
-// (or whose windows do) have no line.
+// (or whose windows do) have no line. A bitmap-font text whose font has no
+// glyph for some of its characters (spaces aside) has one more line, where its
+// middle shows: "road: text <window> "<text>" lacks glyphs for
+// "<characters>" on <picture>".
 std::vector<std::string> TextBoxLines(gx::GxNode* root, const std::string& picture);
 
 }  // namespace road

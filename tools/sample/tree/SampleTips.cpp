@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct SCell {
 };
 constexpr SCell kFullCell = {20, 28, 4};
 constexpr SCell kSmallCell = {10, 14, 2};
-constexpr char kGlyphs[] = "0123456789'\"/-+Lv";
+// The marks, the letters of "Lv" and the yen sign of prices.
+constexpr char16_t kGlyphs[] = u"0123456789'\"/-+Lv\uFFE5";
 
 // Segments a to g of a seven-segment digit, and of the letter L.
 constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -60,7 +62,7 @@ void Segments(CCanvas& c, int ox, const SCell& cell, uint8_t bits, STipsColour i
 }
 
 // The marks are drawn on the full cell's grid, scaled to the cell.
-void Glyph(CCanvas& c, int index, char glyph, const SCell& cell, STipsColour ink) {
+void Glyph(CCanvas& c, int index, char16_t glyph, const SCell& cell, STipsColour ink) {
   const int ox = index * cell.w;
   if (glyph >= '0' && glyph <= '9') return Segments(c, ox, cell, kDigitSegments[glyph - '0'], ink);
   if (glyph == 'L') return Segments(c, ox, cell, kSegmentsL, ink);
@@ -86,6 +88,15 @@ void Glyph(CCanvas& c, int index, char glyph, const SCell& cell, STipsColour ink
         box(14 - in, y, 14 - in + kFullCell.stroke, y + 1);
       }
       break;
+    case u'\uFFE5':  // two strokes meeting over a stem crossed by two bars
+      for (int y = 2; y < 13; ++y) {
+        const int in = (y - 2) * 6 / 11;
+        box(2 + in, y, 2 + in + kFullCell.stroke, y + 1);
+        box(14 - in, y, 14 - in + kFullCell.stroke, y + 1);
+      }
+      box(8, 12, 12, kFullCell.h - 2);
+      box(3, 14, 17, 17), box(3, 19, 17, 22);
+      break;
   }
 }
 
@@ -107,7 +118,7 @@ void Outline(CCanvas& c) {
 }
 
 void WriteFont(CSampleWriter& out, const std::string& name, STipsColour ink, const SCell& cell = kFullCell) {
-  const int count = static_cast<int>(sizeof kGlyphs - 1);
+  const int count = static_cast<int>(std::size(kGlyphs) - 1);
   CCanvas page(count * cell.w, cell.h);
   for (int i = 0; i < count; ++i) Glyph(page, i, kGlyphs[i], cell, ink);
   Outline(page);

@@ -27,7 +27,8 @@ int DigitFontLine(const std::string& font);
 // one page each), the small red digits and the tips' pictures (the go-on arrow, the combo, kill, critical and
 // dodge marks).
 void WriteSampleTips(CSampleWriter& out);
-// One more font of the tips' digits, marks and the letters of "Lv", in the
-// ink given: glyphs of 20 × 28 points, or of 10 × 14 when small (the small
-// fonts are kSmallRedDigitsFont and kSoulLevelFont).
+// One more font of the tips' digits, marks, the letters of "Lv" and the yen
+// sign "￥" of prices, in the ink given: glyphs of 20 × 28 points, or of
+// 10 × 14 when small (the small fonts are kSmallRedDigitsFont and
+// kSoulLevelFont).
 void WriteDigitFont(CSampleWriter& out, const std::string& name, uint8_t r, uint8_t g, uint8_t b, bool small = false);

@@ -1,6 +1,7 @@
 // The road's text check: every layout text shown in a tree has a line saying
 // whether it lies in its window's box; hidden and empty texts have none, and
-// a caption is named by its button.
+// a caption is named by its button; a bitmap-font text whose font lacks some
+// of its characters has a line naming them.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,11 @@
 #include "game/ui/WndKind.h"
 #include "gx/base/GxArray.h"
 #include "gx/base/GxAutoreleasePool.h"
+#include "gx/labels/GxLabelBMFont.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
+#include "gx/testing/ImageFixtures.h"
+#include "gx/testing/TempFolder.h"
 #include "gx/text/GxTextLayout.h"
 #include "tools/sample/road/RoadTexts.h"
 
@@ -24,7 +28,10 @@ namespace {
 class RoadTextsTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_Stage.isOpen()); }
-  void TearDown() override { gx::GxPoolManager::sharedPoolManager()->pop(); }
+  void TearDown() override {
+    gx::GxPoolManager::sharedPoolManager()->pop();
+    gx::GxLabelBMFont::purgeCachedData();
+  }
 
   // A node of that layout window kind in parent.
   static gx::GxNode* Window(gx::GxNode* parent, int kind, const char* name) {
@@ -180,6 +187,43 @@ TEST_F(RoadTextsTest, ATextIsHeldToTheScreen) {
     }
     ASSERT_EQ(lines.size(), 1u) << c.name;
     EXPECT_NE(lines[0].find(c.verdict), std::string::npos) << lines[0];
+  }
+}
+
+TEST_F(RoadTextsTest, ABitmapFontTextLackingGlyphsHasALineNamingThem) {
+  // A font of the digits 1 and 8 and the space, each 20 × 28.
+  TempFolder folder;
+  const gx::test::Bytes atlas = gx::test::pngFile(64, 32, gx::test::Bytes(64 * 32 * 4, 255));
+  folder.write("fonts/digits.pn_", std::string(atlas.begin(), atlas.end()));
+  const std::string font = folder.write("fonts/digits.fnt",
+                                        "common lineHeight=28 base=26 scaleW=64 scaleH=32 pages=1\n"
+                                        "page id=0 file=\"digits.pn_\"\n"
+                                        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=16\n"
+                                        "char id=49 x=0 y=0 width=20 height=28 xoffset=0 yoffset=0 xadvance=18\n"
+                                        "char id=56 x=20 y=0 width=20 height=28 xoffset=0 yoffset=0 xadvance=18\n");
+  const struct {
+    const char* text;
+    const char* missing;  // null: no such line
+  } cases[] = {{"18", nullptr}, {"1 8", nullptr}, {"￥18", "￥"}, {"￥８1", "￥８"}, {"￥", "￥"}};
+  for (const auto& c : cases) {
+    gx::GxNode* root = gx::GxNode::create();
+    gx::GxLabelBMFont* label = gx::GxLabelBMFont::create(c.text, font.c_str());
+    ASSERT_NE(label, nullptr);
+    label->setName("lb_price");
+    SetWndKind(label, wnd_type_StaticText_BMFont);
+    label->setPosition(gx::GxPoint(300, 300));
+    root->addChild(label);
+    std::vector<std::string> lacking;
+    for (const std::string& line : road::TextBoxLines(root, "a screen")) {
+      if (line.find(" lacks glyphs ") != std::string::npos) lacking.push_back(line);
+    }
+    if (c.missing == nullptr) {
+      EXPECT_TRUE(lacking.empty()) << c.text << ": " << lacking.front();
+      continue;
+    }
+    ASSERT_EQ(lacking.size(), 1u) << c.text;
+    EXPECT_EQ(lacking[0], "road: text lb_price \"" + std::string(c.text) + "\" lacks glyphs for \"" + c.missing +
+                              "\" on a screen");
   }
 }
 
