@@ -79,15 +79,16 @@ std::string CardFlipLayout() {
 
 std::string FailureLayout() {
   std::vector<SWindow> children = {Label("lab_title", 100, 20, 440, 60, "战斗失败"),
-                                   AfterBattleButton("close_bt", 460, 20, 540, 64, "关闭")};
+                                   AfterBattleButton("close_bt", 440, 20, 520, 64, "关闭")};
   const char* names[] = {"bt_QiangHua", "bt_CanWu", "bt_WuXing", "bt_ZhaoHun"};
   const char* texts[] = {"强化", "参悟", "五行", "招魂"};
-  // Each way's badge over its worded button.
+  // Each way's badge over its worded button, the four on the frame's inner
+  // panel: the stretched frame draws its rim 26 points wide.
   const char* badges[] = {"icon_qianghua", "icon_canwu", "icon_wuxing", "icon_zhaohun"};
   for (int i = 0; i < 4; ++i) {
-    const int x = 20 + 132 * i;
-    children.push_back(ImageButton(kAfterBattleImageset, names[i], x, 100, x + 120, 220, "", badges[i], badges[i]));
-    children.push_back(AfterBattleButton(std::string(names[i]) + "2", x, 240, x + 120, 290, texts[i]));
+    const int x = 32 + 128 * i;
+    children.push_back(ImageButton(kAfterBattleImageset, names[i], x, 104, x + 112, 216, "", badges[i], badges[i]));
+    children.push_back(AfterBattleButton(std::string(names[i]) + "2", x, 240, x + 112, 290, texts[i]));
   }
   return Layout(kAfterBattleSet.Window("failure", 200, 160, 760, 480, std::move(children), "tip_frame"));
 }

@@ -115,8 +115,10 @@ SWindow RewardRow() {
        kRewardSet.Picture("pic_ActivityIcon1", 6, 6, 94, 94, "slot"),
        Label("label_ActivityName", 110, 10, 420, 44, "", "3_Mid", "LeftAligned"),
        Label("label_ActivityDescribe", 110, 54, 520, 88, "", "4_Small", "LeftAligned"),
-       Label("label_JinDu", 500, 30, 700, 70, "", "4_Small"), Label("label_Doing", 700, 30, 820, 70, "进行中"),
-       RewardButton("bt_ActivityEnter", 700, 28, 820, 72, "领取")});
+       // The stretched row picture draws its rim 39 points wide: the state
+       // and its button stand on the fill left of it.
+       Label("label_JinDu", 460, 30, 660, 70, "", "4_Small"), Label("label_Doing", 660, 30, 780, 70, "进行中"),
+       RewardButton("bt_ActivityEnter", 660, 28, 780, 72, "领取")});
 }
 
 std::string RewardCentreLayout() {

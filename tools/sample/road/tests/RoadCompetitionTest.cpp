@@ -114,6 +114,13 @@ TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
     EXPECT_EQ(CountShades(field, 0, 250, 480, 500, colour), 0) << "opponent";
   }
   EXPECT_GT(shown, 40) << "opponents";
+  // The failure dialog's ways and its close stand on its frame's inner
+  // panel: the rim, 26 points wide at the left and right, shows whole.
+  const SPicture lost = ReadPicture(run.folder + "pvp_lost.png");
+  ASSERT_FALSE(lost.empty());
+  const std::vector<int> rim = {200, 170, 100};
+  EXPECT_EQ(CountShades(lost, 200, 180, 226, 460, rim), 26 * 280) << "left rim";
+  EXPECT_EQ(CountShades(lost, 734, 180, 760, 460, rim), 26 * 280) << "right rim";
   // The first row is the nearest opponent, the last of the board's list.
   const uint32_t challenged = sample::kArenaFirstOpponent + sample::kArenaOpponents - 1;
   const nettest::Bytes opponent = nettest::CTagged().ULong(challenged).UChar(0);

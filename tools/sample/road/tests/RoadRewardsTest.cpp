@@ -64,6 +64,12 @@ TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
     const int x = 135 + 95 * c;
     EXPECT_GT(CountShades(welfare, x, 60, x + 50, 100, {255, 255, 255}), 20) << "day " << c + 1;
   }
+  // The second row's 进行中 stands on the row's fill, clear of the rim the
+  // stretched row picture draws at its right (from x 862).
+  const SPicture centre = ReadPicture(run.folder + "reward_claimed.png");
+  ASSERT_FALSE(centre.empty());
+  EXPECT_GT(CountShades(centre, 700, 215, 846, 255, {255, 255, 255}), 50) << "进行中";
+  EXPECT_EQ(CountShades(centre, 846, 195, 900, 275, {255, 255, 255}), 0) << "nothing of 进行中 near the rim";
   // Both panels hide the main screen under them.
   for (const char* png : {"welfare.png", "login_days.png"}) {
     ExpectScreenPixels(run.folder + png,
