@@ -27,15 +27,16 @@ SWindow TutorialWindow(const std::string& name, int l, int t, int r, int b, std:
 }
 
 // A speaker's window along the bottom edge: the head above its left (or
-// right) end, the name and the text beside it.
+// right) end, the name and the text beside it, on the panel's fill (the
+// stretched panel draws its rim 24 points wide).
 SWindow Speaker(const std::string& side, int left) {
   const bool isLeft = side == "left";
   const int headX = isLeft ? 10 : 320;
-  const int textX = isLeft ? 160 : 20;
+  const int textX = isLeft ? 160 : 36;
   return TutorialWindow("talk_dlg_" + side, left, 420, left + 480, 640,
                 {TutorialWindow("chd_head_" + side, headX, 20, headX + 150, 200, {}),
                  Label("label_" + side + "_name", textX, 60, textX + 280, 92, "", "3_Mid", "HorzLeftAligned"),
-                 Label("label_" + side + "_talk", textX, 100, textX + 290, 200, "", "3_Mid", "WordWrapLeftAligned")},
+                 Label("label_" + side + "_talk", textX, 100, textX + 280, 200, "", "3_Mid", "WordWrapLeftAligned")},
                 "panel");
 }
 

@@ -42,6 +42,11 @@ TEST(SampleRoad, TutorialPlaysTheNewCharactersStoryAndGuideStep) {
             (std::vector<nettest::Bytes>{nettest::CTagged().ULong(sample::kStoryFirstLine).Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get()}));
+  // The own answer's name and line stand on its panel's fill: the panel's
+  // left rim (24 points wide from x 480) shows whole beside them.
+  const SPicture answer = ReadPicture(run.folder + "story_answer.png");
+  ASSERT_FALSE(answer.empty());
+  EXPECT_EQ(CountShades(answer, 480, 440, 503, 620, {210, 170, 90}), 23 * 180);
   // The guide's gold ring round the system button (the top right corner,
   // clear of the buttons around it) while the step waits, gone once it is
   // done.
