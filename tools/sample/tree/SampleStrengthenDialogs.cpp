@@ -174,7 +174,8 @@ std::string ComposeLayout() {
                                                 {Label("lib_7", 4, 62, 84, 86, "", "4_Small")}, "slot", "slot_on"),
                                Label("lib_mingzi1", 290, 30, 460, 60, "", "3_Mid", "HorzLeftAligned"),
                                Label("lib_mingzi2", 290, 70, 460, 100, "", "3_Mid", "HorzLeftAligned"),
-                               StrengthenButton("bt_shengpin", 150, 170, 310, 224, "继承")})}));
+                               // Above the top bar's bottom row, which covers the page's foot.
+                               StrengthenButton("bt_shengpin", 150, 118, 310, 172, "继承")})}));
 }
 
 // The equipment chooser: a list of rows, each with the item's icon (and a

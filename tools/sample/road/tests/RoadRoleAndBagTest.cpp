@@ -302,6 +302,11 @@ TEST(SampleRoad, Compose) {
                      {{822, 155, {120, 230, 250}, "the spare weapon on the new item's slot"},
                       {698, 436, {120, 230, 250}, "the spare weapon on the preview slot"},
                       {590, 150, {210, 215, 230}, "the worn sword on the page"}});
+  // The inherit button stands whole above the top bar's bottom row (from y
+  // 572): its gold rim, 5 points wide round 160 × 54, shows all round.
+  const SPicture chosen = ReadPicture(run.folder + "chosen.png");
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(CountShades(chosen, 600, 440, 800, 572, {240, 200, 90}), 160 * 54 - 150 * 44) << "继承's rim";
   ExpectScreenPixels(run.folder + "inherited.png",
                      {{480, 230, {255, 200, 40}, "the inherit's ring over the page"},
                       {590, 150, {120, 230, 250}, "the spare weapon worn in the sword's place"}});
