@@ -68,6 +68,14 @@ SWindow KitButton(const std::string& name, int l, int t, int r, int b, const cha
           {}};
 }
 
+// A long caption in the smaller font, in the middle of its plate: clear of
+// the rims the stretched plate draws at its ends.
+SWindow LongCaptionKitButton(const std::string& name, int l, int t, int r, int b, const std::string& text) {
+  SWindow button = WithFont(KitButton(name, l, t, r, b, "velnorSDK_regist_modify_bg", text), "3_Mid");
+  button.m_Properties.emplace_back("HorzFormatting", "HorzCentred");
+  return button;
+}
+
 SWindow KitPanel(const std::string& name, int l, int t, int r, int b, std::vector<SWindow> children) {
   return {"WindowsLook/StaticWindow",
           name,
@@ -133,7 +141,7 @@ std::string KitRegistLayout() {
   windows.push_back(KitButton("bt_kit_reg_modify", 676, 272, 776, 318, "velnorSDK_regist_modify_bg", "修改"));
   windows.push_back(Label("lab_kit_reg_random", 180, 334, 780, 366, "已为您生成账号和密码，请牢记"));
   windows.push_back(KitButton("bt_kit_reg_go", 390, 400, 570, 456, "velnorSDK_regist_go_game", "进入游戏"));
-  windows.push_back(KitButton("bt_kit_reg_agreement", 380, 470, 580, 506, "velnorSDK_regist_modify_bg", "用户服务协议"));
+  windows.push_back(LongCaptionKitButton("bt_kit_reg_agreement", 370, 466, 590, 510, "用户服务协议"));
   windows.push_back(KitPanel("kit_reg_cover", 0, 0, 960, 640, {}));
   windows.push_back(
       KitPanel("kit_reg_loading", 330, 250, 630, 370, {Label("lab_kit_reg_loading", 0, 40, 300, 80, "")}));
@@ -168,7 +176,7 @@ std::string KitFindLayout() {
   windows.push_back({"WindowsLook/Editbox", "edit_kit_find_account", {290, 165, 670, 205}, {{"Font", "3_Mid"}}, {}});
   windows.push_back({"WindowsLook/Editbox", "edit_kit_find_phone", {290, 235, 670, 275}, {{"Font", "3_Mid"}}, {}});
   windows.push_back({"WindowsLook/Editbox", "edit_kit_find_code", {290, 305, 490, 345}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(KitButton("bt_kit_find_code", 510, 300, 680, 350, "velnorSDK_regist_modify_bg", "获取验证码"));
+  windows.push_back(LongCaptionKitButton("bt_kit_find_code", 510, 300, 690, 350, "获取验证码"));
   windows.push_back(KitButton("bt_kit_find_commit", 390, 400, 570, 456, "velnorSDK_regist_go_game", "提交"));
   std::vector<SWindow> rows{Label("lab_kit_find_header", 10, 10, 560, 44, "曾在本机登录过的账号：", "3_Mid", "LeftAligned")};
   for (int i = 0; i < 4; ++i)
@@ -213,9 +221,9 @@ std::string KitBindingLayout() {
   windows.push_back(KitButton("bt_kit_bind_close", 244, 124, 284, 164, "velnorSDK_login_close", ""));
   windows.push_back(kKitSet.Picture("pic_kit_bind_phone_bg", 300, 220, 660, 270, "velnorSDK_login_tf_bg"));
   windows.push_back({"WindowsLook/Editbox", "edit_kit_bind_phone", {310, 225, 650, 265}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(kKitSet.Picture("pic_kit_bind_code_bg", 300, 290, 480, 340, "velnorSDK_login_tf_bg"));
-  windows.push_back({"WindowsLook/Editbox", "edit_kit_bind_code", {310, 295, 470, 335}, {{"Font", "3_Mid"}}, {}});
-  windows.push_back(KitButton("bt_kit_bind_code", 500, 290, 660, 340, "velnorSDK_regist_modify_bg", "获取验证码"));
+  windows.push_back(kKitSet.Picture("pic_kit_bind_code_bg", 300, 290, 465, 340, "velnorSDK_login_tf_bg"));
+  windows.push_back({"WindowsLook/Editbox", "edit_kit_bind_code", {310, 295, 455, 335}, {{"Font", "3_Mid"}}, {}});
+  windows.push_back(LongCaptionKitButton("bt_kit_bind_code", 480, 290, 660, 340, "获取验证码"));
   windows.push_back(KitButton("bt_kit_bind_go", 390, 380, 570, 436, "velnorSDK_regist_go_game", "绑定"));
   windows.push_back(KitPanel("kit_bind_loading", 330, 250, 630, 370, {}));
   SWindow screen{"WindowsLook/StaticWindow", "kit_binding_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},

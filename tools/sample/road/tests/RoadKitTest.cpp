@@ -36,6 +36,29 @@ std::vector<std::string> KitPaths(SRoadRun& run) {
   return paths;
 }
 
+// A long-captioned kit button's plate in a picture: its left rim over
+// [left, leftEnd), its right rim over [rightStart, right), rows [top, bottom).
+struct SRimmedPlate {
+  const char* picture;
+  const char* caption;
+  int left, leftEnd, rightStart, right, top, bottom;
+};
+
+// The plates' two end rims show whole: the caption stands on the fill between
+// them.
+void ExpectEndRimsWhole(const std::string& folder, const std::vector<SRimmedPlate>& plates) {
+  const std::vector<int> rim = {220, 200, 250};
+  for (const SRimmedPlate& p : plates) {
+    const SPicture shown = ReadPicture(folder + p.picture);
+    ASSERT_FALSE(shown.empty()) << p.picture;
+    const int rows = p.bottom - p.top;
+    EXPECT_EQ(CountShades(shown, p.left, p.top, p.leftEnd, p.bottom, rim), (p.leftEnd - p.left) * rows)
+        << p.picture << " " << p.caption << "'s left rim";
+    EXPECT_EQ(CountShades(shown, p.rightStart, p.top, p.right, p.bottom, rim), (p.right - p.rightStart) * rows)
+        << p.picture << " " << p.caption << "'s right rim";
+  }
+}
+
 // Stop "kit login": after the start button the kit's own login shows, the
 // player types the kit account with a password too short: the kit's alert
 // names the rule with 确定 alone, which the player taps; 找回密码 shows the kit's recovery and its back
@@ -88,7 +111,7 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
       {"kit_alert.png", 480, 110, {115, 60, 15}},      // the logo under the shade
       {"kit_recovery.png", 100, 600, {18, 58, 74}},    // the background
       {"kit_recovery.png", 480, 428, {220, 60, 90}},   // 提交
-      {"kit_recovery.png", 600, 325, {128, 102, 181}}, // 获取验证码
+      {"kit_recovery.png", 522, 325, {110, 80, 170}},  // 获取验证码, left of its caption
   };
   for (const auto& p : detour) {
     const SPicture shown = ReadPicture(run.folder + p.picture);
@@ -171,8 +194,9 @@ TEST(SampleRoad, PasswordResetSignsInWithTheNewPasswordOnly) {
   ExpectScreenPixels(run.folder + "kit_recovery.png",
                      {{100, 600, {18, 58, 74}, "the background"},
                       {480, 428, {220, 60, 90}, "提交"},
-                      {600, 325, {128, 102, 181}, "获取验证码"}},
+                      {522, 325, {110, 80, 170}, "获取验证码, left of its caption"}},
                      false);
+  ExpectEndRimsWhole(run.folder, {{"kit_recovery.png", "获取验证码", 510, 519, 682, 690, 300, 350}});
   ExpectScreenPixels(run.folder + "kit_reset_typed.png",
                      {{100, 600, {18, 58, 74}, "the background"},
                       {800, 35, {20, 20, 24}, "the bar"},
@@ -327,6 +351,8 @@ TEST(SampleRoad, Register) {
   // The binding pop-up's card hides the registration under it: below 绑定,
   // where 进入游戏 lies, the card shows its own colour alone.
   ExpectScreenPixels(run.folder + "kit_binding.png", {{480, 448, {20, 20, 24}, "the card over 进入游戏"}}, false);
+  ExpectEndRimsWhole(run.folder, {{"quick_registration.png", "用户服务协议", 370, 380, 580, 590, 466, 510},
+                                  {"kit_binding.png", "获取验证码", 480, 488, 652, 660, 290, 340}});
   // The last frame: the first map with the own figure where the server placed it.
   ASSERT_FALSE(run.last.empty());
   EXPECT_EQ(run.At(300, 30), (std::vector<int>{130, 177, 235, 255}));
