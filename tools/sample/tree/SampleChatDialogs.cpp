@@ -70,23 +70,23 @@ SWindow LineRow() {
 }
 
 std::string ChatWindowLayout() {
+  // The stretched panel draws its rim 43 points wide at the sides and 26
+  // high at the top: the tabs, the rows and the input row stand on its fill.
   // The input row stays above the top bar's buttons at the screen's lower
   // right, which stand over the dialogs.
   std::vector<SWindow> windows = {
-      ChatButton("bt_LiaoTian_1", 20, 12, 140, 52, "世界"),
-      ChatButton("bt_LiaoTian_2", 150, 12, 270, 52, "组队"),
-      ChatButton("bt_LiaoTian_3", 280, 12, 400, 52, "个人"),
+      ChatButton("bt_LiaoTian_1", 50, 32, 170, 72, "世界"),
+      ChatButton("bt_LiaoTian_2", 180, 32, 300, 72, "组队"),
+      ChatButton("bt_LiaoTian_3", 310, 32, 430, 72, "个人"),
       ImageButton(kChatPanels, "bt_close", 880, 8, 920, 48, "", "close", "close"),
       // The link button answers nothing, so it shows nothing beside the tabs.
-      ImageButton(kChatPanels, "CTD_LinkButton", 420, 12, 460, 52, "", "clear", "clear"),
-      // The rows start right of the frame's rim, which the stretched panel
-      // draws 33 points wide.
-      ScrollList("chat_text_wnd", 44, 62, 920, 412, LineRow()),
-      PlainWindow(kChatPanels, "win_inputContainer", 90, 422, 560, 472,
-                  {{"WindowsLook/Editbox", "chat_input", {0, 0, 470, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
-      ChatButton("bt_Record", 20, 422, 80, 472, "语音"),
-      ChatButton("bt_Record_Input", 20, 422, 80, 472, "输入"),
-      Label("label_RecordTime", 90, 422, 200, 472, ""),
+      ImageButton(kChatPanels, "CTD_LinkButton", 450, 32, 490, 72, "", "clear", "clear"),
+      ScrollList("chat_text_wnd", 44, 80, 920, 412, LineRow()),
+      PlainWindow(kChatPanels, "win_inputContainer", 120, 422, 560, 472,
+                  {{"WindowsLook/Editbox", "chat_input", {0, 0, 440, 50}, {{"Font", "3_Mid"}}, {}}}, "bar_back"),
+      ChatButton("bt_Record", 50, 422, 110, 472, "语音"),
+      ChatButton("bt_Record_Input", 50, 422, 110, 472, "输入"),
+      Label("label_RecordTime", 120, 422, 230, 472, ""),
       ImageButton(kChatPanels, "pt_VoiceEffectBindPoint", 440, 250, 480, 290, "", "mask", "mask"),
       ChatButton("bt_biaoqing", 570, 422, 650, 472, "表情"),
       ChatButton("bt_link", 660, 422, 740, 472, "物品"),

@@ -55,9 +55,9 @@ void ExpectTheGreetingAndTheLinkAsk(const SRoadRun& run) {
   ASSERT_FALSE(before.empty());
   ASSERT_FALSE(sent.empty());
   const std::vector<int> face = {143, 139, 60};
-  const std::vector<int> shown = sent.At(284, 245);
+  const std::vector<int> shown = sent.At(284, 263);
   EXPECT_TRUE(IsShadeOf(shown, face)) << shown[0] << "," << shown[1] << "," << shown[2];
-  EXPECT_FALSE(IsShadeOf(before.At(284, 245), face));
+  EXPECT_FALSE(IsShadeOf(before.At(284, 263), face));
   // The rows start inside the window's frame: its rim at their left shows
   // whole, no row's text ("【世界】") or touch area over it.
   int rim = 0;
@@ -151,6 +151,12 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   const SPicture window = ReadPicture(run.folder + "chat_window.png");
   ASSERT_FALSE(window.empty());
   EXPECT_EQ(window.At(440, 112), window.At(480, 112));
+  // The tabs and the input row's 语音 stand on the panel's fill: its rim
+  // shows whole along the top (26 points high, left of the close button)
+  // and down the left side (43 points wide).
+  const std::vector<int> rim = {210, 170, 90};
+  EXPECT_EQ(CountShades(window, 0, 80, 860, 106, rim), 860 * 26) << "top rim";
+  EXPECT_EQ(CountShades(window, 0, 80, 43, 640, rim), 43 * 560) << "left rim";
 }
 
 // Stop "relogin": the game started again from the first map (its game layer
