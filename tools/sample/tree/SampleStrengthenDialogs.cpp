@@ -197,26 +197,28 @@ std::string ChooserLayout() {
 // its selection plate, icon, name over its look button and the choose
 // button; on the right the
 // chosen item with its cost and the item received; the smelt button below.
+// The list and the cost stand on their boards' fill: the stretched list
+// board draws its rim 20 points wide and 24 high, the right one 22 wide.
 std::string SmeltLayout() {
   SWindow row =
-      ListRow("smelt_row", 420, 96,
-              {kStrengthenSet.Picture("line_bg_2", 0, 0, 420, 96, "slot_on"),
+      ListRow("smelt_row", 392, 96,
+              {kStrengthenSet.Picture("line_bg_2", 0, 0, 392, 96, "slot_on"),
                StrengthenButton("bt_Equip", 8, 14, 76, 82, "",
                                 {kStrengthenSet.Picture("pic_gemicon", 4, 4, 64, 64, "clear")}, "slot", "slot"),
-               Label("lab_ShenQing_name", 86, 2, 270, 46, "", "3_Mid", "HorzLeftAligned"),
+               Label("lab_ShenQing_name", 86, 2, 256, 46, "", "3_Mid", "HorzLeftAligned"),
                StrengthenButton("bt_click", 86, 50, 166, 94, "查看"),
-               StrengthenButton("bt_equipstate", 280, 26, 410, 70, "选择")});
+               StrengthenButton("bt_equipstate", 256, 26, 386, 70, "选择")});
   return LayoutText(DialogRoot(
       "fenjie", kStrengthenPageWidth, kStrengthenPageHeight,
       {PlainWindow(kStrengthenImageset, "list_board", 0, 0, kPanelWidth + 16, kStrengthenPageHeight, {}, "board"),
-       ScrollList("scroll_list", 8, 8, kPanelWidth + 8, kStrengthenPageHeight - 8, row),
+       ScrollList("scroll_list", 22, 28, kPanelWidth - 6, kStrengthenPageHeight - 28, row),
        PlainWindow(kStrengthenImageset, "right_dlg", 436, 0, kStrengthenPageWidth, 400,
                    {Label("lab_sel_name", 20, 20, 200, 50, "分解装备", "3_Mid"),
                     StrengthenButton("bt_selequip", 66, 60, 154, 148, "", {}, "slot", "slot_on"),
                     Label("lab_gain_name", 260, 20, 440, 50, "获得物品", "3_Mid"),
                     StrengthenButton("bt_getstar", 306, 60, 394, 148, "", {}, "slot", "slot_on"),
-                    Label("lab_cost_name", 20, 190, 140, 222, "消耗银两", "3_Mid", "HorzLeftAligned"),
-                    Label("lab_xianshu", 150, 190, 300, 222, "", "3_Mid", "HorzLeftAligned")},
+                    Label("lab_cost_name", 32, 190, 152, 222, "消耗银两", "3_Mid", "HorzLeftAligned"),
+                    Label("lab_xianshu", 162, 190, 312, 222, "", "3_Mid", "HorzLeftAligned")},
                    "board"),
        StrengthenButton("bt_fenjie", 596, 430, 756, 484, "分解")}));
 }

@@ -327,6 +327,15 @@ TEST(SampleRoad, Smelt) {
   ExpectScreenPixels(run.folder + "smelted.png",
                      {{816, 196, {125, 215, 255}, "the piece of jade received"},
                       {812, 50, {90, 75, 50}, "the smelting tab's gold plate, left of its caption"}});
+  // The list's rows (古朴戒指 first) and 消耗银两 stand on their boards'
+  // fill: the list board's rim, 20 points wide and 24 high, and the right
+  // board's left rim, 22 wide, show whole.
+  const SPicture smelting = ReadPicture(run.folder + "smelting.png");
+  ASSERT_FALSE(smelting.empty());
+  const std::vector<int> rim = {110, 130, 170};
+  EXPECT_EQ(CountShades(smelting, 30, 92, 50, 560, rim), 20 * 468) << "the list's left rim";
+  EXPECT_EQ(CountShades(smelting, 30, 92, 466, 116, rim), 436 * 24) << "the list's top rim";
+  EXPECT_EQ(CountShades(smelting, 466, 92, 488, 492, rim), 22 * 400) << "the right board's left rim";
 }
 
 // Stop "fashion": the role window's fashion slot opens the dialog with the
