@@ -83,9 +83,11 @@ std::string MailLayout() {
   windows.push_back(Label("lab_title", 380, 36, 580, 76, "邮件", "2_Big"));
   windows.push_back(MailButton("bt_close", 880, 30, 920, 70, "", "close", "close"));
   windows.push_back(std::move(list));
-  windows.push_back(Label("lab_name", 450, 106, 910, 142, "", "2_Big", "LeftAligned"));
-  windows.push_back(Label("lab_XinXi_1", 450, 150, 910, 180, "", "4_Small", "LeftAligned"));
-  windows.push_back(Label("lab_YouJian_NeiRong", 450, 190, 910, 400, "", "3_Mid", "WordWrapLeftAligned"));
+  // The mail's texts on the panel's fill: its stretched board draws the rim
+  // 23 points wide at the left and 24 at the right and top.
+  windows.push_back(Label("lab_name", 466, 118, 894, 154, "", "2_Big", "LeftAligned"));
+  windows.push_back(Label("lab_XinXi_1", 466, 158, 894, 188, "", "4_Small", "LeftAligned"));
+  windows.push_back(Label("lab_YouJian_NeiRong", 466, 194, 894, 404, "", "3_Mid", "WordWrapLeftAligned"));
   for (int i = 0; i < 3; ++i) {
     const int x = 460 + i * 100;
     windows.push_back(MailButton("bt_DaoJu_" + std::to_string(i + 1), x, 420, x + 87, 507, "", "slot", "slot_on"));

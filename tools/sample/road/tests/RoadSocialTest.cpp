@@ -124,6 +124,14 @@ TEST(SampleRoad, Mail) {
   for (const auto& p : pixels) {
     EXPECT_EQ(run.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255})) << p.x << "," << p.y;
   }
+  // The gift's name, sender and body start on the panel's fill, clear of
+  // its left rim (to x 453): a strip of fill right of the rim, beside the
+  // name and sender and beside the body, holds nothing of them.
+  const SPicture opened = ReadPicture(run.folder + "mail.png");
+  ASSERT_FALSE(opened.empty());
+  const std::vector<int> fill = {28, 36, 56};
+  EXPECT_EQ(CountShades(opened, 453, 114, 462, 200, fill), 9 * 86) << "beside the name and sender";
+  EXPECT_EQ(CountShades(opened, 453, 320, 462, 410, fill), 9 * 90) << "beside the body";
 }
 
 // Stop "chat": the main screen's chat button opens the chat window over the
