@@ -125,10 +125,12 @@ std::string RewardCentreLayout() {
   return LayoutText(DialogRoot(
       "jiangli_dlg", 960, 640,
       {kRewardSet.Picture("pic_frame", 0, 0, 960, 640, "frame"), RewardClose("close_bt"),
-       RewardButton("bt_JiangLi", 60, 14, 180, 58, "成就"), RewardButton("bt_Activity", 190, 14, 310, 58, "活动"),
-       RewardButton("bt_Mail", 320, 14, 440, 58, "邮件"), Label("lab_yuanbao", 480, 20, 560, 52, "元宝"),
-       RedDigits("lab_YuanBao_Numb", 560, 20, 680, 52), Label("lab_yinliang", 690, 20, 770, 52, "银两"),
-       RedDigits("lab_YinLiang_Numb", 770, 20, 880, 52), ScrollList("scroll_list", 60, 80, 900, 620, RewardRow())}));
+       // The tabs and the purse below the frame's rim, which the stretched
+       // frame draws 30 points high.
+       RewardButton("bt_JiangLi", 60, 34, 180, 78, "成就"), RewardButton("bt_Activity", 190, 34, 310, 78, "活动"),
+       RewardButton("bt_Mail", 320, 34, 440, 78, "邮件"), Label("lab_yuanbao", 480, 40, 560, 72, "元宝"),
+       RedDigits("lab_YuanBao_Numb", 560, 40, 680, 72), Label("lab_yinliang", 690, 40, 770, 72, "银两"),
+       RedDigits("lab_YinLiang_Numb", 770, 40, 880, 72), ScrollList("scroll_list", 60, 80, 900, 620, RewardRow())}));
 }
 
 std::string GiftCodeLayout() {

@@ -70,6 +70,9 @@ TEST(SampleRoad, RewardsClaimTheFirstLoginDayAndAReachedReward) {
   ASSERT_FALSE(centre.empty());
   EXPECT_GT(CountShades(centre, 700, 215, 846, 255, {255, 255, 255}), 50) << "进行中";
   EXPECT_EQ(CountShades(centre, 846, 195, 900, 275, {255, 255, 255}), 0) << "nothing of 进行中 near the rim";
+  // The tabs (成就 chosen, without its plate) and the purse stand below the
+  // frame's top rim, 30 points high, which shows whole left of the close.
+  EXPECT_EQ(CountShades(centre, 0, 0, 880, 30, {210, 170, 90}), 880 * 30) << "the top rim";
   // Both panels hide the main screen under them.
   for (const char* png : {"welfare.png", "login_days.png"}) {
     ExpectScreenPixels(run.folder + png,
