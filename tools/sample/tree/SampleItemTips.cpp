@@ -39,6 +39,10 @@ constexpr SAtlasImage kFixedImages[] = {
     {"icon_zhaohun", 220, 92, 36, 36, SAtlasImage::kEllipse, {130, 70, 170, 255}, {250, 210, 120, 255}},
     // A prize's socket, empty until the prize's icon fills it.
     {"slot", 176, 136, 28, 28, SAtlasImage::kPanel, {44, 48, 62, 255}, {150, 150, 160, 255}},
+    // The item tips' frame: its rim, stretched over a tip as high as the
+    // screen, stays narrower than the tips' margins, so the name and the
+    // lines stand on its fill.
+    {"item_tip_frame", 0, 172, 128, 128, SAtlasImage::kPanel, {24, 28, 40, 255}, {200, 170, 100, 255}},
 };
 constexpr SColour kBadgeInk{255, 250, 235, 255};
 constexpr SAtlasCaption kBadgeWords[] = {{"icon_qianghua", "强", 22, kBadgeInk},
@@ -46,7 +50,7 @@ constexpr SAtlasCaption kBadgeWords[] = {{"icon_qianghua", "强", 22, kBadgeInk}
                                          {"icon_wuxing", "五", 22, kBadgeInk},
                                          {"icon_zhaohun", "魂", 22, kBadgeInk}};
 constexpr int kItemTipAtlasWidth = 256;
-constexpr int kItemTipAtlasHeight = 168;
+constexpr int kItemTipAtlasHeight = 308;
 constexpr int kStarSize = 20;
 constexpr int kStarRows[] = {88, 116, 144};  // full, half, background
 
@@ -139,7 +143,7 @@ std::string ItemTipLayout() {
        ItemTipButton("bt_use", 40, 340, 150, 384, "使用"), ItemTipButton("bt_drop", 190, 340, 300, 384, "出售"),
        ItemTipButton("bt_sell", 190, 290, 300, 334, "出售"), ItemTipText("label_price", 16, 250, 324, 280),
        ItemTipText("label_description", 16, 200, 324, 230), ItemTipText("label_name", 16, 20, 324, 54, "", "3_Mid")},
-      kItemTipSet.Address("tip_frame")));
+      kItemTipSet.Address("item_tip_frame")));
 }
 
 // The equipment tip's text window: every line the tip places, at the x it
@@ -194,7 +198,7 @@ std::string EquipTipLayout() {
       {PlainWindow(kItemTipImageset, "wnd_show", 0, 0, 460, 540, {EquipTextWindow()}),
        ItemTipButton("bt_equip", 20, 548, 130, 592, "装备"), ItemTipButton("bt_unequip", 20, 548, 130, 592, "卸下"),
        ItemTipButton("bt_drop", 330, 548, 440, 592, "丢弃"), ItemTipButton("bt_sell", 330, 548, 440, 592, "出售")},
-      kItemTipSet.Address("tip_frame")));
+      kItemTipSet.Address("item_tip_frame")));
 }
 
 std::string GemTipLayout() {
@@ -217,7 +221,7 @@ std::string GemTipLayout() {
   }
   for (int i = 1; i <= 4; ++i)
     children.push_back(PictureWindow(kItemTipImageset, "bar_" + std::to_string(i), 16, 0, 324, 4, "tip_bar"));
-  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kItemTipSet.Address("tip_frame")));
+  return LayoutText(DialogRoot("gemtip", 340, 420, std::move(children), kItemTipSet.Address("item_tip_frame")));
 }
 
 // The fate-soul tip: the lines it places upward, at the x they keep, and the
@@ -236,7 +240,7 @@ std::string MingGeTipLayout() {
                            "label_equip_limit_0", "label_equip_limit_1", "label_equip_limit_2"}) {
     children.push_back(ItemTipText(line, 16, 0, 324, 30));
   }
-  return LayoutText(DialogRoot("mingetip", 340, 360, std::move(children), kItemTipSet.Address("tip_frame")));
+  return LayoutText(DialogRoot("mingetip", 340, 360, std::move(children), kItemTipSet.Address("item_tip_frame")));
 }
 
 void WriteAtlas(CSampleWriter& out, const char* imageset, const std::string& file, int width, int height,

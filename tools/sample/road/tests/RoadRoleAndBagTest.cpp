@@ -163,6 +163,22 @@ TEST(SampleRoad, Bag) {
                          {88, 108, {245, 205, 80}, "the broadsword in the weapon slot"},
                          {150, 170, {220, 40, 50}, "the red gem's picture in its tip"},
                      });
+  // Each tip's name stands on the frame's fill, clear of its rim: the strips
+  // between the rim and the name, left of it and above it, show the fill.
+  const struct {
+    const char* picture;
+    int left, top, nameLeft, nameTop, nameBottom, right;
+  } names[] = {{"equipment_tip.png", 10, 20, 17, 25, 56, 200}, {"gem_tip.png", 97, 90, 105, 94, 125, 300}};
+  const std::vector<int> fill = {24, 28, 40};
+  for (const auto& n : names) {
+    const SPicture tip = ReadPicture(run.folder + n.picture);
+    ASSERT_FALSE(tip.empty()) << n.picture;
+    EXPECT_EQ(CountShades(tip, n.left, n.top, n.nameLeft, n.nameBottom, fill),
+              (n.nameLeft - n.left) * (n.nameBottom - n.top))
+        << n.picture << ": left of the name";
+    EXPECT_EQ(CountShades(tip, n.left, n.top, n.right, n.nameTop, fill), (n.right - n.left) * (n.nameTop - n.top))
+        << n.picture << ": above the name";
+  }
 }
 
 // Stop "items": the double tap on the chest uses one; the blade, the spirit
