@@ -131,7 +131,8 @@ std::string UpStarLayout() {
                             {Label("lib_8", 4, 48, 84, 88, "", "4_Small", "HorzRightAligned")}, "slot", "slot_on"),
            Label("lib_mingzi2", 130, 30, 330, 60, "", "3_Mid", "HorzLeftAligned"),
            Label("lib_fee_name", 130, 70, 210, 100, "银两", "3_Mid", "HorzLeftAligned"),
-           StrengthenButton("bt_shengpin", 150, 170, 310, 224, "升星")}),
+           // Above the top bar's bottom row, which covers the page's foot.
+           StrengthenButton("bt_shengpin", 150, 150, 310, 204, "升星")}),
       Label("lab_zi11", 650, 330, 800, 360, "", "3_Mid", "HorzLeftAligned")};
   for (int i = 0; i < 7; ++i) {
     const int x = 470 + i * 52;
@@ -220,7 +221,8 @@ std::string SmeltLayout() {
                     Label("lab_cost_name", 32, 190, 152, 222, "消耗银两", "3_Mid", "HorzLeftAligned"),
                     Label("lab_xianshu", 162, 190, 312, 222, "", "3_Mid", "HorzLeftAligned")},
                    "board"),
-       StrengthenButton("bt_fenjie", 596, 430, 756, 484, "分解")}));
+       // Above the top bar's bottom row, which covers the page's foot.
+       StrengthenButton("bt_fenjie", 596, 410, 756, 464, "分解")}));
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ Screens ThroughTheMenuAnd(Screens more) {
   return ToTheFirstMapAnd(stop);
 }
 
+// A strengthening page's button at its foot (继承, 升星, 分解) stands whole
+// above the top bar's bottom row (from y 572): its gold rim, 5 points wide
+// round 160 × 54 (a point more where the page's place rounds up), shows all
+// round.
+void ExpectFootButtonAboveTheTopBar(const std::string& png, const char* button) {
+  const SPicture page = ReadPicture(png);
+  ASSERT_FALSE(page.empty()) << png;
+  EXPECT_GE(CountShades(page, 600, 440, 800, 572, {240, 200, 90}), 160 * 54 - 150 * 44) << button << "'s rim";
+}
+
 // Stop "menu": the toggle retracts the menu that the menu-open levels opened
 // and opens it again; the character's level opens the six menu buttons,
 // which end at the panel's right edge beside the toggle: the role, bag,
@@ -318,11 +328,7 @@ TEST(SampleRoad, Compose) {
                      {{822, 155, {120, 230, 250}, "the spare weapon on the new item's slot"},
                       {698, 436, {120, 230, 250}, "the spare weapon on the preview slot"},
                       {590, 150, {210, 215, 230}, "the worn sword on the page"}});
-  // The inherit button stands whole above the top bar's bottom row (from y
-  // 572): its gold rim, 5 points wide round 160 × 54, shows all round.
-  const SPicture chosen = ReadPicture(run.folder + "chosen.png");
-  ASSERT_FALSE(chosen.empty());
-  EXPECT_EQ(CountShades(chosen, 600, 440, 800, 572, {240, 200, 90}), 160 * 54 - 150 * 44) << "继承's rim";
+  ExpectFootButtonAboveTheTopBar(run.folder + "chosen.png", "继承");
   ExpectScreenPixels(run.folder + "inherited.png",
                      {{480, 230, {255, 200, 40}, "the inherit's ring over the page"},
                       {590, 150, {120, 230, 250}, "the spare weapon worn in the sword's place"}});
@@ -352,6 +358,7 @@ TEST(SampleRoad, Smelt) {
   EXPECT_EQ(CountShades(smelting, 30, 92, 50, 560, rim), 20 * 468) << "the list's left rim";
   EXPECT_EQ(CountShades(smelting, 30, 92, 466, 116, rim), 436 * 24) << "the list's top rim";
   EXPECT_EQ(CountShades(smelting, 466, 92, 488, 492, rim), 22 * 400) << "the right board's left rim";
+  ExpectFootButtonAboveTheTopBar(run.folder + "smelting.png", "分解");
 }
 
 // Stop "fashion": the role window's fashion slot opens the dialog with the
@@ -449,6 +456,7 @@ TEST(SampleRoad, Strengthen) {
                       {48, 70, otherTab, "the strengthen tab's dark plate"},
                       {520, 272, {235, 235, 235}, "the first of the first grade's white stars"},
                       {540, 416, {120, 200, 250}, "the primary star stone"}});
+  ExpectFootButtonAboveTheTopBar(run.folder + "star-up.png", "升星");
   ExpectScreenPixels(run.folder + "starred_up.png",
                      {{780, 272, socket, "the second grade's sixth star empty"},
                       {832, 272, socket, "the seventh star empty"},
