@@ -44,6 +44,13 @@ std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script) {
   return messages;
 }
 
+std::vector<std::pair<uint16_t, Bytes>> FirstBuiltMapMessages(SGameScript& script) {
+  std::vector<std::pair<uint16_t, Bytes>> messages = BuiltMapMessages(script);
+  messages.insert(messages.end(), script.firstSceneMessages.begin(), script.firstSceneMessages.end());
+  if (script.onFirstSceneBuilt) script.onFirstSceneBuilt(script, messages);
+  return messages;
+}
+
 Bytes CGameConversation::Answer(const SClientMsg& msg) {
   if (m_bEntered) {
     m_Script.character = m_Character;
@@ -88,11 +95,8 @@ Bytes CGameConversation::AnswerMessage(const SClientMsg& msg) {
       return in.IsFailed() ? Bytes() : EnterRoom(static_cast<uint16_t>(scene & 0xFFFF));
     }
     case kSceneLoaded: {
-      std::vector<std::pair<uint16_t, Bytes>> messages = BuiltMapMessages(m_Script);
-      if (!m_bSceneBuilt) {
-        messages.insert(messages.end(), m_Script.firstSceneMessages.begin(), m_Script.firstSceneMessages.end());
-        if (m_Script.onFirstSceneBuilt) m_Script.onFirstSceneBuilt(m_Script, messages);
-      }
+      const std::vector<std::pair<uint16_t, Bytes>> messages =
+          m_bSceneBuilt ? BuiltMapMessages(m_Script) : FirstBuiltMapMessages(m_Script);
       m_bSceneBuilt = true;
       return Packets(messages);
     }

@@ -96,6 +96,9 @@ struct SGameScript {
 // What every built map brings: the scene messages and what the built-map
 // hook adds to them.
 std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script);
+// What a session's first built map brings: those of every built map, the
+// first map's own messages and what the first-map hook adds.
+std::vector<std::pair<uint16_t, Bytes>> FirstBuiltMapMessages(SGameScript& script);
 
 class CGameConversation {
  public:

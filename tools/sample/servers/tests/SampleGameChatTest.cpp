@@ -72,8 +72,7 @@ TEST_F(SampleChat, TheSecondCharacterSpeaksOnTheMap) {
   // Every message of the first built map, so that none is left to be taken
   // for the clip's reply.
   nettest::SGameScript script = server.Script();
-  std::vector<std::pair<uint16_t, nettest::Bytes>> first = nettest::BuiltMapMessages(script);
-  script.onFirstSceneBuilt(script, first);
+  const std::vector<std::pair<uint16_t, nettest::Bytes>> first = nettest::FirstBuiltMapMessages(script);
   NFX30::LPackList got = Ask(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, first.size());
   std::vector<SCS2CC_ChanelChat> lines;
   for (const auto& packet : got) {

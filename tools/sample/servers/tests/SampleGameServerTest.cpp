@@ -68,7 +68,7 @@ TEST(SampleGameServer, TheLoginKeyEntersTheFirstCharacterIntoTheFirstMap) {
   // it, and the map's figures come alive: object ids for their refresh ids,
   // with their attribute rows.
   nettest::SGameScript entered = server.Script();
-  const size_t built = nettest::BuiltMapMessages(entered).size();
+  const size_t built = nettest::FirstBuiltMapMessages(entered).size();
   S_C_GS_ClientSceneLoadOK loaded;
   loaded.m_SceneID = room.m_SceneID;
   ASSERT_TRUE(SendMsgClientToGameServer(NMSG_C_GS_SCENE_ClientSceneLoadOK, loaded, false));
