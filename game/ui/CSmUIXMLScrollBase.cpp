@@ -115,6 +115,11 @@ gx::extension::GxTableViewCell* CSmUIXMLScrollBase::tableCellAtIndex(gx::extensi
       BuildScrollChdWnd(m_pRoot, cell, m_CellTemplate, index);
     }
   }
+  // The dialog's showing rendered the texts of the cells then in view; a
+  // cell built or handed out again once the dialog is built and shown
+  // renders its own now (a button's caption would stay blank until the next
+  // showing). While the dialog is built they wait, as all its labels do.
+  if (m_pRoot && m_pRoot->IsBuild() && m_pRoot->isVisible()) m_pRoot->RefreshLabelTree(cell, true);
   gx::GxNode* marker = cell->getChildByTag(kCellIndexTag);
   if (!marker) {
     marker = gx::GxNode::create();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extensions/gui/GxTableViewCell.h"
+#include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/NodeLookup.h"
@@ -204,6 +205,42 @@ TEST_F(ScrollWindowTest, ACellHandedOutAgainKeepsItsWindowsAndGetsTheNewIndex) {
     }
   }
   EXPECT_TRUE(reused);
+}
+
+// The texts the layout labels below node render, in tree order.
+void RenderedTexts(gx::GxNode* node, std::vector<std::string>& texts) {
+  gx::GxArray* children = node->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i) {
+    auto* child = dynamic_cast<gx::GxNode*>(children->objectAtIndex(i));
+    if (!child) break;
+    if (auto* label = dynamic_cast<CSmLabel*>(child); label && label->getTag() == 100) texts.push_back(label->getString());
+    RenderedTexts(child, texts);
+  }
+}
+
+// A cell handed out while its dialog is shown renders its layout texts at
+// once (a button's caption included); while the dialog is hidden they wait
+// for the dialog to show, as every label of a dialog does.
+TEST_F(ScrollWindowTest, CellsHandedOutWhileTheDialogIsShownRenderTheirLayoutTexts) {
+  for (const bool shown : {true, false}) {
+    // A cell whose button has a caption (in each of its three states).
+    CSmUIXMLScrollBase* list = Show({Plain("cell", 0, 0, 300, 100, {Button("bt", 200, 10, 290, 60, {}, "Go")})});
+    m_pDialog->setVisible(false);
+    // The cells built with the dialog leave the view while it is hidden:
+    // the dialog's showing does not reach them.
+    list->RefreshTableView(0, true, true);
+    m_pDialog->setVisible(true);
+    m_pDialog->setVisible(shown);
+    list->RefreshTableView(3, true, true);
+    for (unsigned row = 0; row < 3; ++row) {
+      gx::extension::GxTableViewCell* cell = list->GetTableView()->cellAtIndex(row);
+      ASSERT_NE(cell, nullptr);
+      std::vector<std::string> texts;
+      RenderedTexts(cell, texts);
+      EXPECT_EQ(texts, std::vector<std::string>(3, shown ? "Go" : "")) << row;
+    }
+    m_pDialog->removeFromParentAndCleanup(true);
+  }
 }
 
 TEST_F(ScrollWindowTest, DraggingScrollsTheListAndATapTouchesACell) {

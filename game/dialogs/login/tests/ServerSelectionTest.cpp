@@ -171,9 +171,9 @@ TEST_F(ServerSelection, TableRowsHoldThreeListedWorldsEach) {
   ASSERT_NE(list, nullptr);
   ASSERT_NE(list->GetTableView(), nullptr);
   EXPECT_EQ(list->GetCellCount(), 3);
-  // The last row's other buttons are left as they were (their layout text,
-  // not yet rendered in a cell that was never shown).
-  const char* const expected[3][3] = {{"一", "二", "三"}, {"四", "五", "六"}, {"七", "", ""}};
+  // The last row's other buttons are left as they were: their layout text,
+  // rendered as the cell comes into view in the shown dialog.
+  const char* const expected[3][3] = {{"一", "二", "三"}, {"四", "五", "六"}, {"七", "-", "-"}};
   gx::GxNode* pressed = nullptr;
   for (unsigned row = 0; row < 3; ++row) {
     // The cell of the row as the table asks for it when the row comes into view.

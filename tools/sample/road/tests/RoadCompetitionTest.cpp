@@ -52,6 +52,20 @@ TEST(SampleRoad, Arena) {
                          {850, 532, {170, 40, 30}, "the lost challenge's counter-attack"},
                      },
                      false);
+  // Both counter-attack buttons bear their pale caption on the red (whose
+  // blue is 30, the rim's 90): the second row's cell, built once the arena
+  // shows, as the first.
+  const SPicture arenaPicture = ReadPicture(run.folder + "arena.png");
+  ASSERT_FALSE(arenaPicture.empty());
+  const auto captionPoints = [&arenaPicture](int top) {
+    int points = 0;
+    for (int y = top; y < top + 31; ++y) {
+      for (int x = 846; x < 938; ++x) points += arenaPicture.At(x, y)[2] > 120 ? 1 : 0;
+    }
+    return points;
+  };
+  EXPECT_GT(captionPoints(483), 150) << "the first counter-attack's caption";
+  EXPECT_GT(captionPoints(518), 150) << "the second counter-attack's caption";
   ExpectTopBarHidden(run.folder + "arena.png", false);
   // The stamina and a challenge's cost in their yellow digits: the
   // character's 30 and the arena kind's 5.
