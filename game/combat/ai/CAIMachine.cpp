@@ -67,8 +67,13 @@ int CAIMachine::GetOverrideStateID() const {
   CSmScene* scene = GetScene();
   if (!scene) return 0;
   if (IsStageCleared(scene->GetSceneState())) return kGamePassState;
-  if (scene->GetNearestDropPack(self->GetMapPos())) return kPickDropState;
+  if (HasDropPackInReach(*self)) return kPickDropState;
   return 0;
+}
+
+bool CAIMachine::HasDropPackInReach(const CSmBattleUnit& unit) {
+  CSmScene* scene = GetScene();
+  return scene && scene->GetNearestDropPack(unit.GetMapPos());
 }
 
 bool CAIMachine::IsWaitDie() const { return m_pCurrent && m_pCurrent->GetID() == kWaitDieState; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CAIControl;
+class CSmBattleUnit;
 
 // The state machine of an automatic fighter: it owns its states, runs the
 // current one each frame and switches to the state its transitions (or, for
@@ -41,6 +42,8 @@ class CAIMachine {
 
  private:
   void SwitchTo(CAIState* state);
+  // Whether the scene finds a drop pack for the unit's position.
+  static bool HasDropPackInReach(const CSmBattleUnit& unit);
 
   int m_nCurStateID = 0;
   std::vector<std::unique_ptr<CAIState>> m_States;

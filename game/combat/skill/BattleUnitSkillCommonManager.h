@@ -101,7 +101,12 @@ class BattleUnitSkillCommonManager {
   // that take units do no work.
   int SkillLgcFunc_50(CSmBattleUnit* attacker, CSmBattleUnit* target);
   int SkillLgcFunc_51(CSmBattleUnit* attacker, CSmBattleUnit* target);
-  int SkillLgcFunc_52(CSmBattleUnit* attacker, CSmBattleUnit* target);  // also id 53
+  int SkillLgcFunc_52(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_53(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_54(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_55(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_56(CSmBattleUnit* attacker, CSmBattleUnit* target);
+  int SkillLgcFunc_57(CSmBattleUnit* attacker, CSmBattleUnit* target);
   int SkillLgcFunc_58(CSmBattleUnit* attacker);
   int SkillLgcFunc_59(CSmBattleUnit* attacker, CSmBattleUnit* target);
   int SkillLgcFunc_60(CSmBattleUnit* attacker, CSmBattleUnit* target);

@@ -189,8 +189,12 @@ void BattleUnitSkillCommonManager::RunLogicFunc(SSkillLgcPara& para, uint8_t alt
   switch (para.m_pLgcData->m_nLogicFuncID) {
     case 50: SkillLgcFunc_50(attacker, target); break;
     case 51: SkillLgcFunc_51(attacker, target); break;
-    case 52:
-    case 53: SkillLgcFunc_52(attacker, target); break;
+    case 52: SkillLgcFunc_52(attacker, target); break;
+    case 53: SkillLgcFunc_53(attacker, target); break;
+    case 54: SkillLgcFunc_54(attacker, target); break;
+    case 55: SkillLgcFunc_55(attacker, target); break;
+    case 56: SkillLgcFunc_56(attacker, target); break;
+    case 57: SkillLgcFunc_57(attacker, target); break;
     case 58: SkillLgcFunc_58(attacker); break;
     case 59: SkillLgcFunc_59(attacker, target); break;
     case 60: SkillLgcFunc_60(attacker, target); break;
@@ -238,6 +242,19 @@ int BattleUnitSkillCommonManager::SkillLgcFunc_51(CSmBattleUnit* attacker, CSmBa
 int BattleUnitSkillCommonManager::SkillLgcFunc_52(CSmBattleUnit* attacker, CSmBattleUnit* target) {
   return BothThere(attacker, target);
 }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_53(CSmBattleUnit* attacker, CSmBattleUnit* target) {
+  return BothThere(attacker, target);
+}
+
+// 54 to 57 ask for no unit.
+int BattleUnitSkillCommonManager::SkillLgcFunc_54(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_55(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_56(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
+
+int BattleUnitSkillCommonManager::SkillLgcFunc_57(CSmBattleUnit* /*attacker*/, CSmBattleUnit* /*target*/) { return 1; }
 
 int BattleUnitSkillCommonManager::SkillLgcFunc_58(CSmBattleUnit* attacker) { return attacker ? 1 : -1; }
 
