@@ -8,13 +8,14 @@
 #include <string>
 
 #include "game/dialogs/heroes/SoulBagPage.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/LabelText.h"
@@ -155,6 +156,11 @@ int CSmUIMingGeDlg::GetRolePlace() const {
   return m_nPlace >= 0 && m_nPlace < count ? m_nPlace : -1;
 }
 
+const std::vector<SGLItemInfo>* CSmUIMingGeDlg::WornSouls(int place) {
+  CSmUIBase* ui = GetUI();
+  return ui != nullptr ? &ui->m_UIRoleWnd.GetMingGePanel_ItemList(place) : nullptr;
+}
+
 int CSmUIMingGeDlg::OpenSlots() { return std::clamp(g_GameData.m_MingGeData.m_OpenSoulSlots, 0, kSlots); }
 
 void CSmUIMingGeDlg::SetBagPage(int page) {
@@ -166,8 +172,9 @@ void CSmUIMingGeDlg::RefreshBagPage() { DrawSoulBagPage(m_pBagCells, true); }
 void CSmUIMingGeDlg::RefreshEquipPanel() {
   const int place = GetRolePlace();
   bool filled[kSlots] = {};
-  if (place >= 0) {
-    for (const SGLItemInfo& soul : GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place)) {
+  const std::vector<SGLItemInfo>* worn = place >= 0 ? WornSouls(place) : nullptr;
+  if (worn != nullptr) {
+    for (const SGLItemInfo& soul : *worn) {
       if (soul.m_Pos >= kSlots) continue;
       SetIconLevelName(m_pSlots[soul.m_Pos], &soul, true, false);
       filled[soul.m_Pos] = true;

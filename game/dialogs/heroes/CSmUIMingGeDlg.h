@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/dialogs/heroes/SoulDragIcon.h"
 #include "game/ui/CSmUIThreeScrollWnd.h"
@@ -72,6 +73,9 @@ class CSmUIMingGeDlg : public CSmUIXMLBase {
   // The selected place, or -1 when it names no role (past the line-up count).
   int GetRolePlace() const;
   SCell HitTestCell(gx::GxNode* node) const;
+  // The souls worn at a line-up place, from the own role window; null
+  // without the UI root.
+  static const std::vector<SGLItemInfo>* WornSouls(int place);
   // The drag icon shows the soul while the cell's icon, name and level hide;
   // with nulls it hides and the cell's show again.
   void ShowDragIcon(gx::GxNode* cell, gx::GxNode* icon, const SGLItemInfo* soul);

@@ -11,12 +11,12 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
+#include "game/protocol/ItemRecords.h"
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/SoulIcon.h"
 #include "gx/input/GxTouch.h"
 
@@ -44,7 +44,8 @@ CSmUIMingGeDlg::SCell CSmUIMingGeDlg::HitTestCell(gx::GxNode* node) const {
     cell.m_Panel = kWornPanel;
     cell.m_Pos = static_cast<uint16_t>(i);
     const int place = GetRolePlace();
-    if (place >= 0) cell.m_pSoul = FindAt(GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place), cell.m_Pos);
+    const std::vector<SGLItemInfo>* worn = place >= 0 ? WornSouls(place) : nullptr;
+    if (worn != nullptr) cell.m_pSoul = FindAt(*worn, cell.m_Pos);
     return cell;
   }
   return cell;
@@ -52,8 +53,10 @@ CSmUIMingGeDlg::SCell CSmUIMingGeDlg::HitTestCell(gx::GxNode* node) const {
 
 int CSmUIMingGeDlg::CheckSameAttr(const SGLItemInfo* soul, int place, int slot) {
   if (soul == nullptr) return 2;
-  if (place < 0 || place >= SGodLineupSInfo::kSlotCount) return 0;
-  for (const SGLItemInfo& worn : GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, place)) {
+  const std::vector<SGLItemInfo>* list =
+      place >= 0 && place < SGodLineupSInfo::kSlotCount ? WornSouls(place) : nullptr;
+  if (list == nullptr) return 0;
+  for (const SGLItemInfo& worn : *list) {
     if (worn.m_EffectAttr == soul->m_EffectAttr && worn.m_ItemID != soul->m_ItemID && worn.m_Pos != slot) return 1;
   }
   return 0;

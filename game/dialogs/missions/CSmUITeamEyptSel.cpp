@@ -175,7 +175,9 @@ void CSmUITeamEyptSel::OnCreateClicked() {
   setVisible(false);
   const SActPlayerInfo* self = GetSceneHooks().GetPlayerInfo();
   const uint8_t profession = self != nullptr ? self->m_CharInfo.m_ZhiYe : 0;
-  // An empty name: the team system names the team after its captain.
+  // Not the own name itself: the team system refuses a name of 12 bytes or
+  // more, which a player's name can reach; with an empty name it names the
+  // team after its captain whatever the length.
   GetTeamClientSystem()->CreateTeam("", kRoomMembers, false, 0, 0, 0, 0, profession, mission.m_MissionID);
   if (m_pRoom == nullptr) return;
   m_pRoom->SetMissionInfo(mission);
