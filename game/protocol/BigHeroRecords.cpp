@@ -7,7 +7,10 @@ void SBigHeroInfo::Serialize(CSerializer& ar) {
                   m_LearnItem);
 }
 
-void SAllBigHeroInfo::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Heroes); }
+void SAllBigHeroInfo::Serialize(CSerializer& ar) {
+  if (!ar.IsStoring()) m_Heroes.clear();
+  SerializeList<int>(ar, m_Heroes);
+}
 
 void SGS2CC_UseHeroExpItemRt::Serialize(CSerializer& ar) { SerializeFields(ar, m_HeroID, m_ItemID, m_Result); }
 

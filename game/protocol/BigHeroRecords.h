@@ -35,7 +35,7 @@ struct SBigHeroInfo {
 struct SAllBigHeroInfo {
   void Serialize(CSerializer& ar);
 
-  std::vector<SBigHeroInfo> m_Heroes;  // count as an `int`
+  std::vector<SBigHeroInfo> m_Heroes;  // count as an `int`; reading replaces the list
 };
 
 struct SGS2CC_UseHeroExpItemRt {

@@ -220,10 +220,14 @@ void SNpcTakeInfo::Serialize(CSerializer& ar) {
   }
 }
 
-void SGS2CCanAcceptTask::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Offers); }
+void SGS2CCanAcceptTask::Serialize(CSerializer& ar) {
+  if (!ar.IsStoring()) m_Offers.clear();
+  SerializeList<int>(ar, m_Offers);
+}
 
 void SGS2CCNpcInfo::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_NpcObjectID, m_bFlag);
+  if (!ar.IsStoring()) m_Offers.clear();
   SerializeList<int>(ar, m_Offers);
 }
 

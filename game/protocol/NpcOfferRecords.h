@@ -39,6 +39,7 @@ struct SNpcTakeInfo {
   uint32_t m_Values[kSharedCount];
 };
 
+// Reading replaces the offers held before (here and in SGS2CCNpcInfo).
 struct SGS2CCanAcceptTask {
   void Serialize(CSerializer& ar);
 

@@ -1,5 +1,13 @@
 #include "game/protocol/SkillPutonSystem.h"
 
+namespace {
+
+// Skill ids are 32-bit values on the wire: a -1 given as a wider unsigned
+// long is the empty value too.
+unsigned long SkillID(unsigned long value) { return static_cast<uint32_t>(value); }
+
+}  // namespace
+
 CSkillPutonSystem::CSkillPutonSystem() {
   for (unsigned long slot = 0; slot < kSlotCount; ++slot) {
     m_Slots[slot] = kEmpty;
@@ -20,7 +28,7 @@ void CSkillPutonSystem::Serialize(CSerializer& ar) {
 
 void CSkillPutonSystem::SetPutonSkills(const Skills& skills) {
   for (unsigned long slot = 0; slot < kSlotCount; ++slot) {
-    m_Slots[slot] = skills[slot];
+    m_Slots[slot] = SkillID(skills[slot]);
   }
 }
 
@@ -30,14 +38,15 @@ void CSkillPutonSystem::GetPutonSkills(Skills& skills) const {
   }
 }
 
-bool CSkillPutonSystem::IsSkillPuton(unsigned long skillID) const { return GetSlotOfEntry(skillID) >= 0; }
+bool CSkillPutonSystem::IsSkillPuton(unsigned long skillID) const { return GetSlotOfEntry(SkillID(skillID)) >= 0; }
 
 int CSkillPutonSystem::GetFirstEmptySlot() const { return GetSlotOfEntry(kEmpty); }
 
 bool CSkillPutonSystem::IsSlotUsed(unsigned long slot) const { return slot < kSlotCount && m_Slots.at(slot) != kEmpty; }
 
 int CSkillPutonSystem::GetSlotOfSkill(unsigned long skillID) const {
-  return skillID == kEmpty ? -1 : GetSlotOfEntry(skillID);
+  const unsigned long id = SkillID(skillID);
+  return id == kEmpty ? -1 : GetSlotOfEntry(id);
 }
 
 unsigned long CSkillPutonSystem::GetSkillOfSlot(unsigned long slot) const {

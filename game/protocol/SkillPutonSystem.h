@@ -7,7 +7,8 @@
 #include "game/net/ArchiveNet.h"
 
 // The four slots into which a role or companion puts learnt skills for
-// battle. A slot holding -1 (all bits set) is empty.
+// battle. A slot holding -1 (32 bits set) is empty; skill ids are taken to
+// 32 bits, so -1 passed in any width means the empty value.
 class CSkillPutonSystem {
  public:
   static constexpr unsigned long kSlotCount = 4;

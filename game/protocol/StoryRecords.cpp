@@ -14,6 +14,7 @@ void SExcelGutTalkTable::Serialize(CSerializer& ar) {
 
 void SExcelGutTalkTableListInfo::Serialize(CSerializer& ar) {
   SerializeValue(ar, m_Byte);
+  if (!ar.IsStoring()) m_Lines.clear();
   SerializeList<uint8_t>(ar, m_Lines);
 }
 

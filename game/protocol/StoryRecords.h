@@ -45,7 +45,8 @@ struct SExcelGutTalkTable {
   uint32_t m_Value = 0xFFFFFFFF;
 };
 
-// One story talk, its lines in order (a one-byte count).
+// One story talk, its lines in order (a one-byte count); reading replaces the
+// lines held before.
 struct SExcelGutTalkTableListInfo {
   void Serialize(CSerializer& ar);
 

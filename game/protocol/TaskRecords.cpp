@@ -122,7 +122,10 @@ void SGS2CC_BaseTaskInfo::Serialize(CSerializer& ar) {
   }
 }
 
-void SGS2CCBaseTaskInfoList::Serialize(CSerializer& ar) { SerializeList<int>(ar, m_Tasks); }
+void SGS2CCBaseTaskInfoList::Serialize(CSerializer& ar) {
+  if (!ar.IsStoring()) m_Tasks.clear();
+  SerializeList<int>(ar, m_Tasks);
+}
 
 void SGS2CC_UpdateTaskInfo::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_TaskID, m_State, m_GoalKind);

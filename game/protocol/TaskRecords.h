@@ -87,6 +87,7 @@ struct SGS2CC_BaseTaskInfo {
   uint8_t m_Byte = 0;
 };
 
+// Reading replaces the tasks held before.
 struct SGS2CCBaseTaskInfoList {
   void Serialize(CSerializer& ar);
 

@@ -44,6 +44,18 @@ TEST(SkillPutonSystem, LookupsWithSomeSlotsFilled) {
   ExpectGolden(slots, B(CTagged().ULong(1).ULong(2).ULong(3).ULong(4)));
 }
 
+TEST(SkillPutonSystem, MinusOneOfAnyWidthIsTheEmptyValue) {
+  CSkillPutonSystem slots;
+  const unsigned long wideEmpty = static_cast<unsigned long>(-1);
+  slots.SetPutonSkills({7, wideEmpty, 9, wideEmpty});
+  EXPECT_EQ(slots.GetFirstEmptySlot(), 1);
+  EXPECT_FALSE(slots.IsSlotUsed(1));
+  EXPECT_TRUE(slots.IsSkillPuton(wideEmpty));
+  EXPECT_EQ(slots.GetSlotOfSkill(wideEmpty), -1);
+  EXPECT_EQ(slots.GetSkillOfSlot(wideEmpty), CSkillPutonSystem::kEmpty);
+  ExpectGolden(slots, B(CTagged().ULong(7).ULong(0xFFFFFFFF).ULong(9).ULong(0xFFFFFFFF)));
+}
+
 TEST(FormulaPara, DefaultsAndArchiveOrder) {
   SFormulaPara_Orlyx para;
   for (uint32_t id : para.m_SelfHeroIDs) {

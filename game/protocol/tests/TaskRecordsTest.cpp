@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/protocol/BigHeroRecords.h"
+#include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/StoryRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/tests/WireBytes.h"
 
@@ -139,6 +142,25 @@ TEST(TaskRecords, TaskActionFormsSendTheirFields) {
   EXPECT_EQ(Write(two), Cat({U8(3), U32(6), U8(7)}));
   two.m_Form = 4;
   EXPECT_EQ(Write(two), U8(4));
+}
+
+// Reads an empty list into a record holding two entries: none may be left.
+template <class T, class List>
+void ExpectReadReplacesList(List T::*list) {
+  T empty;
+  const Bytes bytes = Write(empty);
+  T record;
+  (record.*list).resize(2);
+  ASSERT_TRUE(Read(record, bytes));
+  EXPECT_TRUE((record.*list).empty());
+}
+
+TEST(TaskRecords, ReadingAListRecordReplacesItsEntries) {
+  ExpectReadReplacesList(&SGS2CCBaseTaskInfoList::m_Tasks);
+  ExpectReadReplacesList(&SGS2CCanAcceptTask::m_Offers);
+  ExpectReadReplacesList(&SGS2CCNpcInfo::m_Offers);
+  ExpectReadReplacesList(&SAllBigHeroInfo::m_Heroes);
+  ExpectReadReplacesList(&SExcelGutTalkTableListInfo::m_Lines);
 }
 
 }  // namespace
