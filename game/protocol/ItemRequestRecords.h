@@ -26,9 +26,9 @@ constexpr uint16_t NMSG_C_GS_GemCarveInfo = 30914;
 constexpr uint16_t NMSG_C_GS_GemCompose = 30915;
 constexpr uint16_t NMSG_C_GS_DoJudgeObj = 30963;
 constexpr uint16_t NMSG_C_GS_ItemInfoRequest = 30192;
-constexpr uint16_t NMSG_GS_C_ApplyPanelItemReturn = 35302;
-constexpr uint16_t NMSG_GS_C_UpdatePanelItem = 35303;
-constexpr uint16_t NMSG_GS_C_ItemChangePanelSize = 35311;
+constexpr uint16_t NMSG_GS_C_ITEM_ApplyPanelItemReturn = 35302;
+constexpr uint16_t NMSG_GS_C_ITEM_UpdatePanelItem = 35303;
+constexpr uint16_t NMSG_GS_C_ITEM_ChangePanelSize = 35311;
 constexpr uint16_t NMSG_GS_C_RefineEquipRt = 35330;
 constexpr uint16_t NMSG_GS_C_AskItemListRt = 35331;
 constexpr uint16_t NMSG_GS_C_ComposeEquipRt = 35332;
@@ -38,7 +38,7 @@ constexpr uint16_t NMSG_GS_C_EquipBeSetInfoRt = 36012;
 constexpr uint16_t NMSG_GS_C_GemTakeOffInfoRt = 36013;
 constexpr uint16_t NMSG_GS_C_GemCarveInfoRt = 36014;
 constexpr uint16_t NMSG_GS_C_GemCompseInfoRt = 36015;
-constexpr uint16_t NMSG_GS_C_DoJudgeObjRt = 36063;
+constexpr uint16_t NMSG_GS_C_Quaint_JudgeRt = 36063;
 constexpr uint16_t NMSG_GS_C_ItemInfoResponse = 37171;
 
 // Panel-change kinds of an item update.

@@ -28,17 +28,17 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
   CSmUIBase& ui = GetUIRoot();
   CSmUIEquipStrongDlg& strengthen = ui.m_UIEquipStrongDlg;
   switch (id) {
-    case NMSG_GS_C_ApplyPanelItemReturn:
+    case NMSG_GS_C_ITEM_ApplyPanelItemReturn:
       if (SGS2CC_ApplyPanelItemReturn panel; Read(panel, header, "applyPanelItemReturn", __LINE__)) OnPanelItems(panel);
       return true;
-    case NMSG_GS_C_UpdatePanelItem:
+    case NMSG_GS_C_ITEM_UpdatePanelItem:
       if (SGS2CC_UpdatePanelItem update; Read(update, header, "updatePanelItem", __LINE__)) {
         if (CCItemCenter* items = GetItemCenter()) items->OnUpdatePanelItem(update);
         OnMingGeItemChange(update);
         GetClientChatSystem()->OnItemUpdate(update);
       }
       return true;
-    case NMSG_GS_C_ItemChangePanelSize:
+    case NMSG_GS_C_ITEM_ChangePanelSize:
       if (SGS2CC_ItemChangePanelSize size; Read(size, header, "sChangeItemPanelSize", __LINE__)) {
         CCItemCenter* items = GetItemCenter();
         if (size.m_PanelInfo.m_Panel == kItemPanel_Bag && items != nullptr) {
@@ -73,7 +73,7 @@ bool CSmGameLayer::DispatchItemCase(uint16_t id, const NFX30::MPackHeader& heade
     case NMSG_GS_C_GemCompseInfoRt:
       if (SGS2CC_GemCompseInfoRt reply; Read(reply, header, "sComposRt", __LINE__)) strengthen.OnGemComposeRt(reply);
       return true;
-    case NMSG_GS_C_DoJudgeObjRt:
+    case NMSG_GS_C_Quaint_JudgeRt:
       if (SGS2CC_DoJudgeObjRt reply; Read(reply, header, "sJudgeRt", __LINE__)) {
         ui.m_UIEquipTip.OnJudgeResult(reply.m_Result, reply.m_Item);
       } else {

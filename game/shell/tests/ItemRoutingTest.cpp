@@ -178,7 +178,7 @@ TEST_F(PanelRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
     Reset();
     root.m_UIMainUp.SetMenuBadge(0);
     SetLabelText(inspectedName, "%s", "kept");
-    EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, test.bytes));
+    EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, test.bytes));
     EXPECT_EQ(Held(test.panel), 1u);
     EXPECT_EQ(events, Events{});
     EXPECT_EQ(MenuBadge(), test.badge);
@@ -186,7 +186,7 @@ TEST_F(PanelRouting, PanelsGoToTheStoreTheSoulBagOrNowhere) {
   }
   // A panel no case names changes nothing.
   Reset();
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(7, 10)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, Panel(7, 10)));
   EXPECT_EQ(Held(7), 0u);
   EXPECT_EQ(events, Events{});
 }
@@ -199,7 +199,7 @@ TEST_F(ItemRouting, TheSoulBagCountsItsPagesAnEmptyOneShowsOneOfEach) {
     int fourteens;
   } cases[] = {{9, 1, 5}, {10, 2, 5}, {0, 1, 1}};
   for (const auto& test : cases) {
-    EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, test.size, 2)));
+    EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, Panel(23, test.size, 2)));
     EXPECT_EQ(souls.m_SoulBag.size(), 2u);
     EXPECT_EQ(souls.m_CurPage, 1);
     EXPECT_EQ(souls.m_PagesOfNine, test.nines) << test.size;
@@ -222,7 +222,7 @@ TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
   const CSmUIItemGetShowDlg& itemShow = m_pGame->GetUIRoot().m_UIItemGetShowDlg;
   const size_t shown = itemShow.GetQueuedCount();
   const Bytes added = Cat({U8(kItemChange_Add), U8(0), U8(0), U16(24), U16(0), wire::GoodsItem(4, "")});
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, added));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_UpdatePanelItem, added));
   EXPECT_EQ(Held(0), 1u);
   const std::string item = std::to_string(kItem);
   EXPECT_EQ(events, Events{});
@@ -235,7 +235,8 @@ TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
   Reset();
   Bytes soul = wire::GoodsItem(1, "");
   soul[5] = 23;
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_UpdatePanelItem, Cat({U8(kItemChange_Add), U8(0), U8(23), U16(9), U16(0), soul})));
+  EXPECT_TRUE(
+      Dispatch(NMSG_GS_C_ITEM_UpdatePanelItem, Cat({U8(kItemChange_Add), U8(0), U8(23), U16(9), U16(0), soul})));
   EXPECT_EQ(g_GameData.m_MingGeData.m_SoulBag.size(), 1u);
   EXPECT_EQ(Held(0), 0u);
   EXPECT_EQ(events, Events{});
@@ -243,10 +244,10 @@ TEST_F(ItemRouting, AnItemChangeReachesTheStoreAndTheChatASoulTheSoulBag) {
 }
 
 TEST_F(ItemRouting, OnlyTheBagsSizeChanges) {
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(0, 40)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ChangePanelSize, PanelSize(0, 40)));
   EXPECT_EQ(GetItemCenter()->GetMaxItemNum(), 40u);
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(5, 12)));
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ItemChangePanelSize, PanelSize(23, 12)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ChangePanelSize, PanelSize(5, 12)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ChangePanelSize, PanelSize(23, 12)));
   EXPECT_EQ(GetItemCenter()->GetMaxItemNum(), 40u);
 }
 
@@ -353,7 +354,7 @@ TEST_F(ItemRouting, RepliesReachTheDialogThatAsked) {
        [&] { strengthen.OnGemSelected(21, 4); }},
       {NMSG_GS_C_GemCompseInfoRt, RecordBytes(gemCompose), {}, [&] { return held(22) == nullptr; },
        [&] { strengthen.OnGemSelected(22, 3); }},
-      {NMSG_GS_C_DoJudgeObjRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr, nullptr},
+      {NMSG_GS_C_Quaint_JudgeRt, judge, {"message box 鉴定卷轴不足，鉴定失败！"}, nullptr, nullptr},
       {NMSG_GS_C_ItemInfoResponse, link, {}, [&] { return root.m_UIItemTip.GetItemInfo().m_ItemID == kItem; }, nullptr},
   };
   dialogkit::CMessageBoxWatch box(m_Bundle, root, [this](const std::string& text, bool) {
@@ -434,13 +435,13 @@ struct SoulDialogRouting : ItemRouting {
 // The server's soul bag turns each shown soul dialog to page 1 of the new
 // bag, with its page buttons for the new page count.
 TEST_F(SoulDialogRouting, TheSoulBagTurnsTheShownDialogsToItsFirstPage) {
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 9, 0)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, Panel(23, 9, 0)));
   ShowAll();
   EXPECT_FALSE(NextEnabled(Fate())) << "one page of nine";
   EXPECT_FALSE(NextEnabled(Summon()));
   Devour().SetPage(3);
   ASSERT_EQ(Devour().GetPage(), 3);
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 18, 0)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, Panel(23, 18, 0)));
   EXPECT_TRUE(NextEnabled(Fate())) << "two pages of nine";
   EXPECT_TRUE(NextEnabled(Summon()));
   EXPECT_EQ(g_GameData.m_MingGeData.m_CurPage, 1);
@@ -451,7 +452,7 @@ TEST_F(SoulDialogRouting, TheSoulBagTurnsTheShownDialogsToItsFirstPage) {
 // A soul entering or leaving the bag is drawn by the shown summon and devour
 // dialogs at once, not in a later frame.
 TEST_F(SoulDialogRouting, ASoulEnteringOrLeavingTheBagRedrawsTheSummonAndDevourDialogsAtOnce) {
-  EXPECT_TRUE(Dispatch(NMSG_GS_C_ApplyPanelItemReturn, Panel(23, 9, 0)));
+  EXPECT_TRUE(Dispatch(NMSG_GS_C_ITEM_ApplyPanelItemReturn, Panel(23, 9, 0)));
   ShowAll();
   // A green level-1 soul of picture 7 in bag place 2.
   const SGLItemInfo soul = dialog_test::DevourSoul(41, kItemPanel_MingGeBag, 2, 2, 1);

@@ -365,7 +365,8 @@ Messages OnIdentify(SBagWorld& world, const nettest::SClientMsg& msg) {
   SServerJudgeResult result;
   result.m_Result = kJudgeDone;
   result.m_Item = *found;
-  return {{NMSG_GS_C_DoJudgeObjRt, ServerPayload(std::move(result))}, ServerItemChange(kItemChange_Update, 0, *found)};
+  return {{NMSG_GS_C_Quaint_JudgeRt, ServerPayload(std::move(result))},
+          ServerItemChange(kItemChange_Update, 0, *found)};
 }
 
 // Adds the item to the bag, or its count to the stack there.

@@ -116,7 +116,7 @@ std::pair<uint16_t, nettest::Bytes> ServerPanelList(uint8_t panel, uint8_t subIn
   list.m_PanelInfo.m_BaseSize = static_cast<unsigned short>(size);
   list.m_PanelInfo.m_SubIndex = subIndex;
   list.m_Items = std::move(items);
-  return {NMSG_GS_C_ApplyPanelItemReturn, ServerPayload(std::move(list))};
+  return {NMSG_GS_C_ITEM_ApplyPanelItemReturn, ServerPayload(std::move(list))};
 }
 
 std::pair<uint16_t, nettest::Bytes> ServerItemChange(uint8_t change, uint8_t subIndex, const SGLItemInfo& item) {
@@ -125,7 +125,7 @@ std::pair<uint16_t, nettest::Bytes> ServerItemChange(uint8_t change, uint8_t sub
   update.m_PanelInfo.m_Panel = item.m_Panel;
   update.m_PanelInfo.m_SubIndex = subIndex;
   update.m_Item = item;
-  return {NMSG_GS_C_UpdatePanelItem, ServerPayload(std::move(update))};
+  return {NMSG_GS_C_ITEM_UpdatePanelItem, ServerPayload(std::move(update))};
 }
 
 SShowItemInfo ShownItem(uint32_t excelID, const char* name, int icon, uint32_t count) {

@@ -45,7 +45,7 @@ struct SBagServer {
   // The bag list among the built map's messages (the worn panel is the other 35302).
   SGS2CC_ApplyPanelItemReturn Bag() {
     for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
-      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      if (id != NMSG_GS_C_ITEM_ApplyPanelItemReturn) continue;
       auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == 0) return list;
     }
@@ -70,7 +70,7 @@ std::vector<std::vector<unsigned long long>> Updates(const Messages& answer) {
   std::vector<std::vector<unsigned long long>> updates;
   for (const auto& [id, payload] : answer) {
     if (id == NMSG_GS_C_PlayerInfo || id == NMSG_GS_C_Buddy1) continue;
-    EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
+    EXPECT_EQ(id, NMSG_GS_C_ITEM_UpdatePanelItem);
     const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_Item.m_ItemID, update.m_Item.m_Pos});
   }
@@ -159,7 +159,7 @@ TEST(SampleGameBag, ADiscardRemovesTheItemAndASortListsTheRestFromTheFirstCell) 
   sort.m_Panel = 0;
   const Messages sorted = server.Answer(ClientRequest(NMSG_C_GS_Item_PanelSort, sort));
   ASSERT_EQ(sorted.size(), 1u);
-  EXPECT_EQ(sorted[0].first, NMSG_GS_C_ApplyPanelItemReturn);
+  EXPECT_EQ(sorted[0].first, NMSG_GS_C_ITEM_ApplyPanelItemReturn);
   const auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(sorted[0].second);
   std::vector<unsigned long long> ids;
   for (size_t i = 0; i < list.m_Items.size(); ++i) {
@@ -207,7 +207,7 @@ TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
   identify.m_ItemID = kRingID;
   const Messages answer = server.Answer(ClientRequest(NMSG_C_GS_DoJudgeObj, identify));
   ASSERT_EQ(answer.size(), 2u);
-  EXPECT_EQ(answer[0].first, NMSG_GS_C_DoJudgeObjRt);
+  EXPECT_EQ(answer[0].first, NMSG_GS_C_Quaint_JudgeRt);
   const auto result = ReadPayload<SGS2CC_DoJudgeObjRt>(answer[0].second);
   EXPECT_EQ(result.m_Result, 1);
   EXPECT_EQ(result.m_Item.m_ItemID, kRingID);
@@ -225,7 +225,7 @@ TEST(SampleGameBag, TheRingIsIdentifiedOnce) {
 std::vector<std::vector<long long>> Carried(const Messages& answer) {
   std::vector<std::vector<long long>> carried;
   for (const auto& [id, payload] : answer) {
-    if (id == NMSG_GS_C_UpdatePanelItem) {
+    if (id == NMSG_GS_C_ITEM_UpdatePanelItem) {
       const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
       const SGLItemInfo& item = update.m_Item;
       carried.push_back({id, update.m_Change, static_cast<long long>(item.m_ItemID), item.m_StrengthenLevel,
@@ -255,7 +255,7 @@ TEST(SampleGameBag, StrengtheningRaisesTheSwordWhileTheSilverLasts) {
   const long long left[] = {380, 230, 50};
   for (int level = 1; level <= 3; ++level) {
     EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_RefineEquip, refine))),
-              (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Update, 1, level,
+              (std::vector<std::vector<long long>>{{NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Update, 1, level,
                                                     kSwordStarLevel, 1},
                                                    {NMSG_GS_C_PlayerInfo, left[level - 1]},
                                                    {NMSG_GS_C_RefineEquipRt, 1}}));
@@ -275,11 +275,12 @@ TEST(SampleGameBag, StarringUpTakesTheStonesFromTheStacksInBagOrder) {
   upStar.m_ItemID = kWornSwordID;
   const auto level = static_cast<long long>(kSwordStarLevel);
   EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_EquipUpStar, upStar))),
-            (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Remove, kPrimaryStonesID, 0, 0, 1},
-                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Update, kMorePrimaryStonesID, 0, 0, 2},
-                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Update, 1, 0, level + 1, 1},
-                                                 {NMSG_GS_C_PlayerInfo, 400},
-                                                 {NMSG_GS_C_EquipUpStarRt, 1, level + 1}}));
+            (std::vector<std::vector<long long>>{
+                {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Remove, kPrimaryStonesID, 0, 0, 1},
+                {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Update, kMorePrimaryStonesID, 0, 0, 2},
+                {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Update, 1, 0, level + 1, 1},
+                {NMSG_GS_C_PlayerInfo, 400},
+                {NMSG_GS_C_EquipUpStarRt, 1, level + 1}}));
   EXPECT_EQ(Carried(server.Answer(ClientRequest(NMSG_C_GS_EquipUpStar, upStar))),
             (std::vector<std::vector<long long>>{{NMSG_GS_C_EquipUpStarRt, 0, 0}}));
 }
@@ -340,7 +341,7 @@ namespace {
 SGS2CC_ApplyPanelItemReturn BuiltPanel(const Messages& built, uint8_t panel) {
   SGS2CC_ApplyPanelItemReturn found;
   for (const auto& [id, payload] : built) {
-    if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+    if (id != NMSG_GS_C_ITEM_ApplyPanelItemReturn) continue;
     auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
     if (list.m_PanelInfo.m_Panel == panel) found = list;
   }

@@ -36,7 +36,7 @@ struct SComposeServer {
 std::vector<std::vector<long long>> ComposeCarried(const Messages& answer) {
   std::vector<std::vector<long long>> carried;
   for (const auto& [id, payload] : answer) {
-    if (id == NMSG_GS_C_UpdatePanelItem) {
+    if (id == NMSG_GS_C_ITEM_UpdatePanelItem) {
       const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
       carried.push_back({id, update.m_Change, update.m_PanelInfo.m_Panel, static_cast<long long>(update.m_Item.m_ItemID)});
     } else if (id == NMSG_GS_C_PlayerInfo) {
@@ -71,9 +71,9 @@ TEST(SampleGameCompose, InheritingWearsTheSpareInTheSwordsPlaceOnce) {
   inherit.m_ItemID2 = kSpareWeaponID;
   const auto spare = static_cast<long long>(kSpareWeaponID);
   EXPECT_EQ(ComposeCarried(server.Answer(NMSG_C_GS_EquipCompose, inherit)),
-            (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Remove, 5, 1},
-                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Remove, 0, spare},
-                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Add, 5, spare},
+            (std::vector<std::vector<long long>>{{NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Remove, 5, 1},
+                                                 {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Remove, 0, spare},
+                                                 {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Add, 5, spare},
                                                  {NMSG_GS_C_ComposeEquipRt, 1, spare}}));
   EXPECT_EQ(ComposeCarried(server.Answer(NMSG_C_GS_EquipCompose, inherit)),
             (std::vector<std::vector<long long>>{{NMSG_GS_C_ComposeEquipRt, 0, -1}}))
@@ -86,9 +86,9 @@ TEST(SampleGameCompose, SmeltingTakesTheCostAndGivesAPieceOfJadeOnce) {
   smelt.m_ItemID = kSpareWeaponID;
   const auto gain = static_cast<long long>(kSmeltGainID);
   EXPECT_EQ(ComposeCarried(server.Answer(NMSG_C_GS_EquipSmelt, smelt)),
-            (std::vector<std::vector<long long>>{{NMSG_GS_C_UpdatePanelItem, kItemChange_Remove, 0,
+            (std::vector<std::vector<long long>>{{NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Remove, 0,
                                                   static_cast<long long>(kSpareWeaponID)},
-                                                 {NMSG_GS_C_UpdatePanelItem, kItemChange_Add, 0, gain},
+                                                 {NMSG_GS_C_ITEM_UpdatePanelItem, kItemChange_Add, 0, gain},
                                                  {NMSG_GS_C_PlayerInfo, 500 - kSpareSmeltCost},
                                                  {NMSG_GS_C_EquipSmeltRt, 1, gain}}));
   EXPECT_EQ(ComposeCarried(server.Answer(NMSG_C_GS_EquipSmelt, smelt)),

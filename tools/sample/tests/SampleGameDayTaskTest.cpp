@@ -152,8 +152,9 @@ TEST(SampleGameDayTask, TheFinishedDailyTaskIsHandedInOnceForItsReward) {
   }
   const long long silver = script.silver;
   const auto handedIn = press();
-  const std::vector<uint16_t> paid = {NMSG_GS_C_PlayerInfo,        NMSG_GS_C_UpdatePanelItem, NMSG_GS_C_UpdatePanelItem,
-                                      NMSG_GS_C_UpdatePanelItem,   NMSG_GS_C_UpdatePanelItem, NMSG_GS_C_UpdatePanelItem,
+  const std::vector<uint16_t> paid = {NMSG_GS_C_PlayerInfo,           NMSG_GS_C_ITEM_UpdatePanelItem,
+                                      NMSG_GS_C_ITEM_UpdatePanelItem, NMSG_GS_C_ITEM_UpdatePanelItem,
+                                      NMSG_GS_C_ITEM_UpdatePanelItem, NMSG_GS_C_ITEM_UpdatePanelItem,
                                       NMSG_GS_C_RemoveTask};
   EXPECT_EQ(ids(handedIn), paid);
   EXPECT_EQ(script.silver, silver + sample::kDailyTaskSilver);

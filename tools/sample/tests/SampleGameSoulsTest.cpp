@@ -44,7 +44,7 @@ struct SSoulServer {
   // The built map's list of that panel.
   SGS2CC_ApplyPanelItemReturn List(uint8_t panel) {
     for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
-      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      if (id != NMSG_GS_C_ITEM_ApplyPanelItemReturn) continue;
       auto list = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (list.m_PanelInfo.m_Panel == panel) return list;
     }
@@ -59,7 +59,7 @@ struct SSoulServer {
 Rows SoulUpdates(const SampleMessages& answer) {
   Rows updates;
   for (const auto& [id, payload] : answer) {
-    EXPECT_EQ(id, NMSG_GS_C_UpdatePanelItem);
+    EXPECT_EQ(id, NMSG_GS_C_ITEM_UpdatePanelItem);
     const auto update = ReadPayload<SGS2CC_UpdatePanelItem>(payload);
     updates.push_back({update.m_Change, update.m_PanelInfo.m_Panel, update.m_PanelInfo.m_SubIndex,
                        update.m_Item.m_ItemID, update.m_Item.m_Pos});
@@ -225,7 +225,7 @@ TEST(SampleGameSouls, SummonsAndTheLightingCostWhatTheDialogShows) {
     size_t souls = 0;
     bool refused = false;
     for (const auto& [id, payload] : answer) {
-      souls += id == NMSG_GS_C_UpdatePanelItem;
+      souls += id == NMSG_GS_C_ITEM_UpdatePanelItem;
       refused = refused || id == NMSG_GS_C_OpenBox;
       if (id != NMSG_GS_C_PlayerInfo) continue;
       const auto purse = ReadPayload<SActPlayerInfo>(payload);

@@ -73,7 +73,7 @@ struct SRewardsWorld {
   std::vector<std::string> Bag() {
     std::vector<std::string> bag;
     for (const auto& [id, payload] : nettest::BuiltMapMessages(script)) {
-      if (id != NMSG_GS_C_ApplyPanelItemReturn) continue;
+      if (id != NMSG_GS_C_ITEM_ApplyPanelItemReturn) continue;
       const auto panel = ReadPayload<SGS2CC_ApplyPanelItemReturn>(payload);
       if (panel.m_PanelInfo.m_Panel != 0) continue;
       bag.clear();
@@ -95,7 +95,7 @@ struct SRewardsWorld {
 std::pair<std::vector<std::string>, std::vector<uint16_t>> Added(const Messages& answer) {
   std::pair<std::vector<std::string>, std::vector<uint16_t>> added;
   for (const auto& [id, payload] : answer) {
-    if (id != NMSG_GS_C_UpdatePanelItem) {
+    if (id != NMSG_GS_C_ITEM_UpdatePanelItem) {
       added.second.push_back(id);
       continue;
     }
