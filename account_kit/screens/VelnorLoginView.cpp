@@ -90,12 +90,14 @@ void VelnorLoginView::executeCompletionBlock(int senderTag) {
   m_fallTimer = VelnorTimer::scheduledTimer(kFallSeconds, false, [this, senderTag] {
     // The block may drop the host's last reference to the panel.
     std::shared_ptr<VelnorLoginView> keep = weak_from_this().lock();
-    m_falling = false;
-    m_removed = true;
+    // The block runs while the panel is still over the host; then the host
+    // takes touches again and the panel goes.
     if (senderTag == kCancelTag && m_cancel)
       m_cancel();
     else if (senderTag == kConfirmTag && m_confirm)
       m_confirm();
+    m_falling = false;
+    m_removed = true;
   });
 }
 
@@ -166,9 +168,9 @@ void VelnorLoginView::loginAction() {
   if (!VelnorLoginRequest::check(nameTF.text, passwordTF.text)) return;
   // Stored as the login goes out.
   VelnorLoginInput::storeTyped({nameTF.text, passwordTF.text, isAutoLogin, isRememberPassword});
-  m_login.send(nameTF.text, passwordTF.text, this);
   m_keysRenewed = false;
   startBusy();
+  m_login.send(nameTF.text, passwordTF.text, this);
 }
 
 void VelnorLoginView::velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,

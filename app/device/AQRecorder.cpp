@@ -1,5 +1,6 @@
 #include "app/device/AQRecorder.h"
 
+#include "audio/platform/AuAudioSession.h"
 #include "game/data/ClockFunctions.h"
 
 #include <cmath>
@@ -23,6 +24,11 @@ AQRecorder::~AQRecorder() {
 
 void AQRecorder::SetupAudioFormat() {
   m_recordFormat = CAStreamBasicDescription{};
+  const gxaudio::AuAudioSession& session = gxaudio::AuAudioSession::current();
+  XThrowIfError(session.currentHardwareSampleRate(m_recordFormat.mSampleRate),
+                "couldn't get hardware sample rate");
+  XThrowIfError(session.currentHardwareInputNumberChannels(m_recordFormat.mChannelsPerFrame),
+                "couldn't get input channel count");
   m_recordFormat.mSampleRate = 8000.0;
   m_recordFormat.mFormatID = kAudioFormatLinearPCM;
   m_recordFormat.mFormatFlags = kLinearPCMFormatFlagIsSignedInteger | kLinearPCMFormatFlagIsPacked;

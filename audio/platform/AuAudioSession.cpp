@@ -41,6 +41,16 @@ std::string AuAudioSession::audioRoute() const {
 
 void AuAudioSession::waitBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
 
+int32_t AuAudioSession::currentHardwareSampleRate(double& rate) const {
+  rate = 8000.0;
+  return 0;
+}
+
+int32_t AuAudioSession::currentHardwareInputNumberChannels(uint32_t& channels) const {
+  channels = 1;
+  return 0;
+}
+
 void AuAudioSession::beginInterruption() {
   if (m_delegate) m_delegate->audioSessionInterrupted();
   AuMusicPlayer::sessionInterruption(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace gxaudio {
@@ -35,6 +36,11 @@ class AuAudioSession {
   virtual std::string audioRoute() const;
   // The pause between two attempts to reactivate the session (0.5 s).
   virtual void waitBeforeRetry();
+  // The audio hardware as it is now: its sample rate and its number of input
+  // channels. Each gives 0, or the platform's error code when it cannot be
+  // read. The host reports the capture it opens for voice: 8000 Hz, mono.
+  virtual int32_t currentHardwareSampleRate(double& rate) const;
+  virtual int32_t currentHardwareInputNumberChannels(uint32_t& channels) const;
 
   const std::string& category() const { return m_category; }
   bool active() const { return m_active; }

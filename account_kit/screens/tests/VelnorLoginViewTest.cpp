@@ -162,6 +162,28 @@ TEST_F(LoginView, ClosingRunsNoBlockAndCallsNoDelegate) {
   EXPECT_EQ(panel->fallAwayTransform().rotationX, 0);
 }
 
+// The answer's block runs once the fall ends, while the panel still covers the
+// host; only after it does the host take touches again.
+TEST_F(LoginView, TheAnswerRunsBeforeThePanelLeavesTheHost) {
+  Handshake();
+  for (const int tag : {VelnorLoginView::kCancelTag, VelnorLoginView::kConfirmTag}) {
+    auto panel = Open();
+    int runs = 0;
+    bool coveredWhenRun = false;
+    const auto note = [&] {
+      ++runs;
+      coveredWhenRun = panel->blocksHost() && !panel->isRemoved();
+    };
+    panel->handleCancel(note, note);
+    panel->executeCompletionBlock(tag);
+    Advance(0.4);
+    EXPECT_EQ(runs, 1) << tag;
+    EXPECT_TRUE(coveredWhenRun) << tag;
+    EXPECT_TRUE(panel->isRemoved()) << tag;
+    EXPECT_FALSE(panel->blocksHost()) << tag;
+  }
+}
+
 // A login closes the recovery the panel opened, reports and falls away.
 TEST_F(LoginView, ASuccessfulLoginClosesWhatThePanelOpenedAndFallsAway) {
   Handshake();

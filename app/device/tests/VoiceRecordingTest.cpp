@@ -1,6 +1,7 @@
 #include "app/device/AQPcmPlayer.h"
 #include "app/device/AQRecorder.h"
 #include "app/device/tests/FakeAudioQueues.h"
+#include "audio/platform/AuAudioSession.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,59 @@ TEST(AQRecorder, PrintsStartFailuresAndRaisesStopFailures) {
     EXPECT_STREQ(e.mOperation, "AudioQueueStop failed");
     EXPECT_EQ(e.mError, -66);
   }
+}
+
+// An audio session whose hardware readings fail with the given codes.
+class CUnreadableSession : public gxaudio::AuAudioSession {
+ public:
+  CUnreadableSession(int32_t rateStatus, int32_t channelsStatus)
+      : m_rateStatus(rateStatus), m_channelsStatus(channelsStatus) {
+    setCurrent(this);
+  }
+  ~CUnreadableSession() override { setCurrent(nullptr); }
+  int32_t currentHardwareSampleRate(double& rate) const override {
+    rate = 44100.0;
+    return m_rateStatus;
+  }
+  int32_t currentHardwareInputNumberChannels(uint32_t& channels) const override {
+    channels = 2;
+    return m_channelsStatus;
+  }
+
+ private:
+  int32_t m_rateStatus;
+  int32_t m_channelsStatus;
+};
+
+// The format is read from the session before any queue exists: a reading
+// that fails is printed and no recording starts.
+TEST(AQRecorder, AHardwareReadingThatFailsStartsNoRecording) {
+  struct Case {
+    int32_t rateStatus, channelsStatus;
+    const char* printed;
+  } cases[] = {
+      {0x21736573, 0, "Error: couldn't get hardware sample rate ('!ses')\n"},
+      {0, -50, "Error: couldn't get input channel count (-50)\n"},
+  };
+  for (const Case& c : cases) {
+    FakeQueueService service;
+    CUnreadableSession session(c.rateStatus, c.channelsStatus);
+    AQRecorder recorder;
+    testing::internal::CaptureStderr();
+    recorder.StartRecord("");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
+    EXPECT_EQ(service.input, nullptr);
+    EXPECT_FALSE(recorder.IsRunning());
+  }
+  // Readings that succeed leave the recorded format as it was: 8000 Hz mono.
+  FakeQueueService service;
+  CUnreadableSession session(0, 0);
+  AQRecorder recorder;
+  recorder.StartRecord("");
+  ASSERT_NE(service.input, nullptr);
+  EXPECT_EQ(service.input->m_format.mSampleRate, 8000.0);
+  EXPECT_EQ(service.input->m_format.mChannelsPerFrame, 1u);
+  recorder.StopRecord();
 }
 
 TEST(AQPcmPlayer, PlaysEveryByteOfTheClip) {

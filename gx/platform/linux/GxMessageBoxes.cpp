@@ -1,9 +1,11 @@
 #include "gx/platform/linux/GxMessageBoxes.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "gx/platform/GxLog.h"
 #include "gx/platform/GxMessageBox.h"
+#include "gx/platform/linux/SmAlertViewController.h"
 
 namespace gx {
 
@@ -11,10 +13,8 @@ namespace {
 
 struct Box {
   GxShownMessageBox shown;
-  GxObject* target = nullptr;  // retained while the box is open
-  SEL_CALLFUNC confirm = nullptr;
-  SEL_CALLFUNC cancel = nullptr;
-  std::function<void(int)> answer;  // a box with named buttons
+  std::shared_ptr<SmAlertViewController> delegate;  // a confirmation box
+  std::function<void(int)> answer;                  // a box with named buttons
 };
 
 std::vector<Box>& boxes() {
@@ -34,9 +34,6 @@ void show(Box box, const char* message, const char* title) {
   box.shown.id = g_nextId++;
   box.shown.title = title ? title : "";
   box.shown.message = message ? message : "";
-  if (box.target) {
-    box.target->retain();
-  }
   std::string captions;
   for (const std::string& caption : box.shown.buttons) {
     captions += " [" + caption + "]";
@@ -57,12 +54,35 @@ void GxMessageBox(const char* message, const char* title) {
 
 void GxMessageBoxOkCancel(const char* message, const char* title, GxObject* target,
                           SEL_CALLFUNC confirm, SEL_CALLFUNC cancel, const char*, const char*) {
+  std::make_shared<SmAlertViewController>(target, confirm, cancel)->buttonPressed(message, title);
+}
+
+SmAlertViewController::SmAlertViewController(GxObject* target, SEL_CALLFUNC confirm,
+                                             SEL_CALLFUNC cancel)
+    : m_pTarget(target), m_pConfirm(confirm), m_pCancel(cancel) {
+  if (m_pTarget) {
+    m_pTarget->retain();
+  }
+}
+
+SmAlertViewController::~SmAlertViewController() {
+  if (m_pTarget) {
+    m_pTarget->release();
+  }
+}
+
+void SmAlertViewController::buttonPressed(const char* message, const char* title) {
   Box box;
   box.shown.buttons = {"取消", "确定"};
-  box.target = target;
-  box.confirm = confirm;
-  box.cancel = cancel;
+  box.delegate = shared_from_this();
   show(std::move(box), message, title);
+}
+
+void SmAlertViewController::alertViewClickedButtonAtIndex(int index) {
+  const SEL_CALLFUNC callback = index == 1 ? m_pConfirm : index == 0 ? m_pCancel : nullptr;
+  if (m_pTarget && callback) {
+    (m_pTarget->*callback)();
+  }
 }
 
 void GxMessageBoxButtons(const char* message, const char* title, const std::vector<std::string>& buttons,
@@ -101,17 +121,8 @@ bool GxMessageBoxes::press(int id, int button) {
   list.erase(it);
   tellBoxView();
   if (box.answer) box.answer(button);
-  SEL_CALLFUNC callback = nullptr;
-  if (box.shown.buttons.size() == 2) {
-    callback = button == 1 ? box.confirm : box.cancel;
-  }
-  if (box.target && callback) {
-    (box.target->*callback)();
-  }
-  if (box.target) {
-    box.target->release();
-  }
-  return true;
+  if (box.delegate) box.delegate->alertViewClickedButtonAtIndex(button);
+  return true;  // the closed box lets its delegate (and so its target) go here
 }
 
 bool GxMessageBoxes::pressNewest(int button) {
@@ -132,11 +143,7 @@ void GxMessageBoxes::closeAll() {
   std::vector<Box> closing = std::move(boxes());
   boxes().clear();
   tellBoxView();
-  for (Box& box : closing) {
-    if (box.target) {
-      box.target->release();
-    }
-  }
+  // The boxes' delegates, and with them their targets, go as closing does.
 }
 
 }  // namespace gx

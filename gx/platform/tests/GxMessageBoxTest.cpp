@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gx/platform/linux/GxMessageBoxPanel.h"
 #include "gx/platform/linux/GxMessageBoxes.h"
+#include "gx/platform/linux/SmAlertViewController.h"
 #include "gx/platform/tests/UnderneathLayer.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
@@ -91,6 +93,38 @@ TEST_F(GxMessageBoxTest, EachTwoButtonBoxAnswersWithItsOwnCallbacks) {
   EXPECT_EQ(log, (Log{"first confirmed", "second cancelled"}));
   first->release();
   second->release();
+}
+
+// A confirmation box's delegate shows the box and answers each button with
+// its callback.
+TEST_F(GxMessageBoxTest, TheAlertDelegateShowsTheBoxAndRunsTheCallbackOfItsButton) {
+  auto* target = new Answers(&log, "t");
+  auto controller = std::make_shared<gx::SmAlertViewController>(
+      target, gxSelector(&Answers::confirm), gxSelector(&Answers::cancel));
+  controller->buttonPressed(nullptr, "提示");
+  const auto shown = GxMessageBoxes::shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "提示");
+  EXPECT_EQ(shown[0].message, "");
+  EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"取消", "确定"}));
+
+  const struct {
+    int index;
+    Log answers;
+  } cases[] = {{1, {"t confirmed"}}, {0, {"t cancelled"}}, {2, {}}, {-1, {}}};
+  for (const auto& c : cases) {
+    log.clear();
+    controller->alertViewClickedButtonAtIndex(c.index);
+    EXPECT_EQ(log, c.answers) << c.index;
+  }
+  log.clear();
+  gx::SmAlertViewController(nullptr, gxSelector(&Answers::confirm), nullptr).alertViewClickedButtonAtIndex(1);
+  EXPECT_TRUE(log.empty());
+  target->release();
+  controller.reset();
+  EXPECT_TRUE(log.empty());  // the open box still holds the target
+  GxMessageBoxes::closeAll();
+  EXPECT_EQ(log, (Log{"t"}));
 }
 
 TEST_F(GxMessageBoxTest, OpenBoxKeepsItsTargetAliveAndNullCallbacksDoNothing) {
