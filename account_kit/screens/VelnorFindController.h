@@ -29,6 +29,15 @@ class VelnorFindController : public VelnorRecoveryController {
   bool accountTabSelected() const { return !tableHidden; }
   std::string phoneTabImage() const;
   std::string accountTabImage() const;
+  // The screen's other images.
+  static std::string backImage() { return bundle("velnorSDK_login_back"); }
+  static std::string barImage() { return bundle("velnorSDK_find_bar"); }
+  static std::string lineImage() { return bundle("velnorSDK_regist_line"); }
+  static std::string valicodeButtonImage() { return bundle("velnorSDK_find_code_tfbg"); }
+  // Under the account and phone fields.
+  static std::string textFieldImage() { return bundle("velnorSDK_find_tfbg"); }
+  static std::string valicodeImage() { return bundle("velnorSDK_find_code_button"); }
+  static std::string commitImage() { return bundle("velnorSDK_find_commit"); }
   // The account table's rows: "账号：<name>" and "最近登录时间：<time>".
   int numberOfRows() const { return static_cast<int>(list.size()); }
   std::string rowTitle(int row) const;

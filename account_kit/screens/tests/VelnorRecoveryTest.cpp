@@ -332,4 +332,23 @@ TEST_F(Recovery, ShowPasswordFlipsTheTickAndTheFieldsSecrecy) {
   EXPECT_FALSE(change->oldPasswordTF.secureTextEntry);
 }
 
+TEST(RecoveryImages, EachScreenNamesItsImagesInTheBundle) {
+  const struct {
+    std::string image;
+    const char* name;
+  } cases[] = {
+      {VelnorFindController::backImage(), "velnorSDK_login_back"},
+      {VelnorFindController::barImage(), "velnorSDK_find_bar"},
+      {VelnorFindController::lineImage(), "velnorSDK_regist_line"},
+      {VelnorFindController::valicodeButtonImage(), "velnorSDK_find_code_tfbg"},
+      {VelnorFindController::textFieldImage(), "velnorSDK_find_tfbg"},
+      {VelnorFindController::valicodeImage(), "velnorSDK_find_code_button"},
+      {VelnorFindController::commitImage(), "velnorSDK_find_commit"},
+      {VelnorFindPasswordController::okButtonImage(), "velnorSDK_button_bg_blue2"},
+      {VelnorResetPasswordController::okButtonImage(), "velnorSDK_button_bg_blue2"},
+      {VelnorChangePasswordController::changePasswordButtonImage(), "velnorSDK_button_bg_blue2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.image, std::string("VelnorSdkRes.bundle/") + c.name);
+}
+
 }  // namespace
