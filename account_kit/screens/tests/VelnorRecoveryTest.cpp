@@ -281,10 +281,16 @@ TEST_F(Recovery, TheAccountTabListsTheAccountsUsedHereNewestFirst) {
   SaveAccount("newer_01", 1700000000, false);
   auto find = std::make_shared<VelnorFindController>();
   Show(find);
+  const SVelnorColor white{1, 1, 1, 1};
+  const SVelnorColor black{0, 0, 0, 1};
   EXPECT_EQ(find->phoneTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_phone_yes");
+  EXPECT_EQ(find->phoneTabTitleColor(), white);
+  EXPECT_EQ(find->accountTabTitleColor(), black);
   find->accountAction();
   EXPECT_EQ(find->phoneTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_phone_no");
   EXPECT_EQ(find->accountTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_account_yes");
+  EXPECT_EQ(find->phoneTabTitleColor(), black);
+  EXPECT_EQ(find->accountTabTitleColor(), white);
   ASSERT_EQ(find->numberOfRows(), 2);
   EXPECT_EQ(find->rowTitle(0), "账号：newer_01");
   EXPECT_EQ(find->rowSubtitle(0), "最近登录时间：2023-11-14 22:13:20 +0000");
