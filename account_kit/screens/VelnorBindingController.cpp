@@ -20,9 +20,9 @@ void VelnorBindingController::valicodeAction() {
     return;
   }
   phoneTF.resignFirstResponder();
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingValidate(VelnorUtil::getLoginAccount(),
                                                                        phoneTF.text, this);
+  beginRequest("");
 }
 
 void VelnorBindingController::bindingAction() {
@@ -37,9 +37,9 @@ void VelnorBindingController::bindingAction() {
     return;
   }
   m_sentPhone = phoneTF.text;
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingPhone(
       VelnorUtil::getLoginAccount(), phoneTF.text, valicodeTF.text, this);
+  beginRequest("");
 }
 
 void VelnorBindingController::velnorSDK_HttpRequestFinish(int action, bool success,

@@ -35,9 +35,9 @@ void VelnorChangePasswordController::changePasswordAction() {
   }
   oldPasswordTF.resignFirstResponder();
   mynewPasswordTF.resignFirstResponder();
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneRevisePass(
       VelnorUtil::getCurrentAccountName(), oldPasswordTF.text, mynewPasswordTF.text, this);
+  beginRequest("");
 }
 
 void VelnorChangePasswordController::velnorSDK_HttpRequestFinish(int action, bool success,

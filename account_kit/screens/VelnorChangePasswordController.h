@@ -25,6 +25,7 @@ class VelnorChangePasswordController : public VelnorBaseController {
                                    const VelnorInfo& info) override;
 
   std::string showPasswordImage() const { return tickImage(showPassword); }
+  static std::string changePasswordButtonImage() { return bundle("velnorSDK_button_bg_blue2"); }
 
   bool showPassword = true;
   VelnorTextField oldPasswordTF;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account_kit/SVelnorAccount.h"
+#include "account_kit/SVelnorColor.h"
 #include "account_kit/screens/VelnorRecoveryController.h"
 
 // Password recovery reached from the alert login (presented in a stack of its
@@ -29,6 +30,18 @@ class VelnorFindController : public VelnorRecoveryController {
   bool accountTabSelected() const { return !tableHidden; }
   std::string phoneTabImage() const;
   std::string accountTabImage() const;
+  // The tabs' titles: white on the selected tab, black on the other.
+  SVelnorColor phoneTabTitleColor() const { return tabTitleColor(!accountTabSelected()); }
+  SVelnorColor accountTabTitleColor() const { return tabTitleColor(accountTabSelected()); }
+  // The screen's other images.
+  static std::string backImage() { return bundle("velnorSDK_login_back"); }
+  static std::string barImage() { return bundle("velnorSDK_find_bar"); }
+  static std::string lineImage() { return bundle("velnorSDK_regist_line"); }
+  static std::string valicodeButtonImage() { return bundle("velnorSDK_find_code_tfbg"); }
+  // Under the account and phone fields.
+  static std::string textFieldImage() { return bundle("velnorSDK_find_tfbg"); }
+  static std::string valicodeImage() { return bundle("velnorSDK_find_code_button"); }
+  static std::string commitImage() { return bundle("velnorSDK_find_commit"); }
   // The account table's rows: "账号：<name>" and "最近登录时间：<time>".
   int numberOfRows() const { return static_cast<int>(list.size()); }
   std::string rowTitle(int row) const;
@@ -44,4 +57,9 @@ class VelnorFindController : public VelnorRecoveryController {
   void viewDidLoad() override;
   void viewWillAppear() override;
   bool resetDismisses() const override { return fromAlertLogin; }
+
+ private:
+  static SVelnorColor tabTitleColor(bool selected) {
+    return selected ? SVelnorColor{1, 1, 1, 1} : SVelnorColor{0, 0, 0, 1};
+  }
 };

@@ -26,6 +26,7 @@ class VelnorFindPasswordController : public VelnorRecoveryController {
 
   const std::string& getValicationTitle() const { return m_countdown.title(); }
   bool getValicationEnabled() const { return m_countdown.enabled(); }
+  static std::string okButtonImage() { return bundle("velnorSDK_button_bg_blue2"); }
 
   bool isPresent = false;
   VelnorTextField valicationTF;

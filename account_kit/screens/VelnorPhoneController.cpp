@@ -34,9 +34,9 @@ void VelnorPhoneController::codeAction() {
     return;
   }
   phoneTF.resignFirstResponder();
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingValidate(
       VelnorUtil::getLoginAccount(), phoneTF.text, this);
+  beginRequest("");
 }
 
 void VelnorPhoneController::bindingAction() {
@@ -51,9 +51,9 @@ void VelnorPhoneController::bindingAction() {
   phoneTF.resignFirstResponder();
   codeTF.resignFirstResponder();
   m_sentPhone = phoneTF.text;
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingPhone(
       VelnorUtil::getCurrentAccountName(), phoneTF.text, codeTF.text, this);
+  beginRequest("");
 }
 
 void VelnorPhoneController::velnorSDK_HttpRequestFinish(int action, bool success,
@@ -84,9 +84,9 @@ void VelnorEmailController::bindingAction() {
   }
   emailTF.resignFirstResponder();
   m_sentEmail = emailTF.text;
-  beginRequest("");
   VelnorHttpMgr::sharedVelnorHttpMgr().velnorSDK_PhoneBingdingEmail(VelnorUtil::getCurrentAccountName(),
                                                                     emailTF.text, this);
+  beginRequest("");
 }
 
 void VelnorEmailController::velnorSDK_HttpRequestFinish(int action, bool success,

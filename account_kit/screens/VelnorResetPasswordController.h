@@ -22,6 +22,8 @@ class VelnorResetPasswordController : public VelnorBaseController {
   void velnorSDK_HttpRequestFinish(int action, bool success, const std::string& result,
                                    const VelnorInfo& info) override;
 
+  static std::string okButtonImage() { return bundle("velnorSDK_button_bg_blue2"); }
+
   std::string accountName;
   std::string passValidateCode;
   bool fromAlertLogin = false;

@@ -281,10 +281,16 @@ TEST_F(Recovery, TheAccountTabListsTheAccountsUsedHereNewestFirst) {
   SaveAccount("newer_01", 1700000000, false);
   auto find = std::make_shared<VelnorFindController>();
   Show(find);
+  const SVelnorColor white{1, 1, 1, 1};
+  const SVelnorColor black{0, 0, 0, 1};
   EXPECT_EQ(find->phoneTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_phone_yes");
+  EXPECT_EQ(find->phoneTabTitleColor(), white);
+  EXPECT_EQ(find->accountTabTitleColor(), black);
   find->accountAction();
   EXPECT_EQ(find->phoneTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_phone_no");
   EXPECT_EQ(find->accountTabImage(), "VelnorSdkRes.bundle/velnorSDK_find_account_yes");
+  EXPECT_EQ(find->phoneTabTitleColor(), black);
+  EXPECT_EQ(find->accountTabTitleColor(), white);
   ASSERT_EQ(find->numberOfRows(), 2);
   EXPECT_EQ(find->rowTitle(0), "账号：newer_01");
   EXPECT_EQ(find->rowSubtitle(0), "最近登录时间：2023-11-14 22:13:20 +0000");
@@ -330,6 +336,25 @@ TEST_F(Recovery, ShowPasswordFlipsTheTickAndTheFieldsSecrecy) {
   EXPECT_TRUE(change->mynewPasswordTF.secureTextEntry);
   change->showPasswordAction();
   EXPECT_FALSE(change->oldPasswordTF.secureTextEntry);
+}
+
+TEST(RecoveryImages, EachScreenNamesItsImagesInTheBundle) {
+  const struct {
+    std::string image;
+    const char* name;
+  } cases[] = {
+      {VelnorFindController::backImage(), "velnorSDK_login_back"},
+      {VelnorFindController::barImage(), "velnorSDK_find_bar"},
+      {VelnorFindController::lineImage(), "velnorSDK_regist_line"},
+      {VelnorFindController::valicodeButtonImage(), "velnorSDK_find_code_tfbg"},
+      {VelnorFindController::textFieldImage(), "velnorSDK_find_tfbg"},
+      {VelnorFindController::valicodeImage(), "velnorSDK_find_code_button"},
+      {VelnorFindController::commitImage(), "velnorSDK_find_commit"},
+      {VelnorFindPasswordController::okButtonImage(), "velnorSDK_button_bg_blue2"},
+      {VelnorResetPasswordController::okButtonImage(), "velnorSDK_button_bg_blue2"},
+      {VelnorChangePasswordController::changePasswordButtonImage(), "velnorSDK_button_bg_blue2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.image, std::string("VelnorSdkRes.bundle/") + c.name);
 }
 
 }  // namespace

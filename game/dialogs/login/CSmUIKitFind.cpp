@@ -1,15 +1,28 @@
 #include "game/dialogs/login/CSmUIKitFind.h"
 
+#include "account_kit/SVelnorColor.h"
 #include "account_kit/screens/VelnorFindController.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
+#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/platform/GxLog.h"
 
 namespace {
 
 CSmUIKitFind* g_pKitFind = nullptr;
+
+// The title of the button's normal state (the node tagged 1) in the kit's colour.
+void SetTitleColour(gx::GxMenuItem* item, const SVelnorColor& colour) {
+  gx::GxNode* normal = item->getChildByTag(1);
+  if (normal == nullptr || normal->getChildren() == nullptr) return;
+  const auto channel = [](float value) { return static_cast<unsigned char>(value * 255); };
+  const gx::_gxColor3B rgb{channel(colour.red), channel(colour.green), channel(colour.blue)};
+  for (gx::GxObject* child : *normal->getChildren()) {
+    if (auto* label = dynamic_cast<CSmLabel*>(child)) label->setColor(rgb);
+  }
+}
 
 }  // namespace
 
@@ -76,7 +89,7 @@ void CSmUIKitFind::Draw() {
   m_Phone.Show(screen->phoneTF, m_bResync);
   m_Code.Show(screen->valicodeTF, m_bResync);
   m_bResync = false;
-  // The tabs' pictures follow the selected tab.
+  // The tabs' pictures and title colours follow the selected tab.
   const std::string tabs = screen->phoneTabImage() + screen->accountTabImage();
   gx::GxMenuItem* phoneTab = GetMenuItem("bt_kit_find_phone");
   gx::GxMenuItem* accountTab = GetMenuItem("bt_kit_find_account");
@@ -86,6 +99,8 @@ void CSmUIKitFind::Draw() {
     const std::string account = CSmUIKitLogin::ImageOf(screen->accountTabImage());
     SetMenuItemImage(phoneTab, phone, phone, "");
     SetMenuItemImage(accountTab, account, account, "");
+    SetTitleColour(phoneTab, screen->phoneTabTitleColor());
+    SetTitleColour(accountTab, screen->accountTabTitleColor());
   }
   // The phone tab's fields and buttons stand over its page.
   const bool phonePage = !screen->accountTabSelected();

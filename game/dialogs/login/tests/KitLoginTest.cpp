@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 #include "account_kit/VelnorDefaults.h"
 #include "account_kit/VelnorMainQueue.h"
@@ -37,6 +38,7 @@
 #include "game/protocol/SimpleComMsg.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/ui/CSmLabel.h"
+#include "gx/base/GxArray.h"
 #include "gx/input/GxTouchDelegate.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
@@ -444,7 +446,23 @@ TEST_F(KitLogin, TheLoginReachesTheRecoveryAndAlertsSayQueding) {
   EXPECT_STREQ(find->GetTextInput("edit_kit_find_account")->GetText(), "orlyx");
   EXPECT_TRUE(find->GetWindow("kit_find_phone_page")->isVisible());
   EXPECT_FALSE(find->GetWindow("kit_find_account_page")->isVisible());
+  // The selected tab's title is white, the other's black.
+  const auto titleColour = [&](const char* tab) {
+    for (gx::GxObject* child : *find->GetMenuItem(tab)->getChildByTag(1)->getChildren()) {
+      if (auto* label = dynamic_cast<CSmLabel*>(child)) {
+        const gx::_gxColor3B colour = label->getColor();
+        return std::vector<int>{colour.r, colour.g, colour.b};
+      }
+    }
+    return std::vector<int>{};
+  };
+  const std::vector<int> white{255, 255, 255};
+  const std::vector<int> black{0, 0, 0};
+  EXPECT_EQ(titleColour("bt_kit_find_phone"), white);
+  EXPECT_EQ(titleColour("bt_kit_find_account"), black);
   find->OnAccountTab();
+  EXPECT_EQ(titleColour("bt_kit_find_phone"), black);
+  EXPECT_EQ(titleColour("bt_kit_find_account"), white);
   EXPECT_FALSE(find->GetWindow("kit_find_phone_page")->isVisible());
   EXPECT_FALSE(find->GetTextInput("edit_kit_find_phone")->isVisible());
   EXPECT_TRUE(find->GetWindow("kit_find_account_page")->isVisible());
