@@ -21,7 +21,7 @@ struct SActivityStage {
     stage.LoadImagesets();
     std::vector<SExcelDynamicActivitySubInfo> subs;
     for (uint32_t i = 0; i < 20; ++i) subs.push_back(activitiestest::Sub(i, 0, 10, 0, 3));
-    g_GameData.m_DynamicActivityGroup.m_Activities[3] = activitiestest::Definition(3, "bench", 1, subs);
+    g_GameData.m_sDynamicActivityGroup[3] = activitiestest::Definition(3, "bench", 1, subs);
     SDynamicActivityData& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[3];
     progress.m_ActivityID = 3;
     progress.m_Progress = 5;

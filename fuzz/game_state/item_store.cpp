@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!ReadRecord(data, size, group)) break;
       g_GameData.ApplyDynamicActivityGroup(group);
       g_GameData.ApplyDynamicActivityGroup(group);
-      if (g_GameData.m_DynamicActivityGroup.m_Activities.size() != group.m_Activities.size()) std::abort();
+      if (g_GameData.m_sDynamicActivityGroup.size() != group.m_Activities.size()) std::abort();
       break;
     }
     default:  // read in place, then a claim flag cleared in each group

@@ -208,7 +208,7 @@ void CSmGameLayer::OnEnterGameServer() {
   // Nor the first's team, invitations, applications or repeat limits.
   GetTeamClientSystem()->Reset();
   // Nor its activities or its progress in them.
-  g_GameData.m_DynamicActivityGroup.m_Activities.clear();
+  g_GameData.m_sDynamicActivityGroup.clear();
   g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
 }
 

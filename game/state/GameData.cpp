@@ -126,7 +126,7 @@ void SGameData::ApplyQianDao(const SGodQianDaoAtrr& qianDao) {
 }
 
 void SGameData::ApplyDynamicActivityGroup(const SDynamicActivityToClientGroup& group) {
-  group.MergeInto(m_DynamicActivityGroup.m_Activities);
+  group.MergeInto(m_sDynamicActivityGroup);
 }
 
 bool SGameData::ApplyFuLiClearRewardFlag(const SSimpleComMsg& msg) {

@@ -104,7 +104,7 @@ struct SGameData {
   SGameSettingsInfo m_sSettings;
   SGS2CC_VipTypeInitInfo m_sVipTypeInitInfo;
   SGS2CC_PackageIncludeRt m_PackageInclude;            // 37096
-  SDynamicActivityToClientGroup m_DynamicActivityGroup;  // 37135
+  std::map<uint32_t, SDynamicActivityToClientData> m_sDynamicActivityGroup;  // 37135, only added to
   SDynamicActivityClientMng m_sDynamicActivityPlayerDataMng;
   int m_HighestVipTypeValue = 0;
   uint8_t m_byMissionMode = 0;  // of the running mission; 5: a team mission

@@ -76,7 +76,7 @@ void ActivityContentLayer::ShowActivity(uint32_t activityID) {
   for (CSmUIDynamicActivityRightSub& section : m_RightSub) section.setVisible(false);
   m_LinkButton.setVisible(false);
   for (CSmUIDynamicActivityRewardSub& row : m_RewardSub) row.setVisible(false);
-  auto& definitions = g_GameData.m_DynamicActivityGroup.m_Activities;
+  auto& definitions = g_GameData.m_sDynamicActivityGroup;
   const auto found = definitions.find(activityID);
   if (found == definitions.end()) return;
   SDynamicActivityToClientData& definition = found->second;

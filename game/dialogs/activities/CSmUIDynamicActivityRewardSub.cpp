@@ -112,7 +112,7 @@ void CSmUIDynamicActivityRewardSub::ShowState(const char* utf8Text, const gx::_g
 
 void CSmUIDynamicActivityRewardSub::RefreshState() {
   const auto& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities;
-  const auto& definitions = g_GameData.m_DynamicActivityGroup.m_Activities;
+  const auto& definitions = g_GameData.m_sDynamicActivityGroup;
   gx::GxMenuItem* claim = GetMenuItem("bt_GetReward");
   const auto definition = definitions.find(m_nActivityID);
   const auto record = progress.find(m_nActivityID);

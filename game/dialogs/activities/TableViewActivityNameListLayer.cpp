@@ -16,7 +16,7 @@ constexpr unsigned kLeastRows = 7;
 constexpr unsigned kBounceRows = 8;
 
 const std::map<uint32_t, SDynamicActivityToClientData>& Definitions() {
-  return g_GameData.m_DynamicActivityGroup.m_Activities;
+  return g_GameData.m_sDynamicActivityGroup;
 }
 
 void FillRow(CSmUIDynamicActivityLeftSub* panel, unsigned row, uint32_t selected) {

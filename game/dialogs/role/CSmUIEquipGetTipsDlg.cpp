@@ -54,6 +54,7 @@ void CSmUIEquipGetTipsDlg::ShowTip(SGLItemInfo item, bool slotEmpty) {
   const bool awaitsIdentify = item.m_Identified != 0 && item.m_IdentifyByte == 0;
   if (!plainMap || m_ShowDlgState == 0 || awaitsIdentify) return;
   SetNodeShown(m_pBtUp, false);
+  m_Item.Clear();
   gx::GxNode* replaceCaption = ChildNamed<gx::GxNode>(m_pBtChange, "pic_genghuan");
   gx::GxNode* equipCaption = ChildNamed<gx::GxNode>(m_pBtChange, "pic_zhuangbei");
   SetNodeShown(replaceCaption, false);
@@ -77,10 +78,12 @@ void CSmUIEquipGetTipsDlg::CloseAndShowNext() {
   // dropped: its tip would equip an item the player no longer has.
   while (!queue.empty()) {
     const SGetEquipInfo next = queue.front();
+    if (role->GetItemByID_ItemPanel(next.m_Item.m_ItemID) != nullptr) {
+      ShowTip(next.m_Item, next.m_bEmpty);
+      queue.erase(queue.begin());
+      return;
+    }
     queue.erase(queue.begin());
-    if (role->GetItemByID_ItemPanel(next.m_Item.m_ItemID) == nullptr) continue;
-    ShowTip(next.m_Item, next.m_bEmpty);
-    return;
   }
 }
 

@@ -50,7 +50,7 @@ CSmUIXMLBase* CSmUIEquipStrongDlg::PageOf(int tab) {
   if (tab == 4) return &m_GemCarveDlg;
   if (tab == 5) return &m_EquipUpStarDlg;
   if (tab == 6) return &m_EquipSmeltDlg;
-  return &m_EmptyPages[static_cast<size_t>(tab)];
+  return nullptr;
 }
 
 bool CSmUIEquipStrongDlg::BuildDlg() {

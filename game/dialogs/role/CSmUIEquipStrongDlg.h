@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
@@ -25,10 +24,9 @@ struct SGS2CAskItemListRt;
 // or a drag to a neighbour switches the page. Tab 0 is the strengthen page,
 // tab 1 the compose page, tabs 2, 3 and 4 the gem inlay, composition and
 // carving pages (reset whenever they are chosen), tab 5 the star-up page and
-// tab 6 the smelting page; a tab whose page the client does not have, or whose
-// page's layout could not be built, holds an empty page and its button stays
-// disabled. The frame is also the address of the pages for the rest of the
-// client.
+// tab 6 the smelting page; a tab whose page's layout could not be built holds
+// that empty page and its button stays disabled. The frame is also the
+// address of the pages for the rest of the client.
 class CSmUIEquipStrongDlg : public CSmUIXMLBase {
  public:
   static constexpr int kTabCount = 7;
@@ -92,7 +90,7 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   // The reset of a gem page on coming into view (tabs 2, 3, 4).
   void ResetGemPage(uint8_t tab);
   void ShowGemPages(bool show);
-  // The page of the tab: a built page, or the tab's empty page.
+  // The page of the tab 0 … 6; null for any other tab.
   CSmUIXMLBase* PageOf(int tab);
   bool HasPage(int tab) const;
 
@@ -103,7 +101,6 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   CSmUIEquipComposeDlg m_EquipComposeDlg;
   CSmUIEquipUpStarDlg m_EquipUpStarDlg;
   CSmUIEquipSmeltDlg m_EquipSmeltDlg;
-  std::array<CSmUIXMLBase, kTabCount> m_EmptyPages;
   CSmUIScrollWnd m_ScrollWnd;
   CSmLabel* m_pChildLabel = nullptr;
   uint8_t m_CurPage = 3;

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr uint8_t kPlant = 1;
-constexpr uint8_t kFeed = 2;
-constexpr uint8_t kHarvest = 3;
-constexpr uint8_t kRelease = 4;
 constexpr int kCloseSound = 11;  // entry of the formula's sound ids
 constexpr int kBubbleZOrder = 100;
 // The bubble's text: its system-font child of this tag.
@@ -67,11 +63,11 @@ bool CSmUIHome::BuildDlg() {
   FitImageToScreenWidth(GetImage("pic_JiaYuan_bg"));
   RegisterCallFunc("bt_close", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnCloseClicked));
   RegisterCallFunc("bt_See", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnSeeClicked));
+  RegisterCallFunc("bt_Botton_left", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnNothingClicked));
+  RegisterCallFunc("bt_Botton_right", static_cast<gx::SEL_CALLFUNC>(&CSmUIHome::OnNothingClicked));
   const auto with = [this](const char* name, void (CSmUIHome::*handler)(gx::GxObject*)) {
     RegisterCallFuncWithSender(name, static_cast<gx::SEL_OBJECTFUNC>(handler));
   };
-  with("bt_Botton_left", &CSmUIHome::OnNothingClicked);
-  with("bt_Botton_right", &CSmUIHome::OnNothingClicked);
   with("bt_Wang", &CSmUIHome::OnNothingClicked);
   with("bt_Plant", &CSmUIHome::OnPlantClicked);
   with("bt_WeiShi", &CSmUIHome::OnFeedClicked);
@@ -237,17 +233,17 @@ int CSmUIHome::RowOf(gx::GxObject* sender) {
 }
 
 void CSmUIHome::OnPlantClicked(gx::GxObject* sender) {
-  if (auto* button = dynamic_cast<gx::GxNode*>(sender)) RequestPet(kPlant, button->getTag());
+  if (auto* button = dynamic_cast<gx::GxNode*>(sender)) RequestPlant(button->getTag());
 }
 
 void CSmUIHome::OnFeedClicked(gx::GxObject* sender) {
   const int row = RowOf(sender);
-  if (row >= 0 && !m_bHarvestReady[row]) RequestPet(kFeed, row);
+  if (row >= 0 && !m_bHarvestReady[row]) RequestFeed(row);
 }
 
 void CSmUIHome::OnHarvestClicked(gx::GxObject* sender) {
   const int row = RowOf(sender);
-  if (row >= 0 && m_bHarvestReady[row]) RequestPet(kHarvest, row);
+  if (row >= 0 && m_bHarvestReady[row]) RequestHarvest(row);
 }
 
 void CSmUIHome::OnReleaseClicked(gx::GxObject* sender) {
@@ -262,6 +258,6 @@ void CSmUIHome::OnReleaseClicked(gx::GxObject* sender) {
                              gx::gxSelector(&CSmUIHome::OnReleaseCancelled), true);
 }
 
-void CSmUIHome::OnReleaseConfirmed() { RequestPet(kRelease, m_nReleaseSlot); }
+void CSmUIHome::OnReleaseConfirmed() { RequestRelease(m_nReleaseSlot); }
 
 void CSmUIHome::OnReleaseCancelled() {}

@@ -20,6 +20,11 @@ class CSmUIImageZoom;
 class CSmUIHome : public CSmUIXMLBase {
  public:
   static constexpr int kRows = SPlayerWishTreeInfoCmd::kPetCount;
+  // The types of a pet request and of its answer.
+  static constexpr uint8_t kPlantRequest = 1;
+  static constexpr uint8_t kFeedRequest = 2;
+  static constexpr uint8_t kHarvestRequest = 3;
+  static constexpr uint8_t kReleaseRequest = 4;
 
   CSmUIHome();
   ~CSmUIHome() override;
@@ -43,6 +48,7 @@ class CSmUIHome : public CSmUIXMLBase {
   // Buttons; the row's buttons carry its index as their tag.
   void OnCloseClicked();
   void OnSeeClicked();
+  void OnNothingClicked() {}
   void OnNothingClicked(gx::GxObject*) {}
   void OnPlantClicked(gx::GxObject* sender);
   void OnFeedClicked(gx::GxObject* sender);
@@ -76,7 +82,12 @@ class CSmUIHome : public CSmUIXMLBase {
     std::string m_GrowthText;  // what the growth label shows
   };
 
+  // A pet request of the type for the slot, with the waiting box.
   void RequestPet(uint8_t type, int slot);
+  void RequestPlant(int slot) { RequestPet(kPlantRequest, slot); }
+  void RequestFeed(int slot) { RequestPet(kFeedRequest, slot); }
+  void RequestHarvest(int slot) { RequestPet(kHarvestRequest, slot); }
+  void RequestRelease(int slot) { RequestPet(kReleaseRequest, slot); }
   void RequestRewardList();
   void OnReleaseConfirmed();
   void OnReleaseCancelled();

@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "game/dialogs/shops/ShopImages.h"
+#include "game/ui/CSmGUIImagesetMng.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/SmGUIImageset.h"
 #include "gx/platform/GxLog.h"
 #include "gx/sprites/GxSprite.h"
 
@@ -67,5 +69,10 @@ void CSmUIHomeRewardViewer::OnScrollWndScroll(CSmUIXMLBase* row, unsigned index)
   const std::string address = RewardIcon(reward.m_nKind);
   gx::GxSprite* sprite = GetWindowSprite(icon);
   if (address.empty() || sprite == nullptr) return;
-  if (SetSpriteInsetImage(sprite, address, gx::GxPoint(0.5f, 0.5f)) != nullptr) sprite->setPosition(gx::GxPoint(18, 18));
+  const SmGUIImage* image = GetImagesetMng()->GetImage(address);
+  if (image == nullptr || image->m_pTexture == nullptr) return;
+  sprite->setPosition(gx::GxPoint(18, 18));
+  sprite->setScale(1.0f);
+  sprite->setAnchorPoint(gx::GxPoint(0.5f, 0.5f));
+  SetSpriteInsetTexture(sprite, *image);
 }

@@ -79,6 +79,11 @@ void CSmUISettings::ShowSwitch(const char* shown, const char* hidden) {
   SetNodeShown(GetMenuItem(hidden), false);
 }
 
+void CSmUISettings::HideAndShow(const char* hidden, const char* shown) {
+  SetNodeShown(GetMenuItem(hidden), false);
+  SetNodeShown(GetMenuItem(shown), true);
+}
+
 void CSmUISettings::OnYinYueOnClicked() {
   ShowSwitch("bt_YinYueOff", "bt_YinYueOn");
   g_GameData.m_sSettings.m_nMusicOn = 0;
@@ -87,7 +92,7 @@ void CSmUISettings::OnYinYueOnClicked() {
 }
 
 void CSmUISettings::OnYinYueOffClicked() {
-  ShowSwitch("bt_YinYueOn", "bt_YinYueOff");
+  HideAndShow("bt_YinYueOff", "bt_YinYueOn");
   g_GameData.m_sSettings.m_nMusicOn = 1;
   if (CSmScene* scene = GetScene()) PlayBgMusic(scene->GetBgMusicName().c_str(), true);
   KeepSwitch("bg_music", true);
@@ -100,7 +105,7 @@ void CSmUISettings::OnYinXiaoOnClicked() {
 }
 
 void CSmUISettings::OnYinXiaoOffClicked() {
-  ShowSwitch("bt_YinXiaoOn", "bt_YinXiaoOff");
+  HideAndShow("bt_YinXiaoOff", "bt_YinXiaoOn");
   g_GameData.m_sSettings.m_nSoundEffectOn = 1;
   KeepSwitch("sound_effect", true);
 }
@@ -111,6 +116,6 @@ void CSmUISettings::OnPBWJOnClicked() {
 }
 
 void CSmUISettings::OnPBWJOffClicked() {
-  ShowSwitch("bt_PBWJ_On", "bt_PBWJ_Off");
+  HideAndShow("bt_PBWJ_Off", "bt_PBWJ_On");
   m_nPendingHidePlayers = 1;
 }

@@ -32,6 +32,8 @@ class CSmUISettings : public CSmUIXMLBase {
  private:
   // Shows the one button and hides the other.
   void ShowSwitch(const char* shown, const char* hidden);
+  // The same in the other order: the one hidden first.
+  void HideAndShow(const char* hidden, const char* shown);
 
   int m_nPendingHidePlayers = 0;
 };

@@ -62,7 +62,7 @@ struct ActivitiesRouting : GameLayerStage {
     GameLayerStage::TearDown();
   }
   static void Clear() {
-    g_GameData.m_DynamicActivityGroup.m_Activities.clear();
+    g_GameData.m_sDynamicActivityGroup.clear();
     g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
   }
   static SDynamicActivityData& Held(uint32_t id) { return g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[id]; }
@@ -119,7 +119,7 @@ struct ActivitiesRouting : GameLayerStage {
 TEST_F(ActivitiesRouting, DefinitionsAreAddedOrReplacedAndProgressIsReplacedWhole) {
   EXPECT_EQ(After(37135, Group({{100, "old"}, {200, "kept"}})), Events{});
   EXPECT_EQ(After(37135, Group({{100, "new"}, {101, "added"}})), Events{});
-  const auto& held = g_GameData.m_DynamicActivityGroup.m_Activities;
+  const auto& held = g_GameData.m_sDynamicActivityGroup;
   ASSERT_EQ(held.size(), 3u);
   EXPECT_EQ(held.at(100).m_Texts[0], "new");
   EXPECT_EQ(held.at(101).m_Texts[0], "added");
@@ -138,7 +138,7 @@ TEST_F(ActivitiesRouting, DefinitionsAreAddedOrReplacedAndProgressIsReplacedWhol
 // The content the dynamic activity dialog holds (activity 7) is rebuilt in
 // the frames after while the dialog shows, and not while it is hidden.
 TEST_F(ActivitiesRouting, SyncMessagesChangeTheHeldProgressAndRefreshTheShownContent) {
-  g_GameData.m_DynamicActivityGroup.m_Activities[7] = activitiestest::Definition(7, "seven");
+  g_GameData.m_sDynamicActivityGroup[7] = activitiestest::Definition(7, "seven");
   ASSERT_NO_FATAL_FAILURE(WatchDynamicActivityDlg());
   ASSERT_EQ(m_pDynamic->GetContentLayer()->GetActivityID(), 7u);
   Held(7) = Progress(7, 0);
@@ -189,7 +189,7 @@ TEST_F(ActivitiesRouting, ANewGameConnectionForgetsTheActivities) {
   Dispatch(37135, Group({{100, "a"}}));
   Held(100) = Progress(100, 1);
   m_pGame->OnEnterGameServer();
-  EXPECT_TRUE(g_GameData.m_DynamicActivityGroup.m_Activities.empty());
+  EXPECT_TRUE(g_GameData.m_sDynamicActivityGroup.empty());
   EXPECT_TRUE(g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.empty());
 }
 

@@ -323,12 +323,12 @@ TEST_F(GameDataTest, DynamicActivityBatchesMergeByID) {
     data.m_Texts[0] = title;
     return data;
   };
-  g_GameData.m_DynamicActivityGroup.m_Activities = {{1, activity("one")}, {2, activity("two")}};
+  g_GameData.m_sDynamicActivityGroup = {{1, activity("one")}, {2, activity("two")}};
   SDynamicActivityToClientGroup batch;
   batch.m_Activities = {{2, activity("two again")}, {3, activity("three")}};
   g_GameData.ApplyDynamicActivityGroup(batch);
   g_GameData.ApplyDynamicActivityGroup(SDynamicActivityToClientGroup());
-  const auto& held = g_GameData.m_DynamicActivityGroup.m_Activities;
+  const auto& held = g_GameData.m_sDynamicActivityGroup;
   const std::pair<uint32_t, const char*> expected[] = {{1, "one"}, {2, "two again"}, {3, "three"}};
   ASSERT_EQ(held.size(), std::size(expected));
   for (const auto& [id, title] : expected) EXPECT_EQ(held.at(id).m_Texts[0], title) << id;
@@ -373,7 +373,7 @@ TEST_F(GameDataTest, StartValues) {
   EXPECT_EQ(data.m_LastBattleResult.m_Arena.m_Stars, 1);
   EXPECT_EQ(data.m_LastBattleResult.m_DeadWar.m_StarsWon, 0);
   EXPECT_EQ(data.m_LastBattleResult.m_DeadWar.m_Byte4, 0);
-  EXPECT_TRUE(data.m_DynamicActivityGroup.m_Activities.empty());
+  EXPECT_TRUE(data.m_sDynamicActivityGroup.empty());
   for (const auto& group : data.m_sFuLiRewardInfoNewTotal.m_Groups) EXPECT_TRUE(group.m_ClaimedKeys.empty());
 }
 

@@ -33,7 +33,7 @@ class ActivitiesTest : public shopstest::ShopsTest {
     shopstest::ShopsTest::TearDown();
   }
   static void ClearActivities() {
-    g_GameData.m_DynamicActivityGroup.m_Activities.clear();
+    g_GameData.m_sDynamicActivityGroup.clear();
     g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
   }
 

@@ -49,7 +49,7 @@ TEST(ActivityTimeText, DatesAloneAtMidnightTimesOtherwiseAndForeverFromTwentyYea
 
 TEST_F(ContentPanelTest, TheColumnStacksItsSectionsAndRowsWithAGapOnlyForALinkButton) {
   for (uint32_t link : {0u, 4u, 2u}) {
-    g_GameData.m_DynamicActivityGroup.m_Activities[7] = Definition(7, "seven", link, {Sub(1, 0, 10, 0, 1), Sub(2, 0, 20, 0, 1)});
+    g_GameData.m_sDynamicActivityGroup[7] = Definition(7, "seven", link, {Sub(1, 0, 10, 0, 1), Sub(2, 0, 20, 0, 1)});
     m_pContent->ShowActivity(7);
     ASSERT_EQ(m_pContent->GetRewardCount(), 2);
     EXPECT_FLOAT_EQ(m_pContent->getContentSize().width, 623);
@@ -84,9 +84,9 @@ TEST_F(ContentPanelTest, TheColumnStacksItsSectionsAndRowsWithAGapOnlyForALinkBu
 TEST_F(ContentPanelTest, AShownSubEntryWithoutRewardsGetsAnEmptyEntryInItsDefinition) {
   SDynamicActivityToClientData definition = Definition(5, "five", 0, {Sub(1, 0, 5, 0, 1), Sub(2, 0, 5, 0, 1)});
   definition.m_Rewards[1][7].m_Count = 3;
-  g_GameData.m_DynamicActivityGroup.m_Activities[5] = definition;
+  g_GameData.m_sDynamicActivityGroup[5] = definition;
   m_pContent->ShowActivity(5);
-  const auto& rewards = g_GameData.m_DynamicActivityGroup.m_Activities[5].m_Rewards;
+  const auto& rewards = g_GameData.m_sDynamicActivityGroup[5].m_Rewards;
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards.at(1).size(), 1u);
   EXPECT_TRUE(rewards.at(2).empty());
@@ -95,7 +95,7 @@ TEST_F(ContentPanelTest, AShownSubEntryWithoutRewardsGetsAnEmptyEntryInItsDefini
 TEST_F(ContentPanelTest, MoreThanTwentySubEntriesShowTheFirstTwenty) {
   std::vector<SExcelDynamicActivitySubInfo> subs;
   for (uint32_t i = 0; i < 23; ++i) subs.push_back(Sub(i, 0, 5, 0, 1));
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "long", 0, subs);
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "long", 0, subs);
   m_pContent->ShowActivity(3);
   EXPECT_EQ(m_pContent->GetRewardCount(), 20);
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(m_pContent->GetRewardRow(i).isVisible()) << i;
@@ -104,7 +104,7 @@ TEST_F(ContentPanelTest, MoreThanTwentySubEntriesShowTheFirstTwenty) {
 TEST_F(ContentPanelTest, DragsStopThirtyPointsPastEitherEndAndSettleBack) {
   std::vector<SExcelDynamicActivitySubInfo> subs;
   for (uint32_t i = 0; i < 6; ++i) subs.push_back(Sub(i, 0, 5, 0, 1));
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "long", 0, subs);
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "long", 0, subs);
   m_pContent->ShowActivity(3);
   const int bottom = m_pContent->GetContentBottom();
   ASSERT_LT(bottom, 0);
@@ -135,7 +135,7 @@ TEST_F(ContentPanelTest, DragsStopThirtyPointsPastEitherEndAndSettleBack) {
 // points short of its end (never more than 30 below the top) and settles at
 // the top.
 TEST_F(ContentPanelTest, AShortColumnDragsUpToThirtyShortOfItsEnd) {
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "short", 0, {});
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "short", 0, {});
   m_pContent->ShowActivity(3);
   const int bottom = m_pContent->GetContentBottom();
   ASSERT_GT(bottom, 0);

@@ -53,8 +53,8 @@ TEST_F(DynamicActivityDlgTest, BeforeAnyDefinitionSevenEmptyRowsAndAnEmptyPanel)
 TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
   CSmDynamicActivityDlg* dialog = NewDialog();
   dialog->setVisible(false);
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 1, {Sub(1, 0, 5, 0, 1)});
-  g_GameData.m_DynamicActivityGroup.m_Activities[9] = Definition(9, "second");
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "first", 1, {Sub(1, 0, 5, 0, 1)});
+  g_GameData.m_sDynamicActivityGroup[9] = Definition(9, "second");
   dialog->setVisible(true);
   EXPECT_EQ(ShownRows(dialog), 2);
   EXPECT_EQ(dialog->GetContentLayer()->GetActivityID(), 3u);
@@ -76,7 +76,7 @@ TEST_F(DynamicActivityDlgTest, OpeningShowsTheStoredActivitiesAndTheTitle) {
 
 TEST_F(DynamicActivityDlgTest, TheContentFollowsTheStoredProgressAtOnce) {
   CSmDynamicActivityDlg* dialog = NewDialog();
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first", 0, {Sub(1, 0, 10, 0, 1)});
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "first", 0, {Sub(1, 0, 10, 0, 1)});
   SDynamicActivityData& progress = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[3];
   progress.m_ActivityID = 3;
   progress.m_Progress = 4;
@@ -109,7 +109,7 @@ TEST_F(DynamicActivityDlgTest, EachShowAndHideReachesTheBackdropAndTheBar) {
 TEST_F(DynamicActivityDlgTest, ALayoutWithoutContentWindowBuildsAndRefreshes) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ui_DynamicActivityDlg.layout",
                          {Plain("dynamic", 0, 0, 960, 640, {Button("close_bt2", 900, 10, 950, 50)})});
-  g_GameData.m_DynamicActivityGroup.m_Activities[3] = Definition(3, "first");
+  g_GameData.m_sDynamicActivityGroup[3] = Definition(3, "first");
   CSmDynamicActivityDlg* dialog = NewDialog();
   dialog->setVisible(true);
   dialog->RefreshActivityContent();

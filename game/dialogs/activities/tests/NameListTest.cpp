@@ -28,7 +28,7 @@ class NameListTest : public ActivitiesTest {
   static void Define(int count, uint32_t firstID = 100) {
     for (int i = 0; i < count; ++i) {
       const uint32_t id = firstID + static_cast<uint32_t>(i);
-      g_GameData.m_DynamicActivityGroup.m_Activities[id] = Definition(id, "act" + std::to_string(id));
+      g_GameData.m_sDynamicActivityGroup[id] = Definition(id, "act" + std::to_string(id));
     }
   }
   // The list as the dialog refreshes it.

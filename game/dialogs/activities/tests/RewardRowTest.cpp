@@ -31,7 +31,7 @@ class RewardRowTest : public ActivitiesTest {
     std::vector<SExcelDynamicActivitySubInfo> subs;
     if (first != nullptr) subs.push_back(*first);
     subs.push_back(sub);
-    g_GameData.m_DynamicActivityGroup.m_Activities[kActivity] = Definition(kActivity, "a", 0, subs);
+    g_GameData.m_sDynamicActivityGroup[kActivity] = Definition(kActivity, "a", 0, subs);
     g_GameData.m_sDynamicActivityPlayerDataMng.Clear();
     if (progress != nullptr) g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities[kActivity] = *progress;
     m_pRow->SetDesc(sub.m_Description);

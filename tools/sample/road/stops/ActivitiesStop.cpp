@@ -24,7 +24,7 @@ CSmDynamicActivityDlg& ActivitiesDlg() { return GetUI()->m_DynamicActivityDlg; }
 bool ActivitiesDlgShows() { return GetUI() != nullptr && road::Shows(ActivitiesDlg()); }
 
 bool ActivitiesHeld() {
-  return g_GameData.m_DynamicActivityGroup.m_Activities.size() == sample::kSampleActivityCount &&
+  return g_GameData.m_sDynamicActivityGroup.size() == sample::kSampleActivityCount &&
          g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities.count(sample::kSampleClaimActivity) != 0;
 }
 
