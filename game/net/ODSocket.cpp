@@ -1,9 +1,7 @@
 #include "game/net/ODSocket.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,7 +18,7 @@ bool ODSocket::Create(int family, int type, int protocol) {
   return true;
 }
 
-bool ODSocket::Connect(const char* ip, unsigned short port, int timeoutMs) {
+bool ODSocket::Connect(const char* ip, unsigned short port) {
   const int sock = m_sock.load();
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -28,30 +26,21 @@ bool ODSocket::Connect(const char* ip, unsigned short port, int timeoutMs) {
   if (sock < 0 || ip == nullptr || ::inet_pton(AF_INET, ip, &addr.sin_addr) != 1) {
     return false;
   }
-  const int flags = ::fcntl(sock, F_GETFL, 0);
-  if (flags < 0 || ::fcntl(sock, F_SETFL, flags | O_NONBLOCK) < 0) {
+  if (::connect(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
+    return true;
+  }
+  if (errno != EINTR) {
     return false;
   }
-  int rc = ::connect(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
-  if (rc < 0 && (errno == EINPROGRESS || errno == EINTR)) {
-    pollfd p{sock, POLLOUT, 0};
-    do {
-      rc = ::poll(&p, 1, timeoutMs);
-    } while (rc < 0 && errno == EINTR);
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (rc == 1 && ::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
-      rc = 0;
-    } else {
-      rc = -1;
-    }
-  }
-  if (rc != 0 || ::fcntl(sock, F_SETFL, flags) < 0) {
-    return false;
-  }
-  const int on = 1;
-  ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  return true;
+  // An interrupted connect goes on by itself: wait for its end.
+  pollfd p{sock, POLLOUT, 0};
+  int rc = 0;
+  do {
+    rc = ::poll(&p, 1, -1);
+  } while (rc < 0 && errno == EINTR);
+  int error = 0;
+  socklen_t size = sizeof error;
+  return rc == 1 && ::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
 int ODSocket::Send(const void* buf, int len, int flags) {

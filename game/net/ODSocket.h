@@ -5,9 +5,6 @@
 // Thin wrapper of one TCP socket (IPv4 addresses given as dotted text).
 class ODSocket {
  public:
-  // How long Connect waits for the server before giving up.
-  static constexpr int kConnectTimeoutMs = 10000;
-
   ODSocket() = default;
   ODSocket(const ODSocket&) = delete;
   ODSocket& operator=(const ODSocket&) = delete;
@@ -16,9 +13,9 @@ class ODSocket {
   int Init() { return 0; }
   int Clean() { return 0; }
   bool Create(int family, int type, int protocol);
-  // Connects without blocking longer than `timeoutMs`; sets TCP_NODELAY, as
-  // every request goes out as its own small write.
-  bool Connect(const char* ip, unsigned short port, int timeoutMs = kConnectTimeoutMs);
+  // Connects to the address (no name resolution) and blocks until the
+  // system's connect completes or fails; sets no socket option.
+  bool Connect(const char* ip, unsigned short port);
   // Sends every byte (interrupted calls are retried); the length, or -1 when a
   // send fails or sends nothing. Never raises SIGPIPE.
   int Send(const void* buf, int len, int flags);

@@ -79,12 +79,11 @@ void SetSoulEffect(const std::string& name, gx::GxNode* node) {
 void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, bool showName) {
   if (!node) return;
   if (useCache) {
-    SIconItemKey key;
-    if (item) key = {true, item->m_ItemID, item->m_Icon};
+    SIconItemKey key{node->getId()};
+    if (item) key = {node->getId(), true, item->m_ItemID, item->m_Icon};
     auto [entry, added] = g_IconItemMap.try_emplace(node, key);
-    // The same item still shown (a node made anew at a freed node's address
-    // shows nothing yet, so it is built in full).
-    if (!added && entry->second == key && (!item || node->getChildByTag(kSoulEffectTag))) {
+    // The same item on the same node: only its level is set again.
+    if (!added && entry->second == key) {
       if (item) ShowLevel(node, *item);
       return;
     }

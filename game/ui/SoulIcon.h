@@ -11,9 +11,11 @@ class GxNode;
 struct SGLItemInfo;
 
 // What SetIconLevelName last showed on a node when asked to remember it:
-// the item's id and picture number (a record's address could be reused by
-// another item), or no item.
+// the node's object id (a node made anew at a freed node's address has
+// another), the item's id and picture number (a record's address could be
+// reused by another item), or no item.
 struct SIconItemKey {
+  unsigned int m_NodeId = 0;
   bool m_bItem = false;
   unsigned long long m_ItemID = 0;
   uint32_t m_Icon = 0;

@@ -418,6 +418,18 @@ TEST_F(SoulIconTest, TheSameSoulTwiceOnlyRefreshesItsLevel) {
   EXPECT_TRUE(node->getChildByTag(100010)->isVisible());
 }
 
+TEST_F(SoulIconTest, ASoulWithoutAPresentationRowIsRememberedAndThenOnlyGetsItsLevel) {
+  gx::GxNode* node = Node();
+  const SGLItemInfo soul = Soul(5, 99, 6);
+  SetIconLevelName(node, &soul, true, true);
+  EXPECT_EQ(node->getChildrenCount(), 0u);
+  SetIconLevelName(node, &soul, true, true);
+  EXPECT_EQ(Text(node, 100008), "Lv6");
+  EXPECT_EQ(Text(node, 100007), "none");
+  EXPECT_EQ(node->getChildByTag(100010), nullptr);
+  EXPECT_TRUE(m_Effects.empty());
+}
+
 TEST_F(SoulIconTest, OnlyPlainEffectNamesPlay) {
   gx::GxNode* node = Node();
   const SGLItemInfo soul = Soul(3, 9, 1);
