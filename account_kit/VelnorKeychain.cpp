@@ -24,7 +24,10 @@ VelnorKeychain::VelnorKeychain(std::string identifier, std::string /*accessGroup
     : m_identifier(std::move(identifier)) {
   const rapidjson::Document items = readItems();
   auto item = items.FindMember(m_identifier.c_str());
-  if (item == items.MemberEnd() || !item->value.IsObject()) return;
+  if (item == items.MemberEnd() || !item->value.IsObject()) {
+    resetKeychainItem();
+    return;
+  }
   m_stored = true;
   for (const auto& value : item->value.GetObject())
     if (value.value.IsString()) m_item[value.name.GetString()] = value.value.GetString();

@@ -12,7 +12,7 @@ class VelnorKeychain {
   // The value data of an item.
   static constexpr const char* kValueData = "v_Data";
 
-  // Looks the item up; a missing item starts empty.
+  // Looks the item up; a missing item starts empty (resetKeychainItem).
   VelnorKeychain(std::string identifier, std::string accessGroup);
 
   // Empty when the item has no such value.
