@@ -139,7 +139,8 @@ void CSmMissionScene::UpdateMonsterMission(bool first) {
     }
     return;
   }
-  SetMissionState(m_nStage, m_nState + 1, 0);
+  // Only the first two areas lead on to the walk towards the next one.
+  if (m_nState == 1 || m_nState == 3) SetMissionState(m_nStage, m_nState + 1, 0);
 }
 
 void CSmMissionScene::CheckWaveSpawn(SMonsterSceneEx& entry) {

@@ -53,6 +53,7 @@ TEST_F(MissionSceneTest, TheMissionStepsByAreaStageAndPlace) {
       {"area 2 quota 0", 102, 1, 1, 3, 1, true, 0, 0},
       {"area 2 of three", 103, 1, 3, 12, 4, false, 0, 0},
       {"past x 17", 103, 1, 4, 17.5f, 5, false, 14 * 128, 24 * 128},
+      {"area 3 after the last area", 101, 1, 5, 20, 5, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
