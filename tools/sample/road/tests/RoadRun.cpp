@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,8 +128,14 @@ int RunProgram(const std::vector<std::string>& args, const std::string& out, con
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return -1;
   int wstatus = 0;
-  if (waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return -1;
-  return WEXITSTATUS(wstatus);
+  pid_t waited = 0;
+  do {
+    waited = waitpid(pid, &wstatus, 0);
+  } while (waited < 0 && errno == EINTR);
+  if (waited != pid) return -1;
+  // A program ended by a signal reports 128 + the signal, as a shell does.
+  if (WIFSIGNALED(wstatus)) return 128 + WTERMSIG(wstatus);
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
 SRoadRun::SRoadRun(const std::string& stop, const std::string& pictures, const std::string& data)

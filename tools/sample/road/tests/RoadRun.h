@@ -39,7 +39,8 @@ struct SPicture {
 SPicture ReadPicture(const std::string& path);
 
 // Runs a program (its path first) with its standard output and error in the
-// files; its exit status, or -1.
+// files; its exit status (128 + the signal that ended it), or -1 when it
+// could not be run.
 int RunProgram(const std::vector<std::string>& args, const std::string& out, const std::string& err);
 
 // One run of the road off screen, as the README's command plays it: the
