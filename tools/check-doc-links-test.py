@@ -323,6 +323,67 @@ class DocLinksTest(unittest.TestCase):
                 self.assertEqual(code, 1 if broken else 0, out)
                 self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
 
+    def test_members_by_their_class_and_rows_of_sources_only(self):
+        files = [("dlg/CSummon.h", "#pragma once\nclass CSummon {\n public:\n  void Build();\n  void OnDrag();\n};\n"),
+                 ("dlg/CSummon.cpp", '#include "dlg/CSummon.h"\nvoid CSummon::Build() {}\n'),
+                 ("dlg/CSummonActions.cpp", '#include "dlg/CSummon.h"\nvoid CSummon::OnDrag() {}\n'),
+                 ("dlg/CDevour.h", "#pragma once\nclass CDevour {\n public:\n  void OnDrag();\n};\n"),
+                 ("dlg/CDevour.cpp", '#include "dlg/CDevour.h"\nvoid CDevour::OnDrag() {}\n'),
+                 ("dlg/IHooks.h", "#pragma once\nclass IHooks {\n public:\n  virtual void Refresh() = 0;\n};\n"
+                                  "IHooks& Hooks();\n"),
+                 ("dlg/IHooks.cpp", '#include "dlg/IHooks.h"\nIHooks& Hooks() { static IHooks* h; return *h; }\n'),
+                 ("dlg/CLink.h", '#pragma once\n#include "dlg/IHooks.h"\nclass CLink : public IHooks {\n public:\n'
+                                 "  void Refresh() override;\n};\n"),
+                 ("dlg/CLink.cpp", '#include "dlg/CLink.h"\nvoid CLink::Refresh() {}\n'),
+                 ("dlg/CState.h", '#pragma once\n#include "dlg/IHooks.h"\nclass CState {\n public:\n  void Tick();\n};\n'),
+                 ("dlg/CState.cpp", '#include "dlg/CState.h"\nvoid CState::Tick() { IHooks& h = Hooks(); h.Refresh(); }\n'),
+                 ("dlg/ShopStop.cpp", 'namespace {\nconst bool kShop = RegisterStop({"shop",\n "the shop"});\n}\n'),
+                 ("dlg/MallStop.cpp", 'namespace {\nconst bool kMall = RegisterStop({"mall", "the mall"});\n}\n'),
+                 ("dlg/tests/SummonTest.cpp", '#include "dlg/CSummon.h"\nTEST(S, Drags) { CSummon s; s.OnDrag(); }\n'),
+                 ("dlg/tests/DevourTest.cpp", '#include "dlg/CDevour.h"\nTEST(D, Drags) { CDevour d; d.OnDrag(); }\n'),
+                 ("dlg/tests/StateTest.cpp", '#include "dlg/CState.h"\nTEST(S, Ticks) { CState s; s.Tick(); }\n'),
+                 ("dlg/tests/RoadTest.cpp", 'TEST(Road, Shop) { Run("shop"); }\n'),
+                 ("dlg/tests/OtherRoadTest.cpp", 'TEST(Road, Mall) { Run("mall"); }\n')]
+
+        def page(actions, link="`tests/StateTest.cpp` (through `CState`)", stop="`tests/RoadTest.cpp`"):
+            return ("| `dlg/` | what it holds | tests |\n|---|---|---|\n"
+                    "| `CSummon.h`, `.cpp` | the summon | `tests/SummonTest.cpp` |\n"
+                    f"| `CSummonActions.cpp` | its drags | {actions} |\n"
+                    "| `CDevour.h`, `.cpp` | the devour | `tests/DevourTest.cpp` |\n"
+                    "| `IHooks.h`, `.cpp` | the hooks | `tests/StateTest.cpp` (through `CState`) |\n"
+                    f"| `CLink.h`, `.cpp` | the hooks answered | {link} |\n"
+                    "| `CState.h`, `.cpp` | the state | `tests/StateTest.cpp` |\n"
+                    f"| `ShopStop.cpp` | stop shop | {stop} |\n| `MallStop.cpp` | stop mall | `tests/OtherRoadTest.cpp` |\n")
+
+        def fault(line, why):
+            return f"docs/dlg.md:{line}: {why} (file table of dlg/)"
+
+        cases = [
+            ("a member reached through its class, a seam's member through the abstract class, a stop by its name",
+             page("`tests/SummonTest.cpp`"), []),
+            ("a member of the same name in another class's files",
+             page("`tests/DevourTest.cpp` (through `CDevour`)"),
+             [fault(4, "dlg/tests/DevourTest.cpp: through CDevour: its files name none of the row's classes, "
+                       "functions and constants")]),
+            ("a row of sources only named with a test of another class",
+             page("`tests/DevourTest.cpp`"),
+             [fault(4, "dlg/tests/DevourTest.cpp: includes none of the row's headers (dlg/CSummon.h)")]),
+            ('"—" on a row of sources only that a test includes and names',
+             page("—"), [fault(4, '"—", but dlg/tests/SummonTest.cpp names OnDrag of the row: name the test')]),
+            ("a seam's answer reached through a class that names neither it nor the seam",
+             page("`tests/SummonTest.cpp`", link="`tests/SummonTest.cpp` (through `CSummon`)"),
+             [fault(7, "dlg/tests/SummonTest.cpp: through CSummon: its files name none of the row's classes, "
+                       "functions and constants")]),
+            ("a stop named with a test that never plays it",
+             page("`tests/SummonTest.cpp`", stop="`tests/OtherRoadTest.cpp`"),
+             [fault(9, "dlg/tests/OtherRoadTest.cpp: holds none of the names the row registers (shop)")]),
+        ]
+        for name, text, broken in cases:
+            with self.subTest(name):
+                code, out = run_check("[d](docs/dlg.md)\n", {"dlg.md": text}, files=files)
+                self.assertEqual(code, 1 if broken else 0, out)
+                self.assertEqual([line for line in out.splitlines() if line.startswith("docs/")], broken)
+
     def test_a_test_of_test_code_needs_no_row(self):
         files = [("lib/Node.h", "#pragma once\nclass CNode {};\n"),
                  ("lib/tests/Bytes.h", '#pragma once\n#include "lib/Node.h"\ninline int Tag(int v) { return v; }\n'),

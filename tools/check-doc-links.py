@@ -42,12 +42,20 @@ files in a tests/ or testing/ folder) name its class or a class derived from it.
 A test named "(through `A`, `B`)" reaches the row's code through other code: the
 test or its fixture names A, the files of the rows that declare A (test code
 aside) name B, and those of the last name one of the row's classes, functions
-and constants. A row marked "—" fails when a test names one of its names and
-includes one of its headers (rows of test code, a testing/ folder, aside: tests
-use it). A row whose files declare nothing to name (a stop that registers
-itself, a program's main) is held to its headers: a test it names must include
-one directly, through a header of test code, or through a header of the code
-that includes it itself (one step); a row of sources only is not checked so.
+and constants. There too a member counts by its name only with its class: where
+the files before it name the class or a class derived from it, include a header
+that declares the member, or name an abstract class it derives from that
+declares the member pure virtual (a call through a seam); a member of the same
+name in another class does not count. A row marked "—" fails when a test names
+one of its names and includes one of its headers (rows of test code, a testing/
+folder, aside: tests use it). A row of sources only stands on the headers its
+sources include that declare the classes whose members it defines, or its free
+functions: those are its headers for both checks. A row whose files declare
+nothing to name (a stop that registers itself, a program's main) is held to its
+headers: a test it names must include one directly, through a header of test
+code, or through a header of the code that includes it itself (one step); a row
+of sources that registers itself by name ("Register…({"npc", …})") is held to
+that name: a test it names must hold it as a literal.
 """
 import functools
 import os
@@ -326,16 +334,17 @@ def base_names(clause):
 
 @functools.lru_cache(maxsize=None)
 def declarations(root, relative):
-    """(names, bases): (name, class) of the classes (and the other types), functions and constants a C
+    """(names, bases, pure): (name, class) of the classes (and the other types), functions and constants a C
     or C++ file declares or defines at namespace or class scope, which other files can name: its types, its
     functions (free ones with the class None, members with their class, a definition "Class::Name("
     giving Class), its namespace-scope variables and the enumerators of its unscoped enumerations (of a
     class: with that class); a source file's anonymous namespaces and static functions and variables,
-    forward declarations and a class's data members aside; and (class, its base classes) of each class it
-    defines."""
+    forward declarations and a class's data members aside; (class, its base classes) of each class it
+    defines; and (name, class) of its classes' pure virtual functions."""
     with open(os.path.join(root, relative), encoding='utf-8', errors='replace') as f:
         text = code_text(f.read())
     bases = {}  # a class defined here -> the classes it derives from
+    pure = set()  # (name, class) of the pure virtual functions of its classes
     text = re.sub(r'(?m)^\s*#(?:.*\\\n)*.*$', '', text)  # preprocessor lines, continued ones whole
     source = not relative.endswith('.h')
     names = set()
@@ -387,12 +396,14 @@ def declarations(root, relative):
             found = typedef and (typedef.group(1) or typedef.group(2), None)
         elif not FORWARD.match(statement) and not NOT_DECLARING.match(statement):
             found = function_name(statement)
+            if found and scope == 'class' and re.search(r'=\s*0\s*$', statement):
+                pure.add((found[0], owner))
             if not found and scope != 'class' and variable_name(statement):
                 found = variable_name(statement), None
         if found and not hidden and found[0] != 'main':  # a program's entry, which no file names
             name, of = found
             names.add((name, of or (owner if scope == 'class' and name != owner else None)))
-    return frozenset(names), tuple(bases.items())
+    return frozenset(names), tuple(bases.items()), frozenset(pure)
 
 
 @functools.lru_cache(maxsize=None)
@@ -445,32 +456,94 @@ def with_bases(classes, bases):
     return found
 
 
+def reaches_member(name, owner, said, classes, bases, seams):
+    """Whether files saying said reach a member: its class or a class derived from it named (classes: the
+    classes said names and their bases), or an abstract class of its bases that declares it pure (seams)
+    named, the way a lower library calls the one above it."""
+    return owner in classes or any((name, base) in seams and base in said for base in with_bases({owner}, bases))
+
+
+def named_with_class(said, declared, bases, seams, headers=frozenset(), including=()):
+    """The names of declared that files saying said name: a type, free function or constant by its name, a
+    member by its name where it reaches the member (reaches_member) or where one of the files (including)
+    includes one of the headers that declare it (headers)."""
+    classes = with_bases({name for name in said if name in bases}, bases)
+    by_file = bool(headers & set(including))
+    return sorted(name for name, owner in declared
+                  if name in said and (owner is None or by_file or reaches_member(name, owner, said, classes, bases, seams)))
+
+
 def names_the_row(root, test, declared, bases):
     """The names of the row a test names: a type, free function or constant by its name, a member by its
     name where the test or a header of test code it includes (its fixture) names the member's class or a
     class derived from it."""
     said = named_in(root, test)
-    members = any(owner and name in said for name, owner in declared)
-    classes = members and with_bases({name for name in fixture_names(root, test) if name in bases}, bases)
+    classes = with_bases({name for name in fixture_names(root, test) if name in bases}, bases)
     return sorted(name for name, owner in declared if name in said and (owner is None or owner in classes))
 
 
-def broken_way(root, test, through, files, declared, declaring):
+def broken_way(root, test, through, files, declared, declaring, bases, seams):
     """What breaks the way a test reaches a row's code through names: the test or its fixture names the
     first; the files of the rows that declare each name (test code and the row's own files aside) name the
-    next, and those of the last one of the row's classes, functions and constants."""
-    if through[0] not in fixture_names(root, test):
+    next, and those of the last one of the row's classes, functions and constants. A member counts by its
+    name only where the files before it name its class (or a class derived from it) or include a header
+    that declares it."""
+    said, before = fixture_names(root, test), fixture_reach(root, test, {}) | {test}
+    if through[0] not in said:
         return [f'names {through[0]} neither itself nor in its fixture']
     for at, name in enumerate(through):
-        others = {path for path in declaring.get(name, set()) - set(files) if not test_code(path)}
+        classes = with_bases({word for word in said if word in bases}, bases)
+        owners = declaring.get(name, {})
+        others = {path for owner, paths in owners.items()
+                  if owner is None or paths & before or reaches_member(name, owner, said, classes, bases, seams)
+                  for path in paths - set(files) if not test_code(path)}
         if not others:
+            if owners and None not in owners:
+                return [f'through {name}: a member of {", ".join(sorted(owners))}, whose class the files before '
+                        f'it neither name nor include']
             return [f'through {name}: no other row\'s file declares it']
         said = set().union(*(named_in(root, other) for other in others))
+        before = set().union(*(quoted_includes(root, other) for other in others))
         if at + 1 < len(through) and through[at + 1] not in said:
             return [f'through {name}: its files do not name {through[at + 1]}']
-        if at + 1 == len(through) and not {row_name for row_name, _ in declared} & said:
+        headers = {path for path in files if path.endswith('.h')}
+        if at + 1 == len(through) and not named_with_class(said, declared, bases, seams, headers, before):
             return [f'through {name}: its files name none of the row\'s classes, functions and constants']
     return []
+
+
+def declaring_headers(root, files, declared):
+    """The headers a row of sources only stands on: those its sources include directly that declare a
+    class whose members the row defines, or a free function it defines."""
+    classes = {owner for _, owner in declared if owner}
+    free = {(name, None) for name, owner in declared if owner is None}
+    found = set()
+    for source in files:
+        if not os.path.isfile(os.path.join(root, source)):
+            continue
+        for header in quoted_includes(root, source):
+            if header.endswith('.h') and ({(name, None) for name in classes} | free) & declared_names(root, header):
+                found.add(header)
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def literals_in(root, relative):
+    """The string literals of a C or C++ file's code, comments aside."""
+    with open(os.path.join(root, relative), encoding='utf-8', errors='replace') as f:
+        text = re.sub(r'//[^\n]*|/\*.*?\*/', ' ', f.read(), flags=re.S)
+    return frozenset(re.findall(r'"((?:\\.|[^"\\\n])*)"', text))
+
+
+def registered(root, files):
+    """The names a row of sources registers itself by: the first string of each brace list handed to a
+    Register… call ("RegisterRoadStop({"npc", …})")."""
+    found = set()
+    for source in files:
+        if os.path.isfile(os.path.join(root, source)):
+            with open(os.path.join(root, source), encoding='utf-8', errors='replace') as f:
+                found.update(re.findall(r'\bRegister\w*\s*\(\s*\{\s*"((?:\\.|[^"\\\n])*)"', f.read()))
+    return found
 
 
 def check_file_tables(root):
@@ -480,8 +553,9 @@ def check_file_tables(root):
     every_test = test_files(root)
     includes = {}  # test or fixture header -> the files it reaches
     tables = file_tables(root)
-    declaring = {}  # a name -> the files of the rows that declare it
+    declaring = {}  # a name -> its class (None: a free name) -> the files of the rows that declare it
     bases = {}  # a class -> the classes it derives from
+    seams = set()  # (name, class) of the pure virtual functions
     headed = set()  # the free functions, types and constants that headers declare
     code_names = set()  # what the rows of code (test code aside) declare
     for _, _, folder, _, rows in tables:
@@ -490,8 +564,9 @@ def check_file_tables(root):
             for path in files:
                 if os.path.isfile(os.path.join(root, path)):
                     bases.update(declarations(root, path)[1])
-            for name, _ in row_names(root, files):
-                declaring.setdefault(name, set()).update(files)
+                    seams |= declarations(root, path)[2]
+            for name, owner in row_names(root, files):
+                declaring.setdefault(name, {}).setdefault(owner, set()).update(files)
             headed |= {name for name, owner in row_names(root, [path for path in files if path.endswith('.h')])
                        if owner is None}
             if not any(test_code(path) for path in files):
@@ -513,8 +588,8 @@ def check_file_tables(root):
                 if not os.path.isfile(os.path.join(root, folder, name)):
                     broken.append(f'{at}: {folder}{name}: no such file (file table of {folder})')
             files = [folder + name for name in names]
-            headers = {path for path in files if path.endswith('.h')}
             declared = own_names(root, files, headed)
+            headers = {path for path in files if path.endswith('.h')} or declaring_headers(root, files, declared)
             if cell == UNTESTED:
                 for test in sorted(every_test) if headers and 'testing' not in folder.split('/') else ():
                     naming = headers & included(root, test) and names_the_row(root, test, declared, bases)
@@ -536,7 +611,7 @@ def check_file_tables(root):
                     broken.append(f'{at}: {path}: not a test file (file table of {folder})')
                 elif through:
                     broken += [f'{at}: {path}: {fault} (file table of {folder})'
-                               for fault in broken_way(root, path, through, files, declared, declaring)]
+                               for fault in broken_way(root, path, through, files, declared, declaring, bases, seams)]
                 elif declared and headers and not headers & included(root, path):
                     broken.append(f'{at}: {path}: includes none of the row\'s headers '
                                   f'({", ".join(sorted(headers))}) (file table of {folder})')
@@ -546,6 +621,10 @@ def check_file_tables(root):
                 elif not declared and headers and not headers & reached(root, path, includes):
                     broken.append(f'{at}: {path}: reaches none of the row\'s headers '
                                   f'({", ".join(sorted(headers))}) (file table of {folder})')
+                elif not declared and not headers and registered(root, files) \
+                        and not registered(root, files) & literals_in(root, path):
+                    broken.append(f'{at}: {path}: holds none of the names the row registers '
+                                  f'({", ".join(sorted(registered(root, files)))}) (file table of {folder})')
         directory = os.path.join(root, folder)
         present = sorted(os.listdir(directory)) if os.path.isdir(directory) else []
         for name in present:
@@ -562,7 +641,7 @@ def check_file_tables(root):
 
 
 def check(root):
-    for cached in (quoted_includes, declarations, named_in, fixture_names, included):
+    for cached in (quoted_includes, declarations, named_in, fixture_names, included, literals_in):
         cached.cache_clear()  # a file read once a check
     broken = []
     headings = {}  # page -> its anchors, read once
