@@ -170,6 +170,8 @@ void GxUserDefault::setStringForKey(const char* key, const std::string& value) {
 
 void GxUserDefault::flush() {
   if (!m_document) return;
+  // Re-creates the file when it was deleted while the program ran, so the
+  // save below writes the values kept in memory back to a file that exists.
   sharedUserDefault();
   if (!saveDocument(m_document, m_path)) GxLog("GxUserDefault: cannot write %s", m_path.c_str());
 }

@@ -172,7 +172,7 @@ std::vector<std::string> StopsOfTheRoadPage() {
   return names;
 }
 
-// The road's page (which the README and --help point to) lists every stop
+// The road's page (which the README points to) lists every stop
 // the road registers, each once, and no other.
 TEST(SampleRoad, TheRoadPageListsEveryRegisteredStopOnce) {
   std::vector<std::string> listed = StopsOfTheRoadPage();
