@@ -1,9 +1,12 @@
 #pragma once
 
 // The allocations the program made since it started, counted apart:
-// operator new in every form, and the C library's allocating calls (malloc,
-// calloc, realloc and the aligned ones) made by anything else (the engine's
-// arrays, hash tables, the libraries). A benchmark program that compiles
+// operator new in its plain, array and nothrow forms, and the C library's
+// allocating calls (malloc, calloc, realloc and the aligned ones) made by
+// anything else (the engine's arrays, hash tables, the libraries). The
+// aligned forms of operator new are not the program's own: the standard
+// library serves them through the C library's aligned allocation, so they
+// count as malloc-family calls. A benchmark program that compiles
 // bench/AllocationCounter.cpp (its bench.cmake adds it) counts what a frame
 // allocates as the difference of two readings.
 long AllocationCount();

@@ -8,15 +8,17 @@
 // scheduler's step on the manual clock (scene, figures, actions, HUD) and the
 // release of the frame's autoreleased objects, without drawing. The fight
 // warms up before the measured frames: at least 10 s, so that its bullets
-// and buffers are at their steady numbers, and then on until 30 s in a row
-// have allocated nothing (120 s at most), so that the pools of damage
+// and buffers are at their steady numbers, and until 30 s in a row have
+// allocated nothing, counted from its first frame (so 30 s at least, 120 s at
+// most), so that the pools of damage
 // numbers, effects, bullets and buffer records have grown to what the fight
 // needs at its peaks (the damage numbers' last peak comes more than 10 s
 // after the one before); the measured frames then show the steady state's
 // allocations. The idle run is the same map with the 40 units standing,
 // their AI off. Counters: allocations a frame in the steady state (and the
-// HUD's share of them), the frames the warm-up took, HP changes, HP lost,
-// bullets in flight and buffers per frame.
+// HUD's share of them), the most one warm-up frame after the first 10 s
+// allocated in any call of the process (the burst), the frames the warm-up
+// took, HP changes, HP lost, bullets in flight and buffers per frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -323,6 +325,16 @@ struct SBusyField {
 
 SBusyField& BusyField() { return BenchStage<SBusyField>(); }
 
+// The most one warm-up frame allocated, after its first 10 s, in any call of
+// the process so far, for the fight (1) and for the standing units (0).
+// Google Benchmark calls a benchmark several times a run on the same stage,
+// and the first call's warm-up meets the pools' growth that the later ones
+// find done: a call's own burst would hide it.
+SAllocationCounts& LargestBurst(bool fight) {
+  static SAllocationCounts bursts[2];
+  return bursts[fight ? 1 : 0];
+}
+
 // Arg 1: the fight; 0: the units standing.
 void BM_FieldFrame40Units(benchmark::State& state) {
   SBusyField& field = BusyField();
@@ -333,6 +345,9 @@ void BM_FieldFrame40Units(benchmark::State& state) {
   const bool fight = state.range(0) != 0;
   SAllocationCounts burst;
   const int warmUpFrames = field.Start(fight, burst);
+  SAllocationCounts& largest = LargestBurst(fight);
+  largest.m_nNew = std::max(largest.m_nNew, burst.m_nNew);
+  largest.m_nMalloc = std::max(largest.m_nMalloc, burst.m_nMalloc);
   const long hpChanges = field.m_SceneHooks.m_nHpChanges;
   const SAllocationCounts hudAllocations = field.m_SceneHooks.m_HudAllocations;
   const long lostHp = field.LostHp();
@@ -354,8 +369,8 @@ void BM_FieldFrame40Units(benchmark::State& state) {
   state.counters["mallocs"] = perFrame(static_cast<double>(allocations.m_nMalloc));
   state.counters["hud_allocs"] = perFrame(static_cast<double>(hud.m_nNew));
   state.counters["hud_mallocs"] = perFrame(static_cast<double>(hud.m_nMalloc));
-  state.counters["burst_allocs"] = static_cast<double>(burst.m_nNew);
-  state.counters["burst_mallocs"] = static_cast<double>(burst.m_nMalloc);
+  state.counters["burst_allocs"] = static_cast<double>(largest.m_nNew);
+  state.counters["burst_mallocs"] = static_cast<double>(largest.m_nMalloc);
   state.counters["warm_up_frames"] = warmUpFrames;
   state.counters["hp_changes"] = perFrame(static_cast<double>(field.m_SceneHooks.m_nHpChanges - hpChanges));
   state.counters["lost_hp"] = perFrame(static_cast<double>(field.LostHp() - lostHp));

@@ -3,23 +3,44 @@
 #include "game/data/Random.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr float kNearSquared = 0.25f * 0.25f;
 constexpr int kTries = 5;
 
-std::map<uint32_t, gx::GxPoint>& Occupied() {
-  static std::map<uint32_t, gx::GxPoint> points;
+// One entry an object id, in no order. A vector rather than a map: a fight
+// clears and fills it again and again, and a cleared vector keeps its room,
+// so the fighters' points cost no allocation once it has held the most units.
+using SOccupiedPoint = std::pair<uint32_t, gx::GxPoint>;
+std::vector<SOccupiedPoint>& Occupied() {
+  static std::vector<SOccupiedPoint> points;
   return points;
+}
+
+std::vector<SOccupiedPoint>::iterator FindOccupied(uint32_t id) {
+  return std::find_if(Occupied().begin(), Occupied().end(), [id](const SOccupiedPoint& entry) { return entry.first == id; });
 }
 
 }  // namespace
 
-void SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) { Occupied()[id] = point; }
+void SetOccupiedPoint(uint32_t id, const gx::GxPoint& point) {
+  const auto found = FindOccupied(id);
+  if (found != Occupied().end()) {
+    found->second = point;
+  } else {
+    Occupied().emplace_back(id, point);
+  }
+}
 
-void RemoveOccupiedPoint(uint32_t id) { Occupied().erase(id); }
+void RemoveOccupiedPoint(uint32_t id) {
+  const auto found = FindOccupied(id);
+  if (found == Occupied().end()) return;
+  *found = Occupied().back();
+  Occupied().pop_back();
+}
 
 void ClearOccupiedPoints() { Occupied().clear(); }
 

@@ -123,6 +123,24 @@ TEST_F(AIControlTest, FreePointXRangeFollowsWhereTheUnitStands) {
 
 // A point closer than 0.25 to an occupied one is taken; both pickers give
 // up after five taken draws.
+TEST_F(AIControlTest, EachObjectHoldsOnePointThatMovesWithItAndGoesAlone) {
+  SetOccupiedPoint(1, gx::GxPoint(1, 1));
+  SetOccupiedPoint(2, gx::GxPoint(5, 5));
+  SetOccupiedPoint(3, gx::GxPoint(9, 9));
+  SetOccupiedPoint(1, gx::GxPoint(2, 2));  // the first moves: its old point is free
+  EXPECT_EQ(CountOccupiedPoints(), 3u);
+  EXPECT_FALSE(IsPointOccupied(gx::GxPoint(1, 1)));
+  EXPECT_TRUE(IsPointOccupied(gx::GxPoint(2, 2)));
+  RemoveOccupiedPoint(1);
+  RemoveOccupiedPoint(4);  // never set: nothing changes
+  EXPECT_EQ(CountOccupiedPoints(), 2u);
+  EXPECT_FALSE(IsPointOccupied(gx::GxPoint(2, 2)));
+  EXPECT_TRUE(IsPointOccupied(gx::GxPoint(5, 5)));
+  EXPECT_TRUE(IsPointOccupied(gx::GxPoint(9, 9)));
+  ClearOccupiedPoints();
+  EXPECT_EQ(CountOccupiedPoints(), 0u);
+}
+
 TEST_F(AIControlTest, OccupiedPointsBlockWithinAQuarterAndPickersTryFiveTimes) {
   SetOccupiedPoint(7, gx::GxPoint(3, 3));
   EXPECT_TRUE(IsPointOccupied(gx::GxPoint(3.2f, 3)));
