@@ -1,7 +1,6 @@
 // The fashion-dress dialog while the player touches ten dresses in turn
 // (the five cells twice), beside building (and freeing) one preview
-// figure. A dress seen before shows its kept figure again; the "figures"
-// counter shows how many each pass built.
+// figure. Every touch builds the preview figure anew.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -117,14 +116,10 @@ SFashionStage& FashionStage() { return BenchStage<SFashionStage>(); }
 
 void BM_TenDressesTouchedInTurn(benchmark::State& state) {
   SFashionStage& stage = FashionStage();
-  double built = 0;
   for (auto _ : state) {
-    const size_t before = stage.dlg->GetCachedFigureCount();
     for (int touch = 0; touch < 10; ++touch) stage.Touch(static_cast<unsigned>(touch % 5));
-    built += static_cast<double>(stage.dlg->GetCachedFigureCount() - before);
     gx::GxPoolManager::sharedPoolManager()->pop();
   }
-  state.counters["figures"] = benchmark::Counter(built, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TenDressesTouchedInTurn)->Unit(benchmark::kMicrosecond);
 

@@ -42,8 +42,8 @@ class CGameStateLink : public CGameStateHooks {
   void HeChengRefreshSoulGrid() override;
   void HeChengUpdateSoul(const SGLItemInfo& soul) override;
   void HeChengRemoveSoul(unsigned long long itemID) override;
-  void HeChengShowExpGain(const std::string& text) override;
-  void HeChengShowLevelUp(const std::string& text) override;
+  void HeChengShowExpGain(int experience) override;
+  void HeChengShowLevelUp(int level) override;
   bool IsLineupVisible() override;
   void ShowLineup() override;
   void RoleWndUpdateAttrIndex(bool inspecting) override;

@@ -74,10 +74,10 @@ void CGameStateLink::HeChengRemoveSoul(unsigned long long itemID) {
   if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->RemoveSoul(itemID);
 }
 
-void CGameStateLink::HeChengShowExpGain(const std::string& text) {
-  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->ShowExpGain(text);
+void CGameStateLink::HeChengShowExpGain(int experience) {
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->ShowExpGain(experience);
 }
 
-void CGameStateLink::HeChengShowLevelUp(const std::string& text) {
-  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->ShowLevelUp(text);
+void CGameStateLink::HeChengShowLevelUp(int level) {
+  if (CSmUIMingGeHeCheng* dialog = HeCheng()) dialog->ShowLevelUp(level);
 }

@@ -16,7 +16,6 @@ constexpr int kMaxCompanionSlot = 5;
 // Soul texts in the game's encoding (GBK).
 constexpr const char* kTextSummonSuccess = "\xD5\xD0\xBB\xEA\xB3\xC9\xB9\xA6\xA3\xA1\xBB\xF1\xB5\xC3\xBB\xEA\xC6\xC7%s";  // 招魂成功！获得魂魄%s
 constexpr const char* kTextSummonFailure = "\xD5\xD0\xBB\xEA\xCA\xA7\xB0\xDC\xA3\xA1\xB7\xB5\xBB\xB9\xD2\xF8\xC1\xBD%d";  // 招魂失败！返还银两%d
-constexpr const char* kTextSoulLevelUp = "\xBB\xEA\xC6\xC7\xB5\xC8\xBC\xB6\xCC\xE1\xC9\xFD\xCE\xAA %d \xBC\xB6";  // 魂魄等级提升为 %d 级
 
 // The worn-soul list of one companion slot; null without an item store.
 std::vector<SGLItemInfo>* WornSouls(int slot) {
@@ -252,8 +251,8 @@ void OnMingGeMessage(uint16_t msgID, const SSimpleComMsg& msg) {
       msg.GetInt(1, exp);
       msg.GetInt(2, level);
       if (!hooks.IsHeChengVisible()) break;
-      hooks.HeChengShowExpGain(FormatToString("Exp +%d", exp));
-      if (level > 0) hooks.HeChengShowLevelUp(FormatToString(kTextSoulLevelUp, level));
+      hooks.HeChengShowExpGain(exp);
+      if (level > 0) hooks.HeChengShowLevelUp(level);
       break;
     }
     default: break;

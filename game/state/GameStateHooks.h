@@ -60,8 +60,9 @@ class CGameStateHooks {
   virtual void HeChengRefreshSoulGrid() = 0;
   virtual void HeChengUpdateSoul(const SGLItemInfo& soul) = 0;
   virtual void HeChengRemoveSoul(unsigned long long itemID) = 0;
-  virtual void HeChengShowExpGain(const std::string& text) = 0;
-  virtual void HeChengShowLevelUp(const std::string& text) = 0;
+  // A devour's result: the experience gained and the soul's new level.
+  virtual void HeChengShowExpGain(int experience) = 0;
+  virtual void HeChengShowLevelUp(int level) = 0;
 
   // Companions. A merged record: a level change for the level-up dialog and
   // the system chat line, the role window's foster page after a foster

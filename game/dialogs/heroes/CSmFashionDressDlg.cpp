@@ -18,7 +18,7 @@ constexpr const char* kDressBonusLabels[] = {"lab_gongji",  "lab_fangyu",   "lab
 
 CSmFashionDressDlg::CSmFashionDressDlg() { SetTouchEnable(true); }
 
-CSmFashionDressDlg::~CSmFashionDressDlg() { ForgetFigures(); }
+CSmFashionDressDlg::~CSmFashionDressDlg() = default;
 
 bool CSmFashionDressDlg::BuildDlg() {
   if (!BuildByXml("ui_ShiZhuangGuanLi.layout")) {
@@ -108,32 +108,11 @@ void CSmFashionDressDlg::ShowRoleFigure() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr || m_pFigureNode == nullptr) return;
   const SActCharacterInfo& character = player->m_CharInfo;
-  const SLook look{character.m_Sex, character.m_ZhiYe, character.m_strName};
-  if (!(look == m_FigureLook)) {
-    ForgetFigures();
-    m_FigureLook = look;
-  }
-  // Kept for its dress: taken off without stopping its animation.
-  if (gx::GxNode* old = m_pFigureNode->getChildByTag(kFigureTag)) m_pFigureNode->removeChild(old, false);
-  // A dress seen before shows its figure again with the dress's shine; only
-  // a new dress builds one.
-  CSmPlayer*& figure = m_Figures[m_SelectedDressId];
-  if (figure == nullptr) {
-    figure = CSmPlayer::create();
-    figure->retain();
-    figure->BuildPlayer(look.m_Sex, look.m_Profession, look.m_NameGbk, m_SelectedDressId, true);
-    figure->SetName("");
-  } else {
-    figure->ShowDressEffect();
-  }
+  if (gx::GxNode* old = m_pFigureNode->getChildByTag(kFigureTag)) m_pFigureNode->removeChild(old, true);
+  CSmPlayer* figure = CSmPlayer::create();
+  if (figure == nullptr) return;
+  figure->BuildPlayer(character.m_Sex, character.m_ZhiYe, character.m_strName, m_SelectedDressId, true);
   m_pFigureNode->addChild(figure, 1, kFigureTag);
+  figure->SetName("");
   figure->setPosition(gx::GxPoint(m_pFigureNode->getContentSize().width / 2, kFigureY));
-}
-
-void CSmFashionDressDlg::ForgetFigures() {
-  for (auto& [id, figure] : m_Figures) {
-    if (figure->getParent() != nullptr) figure->removeFromParentAndCleanup(true);
-    figure->release();
-  }
-  m_Figures.clear();
 }

@@ -3,12 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include "game/ui/CSmUIXMLBase.h"
 
 class CSmLabel;
-class CSmPlayer;
 class CSmUIXMLScrollBase;
 struct SExcelFashionDress;
 
@@ -54,6 +52,8 @@ class CSmFashionDressDlg : public CSmUIXMLBase {
   // level in id order).
   void BuildDressList();
   void RefreshDressInfo();
+  // A figure of the own role built anew in the selected dress, with the
+  // dress's shine, in place of the one shown (which is cleaned up).
   void ShowRoleFigure();
   // The last dress the player's VIP level allows; 0 when none.
   int GetBestDressId() const;
@@ -67,18 +67,9 @@ class CSmFashionDressDlg : public CSmUIXMLBase {
   int GetSelectedIndex() const { return m_SelectedIndex; }
   int GetSelectedDressId() const { return m_SelectedDressId; }
   CSmUIXMLScrollBase* GetListWnd() const { return m_pListWnd; }
-  // Figures built so far, one per dress.
-  size_t GetCachedFigureCount() const { return m_Figures.size(); }
 
  private:
-  struct SLook {
-    int m_Sex = -1;
-    int m_Profession = -1;
-    std::string m_NameGbk;
-    bool operator==(const SLook&) const = default;
-  };
   void ReturnToBackType();
-  void ForgetFigures();
 
   CSmUIXMLScrollBase* m_pListWnd = nullptr;
   std::map<int, int> m_DressList;
@@ -88,7 +79,4 @@ class CSmFashionDressDlg : public CSmUIXMLBase {
   gx::GxNode* m_pFigureNode = nullptr;
   CSmLabel* m_pCaption = nullptr;
   std::array<CSmLabel*, 7> m_pBonusLabels{};
-  // Preview figures by dress, each retained; dropped when the look changes.
-  std::map<int, CSmPlayer*> m_Figures;
-  SLook m_FigureLook;
 };

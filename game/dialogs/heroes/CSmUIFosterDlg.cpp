@@ -273,8 +273,10 @@ void CSmUIFosterDlg::RefreshFosterValues() {
     const int most = role->m_Foster.m_Second[i];
     SetLabelBMFontText(m_pHaveLabel[i], "%d/%d", value, most);
     if (m_pBar[i] == nullptr) continue;
-    // A maximum of 0 gives an empty bar; a value above its maximum a full one.
-    const float fraction = most > 0 ? std::min(static_cast<float>(value) / static_cast<float>(most), 1.0f) : 0.0f;
+    // At most full. A maximum of 0 divides into nothing: full for a value
+    // above 0, else empty; a bar never shrinks below nothing.
+    const float fraction = most != 0 ? std::min(static_cast<float>(value) / static_cast<float>(most), 1.0f)
+                                     : (value > 0 ? 1.0f : 0.0f);
     m_pBar[i]->setZoomScale(std::max(fraction, 0.0f));
     m_pBar[i]->setVisible(true);
   }

@@ -8,6 +8,7 @@
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/BuddyRecords.h"
+#include "game/protocol/LineupRecords.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
@@ -159,9 +160,9 @@ void CSmUILineup::ApplyLineupChange(bool silent) {
   if (own == nullptr) return;
   const uint8_t from = m_Change.m_FromPos;
   const uint8_t to = m_Change.m_ToPos;
-  // A place at or past the count is locked: a drop there or a drag from it
-  // snaps back like any other invalid drag.
-  const auto valid = [own](uint8_t pos) { return pos == kBench || pos < own->GetMaxLineupNum(); };
+  // A locked place (at or past the count) takes a drop like an open one: the
+  // server decides.
+  const auto valid = [](uint8_t pos) { return pos == kBench || pos < SGodLineupSInfo::kSlotCount; };
   if (from == to || m_Change.m_BuddyID == kNoID || !valid(from) || !valid(to)) return;
   if (!(from == kBench ? MoveFromBench() : MoveBetweenPlaces())) return;
   RefreshLineup();

@@ -143,9 +143,10 @@ void CSmUIMingGeDlg::OnSortClicked() {
 void CSmUIMingGeDlg::SetRoleIndex(int place) {
   const CSmBuddyMng* own = GetMyBuddyMng();
   const int count = own != nullptr ? own->GetMaxLineupNum() : 0;
-  place = std::max(std::min(place, count - 1), 0);
-  SetButtonEnabled(m_pPrevRole, place > 0);
-  SetButtonEnabled(m_pNextRole, place + 1 < count);
+  if (place < 0) place = 0;
+  if (place >= count) place = count - 1;
+  SetButtonEnabled(m_pPrevRole, place != 0);
+  SetButtonEnabled(m_pNextRole, place + 1 != count);
   m_nPlace = place;
   RefreshEquipPanel();
 }

@@ -9,11 +9,13 @@
 
 #include "game/battle/playback/CVisibleTo.h"
 #include "game/data/Random.h"
+#include "game/data/TextConvert.h"
+#include "game/data/TextFormat.h"
 #include "game/dialogs/heroes/CSmUIMingGeDlg.h"
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
+#include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/state/GameData.h"
-#include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmUIImageZoom.h"
 #include "game/ui/GUIImage.h"
@@ -108,7 +110,10 @@ void CSmUIMingGeHeCheng::Renumber() {
 
 void CSmUIMingGeHeCheng::RebuildSoulList() {
   m_Scratch.clear();
-  for (const SGLItemInfo& soul : GetItemCenter()->GetItemList(kItemPanel_MingGeWorn, 0)) m_Scratch.push_back(soul);
+  // Without the role window there is no line-up whose souls could be worn.
+  if (CSmUIRoleWnd* role = GetOwnRoleWnd()) {
+    for (const SGLItemInfo& soul : role->GetMingGePanel_ItemList(0)) m_Scratch.push_back(soul);
+  }
   for (const SGLItemInfo& soul : g_GameData.m_MingGeData.m_SoulBag) m_Scratch.push_back(soul);
   Renumber();
 }
@@ -241,12 +246,16 @@ void CSmUIMingGeHeCheng::ShowSelectedExp(const SGLItemInfo& soul) {
   // Nothing left to gain (next experience 0 or less) reads as a full bar.
   const float fraction =
       soul.m_ExpNeeded > 0 ? static_cast<float>(soul.m_Exp) / static_cast<float>(soul.m_ExpNeeded) : 1.0f;
-  m_pExpBar->setZoomScale(std::clamp(fraction, 0.0f, 1.0f));
+  m_pExpBar->setZoomScale(fraction);
 }
 
-void CSmUIMingGeHeCheng::ShowExpGain(const std::string& gbkText) { FloatText(m_pExpGain, m_ExpGainHome, gbkText); }
+void CSmUIMingGeHeCheng::ShowExpGain(int experience) {
+  FloatText(m_pExpGain, m_ExpGainHome, FormatToString("Exp +%d", experience));
+}
 
-void CSmUIMingGeHeCheng::ShowLevelUp(const std::string& gbkText) { FloatText(m_pLevelUp, m_LevelUpHome, gbkText); }
+void CSmUIMingGeHeCheng::ShowLevelUp(int level) {
+  FloatText(m_pLevelUp, m_LevelUpHome, FormatToString(UTF8ToGB18030("魂魄等级提升为 %d 级").c_str(), level));
+}
 
 void CSmUIMingGeHeCheng::FloatText(CSmLabel* label, const gx::GxPoint& home, const std::string& gbkText) {
   if (label == nullptr) return;

@@ -43,9 +43,10 @@ class CSmUIMingGeHeCheng : public CSmUIXMLBase {
   void UpdateSoul(const SGLItemInfo& soul);
   void RemoveSoul(unsigned long long itemID);
   void SetPage(int page);
-  // The devour result's floating texts (GBK).
-  void ShowExpGain(const std::string& gbkText);
-  void ShowLevelUp(const std::string& gbkText);
+  // The devour result's floating texts: "Exp +%d" with the experience
+  // gained, "魂魄等级提升为 %d 级" with the new level.
+  void ShowExpGain(int experience);
+  void ShowLevelUp(int level);
   void CloseDlg();
 
   void OnZhuangBeiClicked();

@@ -3,7 +3,7 @@
 // empty cell moves there, a tap shows its tip.
 #include "game/dialogs/heroes/CSmUIMingGeZhaoHun.h"
 
-#include <algorithm>
+#include <initializer_list>
 
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
@@ -52,8 +52,7 @@ bool CSmUIMingGeZhaoHun::RefuseSummon(int level) const {
       return true;
     }
   }
-  // A capacity that shrank below the count still refuses.
-  if (data.m_SoulBag.size() >= static_cast<size_t>(std::max(data.m_BagSize, 0))) {
+  if (static_cast<long long>(data.m_SoulBag.size()) == data.m_BagSize) {
     ShowMsgBox(UTF8ToGB18030("魂魄背包已满！无法招魂"));
     return true;
   }

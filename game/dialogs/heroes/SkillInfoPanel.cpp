@@ -40,6 +40,9 @@ constexpr const char* kCaptions[][2] = {{"skill_need_level1", "所需等级"},
                                         {"skill_need_level3", "荣誉消耗"},
                                         {"skill_need_level4", "当前荣誉"}};
 
+// The tables' empty value: what a missing row or an empty cell prints.
+constexpr int64_t kNoCost = -1;
+
 // The cost of a skill level in one proficiency table at the template's
 // column; none when the row or the column is missing or empty.
 std::optional<int64_t> CostOf(bool (*getRow)(uint32_t, SSkillProficiencyConfigInfo&), int level, int column) {
@@ -184,10 +187,10 @@ CSkillInfoPanel::ERefresh CSkillInfoPanel::Refresh(uint32_t skillId, bool passiv
     Colour(m_pNeedLevel, true);
   }
   const std::optional<int64_t> silverCost = SilverCostOf(*skill, level);
-  if (level < kSilverLevelLimit) SetLabelBMFontText(m_pMoney, "%lld", static_cast<long long>(silverCost.value_or(0)));
+  if (level < kSilverLevelLimit) SetLabelBMFontText(m_pMoney, "%lld", static_cast<long long>(silverCost.value_or(kNoCost)));
   Colour(m_pMoney, Short(silver, silverCost));
   const std::optional<int64_t> honourCost = HonourCostOf(*skill, level);
-  SetLabelBMFontText(m_pHonourCost, "%lld", static_cast<long long>(honourCost.value_or(0)));
+  SetLabelBMFontText(m_pHonourCost, "%lld", static_cast<long long>(honourCost.value_or(kNoCost)));
   Colour(m_pHonourCost, Short(honour, honourCost));
   SetLabelBMFontText(m_pHonour, "%lld", static_cast<long long>(honour));
   return ERefresh::kDone;

@@ -2,6 +2,7 @@
 // mission rows and the panel of the selected mission.
 #include "game/dialogs/missions/CSmUIBigHeroChild2Dlg.h"
 
+#include <algorithm>
 #include <string>
 
 #include "extensions/gui/GxTableViewCell.h"
@@ -102,19 +103,19 @@ void CSmUIBigHeroChild2Dlg::ShowMissionPage(bool show) {
   if (show) RequestChapter();
 }
 
-// Every button without a chapter is disabled and forgets its chapter, so
-// that no button asks for a chapter the offer no longer holds.
+// bt_0 keeps its state without a chapter, and every button without one
+// keeps the chapter it had.
 void CSmUIBigHeroChild2Dlg::RefreshChapterButtons() {
-  const size_t count = m_TaskStruct.m_Chapters.size();
-  for (int i = 0; i < kChapterButtons; ++i) {
-    const bool held = static_cast<size_t>(i) < count;
-    m_ChapterIDs[i] = held ? static_cast<int>(m_TaskStruct.m_Chapters[static_cast<size_t>(i)].m_ChapterID) : -1;
-    EnableButton(PanelButton(m_pB1, "bt_" + std::to_string(i)), held);
+  for (int i = 1; i < kChapterButtons; ++i) EnableButton(PanelButton(m_pB1, "bt_" + std::to_string(i)), false);
+  const size_t count = std::min<size_t>(m_TaskStruct.m_Chapters.size(), kChapterButtons);
+  for (size_t i = 0; i < count; ++i) {
+    m_ChapterIDs[i] = static_cast<int>(m_TaskStruct.m_Chapters[i].m_ChapterID);
+    EnableButton(PanelButton(m_pB1, "bt_" + std::to_string(i)), true);
   }
 }
 
 void CSmUIBigHeroChild2Dlg::SelectChapter(int index) {
-  if (index < 0 || index >= kChapterButtons || m_ChapterIDs[index] == -1) return;
+  if (index < 0 || index >= kChapterButtons) return;
   m_nSelChapter = index;
   ShowPage(false);
 }
@@ -129,7 +130,6 @@ uint32_t CSmUIBigHeroChild2Dlg::SelectedChapterID() const {
 }
 
 void CSmUIBigHeroChild2Dlg::RequestChapter() {
-  if (m_nSelChapter < 0 || m_ChapterIDs[m_nSelChapter] == -1) return;
   S_C_GS_BattleMission_Zhang request;
   request.m_ChapterID = SelectedChapterID();
   request.m_bNotHeld = m_ReceivedChapters.count(request.m_ChapterID) == 0;
@@ -156,8 +156,6 @@ void CSmUIBigHeroChild2Dlg::OnMissionList(const SGodMissionListStruct& list) {
     if (!mission.m_Drops.empty()) m_Rewards[mission.m_MissionID] = mission.m_Drops;
     FillMissionRow(i, mission);
   }
-  // Rows the shorter list leaves must not run another chapter's mission.
-  for (int i = count; i < kRows; ++i) ClearMissionRow(i);
   SelectMission(0);
 }
 
@@ -182,18 +180,6 @@ void CSmUIBigHeroChild2Dlg::FillMissionRow(int i, const SGodMissionInfo& mission
   if (CSmLabel* runs = row->GetLabel("lab_zi1")) runs->SetStringFormat("%u/%u", mission.m_RunsToday, mission.m_FreeRuns);
   if (CSmLabel* name = row->GetLabel("lab_zi2")) name->SetStringFormat("%s", mission.m_Name.c_str());
   if (gx::GxNode* head = row->FindWnd("pic_tupian1")) SetCardHead(mission.m_HeadPicture, 0, head, 0, kRowCardHeadZ, false);
-}
-
-void CSmUIBigHeroChild2Dlg::ClearMissionRow(int i) {
-  m_Rows[i].Clear();
-  CSmUIXMLBase* row = RowWindow(i);
-  if (row == nullptr) return;
-  EnableButton(row->GetMenuItem("bt_zhandou"), false);
-  EnableButton(row->GetMenuItem("bt_sel"), false);
-  for (int j = 1; j <= 3; ++j) SetNodeShown(row->FindWnd("pic_xingxing" + std::to_string(j)), false);
-  if (CSmLabel* runs = row->GetLabel("lab_zi1")) runs->setString("");
-  if (CSmLabel* name = row->GetLabel("lab_zi2")) name->setString("");
-  if (gx::GxNode* head = row->FindWnd("pic_tupian1")) SetCardHead("", 0, head, 0, kRowCardHeadZ, false);
 }
 
 void CSmUIBigHeroChild2Dlg::SelectMission(int i) {

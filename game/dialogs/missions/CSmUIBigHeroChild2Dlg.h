@@ -30,8 +30,8 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   void ShowDlg(bool show);
   // The chapter page with its buttons refreshed; the mission page hidden.
   void ShowChapterList() { ShowPage(true); }
-  // Chooses chapter button index (0 to 9) and asks for its missions; a
-  // button without a chapter asks for nothing.
+  // Chooses chapter button index (0 to 9) and asks for the chapter that
+  // button holds (-1 when it never held one).
   void SelectChapter(int index);
   // The server's big-hero chapters (35374); kept also while hidden.
   void SetTaskMission(const SGodTaskMissionStruct& task);
@@ -79,7 +79,6 @@ class CSmUIBigHeroChild2Dlg : public CSmUIXMLBase {
   void RefreshChapterButtons();
   void RequestChapter();
   void FillMissionRow(int i, const SGodMissionInfo& mission);
-  void ClearMissionRow(int i);
   void SelectMission(int i);
   void RefreshMissionInfo();
   // The row of a button inside a list row; -1 when none.

@@ -86,11 +86,12 @@ void CTeamRoomChat::OnVoiceChatClicked(gx::GxObject* sender) {
     chat.PlayVoice(voiceID);
     return;
   }
+  // Made on the first button that asks and kept there: later requests
+  // only play it again where it stands.
   if (m_pDownloadEffect == nullptr) {
     m_pDownloadEffect = CreateEffectOnNode(kDownloadEffectAt, 0, kDownloadEffect, button);
     if (m_pDownloadEffect != nullptr) m_pDownloadEffect->retain();
-  } else {
-    Replay(m_pDownloadEffect, button, kDownloadEffectAt);
   }
+  if (m_pDownloadEffect != nullptr) m_pDownloadEffect->Play(0, false, 1);
   chat.RequestVoiceData(voiceID);
 }

@@ -153,8 +153,15 @@ void CSmGemSelDlg::SetFreeRowsBg(bool show) {
   }
 }
 
-void CSmGemSelDlg::MarkRow(CSmUIXMLBase* row, unsigned long long id, bool on) {
+unsigned long long CSmGemSelDlg::GemIDOfRow(CSmUIXMLBase* row) const {
+  auto* cell = dynamic_cast<gx::extension::GxTableViewCell*>(row->getParent());
+  if (cell == nullptr || cell->getIdx() >= m_ShowGems.size()) return kNoGem;
+  return m_ShowGems[cell->getIdx()].m_ItemID;
+}
+
+void CSmGemSelDlg::MarkRow(CSmUIXMLBase* row, bool on) {
   SetNodeShown(row->FindWnd("pic_sel"), on);
+  const unsigned long long id = GemIDOfRow(row);
   auto at = std::find(m_SelectedIDs.begin(), m_SelectedIDs.end(), id);
   if (on && at == m_SelectedIDs.end()) m_SelectedIDs.push_back(id);
   if (!on && at != m_SelectedIDs.end()) m_SelectedIDs.erase(at);

@@ -68,7 +68,10 @@ class CSmGemSelDlg : public CSmUIXMLBase {
   void ChooseFilter(uint8_t filter);
   void FilterButtons(uint8_t filter);
   void SetFreeRowsBg(bool show);
-  void MarkRow(CSmUIXMLBase* row, unsigned long long id, bool on);
+  // The row's picked mark, and its gem's id among the picks.
+  void MarkRow(CSmUIXMLBase* row, bool on);
+  // The id of the gem shown on a row; none for a row without its cell.
+  unsigned long long GemIDOfRow(CSmUIXMLBase* row) const;
   bool IsRowSelected(unsigned long long id) const;
   bool RefusesPick();
   void Pick(CSmUIXMLBase* row, const SGLItemInfo& gem);

@@ -1,7 +1,5 @@
 // The gem list's row touch: the checks of the owner's mode, a pick or an
 // un-pick, and the report to the strengthening frame.
-#include <algorithm>
-
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/data/TextConvert.h"
 #include "game/dialogs/root/RootMessageBox.h"
@@ -77,22 +75,22 @@ void CSmGemSelDlg::tableCellTouched(gx::extension::GxTableView*, gx::extension::
 void CSmGemSelDlg::Pick(CSmUIXMLBase* row, const SGLItemInfo& gem) {
   // The new pick replaces the one shown; the earlier id stays among the picks.
   if (m_Mode != kComposeMode) ResetRows();
-  if (m_LeftPick < 1) {
-    if (m_Mode == kComposeMode) ShowMsgBox(UTF8ToGB18030("宝石选择已达最大选择数量！"));
+  if (m_Mode == kComposeMode && m_LeftPick < 1) {
+    ShowMsgBox(UTF8ToGB18030("宝石选择已达最大选择数量！"));
     return;
   }
   CSmUIEquipStrongDlg* frame = GetEquipStrongDlg();
   if (frame != nullptr && !frame->CanSelectGem(m_CurGemID, m_Mode)) return;
-  MarkRow(row, gem.m_ItemID, true);
+  MarkRow(row, true);
   if (gx::GxMenuItem* button = row->GetMenuItem("bt_click")) button->setSelState(true);
   --m_LeftPick;
   if (frame != nullptr) frame->OnGemSelected(m_CurGemID, m_Mode);
 }
 
 void CSmGemSelDlg::Unpick(CSmUIXMLBase* row) {
-  m_LeftPick = std::min(m_LeftPick + 1, m_MaxPick);
+  ++m_LeftPick;
   if (gx::GxMenuItem* button = row->GetMenuItem("bt_click")) button->setSelState(false);
-  MarkRow(row, m_CurGemID, false);
+  MarkRow(row, false);
   SetFreeRowsBg(true);
   if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) frame->OnGemUnselected(m_CurGemID, m_Mode);
   if (m_LeftPick == m_MaxPick) m_CurGemID = kNoGem;

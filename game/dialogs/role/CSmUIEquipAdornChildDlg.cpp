@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/CSmUIEquipStrongDlg.h"
 #include "game/dialogs/role/CSmUIEquipTip.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
@@ -41,14 +42,13 @@ bool CSmUIEquipAdornChildDlg::BuildDlg() {
   m_DlgType = kInlayType;
   RegisterCallFuncWithSender("bt_click", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIEquipAdornChildDlg::OnTipClicked));
   RegisterCallFuncWithSender("bt_equipstate", static_cast<gx::SEL_OBJECTFUNC>(&CSmUIEquipAdornChildDlg::OnEquipChosen));
-  m_RefItem.reset();
+  m_pRefItem = nullptr;
   return true;
 }
 
-void CSmUIEquipAdornChildDlg::SetDlgType(uint8_t type, const SGLItemInfo* refItem, ChosenHandler onChosen) {
+void CSmUIEquipAdornChildDlg::SetDlgType(uint8_t type, const SGLItemInfo* refItem) {
   m_DlgType = type;
-  m_RefItem = refItem != nullptr ? std::optional<SGLItemInfo>(*refItem) : std::nullopt;
-  m_OnChosen = std::move(onChosen);
+  m_pRefItem = refItem;
 }
 
 void CSmUIEquipAdornChildDlg::ShowDlg(bool show) {
@@ -80,7 +80,7 @@ bool CSmUIEquipAdornChildDlg::IsInlayCandidate(const SGLItemInfo& item) {
 }
 
 bool CSmUIEquipAdornChildDlg::IsListed(const SGLItemInfo& bagItem, int shownLevel) const {
-  if (m_DlgType == kComposeType) return IsComposeCandidate(bagItem, m_RefItem ? &*m_RefItem : nullptr, shownLevel);
+  if (m_DlgType == kComposeType) return IsComposeCandidate(bagItem, m_pRefItem, shownLevel);
   return IsInlayCandidate(bagItem);
 }
 
@@ -151,6 +151,12 @@ void CSmUIEquipAdornChildDlg::tableCellTouched(gx::extension::GxTableView*, gx::
 }
 
 void CSmUIEquipAdornChildDlg::HandOver(const SGLItemInfo* item) {
-  if (m_OnChosen) m_OnChosen(item);
+  if (CSmUIEquipStrongDlg* frame = GetEquipStrongDlg()) {
+    if (m_DlgType == kInlayType) {
+      frame->GetEquipAdornDlg()->SetEquip(item);
+    } else {
+      frame->GetEquipComposeDlg()->SetNewItem(item);
+    }
+  }
   ShowDlg(false);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "game/protocol/ItemRecords.h"
@@ -14,7 +12,8 @@
 // and then the bag's; type 1 (the compose page) lists only bag equipment
 // without gems that fits the reference item's slot and job and the player's
 // level. A row's tip button shows the item's tip, its other button hands a
-// copy of the item (or null when the row holds none) to the page that asked
+// copy of the item (or null when the row holds none) to the strengthening
+// frame's page of the type (the inlay page for type 2, else the compose page)
 // and closes the list. The list is rebuilt at every showing.
 class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
  public:
@@ -22,16 +21,14 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
   static constexpr uint8_t kInlayType = 2;
   static constexpr float kInlayShiftX = 12;
   static constexpr int kShowSound = 97;
-  // Receives the chosen record; the pointer is valid only during the call.
-  using ChosenHandler = std::function<void(const SGLItemInfo* item)>;
 
   CSmUIEquipAdornChildDlg();
   ~CSmUIEquipAdornChildDlg() override;
 
   bool BuildDlg();
-  // The asking page's type, its reference item (kept as a copy; null: none)
-  // and where the choice goes.
-  void SetDlgType(uint8_t type, const SGLItemInfo* refItem, ChosenHandler onChosen);
+  // The asking page's type and its reference item (null: none), which the
+  // list reads at each showing.
+  void SetDlgType(uint8_t type, const SGLItemInfo* refItem);
   // Shown beside the frame's pages with the list rebuilt and sound 97; or hidden.
   void ShowDlg(bool show);
   void RefreshList();
@@ -60,6 +57,5 @@ class CSmUIEquipAdornChildDlg : public CSmUIXMLBase {
 
   std::vector<SGLItemInfo> m_ItemList;
   uint8_t m_DlgType = kInlayType;
-  std::optional<SGLItemInfo> m_RefItem;
-  ChosenHandler m_OnChosen;
+  const SGLItemInfo* m_pRefItem = nullptr;
 };

@@ -82,7 +82,6 @@ class CSmUIEquipAdornDlg : public CSmUIXMLBase {
   void ClearHoleIcon(uint8_t hole);
   SGLItemInfo* FindHeldEquip(unsigned long long id);
   SGLItemInfo* PickedGem();
-  void TakeHoles(SGLItemInfo& held, const std::vector<SGLEquipGemInfo>& holes);
 
   CSmGemSelDlg m_GemSel;
   unsigned long long m_SelGemID = CSmGemSelDlg::kNoGem;

@@ -1,5 +1,4 @@
 // The inlay page's requests and replies, and the gem-set carving text.
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -109,30 +108,22 @@ void CSmUIEquipAdornDlg::OnChooseEquipClicked() {
     return;
   }
   if (m_pChooser == nullptr) return;
-  m_pChooser->SetDlgType(CSmUIEquipAdornChildDlg::kInlayType, nullptr, [this](const SGLItemInfo* item) { SetEquip(item); });
+  m_pChooser->SetDlgType(CSmUIEquipAdornChildDlg::kInlayType, nullptr);
   m_pChooser->ShowDlg(true);
 }
 
 SGLItemInfo* CSmUIEquipAdornDlg::FindHeldEquip(unsigned long long id) {
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   if (role == nullptr) return nullptr;
-  // The chooser offers the worn items of the role shown; the own player's come first.
-  for (uint32_t index : {0u, static_cast<uint32_t>(role->GetRoleAttrIndex())}) {
-    if (SGLItemInfo* worn = role->GetItemByID_EquipPanel(id, index)) return worn;
-  }
+  if (SGLItemInfo* worn = role->GetItemByID_EquipPanel(id, 0)) return worn;
   return role->GetItemByID_ItemPanel(id);
-}
-
-void CSmUIEquipAdornDlg::TakeHoles(SGLItemInfo& held, const std::vector<SGLEquipGemInfo>& holes) {
-  const size_t count = std::min<size_t>(holes.size(), kHoles);
-  held.m_Gems.assign(holes.begin(), holes.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void CSmUIEquipAdornDlg::OnEquipBeSetRt(const SGS2CC_EquipBeSetInfoRt& reply) {
   if (reply.m_Result != 1) return;
   SGLItemInfo* held = FindHeldEquip(reply.m_ItemID);
   if (held == nullptr) return;
-  TakeHoles(*held, reply.m_Gems);
+  held->m_Gems = reply.m_Gems;
   // The used gem leaves the bag by the server's item messages.
   m_GemSel.RefreshGemList();
   if (reply.m_Hole < kHoles && m_pHoleGemIcon[reply.m_Hole] != nullptr) {
@@ -147,7 +138,7 @@ void CSmUIEquipAdornDlg::OnGemTakeOffRt(const SCC2GS_GemTakeOffInfoRt& reply) {
   if (reply.m_Result != 1) return;
   SGLItemInfo* held = FindHeldEquip(reply.m_ItemID);
   if (held == nullptr) return;
-  TakeHoles(*held, reply.m_Gems);
+  held->m_Gems = reply.m_Gems;
   ClearHoleIcon(reply.m_Hole);
   SetHoleHint(reply.m_Hole, true);
   SetEquip(held);

@@ -46,8 +46,7 @@ void CSmUIEquipComposeDlg::OnNewSlotClicked() {
     return;
   }
   if (m_pChooser == nullptr) return;
-  m_pChooser->SetDlgType(CSmUIEquipAdornChildDlg::kComposeType, &m_EquipInfo,
-                         [this](const SGLItemInfo* item) { SetNewItem(item); });
+  m_pChooser->SetDlgType(CSmUIEquipAdornChildDlg::kComposeType, &m_EquipInfo);
   m_pChooser->ShowDlg(true);
 }
 

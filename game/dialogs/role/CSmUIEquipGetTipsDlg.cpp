@@ -73,18 +73,12 @@ void CSmUIEquipGetTipsDlg::CloseAndShowNext() {
   TintScene(false);
   CSmUIRoleWnd* role = GetOwnRoleWnd();
   if (role == nullptr) return;
+  // The first queued tip is taken also when it is not shown.
   std::vector<SGetEquipInfo>& queue = role->GetEquipGetTipsList();
-  // A queued item that left the bag meanwhile (sold, used, equipped) is
-  // dropped: its tip would equip an item the player no longer has.
-  while (!queue.empty()) {
-    const SGetEquipInfo next = queue.front();
-    if (role->GetItemByID_ItemPanel(next.m_Item.m_ItemID) != nullptr) {
-      ShowTip(next.m_Item, next.m_bEmpty);
-      queue.erase(queue.begin());
-      return;
-    }
-    queue.erase(queue.begin());
-  }
+  if (queue.empty()) return;
+  const SGetEquipInfo next = queue.front();
+  ShowTip(next.m_Item, next.m_bEmpty);
+  queue.erase(queue.begin());
 }
 
 bool CSmUIEquipGetTipsDlg::SetIconImage(uint32_t icon, gx::GxNode* node) {

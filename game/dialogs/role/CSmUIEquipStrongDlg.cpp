@@ -117,8 +117,7 @@ void CSmUIEquipStrongDlg::ChooseTab(uint8_t tab) {
 void CSmUIEquipStrongDlg::RefreshTabButtons() {
   for (int tab = 0; tab < kTabCount; ++tab) {
     const bool chosen = tab == m_CurPage;
-    // A tab without its page cannot be chosen by a press.
-    SetButtonEnabled(m_pTabButton[tab], !chosen && HasPage(tab));
+    SetButtonEnabled(m_pTabButton[tab], !chosen);
     SetNodeShown(m_pTabUnsel[tab], chosen);
     SetNodeShown(m_pTabSel[tab], !chosen);
   }

@@ -92,6 +92,8 @@ class CSmUIEquipStrongDlg : public CSmUIXMLBase {
   void ShowGemPages(bool show);
   // The page of the tab 0 … 6; null for any other tab.
   CSmUIXMLBase* PageOf(int tab);
+  // The tab's page has its layout; one without stands empty at the refine
+  // page's size.
   bool HasPage(int tab) const;
 
   CSmUIGemComposeDlg m_GemComposeDlg;

@@ -188,7 +188,7 @@ void CSmUIEquipTip::SetGradeLabel(unsigned starLevel) {
   const unsigned grade = starLevel / kStarsPerGrade + 1;
   CSmLabel* label = GetCutLabel("lab_pinjie");
   SetText(label, grade >= 1 && grade <= 4 ? kGradeNames[grade - 1] : "五品");
-  if (label != nullptr) label->setColor(GetQualityColor(static_cast<unsigned char>(std::min(grade, 255u))));
+  if (label != nullptr) label->setColor(GetQualityColor(static_cast<unsigned char>(grade)));
 }
 
 void CSmUIEquipTip::LayStars(float& h) {

@@ -39,8 +39,6 @@ const SStarStone kAdvancedStone = {31601, 221, 5, 80, "高级升星石", "提高
 
 const char* const kGradeNames[] = {"一品", "二品", "三品", "四品", "五品"};
 
-unsigned short Drawn(unsigned short starLevel) { return std::min(starLevel, CSmUIEquipUpStarDlg::kMaxStarLevel); }
-
 std::string Image(const char* name) { return std::string("set:NewCommon_02 image:") + name; }
 
 }  // namespace
@@ -50,7 +48,7 @@ const SStarStone& StarStoneFor(unsigned short starLevel) {
 }
 
 SStarRow StarRowFor(unsigned short starLevel) {
-  const int level = Drawn(starLevel);
+  const int level = starLevel;
   SStarRow row;
   row.m_Grade = level / kLevelsPerGrade + 1;
   int rest = level % kLevelsPerGrade;
@@ -216,9 +214,10 @@ void CSmUIEquipUpStarDlg::ShowStars(unsigned short starLevel) {
 }
 
 void CSmUIEquipUpStarDlg::ShowGradeName(unsigned short starLevel) {
-  const int grade = Drawn(starLevel) / kLevelsPerGrade + 1;
+  const int grade = starLevel / kLevelsPerGrade + 1;
   CSmLabel* label = GetLabel("lb_pinjie");
   if (label == nullptr) return;
   label->setColor(GetQualityColor(static_cast<unsigned char>(grade)));
+  // Every grade above the fifth is named as the fifth.
   SetLabelText(label, "%s", UTF8ToGB18030(kGradeNames[std::min(grade, kTopGrade) - 1]).c_str());
 }

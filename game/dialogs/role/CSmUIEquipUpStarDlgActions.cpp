@@ -32,7 +32,7 @@ constexpr float kStoneTipOffsetX = 90;
 void CSmUIEquipUpStarDlg::OnUpStarClicked() {
   // Without a chosen item the cleared record (star level 0, no stones, no
   // fee) passes every check and the request names no item.
-  if (m_Equip.m_StarLevel >= kMaxStarLevel) {
+  if (m_Equip.m_StarLevel == kMaxStarLevel) {
     ShowMsgBox(UTF8ToGB18030("装备已经满星了，不能再升星了！"));
     return;
   }

@@ -185,11 +185,10 @@ bool CSmUIRoleEquipDlg::SetRoleInfo(int /*pos*/, const SActBuddyInfo* buddy) {
 
 bool CSmUIRoleEquipDlg::SetGridItem(SGLItemInfo* item, int grid) {
   if (grid < 0 || grid >= kGridCount || m_pEquipGrid[grid] == nullptr) return false;
-  // A record from beyond the eight positions names no label.
-  if (item != nullptr && item->m_Pos >= kGridCount) return false;
   if (item != nullptr) {
     item->m_BetterThanEquipped = false;
-    CSmLabel* name = m_pGridName[item->m_Pos];
+    // A record from beyond the eight positions has no name label.
+    CSmLabel* name = item->m_Pos < kGridCount ? m_pGridName[item->m_Pos] : nullptr;
     if (name != nullptr) name->setColor(GetQualityColor(item->m_Quality));
     SetLabelText(name, "%s", item->m_strName.c_str());
   }

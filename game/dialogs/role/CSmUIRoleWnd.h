@@ -31,7 +31,9 @@ struct SGLItemInfo;
 // top bar's toggle as Close). The top bar hides under both.
 //
 // A role index outside 0 … line-up count − 1 (−1 once the line-up is
-// empty) is no role: nothing is drawn or looked up for it.
+// empty) is no role: a redraw while the line-up has places shows no
+// companion and empty slots for it, and the equipment accessors find and
+// change nothing there.
 class CSmUIRoleWnd : public CSmUIXMLBase {
  public:
   static constexpr int kSlotCount = 8;

@@ -39,17 +39,13 @@ void CSmUIRoleWnd::SetAttrIndex(int index) {
   const int count = buddies != nullptr ? buddies->GetMaxLineupNum() : 0;
   if (index < 0) index = 0;
   if (index >= count) index = count - 1;
-  // The bag's better-than-worn marks compared with the role shown before.
-  if (index != m_nAttrIndex) {
-    for (SGLItemInfo& item : GetItemPanel_ItemList()) item.m_BetterThanEquipped = false;
-  }
   m_nAttrIndex = index;
   RefreshEquipPanel();
 }
 
 void CSmUIRoleWnd::RefreshEquipPanel() {
   CSmBuddyMng* buddies = GetCurBuddyMng();
-  if (buddies == nullptr || buddies->GetMaxLineupNum() <= 0 || !HasRole()) return;
+  if (buddies == nullptr || buddies->GetMaxLineupNum() <= 0) return;
   RefreshRoleFigures();
   const SActBuddyInfo* buddy = buddies->GetBuddyInfoByPos(static_cast<uint8_t>(m_nAttrIndex));
   RefreshRoleInfo(m_nAttrIndex, buddy);
@@ -109,6 +105,7 @@ bool CSmUIRoleWnd::ShowRoleFigure(int place, gx::GxNode* picture) {
   if (gx::GxNode* old = picture->getChildByTag(kFigureTag)) picture->removeChild(old, true);
   const SActCharacterInfo& look = player->m_CharInfo;
   CSmPlayer* figure = CSmPlayer::create();
+  if (figure == nullptr) return false;
   figure->BuildPlayer(look.m_Sex, look.m_ZhiYe, look.m_strName, look.m_ModelValue, false);
   picture->addChild(figure, 1, kFigureTag);
   figure->SetName("");

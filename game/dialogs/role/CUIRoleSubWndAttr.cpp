@@ -63,8 +63,6 @@ bool CUIRoleSubWndAttr::BuildDlg() {
       label->getParent()->reorderChild(label, kBarTextZ);
     }
   }
-  m_cAttrPages.setTouchEnabled(false);
-  UpdatePageTabs();
   return true;
 }
 
@@ -88,14 +86,14 @@ void CUIRoleSubWndAttr::OnYuanSuClicked() { ShowMsgBox(UTF8ToGB18030("此功能�
 
 void CUIRoleSubWndAttr::RefreshAttr(const SActBuddyInfo* buddy, const SActPlayerInfo* player) {
   if (buddy == nullptr || player == nullptr) return;
-  // Life and honour stand against themselves: full whenever above 0.
+  // Life and honour stand against themselves; honour below 1 against 1.
   const int life = buddy->m_Attr.GetAttr(0);
   SetRoleBar(m_pHpBar, life, life);
   SetLabelText(GetLabel("lab_shengming"), "%d/%d", life, life);
   SetRoleBar(m_pExpBar, static_cast<double>(buddy->m_Exp), static_cast<double>(buddy->m_MaxExp));
   SetLabelText(GetLabel("lab_jingyan"), "%lld/%lld", buddy->m_Exp, buddy->m_MaxExp);
   const int honour = player->m_CharInfo.m_XiuZhen;
-  SetRoleBar(m_pHonourBar, honour, honour);
+  SetRoleBar(m_pHonourBar, honour, honour >= 1 ? honour : 1);
   SetLabelText(GetLabel("lab_xiuzhen"), "%d/%d", honour, honour);
 
   const SCreditBoardInfo& power = player->m_CharInfo.m_CreditBoard;

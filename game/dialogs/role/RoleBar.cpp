@@ -21,7 +21,7 @@ gx::GxProgressTimer* CreateRoleBar(gx::GxNode* parent, const std::string& addres
 }
 
 float RoleBarPercent(double value, double divisor) {
-  if (divisor <= 0) return value > 0 ? 100.0f : 0.0f;
+  if (divisor == 0) return value > 0 ? 100.0f : 0.0f;
   return static_cast<float>(std::clamp(value / divisor * 100.0, 0.0, 100.0));
 }
 

@@ -17,7 +17,8 @@ class GxProgressTimer;
 gx::GxProgressTimer* CreateRoleBar(gx::GxNode* parent, const std::string& address, const gx::GxPoint& position,
                                    int zOrder);
 // How much of a bar value / divisor fills, in percent from 0 to 100. A
-// divisor of 0 (or below) gives an empty bar, or a full one for a value above 0.
+// divisor of 0, which divides into nothing, gives an empty bar, or a full one
+// for a value above 0.
 float RoleBarPercent(double value, double divisor);
 // Sets the bar's percentage; nothing for a null bar.
 void SetRoleBar(gx::GxProgressTimer* bar, double value, double divisor);

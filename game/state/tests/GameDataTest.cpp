@@ -210,7 +210,7 @@ TEST_F(GameDataTest, DevourResultShowsOnlyInTheVisibleDialog) {
   OnMingGeMessage(NMSG_GS_C_MINGGE_DevourResult, Ints({30}));
   OnMingGeMessage(NMSG_GS_C_MINGGE_DevourResult, Ints({40, 3}));
   EXPECT_EQ(m_Hooks.m_Notes,
-            (Notes{"Exp +30", "Exp +40", "\xBB\xEA\xC6\xC7\xB5\xC8\xBC\xB6\xCC\xE1\xC9\xFD\xCE\xAA 3 \xBC\xB6"}));
+            (Notes{"HeCheng exp 30", "HeCheng exp 40", "HeCheng level 3"}));
 }
 
 TEST_F(GameDataTest, VigorCostsByKind) {

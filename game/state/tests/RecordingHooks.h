@@ -52,8 +52,8 @@ class CRecordingHooks : public CSilentStateHooks {
   void HeChengRefreshSoulGrid() override { Note("HeCheng grid"); }
   void HeChengUpdateSoul(const SGLItemInfo& soul) override { Note("HeCheng update " + std::to_string(soul.m_ItemID)); }
   void HeChengRemoveSoul(unsigned long long itemID) override { Note("HeCheng remove " + std::to_string(itemID)); }
-  void HeChengShowExpGain(const std::string& text) override { Note(text); }
-  void HeChengShowLevelUp(const std::string& text) override { Note(text); }
+  void HeChengShowExpGain(int experience) override { Note("HeCheng exp " + std::to_string(experience)); }
+  void HeChengShowLevelUp(int level) override { Note("HeCheng level " + std::to_string(level)); }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
     Note("level-up " + std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + ">" +
          std::to_string(info.m_NewLevel));

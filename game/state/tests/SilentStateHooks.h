@@ -35,8 +35,8 @@ class CSilentStateHooks : public CGameStateHooks {
   void HeChengRefreshSoulGrid() override {}
   void HeChengUpdateSoul(const SGLItemInfo& /*soul*/) override {}
   void HeChengRemoveSoul(unsigned long long /*itemID*/) override {}
-  void HeChengShowExpGain(const std::string& /*text*/) override {}
-  void HeChengShowLevelUp(const std::string& /*text*/) override {}
+  void HeChengShowExpGain(int /*experience*/) override {}
+  void HeChengShowLevelUp(int /*level*/) override {}
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) override {}
   void AddSystemChatMsg(const std::string& /*text*/) override {}
   void UpdateFosterInfo() override {}

@@ -25,6 +25,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
+#include "gx/base/GxArray.h"
 #include "gx/menus/GxMenuItem.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTouchDriver.h"
@@ -273,18 +274,26 @@ TEST_F(FashionDressDlgTest, ATapOnTheRefiningButtonReachesItWhileTheListIsShown)
   EXPECT_TRUE(m_pRole->GetFosterPage().isVisible());
 }
 
-TEST_F(FashionDressDlgTest, EachDressBuildsItsFigureOnce) {
+// Every refresh builds the figure anew and cleans the old one up, also for a
+// dress shown before.
+TEST_F(FashionDressDlgTest, EveryRefreshBuildsTheFigureAnew) {
   Stand(1, 1);
   Open(5);
   gx::GxNode* first = Figure();
   ASSERT_NE(first, nullptr);
+  first->retain();  // kept alive to tell it from the figures after it
   Touch(1);
-  Touch(2);
-  EXPECT_NE(Figure(), first);
   Touch(0);
-  EXPECT_EQ(Figure(), first) << "the figure of dress 1 again";
-  EXPECT_EQ(m_pDlg->GetCachedFigureCount(), 3u);
+  EXPECT_NE(Figure(), first) << "dress 1 again, on a new figure";
+  EXPECT_EQ(first->getParent(), nullptr);
+  EXPECT_EQ(first->numberOfRunningActions(), 0u);
   EXPECT_EQ(dynamic_cast<CSmPlayer*>(Figure())->GetFashionDressID(), 1);
+  int figures = 0;
+  for (gx::GxObject* child : *m_pDlg->GetWindow("fram_right")->FindWnd("3d_role")->getChildren()) {
+    figures += static_cast<gx::GxNode*>(child)->getTag() == CSmFashionDressDlg::kFigureTag ? 1 : 0;
+  }
+  EXPECT_EQ(figures, 1);
+  first->release();
 }
 
 }  // namespace

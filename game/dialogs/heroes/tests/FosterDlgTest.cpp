@@ -256,11 +256,20 @@ TEST_F(FosterDlgTest, ACostOfZeroIsNeverDividedByAndOneKeyStaysOff) {
   EXPECT_EQ(CSmUIFosterDlg::GetZhanHunCost(), 13) << "12.5 rounds away from zero";
 }
 
+TEST_F(FosterDlgTest, AValueAboveAMaximumOfZeroFillsItsBar) {
+  SActBuddyInfo* role = GetMyBuddyMng()->GetBuddyInfoByID(kRoleID);
+  ASSERT_NE(role, nullptr);
+  role->m_Foster.m_First[2] = 4;
+  m_pDlg->RefreshFosterInfo();
+  EXPECT_EQ(TextOf(m_pDlg->GetHaveLabel(2)), "4/0");
+  EXPECT_FLOAT_EQ(m_pDlg->GetBar(2)->getScale(), 1.0f);
+}
+
 TEST_F(FosterDlgTest, TheRedrawShowsValuesBarsCostsAndZhanHun) {
   SetPurse(42, 0);
   m_pDlg->RefreshFosterInfo();
   const char* values[] = {"3/10", "10/10", "0/0", "7/5", "2/8"};
-  const float scales[] = {0.3f, 1.0f, 0.0f, 1.0f, 0.25f};  // maximum 0: empty; above it: full
+  const float scales[] = {0.3f, 1.0f, 0.0f, 1.0f, 0.25f};  // 0 of 0: empty; above the maximum: full
   for (int i = 0; i < CSmUIFosterDlg::kValues; ++i) {
     EXPECT_EQ(TextOf(m_pDlg->GetHaveLabel(i)), values[i]) << i;
     EXPECT_FLOAT_EQ(m_pDlg->GetBar(i)->getScale(), scales[i]) << i;

@@ -169,6 +169,10 @@ TEST_F(HeChengDlgTest, ACrystalCannotDevourAndNextExperienceZeroReadsFull) {
   m_pDlg->UpdateSoul(top);
   EXPECT_FLOAT_EQ(m_pDlg->GetExpBar()->getScale(), 1.0f);
   EXPECT_EQ(TextOf(m_pDlg->GetLabelBMFont("lbl_hunpo_exp")), "30/0");
+  // The bar is the experience over the next experience, also beyond it.
+  top.m_ExpNeeded = 20;
+  m_pDlg->UpdateSoul(top);
+  EXPECT_FLOAT_EQ(m_pDlg->GetExpBar()->getScale(), 1.5f);
 }
 
 TEST_F(HeChengDlgTest, TheBonusFollowsTheIconsScaleWithinZeroAndTheMaximum) {
@@ -238,8 +242,8 @@ TEST_F(HeChengDlgTest, UpdatesAndRemovalsFollowTheIdsAndTheResultFloats) {
   m_pDlg->RemoveSoul(3);
   EXPECT_EQ(ListIDs(), (std::vector<unsigned long long>{9, 1, 2, 4}));
   EXPECT_EQ(Icon(3), nullptr) << "the grid is drawn at once: index 3 is gone";
-  m_pDlg->ShowExpGain("Exp +40");
-  m_pDlg->ShowLevelUp(UTF8ToGB18030("魂魄等级提升为 3 级"));
+  m_pDlg->ShowExpGain(40);
+  m_pDlg->ShowLevelUp(3);
   CSmLabel* gain = m_pDlg->GetLabel("lbl_ExpAddDesc");
   CSmLabel* level = m_pDlg->GetLabel("lbl_ExpAddLvUpDesc");
   EXPECT_EQ(TextOf(gain), "Exp +40");

@@ -151,7 +151,8 @@ TEST_F(MingGeDlgTest, TheRoleArrowsStopAtBothEndsAndAPlacePastTheCountIsNoRole) 
     int place;
     int shown;  // -1: no role
     bool left, right;
-  } cases[] = {{2, 0, 0, false, true}, {2, 5, 1, true, false}, {1, 0, 0, false, false}, {0, 3, -1, false, false}};
+  } cases[] = {{2, 0, 0, false, true}, {2, 5, 1, true, false}, {1, 0, 0, false, false},
+               {0, 3, -1, true, false}};  // place -1: only place 0 disables the left arrow
   for (const auto& c : cases) {
     GetMyBuddyMng()->GetLineupInfoW().m_Count = c.count;
     m_pDlg->SetRoleIndex(c.place);

@@ -65,6 +65,18 @@ TEST_F(SkillPanelTest, AnUnlearntSkillShowsLevelOneValuesWithoutIncrementsAndThe
   EXPECT_TRUE(Red(Panel().NeedLevel()));
 }
 
+// The proficiency tables end at level 5: a level without a row costs the
+// tables' empty value, -1, which no amount meets.
+TEST_F(SkillPanelTest, ALevelWithoutACostRowShowsTheEmptyValueInRed) {
+  m_Players.m_Own.m_CharInfo.m_Level = 20;
+  Learn(kActive, 6);
+  Select(0);
+  EXPECT_EQ(TextOf(Panel().Money()), "-1");
+  EXPECT_TRUE(Red(Panel().Money()));
+  EXPECT_EQ(TextOf(Panel().HonourCost()), "-1");
+  EXPECT_TRUE(Red(Panel().HonourCost()));
+}
+
 TEST_F(SkillPanelTest, DescriptionTextsAreNeverFormatsOnlyTheirValueTokensTakeValues) {
   Select(2);  // "%s%n%d%d%d" with the two values 7 and 8
   EXPECT_EQ(TextOf(Panel().SkillText()), "%s%n78%d");

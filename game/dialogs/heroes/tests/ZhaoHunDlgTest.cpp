@@ -201,7 +201,7 @@ TEST_F(ZhaoHunDlgTest, OneSummonChecksSilverFreeSummonsAndBagRoom) {
       {"one silver short", 999, 0, 2, 0, {"message 银两不足，无法招魂。是否前往财神到进行招财? ?"}, {}},
       {"a free summon without silver", 0, 1, 2, 0, {}, {{NMSG_C_GS_MINGGE_Summon, Ints({1})}}},
       {"a full bag with free summons left", 0, 1, 10, 0, {"message 魂魄背包已满！无法招魂"}, {}},
-      {"a capacity shrunk below the count", 5000, 0, 12, 0, {"message 魂魄背包已满！无法招魂"}, {}},
+      {"only a count equal to the capacity is full", 5000, 0, 12, 0, {}, {{NMSG_C_GS_MINGGE_Summon, Ints({1})}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

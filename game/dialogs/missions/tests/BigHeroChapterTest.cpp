@@ -102,14 +102,27 @@ TEST_F(BigHeroChapterTest, TwelveChaptersEnableTheTenChapterButtonsOnly) {
   EXPECT_TRUE(SentMsgs().empty()) << "showing requests nothing";
 }
 
-TEST_F(BigHeroChapterTest, WithoutChaptersEveryButtonIsDisabledAndNothingIsRequested) {
+// Without chapters bt_0 keeps its state and every button the chapter it had
+// (-1 at first); a chosen button asks for that id whatever it is.
+TEST_F(BigHeroChapterTest, WithoutChaptersBtZeroKeepsItsStateAndEveryButtonItsChapter) {
+  m_pDlg->SetTaskMission(Chapters(0));
+  m_pDlg->ShowDlg(true);
+  EXPECT_TRUE(ChapterButton(0)->isEnabled()) << "the layout's state";
+  for (int i = 1; i < 10; ++i) EXPECT_FALSE(ChapterButton(i)->isEnabled()) << i;
+  m_pDlg->menuCallback(ChapterButton(0));
+  EXPECT_TRUE(m_pDlg->GetWindow("B2")->isVisible());
+  EXPECT_TRUE(Waiting());
   m_pDlg->SetTaskMission(Chapters(2));
   m_pDlg->SetTaskMission(Chapters(0));
   m_pDlg->ShowDlg(true);
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(ChapterButton(i)->isEnabled()) << i;
+  EXPECT_TRUE(ChapterButton(0)->isEnabled());
+  EXPECT_FALSE(ChapterButton(1)->isEnabled());
+  EXPECT_EQ(m_pDlg->GetChapterID(1), 72);
   m_pDlg->menuCallback(ChapterButton(0));
-  EXPECT_TRUE(SentMsgs().empty());
-  EXPECT_TRUE(m_pDlg->GetWindow("B1")->isVisible());
+  m_pDlg->SelectChapter(1);  // as the hero list does for a hero's index
+  EXPECT_EQ(SentMsgs(), (Sends{{30214, Cat({U32(0xFFFFFFFF), Bool(true)})},
+                               {30214, Cat({U32(71), Bool(true)})},
+                               {30214, Cat({U32(72), Bool(true)})}}));
 }
 
 TEST_F(BigHeroChapterTest, AChapterIsRequestedWithItsFirstRequestFlagBehindTheWaitingBox) {
@@ -128,7 +141,9 @@ TEST_F(BigHeroChapterTest, AChapterIsRequestedWithItsFirstRequestFlagBehindTheWa
   EXPECT_EQ(SentMsgs(), (Sends{{30214, Cat({U32(72), Bool(true)})}, {30214, Cat({U32(72), Bool(false)})}}));
 }
 
-TEST_F(BigHeroChapterTest, AShorterListClearsTheRowsItLeavesAndRowZeroIsSelectedAfterEveryList) {
+// Rows past a shorter list keep what they showed and the mission they hold:
+// a fight button left enabled there still runs that mission.
+TEST_F(BigHeroChapterTest, AShorterListLeavesTheRowsAfterItAndRowZeroIsSelectedAfterEveryList) {
   OpenChapter({Stage(80001, 3, 1, 3), Stage(80002, 1), Stage(80003, 0), Stage(80004, 2), Stage(80005, 255)});
   PressInRow(3, "bt_sel");
   EXPECT_EQ(m_pDlg->GetSelectedRow(), 3);
@@ -140,17 +155,18 @@ TEST_F(BigHeroChapterTest, AShorterListClearsTheRowsItLeavesAndRowZeroIsSelected
     CSmUIXMLBase* row = m_pDlg->RowWindow(i);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->FindWnd("kuang2")->isVisible(), i == 0);
-    const bool open = i < 2;
+    const bool open = i < 2 || i == 3;
     EXPECT_EQ(row->GetMenuItem("bt_zhandou")->isEnabled(), open);
     EXPECT_EQ(row->GetMenuItem("bt_sel")->isEnabled(), open);
-    EXPECT_EQ(TextOf(row->GetLabel("lab_zi2")), i < 3 ? "stage " + std::to_string(80001 + i) : "");
+    EXPECT_EQ(TextOf(row->GetLabel("lab_zi2")), "stage " + std::to_string(80001 + i));
   }
   EXPECT_EQ(TextOf(m_pDlg->RowWindow(0)->GetLabel("lab_zi1")), "0/3");
   EXPECT_TRUE(m_pDlg->RowWindow(0)->FindWnd("pic_xingxing3")->isVisible());
   EXPECT_FALSE(m_pDlg->RowWindow(1)->FindWnd("pic_xingxing2")->isVisible());
-  EXPECT_EQ(m_pDlg->GetRow(3).m_MissionID, 0xFFFFFFFFu) << "no stale mission to run";
+  EXPECT_TRUE(m_pDlg->RowWindow(3)->FindWnd("pic_xingxing2")->isVisible());
+  EXPECT_EQ(m_pDlg->GetRow(3).m_MissionID, 80004u);
   PressInRow(3, "bt_zhandou");
-  EXPECT_TRUE(SentMsgs().empty());
+  EXPECT_EQ(SentMsgs(), (Sends{{30215, U32(80004)}}));
 }
 
 TEST_F(BigHeroChapterTest, ThePanelShowsRewardsTheChaptersHeroStaminaAndCost) {

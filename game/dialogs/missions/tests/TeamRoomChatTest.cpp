@@ -208,4 +208,24 @@ TEST_F(TeamRoomChatTest, VoiceButtonsPlayCachedClipsAndFetchOthers) {
   EXPECT_EQ(m_Device.m_Played.size(), 1u) << "only the cached clip played";
 }
 
+// The download effect stays on the first button it was made on and is not
+// removed when it ends; every later request plays it there again.
+TEST_F(TeamRoomChatTest, TheDownloadEffectStaysOnItsFirstButtonAndPlaysOnEveryRequest) {
+  AddVoiceLine(7, 2000);
+  AddVoiceLine(8, 2000);
+  gx::GxMenuItem* first = Row(0)->GetMenuItem("bt_VoiceChat");
+  gx::GxMenuItem* second = Row(1)->GetMenuItem("bt_VoiceChat");
+  ASSERT_NE(first, second);
+  m_pPage->menuCallback(first);
+  CAtEffectPlayer* waiting = Chat().GetDownloadEffect();
+  ASSERT_NE(waiting, nullptr);
+  m_Stage.Stage().frames(100, 0.1f);
+  EXPECT_EQ(waiting->getParent(), first) << "kept when done";
+  m_pPage->menuCallback(second);
+  EXPECT_EQ(Chat().GetDownloadEffect(), waiting);
+  EXPECT_EQ(waiting->getParent(), first);
+  EXPECT_TRUE(waiting->IsPlay());
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
 }  // namespace

@@ -126,7 +126,9 @@ TEST_F(BagGridTest, BagEquipmentBetterThanTheWornOneIsMarked) {
   }
 }
 
-TEST_F(BagGridTest, TheMarkGoesWhenAnotherRoleIsShown) {
+// The mark goes only when the item is drawn in an equipment slot: showing
+// another role keeps it.
+TEST_F(BagGridTest, TheMarkStaysWhenAnotherRoleIsShown) {
   AddBuddy(GetMyBuddyMng(), 20, "Bo", 9);
   SGLItemInfo marked = BagItem(60, 3, kItemKind_Equip);
   marked.m_BetterThanEquipped = true;
@@ -134,7 +136,7 @@ TEST_F(BagGridTest, TheMarkGoesWhenAnotherRoleIsShown) {
   m_pWnd->SetAttrIndex(0);
   EXPECT_TRUE(m_pWnd->GetItemPanel_ItemList()[0].m_BetterThanEquipped) << "the same role";
   m_pWnd->SetAttrIndex(1);
-  EXPECT_FALSE(m_pWnd->GetItemPanel_ItemList()[0].m_BetterThanEquipped);
+  EXPECT_TRUE(m_pWnd->GetItemPanel_ItemList()[0].m_BetterThanEquipped) << "another role";
 }
 
 TEST_F(BagGridTest, ASecondTapWithin700MsActsOnTheItem) {

@@ -217,7 +217,8 @@ TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForHeldEquipmentWhileOpenChangeI
   Inlay()->SetEquip(&m_pRole->GetEquipPanel_ItemList()[0]);
   m_pFrame->OnEquipBeSetRt(inlay);
   EXPECT_TRUE(Inlay()->IsHoleInlaid(0));
-  EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems.size(), 3u) << "three holes at most";
+  EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems.size(), 4u) << "the reply's whole list";
+  EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems[3].m_GemID, 999u);
   EXPECT_TRUE(ShowsIcon(Inlay()->GetHoleGemIcon(0)));
   EXPECT_EQ(EffectOn(Inlay()->GetHoleButton(0)), 0);
   EXPECT_EQ(Inlay()->GetCurHole(), CSmUIEquipAdornDlg::kNoHole);
@@ -226,11 +227,29 @@ TEST_F(EquipAdornPageTest, OnlySuccessfulRepliesForHeldEquipmentWhileOpenChangeI
   takeOff.m_ItemID = kSwordID;
   takeOff.m_Hole = 1;
   takeOff.m_Result = 1;
-  takeOff.m_Gems = {Hole(0, 2, 105, 0), Hole(1, 1), Hole(2, 1)};
+  takeOff.m_Gems = {Hole(0, 2, 105, 0), Hole(1, 1), Hole(2, 1), Hole(3, 1), Hole(4, 1)};
   m_pFrame->OnGemTakeOffRt(takeOff);
+  EXPECT_EQ(m_pRole->GetEquipPanel_ItemList()[0].m_Gems.size(), 5u) << "the reply's whole list";
   EXPECT_FALSE(Inlay()->IsHoleInlaid(1));
   EXPECT_EQ(EffectOn(Inlay()->GetHoleButton(1)), CSmUIEquipAdornDlg::kHoleHintEffect);
   EXPECT_FALSE(ShowsIcon(Inlay()->GetHoleGemIcon(1)));
+}
+
+// A reply's equipment is looked for among the worn equipment of role index
+// 0, then in the bag: what another role wears is not found.
+TEST_F(EquipAdornPageTest, ARepliesEquipmentIsLookedForAtRoleIndexZeroThenInTheBag) {
+  AddBuddy(GetMyBuddyMng(), 11, "Bo", 5);
+  m_pRole->SetAttrIndex(1);
+  SGLItemInfo& sword = WearSword();
+  OpenOn(2);
+  SGS2CC_EquipBeSetInfoRt inlay;
+  inlay.m_ItemID = kSwordID;
+  inlay.m_Result = 1;
+  inlay.m_Hole = 0;
+  inlay.m_Gems = {Hole(0, 2, 105, 0), Hole(1, 2, 102, 2), Hole(2, 1)};
+  m_pFrame->OnEquipBeSetRt(inlay);
+  EXPECT_EQ(sword.m_Gems[0].m_Byte2, 1) << "hole 0 of the second role's sword stays open";
+  m_pRole->SetAttrIndex(0);
 }
 
 TEST_F(EquipAdornPageTest, TheChosenEquipmentOutlivesTheChoosersRefilledList) {

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/dialogs/role/CSmUIEquipAdornDlg.h"
+#include "game/dialogs/role/CSmUIEquipComposeDlg.h"
 #include "game/dialogs/role/tests/StrengthenFixture.h"
 #include "game/dialogs/tests/support/TableCells.h"
 #include "game/ui/CSmLabel.h"
@@ -28,9 +28,7 @@ class EquipChooserTest : public StrengthenTest {
     m_pChooser->ShowDlg(false);
   }
   void Open(uint8_t type, const SGLItemInfo* ref) {
-    m_pChooser->SetDlgType(type, ref, [this](const SGLItemInfo* item) {
-      m_Chosen.push_back(item != nullptr ? std::optional<SGLItemInfo>(*item) : std::nullopt);
-    });
+    m_pChooser->SetDlgType(type, ref);
     m_pChooser->ShowDlg(true);
   }
   std::vector<unsigned long long> Listed() {
@@ -42,7 +40,6 @@ class EquipChooserTest : public StrengthenTest {
   void Press(unsigned row, const char* name) { m_pChooser->menuCallback(Row(row)->GetMenuItem(name)); }
 
   CSmUIEquipAdornChildDlg* m_pChooser = nullptr;
-  std::vector<std::optional<SGLItemInfo>> m_Chosen;
 };
 
 TEST_F(EquipChooserTest, TheInlayListHasTheWornItemsMarkedThenTheBagsIdentifiedEquipment) {
@@ -78,9 +75,9 @@ TEST_F(EquipChooserTest, TheComposeListHoldsOnlyBagEquipmentThatCanTakeTheWornIt
   Spare(26).m_Identified = 1;
   Open(CSmUIEquipAdornChildDlg::kComposeType, &ref);
   EXPECT_EQ(Listed(), (std::vector<unsigned long long>{20, 24}));
-  ref.m_EquipSlot = 3;  // the chooser keeps its own copy of the reference
-  m_pChooser->RefreshList();
-  EXPECT_EQ(Listed(), (std::vector<unsigned long long>{20, 24}));
+  ref.m_EquipSlot = 3;  // the reference is read again at the next showing
+  m_pChooser->ShowDlg(true);
+  EXPECT_EQ(Listed(), (std::vector<unsigned long long>{21}));
   Open(CSmUIEquipAdornChildDlg::kComposeType, nullptr);
   EXPECT_EQ(Listed(), (std::vector<unsigned long long>{20, 21, 22, 23, 24})) << "without a reference: no gem only";
 }
@@ -102,30 +99,47 @@ TEST_F(EquipChooserTest, TheInlayListStandsTwelvePointsFurtherLeftAndEveryShowin
   }
 }
 
-TEST_F(EquipChooserTest, AChoiceHandsACopyThatOutlivesTheListAndCloses) {
-  Wear(4, 0);
+// The inlay type hands the choice to the frame's inlay page, every other
+// type to the frame's compose page, whichever page opened the list.
+TEST_F(EquipChooserTest, AChoiceGoesToTheFramesPageOfTheTypeAndCloses) {
+  Wear(4, 0).m_Profession = 1;
   Spare(20);
+  CSmUIEquipAdornDlg* inlay = m_pFrame->GetEquipAdornDlg();
+  CSmUIEquipComposeDlg* compose = m_pFrame->GetEquipComposeDlg();
+  m_pFrame->ShowDlg(true);  // the compose page takes the worn item
+  ASSERT_EQ(compose->GetEquipInfo().m_ItemID, 4u);
   Open(CSmUIEquipAdornChildDlg::kInlayType, nullptr);
   Press(1, "bt_click");
   EXPECT_TRUE(m_pEquipTip->isVisible());
   EXPECT_EQ(m_pEquipTip->GetItemInfo().m_ItemID, 20u);
-  EXPECT_TRUE(m_Chosen.empty()) << "the tip button chooses nothing";
+  EXPECT_NE(inlay->GetEquip().m_ItemID, 20u) << "the tip button chooses nothing";
   Press(1, "bt_equipstate");
   EXPECT_FALSE(m_pChooser->isVisible());
-  ASSERT_EQ(m_Chosen.size(), 1u);
-  ASSERT_TRUE(m_Chosen[0].has_value());
-  EXPECT_EQ(m_Chosen[0]->m_ItemID, 20u);
+  EXPECT_EQ(inlay->GetEquip().m_ItemID, 20u);
+  EXPECT_NE(compose->GetPreviewInfo().m_ItemID, 20u);
   EXPECT_FALSE(m_pEquipTip->isVisible());
   m_pRole->GetItemPanel_ItemList().clear();
   m_pChooser->ShowDlg(true);
   EXPECT_TRUE(m_pChooser->GetItemList().size() == 1u) << "only the worn item";
-  EXPECT_EQ(m_Chosen[0]->m_strName, "Spare20");
+  EXPECT_EQ(inlay->GetEquip().m_strName, "Spare20") << "a copy that outlives the list";
+
+  Spare(21);
+  inlay->SetEquip(nullptr);
+  Open(CSmUIEquipAdornChildDlg::kComposeType, &compose->GetEquipInfo());
+  ASSERT_EQ(Listed(), (std::vector<unsigned long long>{21}));
+  Press(0, "bt_equipstate");
+  EXPECT_FALSE(m_pChooser->isVisible());
+  EXPECT_EQ(compose->GetPreviewInfo().m_ItemID, 21u);
+  EXPECT_EQ(inlay->GetEquip().m_ItemID, kNoItemID);
 }
 
 // A touch beside every row closes the list and empties the inlay page,
-// whichever page opened the list; the page that asked hears nothing.
+// whichever page opened the list; the compose page hears nothing.
 TEST_F(EquipChooserTest, ATouchOutsideEveryRowEmptiesTheInlayPageAndCloses) {
+  Wear(4, 0);
   CSmUIEquipAdornDlg* inlay = m_pFrame->GetEquipAdornDlg();
+  CSmUIEquipComposeDlg* compose = m_pFrame->GetEquipComposeDlg();
+  m_pFrame->ShowDlg(true);
   const SGLItemInfo spare = Spare(20);
   for (uint8_t type : {CSmUIEquipAdornChildDlg::kInlayType, CSmUIEquipAdornChildDlg::kComposeType}) {
     SCOPED_TRACE(static_cast<int>(type));
@@ -135,7 +149,8 @@ TEST_F(EquipChooserTest, ATouchOutsideEveryRowEmptiesTheInlayPageAndCloses) {
     EXPECT_TRUE(m_pChooser->isVisible()) << "a touched row does nothing";
     m_pChooser->tableCellTouched(nullptr, nullptr);
     EXPECT_FALSE(m_pChooser->isVisible());
-    EXPECT_TRUE(m_Chosen.empty());
+    EXPECT_EQ(compose->GetEquipInfo().m_ItemID, 4u);
+    EXPECT_NE(compose->GetPreviewInfo().m_ItemID, spare.m_ItemID);
     EXPECT_NE(inlay->GetEquip().m_ItemID, spare.m_ItemID);
   }
 }

@@ -206,14 +206,19 @@ TEST_F(EquipGetTips, ASecondRingOfAWornKindClosesUnsent) {
 }
 
 // An item that left the bag while its tip waited or showed is never
-// equipped: nothing is sent and nothing joins the worn list.
-TEST_F(EquipGetTips, AnItemThatLeftTheBagIsDroppedUnsent) {
+// equipped: nothing is sent and nothing joins the worn list. A queued tip is
+// still shown when its turn comes.
+TEST_F(EquipGetTips, AnItemThatLeftTheBagIsNotEquipped) {
   const SGLItemInfo first = BagSword(70);
-  const SGLItemInfo sold = BagSword(71);
+  SGLItemInfo sold = BagSword(71);
+  sold.m_strName = "Axe";
   m_pDlg->ShowTip(first, true);
   GetItemCenter()->GetEquipGetTipsList().push_back({sold, true});
   GetItemCenter()->RemoveItem(71);
   GetItemCenter()->RemoveItem(70);
+  Click(m_pDlg->GetChangeButton());
+  ASSERT_TRUE(m_pDlg->isVisible());
+  EXPECT_EQ(TextOf(m_pDlg->GetNameLabel()), "Axe");
   Click(m_pDlg->GetChangeButton());
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_TRUE(GetItemCenter()->GetEquipGetTipsList().empty());

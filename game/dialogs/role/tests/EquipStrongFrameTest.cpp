@@ -36,19 +36,26 @@ TEST_F(EquipStrongFrameTest, OpeningLandsOnTabZeroWhereverItWasLeft) {
   EXPECT_EQ(Looks(0), "disabled unsel");
   EXPECT_EQ(Looks(5), "enabled sel");
   EXPECT_EQ(Looks(1), "enabled sel");
-  EXPECT_EQ(Looks(2), "disabled sel") << "a tab without its page";
+  EXPECT_EQ(Looks(2), "enabled sel") << "a tab without its page";
   EXPECT_FALSE(m_pFrame->GetMenuItem("bt_close")->isVisible());
   EXPECT_TRUE(Refine()->isVisible());
   EXPECT_EQ(Refine()->GetItem_Now().m_ItemID, 4u);
 }
 
+// A page whose layout failed is an empty page of the refine page's size;
+// its tab can still be pressed and shows it.
 TEST_F(EquipStrongFrameTest, AComposePageWithoutItsLayoutLeavesTabOneAnEmptyPage) {
   dialogkit::WriteLayout(m_Stage.Resources(), "ShengPin.layout", {});
   auto* frame = m_Stage.Add<CSmUIEquipStrongDlg>(2);
   ASSERT_TRUE(frame->BuildDlg());
   frame->ShowDlg(true);
-  EXPECT_FALSE(frame->GetTabButton(1)->isEnabled());
+  EXPECT_TRUE(frame->GetTabButton(1)->isEnabled());
   EXPECT_EQ(frame->GetEquipComposeDlg()->getContentSize().width, Refine()->getContentSize().width);
+  frame->menuCallback(frame->GetTabButton(1));
+  Settle();
+  EXPECT_EQ(frame->GetCurPage(), 1);
+  EXPECT_EQ(frame->GetScrollWnd().GetCurShowIndex(), 1);
+  EXPECT_FALSE(frame->GetTabButton(1)->isEnabled());
 }
 
 TEST_F(EquipStrongFrameTest, SelectingTabSixEndsOnPageSix) {

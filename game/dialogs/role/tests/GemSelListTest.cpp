@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/dialogs/role/CSmUIGemComposeDlg.h"
 #include "game/dialogs/role/tests/GemFixture.h"
 #include "game/ui/CSmLabel.h"
 #include "gx/menus/GxMenuItem.h"
@@ -103,11 +104,34 @@ TEST_F(GemSelListTest, CompositionPicksUpToThreeGemsOfOneTableId) {
   EXPECT_EQ(ComposeList().GetLeftPick(), 0);
   for (unsigned row = 0; row < 3; ++row) TouchRow(ComposeList(), row);
   EXPECT_TRUE(ComposeList().GetSelectedIDs().empty());
-  EXPECT_EQ(ComposeList().GetLeftPick(), 3) << "never above the maximum";
+  EXPECT_EQ(ComposeList().GetLeftPick(), 3);
   ClearLog();
   TouchRow(ComposeList(), 4);
   EXPECT_TRUE(Messages().empty()) << "all taken back: any gem again";
   EXPECT_EQ(ComposeList().GetSelectedIDs(), (Ids{25}));
+}
+
+// A touch on an empty slot of the composition sets the count to the empty
+// slots; taking a gem back then frees one more pick beyond that count, so
+// the slot the un-pick emptied can be filled as well.
+TEST_F(GemSelListTest, TakingAGemBackAlwaysFreesOnePick) {
+  for (unsigned long long id = 21; id <= 24; ++id) Gem(id, kAttack, 2);
+  OpenOn(3);
+  CSmUIGemComposeDlg* compose = m_pFrame->GetGemComposeDlg();
+  TouchRow(ComposeList(), 0);
+  TouchRow(ComposeList(), 1);
+  compose->OnSlot2Clicked();
+  ASSERT_EQ(ComposeList().GetLeftPick(), 1);
+  TouchRow(ComposeList(), 0);
+  EXPECT_EQ(ComposeList().GetLeftPick(), 2);
+  EXPECT_EQ(compose->GetSlotGemID(0), CSmGemSelDlg::kNoGem);
+  ClearLog();
+  TouchRow(ComposeList(), 2);
+  TouchRow(ComposeList(), 3);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ComposeList().GetSelectedIDs(), (Ids{22, 23, 24}));
+  EXPECT_EQ(ComposeList().GetLeftPick(), 0);
+  EXPECT_FALSE(compose->HasEmptySlot());
 }
 
 // Outside composition a new pick resets the rows first: the shown pick moves

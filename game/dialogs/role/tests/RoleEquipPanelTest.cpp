@@ -122,12 +122,14 @@ TEST_F(RoleEquipPanelTest, WithNoCompanionShownTheOwningShownPageClearsItsChoice
   }
 }
 
-TEST_F(RoleEquipPanelTest, DrawingClearsTheBetterMarkAndSkipsPositionsBeyondEight) {
+// A record from beyond the eight positions fills the grid it is given but
+// names no label.
+TEST_F(RoleEquipPanelTest, DrawingClearsTheBetterMarkAndAPositionBeyondEightNamesNoLabel) {
   SGLItemInfo& better = Wear(4, 3);
   better.m_BetterThanEquipped = true;
   SGLItemInfo stray = Equip(9, 8, 3, "Stray");
-  EXPECT_FALSE(Panel()->SetGridItem(&stray, 1)) << "position 8 names no grid";
-  EXPECT_TRUE(EmptyMarkShown(Panel(), 1));
+  EXPECT_TRUE(Panel()->SetGridItem(&stray, 1));
+  EXPECT_FALSE(EmptyMarkShown(Panel(), 1));
   EXPECT_TRUE(Panel()->SetGridItem(&better, 3));
   EXPECT_FALSE(better.m_BetterThanEquipped);
   EXPECT_FALSE(EmptyMarkShown(Panel(), 3));

@@ -36,7 +36,7 @@ TEST_F(RoleSubWndAttrTest, BarsStandAgainstTheirDivisorsAndAreNeverNaN) {
   } cases[] = {
       {1500, 0, 250, 1000, 100, 0, 25, "1500/1500", "0/0", "250/1000"},
       {0, 37, 0, 0, 0, 100, 0, "0/0", "37/37", "0/0"},
-      {-5, -2, 9, 0, 0, 0, 100, "-5/-5", "-2/-2", "9/0"},
+      {-5, -2, 9, 0, 100, 0, 100, "-5/-5", "-2/-2", "9/0"},
       {1, 1, 5000000000LL, 10000000000LL, 100, 100, 50, "1/1", "1/1", "5000000000/10000000000"},
   };
   for (const auto& c : cases) {
@@ -84,8 +84,23 @@ TEST_F(RoleSubWndAttrTest, BothPagesShowTheirAttributesAndANullBuddyChangesNothi
   EXPECT_EQ(Line(0, "lab_zi1"), "100");
 }
 
+// Building leaves the pages draggable and the tabs as the layout has them;
+// the first refresh stops the drag and sets the tabs after the page shown.
+TEST_F(RoleSubWndAttrTest, OnlyARefreshStopsTheDragAndSetsTheTabs) {
+  EXPECT_TRUE(m_pPage->GetAttrPages().isTouchEnabled());
+  EXPECT_TRUE(m_pPage->GetMenuItem("bt_jichu")->isEnabled());
+  EXPECT_TRUE(m_pPage->GetMenuItem("bt_yuansu")->isEnabled());
+  m_pPage->RefreshAttr(nullptr, &m_Player);
+  EXPECT_TRUE(m_pPage->GetAttrPages().isTouchEnabled()) << "a null buddy changes nothing";
+  m_pPage->RefreshAttr(&m_Buddy, &m_Player);
+  EXPECT_FALSE(m_pPage->GetAttrPages().isTouchEnabled());
+  EXPECT_FALSE(m_pPage->GetMenuItem("bt_jichu")->isEnabled());
+  EXPECT_TRUE(m_pPage->GetMenuItem("bt_yuansu")->isEnabled());
+}
+
 TEST_F(RoleSubWndAttrTest, TheElementTabOnlySaysItIsNotOpenYet) {
   MakeRoot();  // whose message box tells the player
+  m_pPage->RefreshAttr(&m_Buddy, &m_Player);
   EXPECT_EQ(m_pPage->GetAttrPages().GetCurShowIndex(), 0);
   EXPECT_FALSE(m_pPage->GetMenuItem("bt_jichu")->isEnabled());
   EXPECT_TRUE(m_pPage->GetMenuItem("bt_yuansu")->isEnabled());

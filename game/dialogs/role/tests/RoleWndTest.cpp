@@ -132,7 +132,9 @@ TEST_F(RoleWndTest, TheRoleIndexIsClampedToTheLineupAndAnEmptyLineupIsNoRole) {
     m_pWnd->SetAttrIndex(c.given);
     EXPECT_EQ(m_pWnd->GetRoleAttrIndex(), c.stored) << c.given;
   }
+  GetItemCenter()->GetItemList(kItemPanel_Equip, 1).push_back(Equip(7, 0, 2, "Axe"));
   m_pWnd->SetAttrIndex(1);
+  ASSERT_FALSE(EmptyMarkShown(0));
   SetLabelText(m_pWnd->GetLabel("lab_ren_mingche"), "%s", "kept");
   GetMyBuddyMng()->GetLineupInfoW().m_Count = 0;
   m_pWnd->SetAttrIndex(3);
@@ -142,10 +144,12 @@ TEST_F(RoleWndTest, TheRoleIndexIsClampedToTheLineupAndAnEmptyLineupIsNoRole) {
   EXPECT_EQ(m_pWnd->GetBuddyExcelID(), -1);
   EXPECT_EQ(m_pWnd->GetBuddyName(), "");
   EXPECT_EQ(m_pWnd->GetItemByPos_EquipPanel(0), nullptr);
-  // The line-up comes back: the old -1 is still no role until the index is taken again.
+  // The line-up comes back: the old -1 is still no role until the index is
+  // taken again; a redraw shows no companion for it and empty slots.
   GetMyBuddyMng()->GetLineupInfoW().m_Count = 2;
   m_pWnd->RefreshEquipPanel();
   EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "kept");
+  EXPECT_TRUE(EmptyMarkShown(0)) << "the place's item is not drawn";
   m_pWnd->UpdateAttrIndex();
   EXPECT_EQ(m_pWnd->GetRoleAttrIndex(), 0);
   EXPECT_EQ(TextOf(m_pWnd->GetLabel("lab_ren_mingche")), "x");

@@ -93,6 +93,24 @@ TEST_F(UpStarPageTest, AStarLevelDrawsItsGradeAndSevenStarsOfTwoLevelsEach) {
   EXPECT_TRUE(top.r == quality6.r && top.g == quality6.g && top.b == quality6.b) << "above grade five";
 }
 
+// The grade's colour follows the level however high; its name stays 五品.
+TEST_F(UpStarPageTest, AStarLevelAboveSeventyTakesTheColourOfItsOwnGrade) {
+  const struct {
+    unsigned short level;
+    unsigned char quality;
+  } cases[] = {{83, 6}, {84, 7}, {98, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    UpStar()->SetEquip(&Sword(c.level), 0);
+    EXPECT_EQ(Text("lb_pinjie"), "五品");
+    const gx::_gxColor3B shown = UpStar()->GetLabel("lb_pinjie")->getColor();
+    const gx::_gxColor3B expected = GetQualityColor(c.quality);
+    EXPECT_TRUE(shown.r == expected.r && shown.g == expected.g && shown.b == expected.b);
+    EXPECT_EQ(Picture("pic_star_6"), "pic_starup_all_cheng");
+    m_pRole->GetEquipPanel_ItemList().clear();
+  }
+}
+
 TEST_F(UpStarPageTest, TheStoneSwitchesAtLevelFortyTwoAndItsStacksAreSummed) {
   Stack(30, 0, 31600, 3);
   Stack(31, 1, 31600, 4);
@@ -118,6 +136,7 @@ TEST_F(UpStarPageTest, TheChecksRunFullStarThenStonesThenSilver) {
     const char* message;
   } cases[] = {
       {"full star before anything", 70, 9, 0, "装备已经满星了，不能再升星了！"},
+      {"only seventy is full", 71, 9, 0, "升星石不足，装备升星失败！"},
       {"stones before silver", 10, 9, 0, "升星石不足，装备升星失败！"},
       {"silver one short", 10, 2, 299, "银两不足，装备升星失败！"},
       {"negative silver", 10, 0, -5, "银两不足，装备升星失败！"},
