@@ -7,14 +7,16 @@
 // frame step with 2 and with 10,000 messages queued: only the first two move,
 // and a message leaves the bar every few hundred steps (15 s a message at 60
 // steps a second, the second starting halfway), when both rows are laid out
-// again with the texts that move up, each rendered into a new texture. A
+// again with the texts that move up, each drawn into its row's texture. A
 // message that leaves is replaced by "again", so the rows' texts stop
 // changing once every distinct text has left: at once with 2 queued, after
 // the 10,000 "notice N" texts (some 4.5 million steps) with 10,000. So the
 // run length decides what 10,000 measures: at 0.5 s mostly steps among the
 // distinct texts, a rebuild of both rows every few hundred steps included
-// (about ten times the step of 2); from about 3 s on mostly steps whose rows
-// keep their texts, the ratio near 1.
+// (four to ten times the step of 2); from about 3 s on mostly steps whose
+// rows keep their texts, the ratio near 1. Either way the peak memory of the
+// process stays where the stage left it: the rows draw into the textures
+// they hold instead of taking new ones.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -166,10 +166,23 @@ void GxLabelTTF::updateTexture() {
   }
 
   const float scale = contentScaleFactor();
+  const GxSize box(m_tDimensions.width * scale, m_tDimensions.height * scale);
+  // Text in a box keeps the box's size: when the label alone holds its
+  // texture, the new text is drawn into it. A new texture each time would
+  // take fresh GL storage of the same size, which the C library's heap,
+  // once the storage freed before it is hemmed in, cannot give back: a label
+  // whose text changes for hours would grow the heap without end.
+  GxTexture2D* held = getTexture();
+  if (held && held->retainCount() == 1 && box.width > 0 && box.height > 0 &&
+      held->redrawString(m_sString.c_str(), box, m_hAlignment, m_vAlignment, m_sFontName.c_str(),
+                         m_fFontSize * scale)) {
+    setTexture(held);
+    const GxSize size = held->getContentSize();
+    setTextureRect(GxRect(0, 0, size.width, size.height));
+    return;
+  }
   auto* texture = new GxTexture2D();
-  if (texture->initWithString(m_sString.c_str(),
-                              GxSize(m_tDimensions.width * scale, m_tDimensions.height * scale),
-                              m_hAlignment, m_vAlignment, m_sFontName.c_str(),
+  if (texture->initWithString(m_sString.c_str(), box, m_hAlignment, m_vAlignment, m_sFontName.c_str(),
                               m_fFontSize * scale)) {
     setTexture(texture);
     const GxSize size = texture->getContentSize();

@@ -69,6 +69,12 @@ class GxTexture2D : public GxObject {
   // 2 bottom); false when nothing could be drawn.
   bool initWithString(const char* text, const GxSize& dimensions, int horizontalAlignment,
                       int verticalAlignment, const char* fontName, float fontSize);
+  // Draws the text as initWithString would into this texture's own pixels,
+  // when the drawing has this texture's size and format; false, with the
+  // texture unchanged, otherwise. The GL keeps the texture's storage, where
+  // a new texture would take fresh storage of the same size.
+  bool redrawString(const char* text, const GxSize& dimensions, int horizontalAlignment,
+                    int verticalAlignment, const char* fontName, float fontSize);
   // False when the PVR file cannot be loaded (see GxTexturePVR); the reason
   // is then written to `refusal` when one is given.
   bool initWithPVRFile(const char* path, std::string* refusal = nullptr);

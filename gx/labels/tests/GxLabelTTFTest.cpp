@@ -12,6 +12,7 @@
 #include "gx/render/GxGL.h"
 #include "gx/render/GxTexture2D.h"
 #include "gx/scene/GxDirector.h"
+#include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
 
 namespace {
@@ -99,6 +100,39 @@ TEST_F(GxLabelTTFTest, TheSameTextAgainDrawsNothingNew) {
   EXPECT_EQ(label->getTexture(), texture);
   label->setString("Orlyx!");
   EXPECT_NE(label->getTexture(), texture);
+  texture->release();
+}
+
+// Pixels with any ink in a drawing.
+int inkedPixels(const std::vector<std::uint8_t>& pixels) {
+  int inked = 0;
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) inked += pixels[i] + pixels[i + 1] + pixels[i + 2] > 0;
+  return inked;
+}
+
+// A boxed label keeps its size whatever its text: the new text is drawn into
+// the texture it alone holds; a texture someone else also holds keeps the
+// pixels it has, and the label takes a new one.
+TEST_F(GxLabelTTFTest, ABoxedLabelDrawsNewTextIntoTheTextureOnlyItHolds) {
+  GxLabelTTF* label = GxLabelTTF::create("i", kFontName, kFontSize, GxSize(kLabelWidth, kLabelHeight),
+                                         gx::kGxTextAlignmentLeft, gx::kGxVerticalTextAlignmentTop);
+  label->setAnchorPoint(gx::GxPoint(0, 0));
+  const int thin = inkedPixels(render(label));
+  gx::GxTexture2D* texture = label->getTexture();
+  label->setString("WWWWWW");
+  EXPECT_EQ(label->getTexture(), texture);
+  const int wide = inkedPixels(render(label));
+  EXPECT_GT(wide, 4 * thin);
+  label->setString("i");
+  EXPECT_EQ(inkedPixels(render(label)), thin) << "nothing of the wider text is left";
+
+  texture->retain();
+  label->setString("WWWWWW");
+  EXPECT_NE(label->getTexture(), texture);
+  EXPECT_EQ(inkedPixels(render(label)), wide);
+  gx::GxSprite* kept = gx::GxSprite::createWithTexture(texture);
+  kept->setAnchorPoint(gx::GxPoint(0, 0));
+  EXPECT_EQ(inkedPixels(render(kept)), thin);
   texture->release();
 }
 
