@@ -142,7 +142,8 @@ float GxTween::updateFrameData(float percent) {
     if (played < first->frameIndex || played >= last->frameIndex) {
       GxFrameData* held = played < first->frameIndex ? first : last;
       setBetween(held, held, true);
-      raiseEvent(held);
+      // A long frame may pass several key frames on its way to the last.
+      for (int i = 0; i < count; ++i) raiseEvent(m_movementBoneData->getFrameData(i));
       return percent;
     }
     // Walk the key frames (cyclically) to the segment that holds `played`;
