@@ -16,10 +16,10 @@ std::string AuSoundFileKind(const uint8_t* bytes, size_t size);
 // container (format tag 0x....)".
 std::string AuWavFormatRefusal(uint16_t tag, unsigned bits);
 
-// Why a sound effect file that neither reader takes cannot be played, naming
-// the format found in it: "cannot be read", "MP3 in a WAV container", an
-// unsupported sample format, too many channels, no samples, or the kind of
-// file with libsndfile's own reason.
+// Why a sound effect file that the converting reader refuses cannot be
+// played, naming the format found in it: "cannot be read", "MP3 in a WAV
+// container", an unsupported sample format, too many channels, no samples,
+// or the kind of file with libsndfile's own reason.
 std::string AuSoundRefusal(const std::string& path);
 
 }  // namespace gxaudio
