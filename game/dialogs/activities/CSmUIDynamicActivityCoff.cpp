@@ -75,9 +75,14 @@ void CSmUIDynamicActivityCoff::SetCoff(float coff) {
 
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors) {
   for (const auto& [kind, badge] : g_DynamicActivityCoffMap) {
+    if (kind > UINT8_MAX) continue;
     float factor = 1.0f;
-    if (kind > UINT8_MAX || !factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor)) continue;
-    badge->setVisible(true);
-    badge->SetCoff(factor);
+    if (factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor)) {
+      badge->setVisible(true);
+      badge->SetCoff(factor);
+    } else if (factors.IsBadgeFactorNeutral(static_cast<uint8_t>(kind))) {
+      // The activity is over: a gain the player no longer gets is not shown.
+      badge->setVisible(false);
+    }
   }
 }

@@ -34,6 +34,6 @@ class CSmUIDynamicActivityCoff : public CSmUIXMLBase {
 extern std::map<uint16_t, CSmUIDynamicActivityCoff*> g_DynamicActivityCoffMap;
 
 // Every registered badge whose kind takes a factor beyond its threshold
-// shows it; the others keep what they show, so a badge once shown stays
-// with its last number.
+// shows it; one whose factor is back inside [0.99, 1.01] hides; the others
+// keep what they show.
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors);

@@ -62,26 +62,31 @@ TEST_F(CoffBadgeTest, BadgesStartHiddenWithTheirKindsPictureInTheirCorner) {
   EXPECT_EQ(CSmUIDynamicActivityCoff::AttachTo(nullptr, 2), nullptr);
 }
 
-// A badge starts hidden, shows once its factor passes the threshold and
-// then keeps its last number, also when the factor comes back to 1.
-TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndNeverHidesABadge) {
+// A badge starts hidden, shows once its factor passes the threshold, hides
+// when the factor is back inside [0.99, 1.01] (an activity over), and keeps
+// its state for a factor beyond the other side.
+TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndHidesThoseBackAtOne) {
   CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 0);
   CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
   const struct {
-    float discount, multiple;
+    float refine, discount, multiple;
     bool discountShown, multipleShown;
     const char* discountText;  // null: not checked
     const char* multipleText;
   } cases[] = {
-      {0.99f, 1.005f, false, false, nullptr, nullptr},
-      {0.8f, 1.5f, true, true, "8", "1.5"},
-      {0.99f, 1.01f, true, true, "8", "1.5"},
-      {0.75f, 1.0f, true, true, "7.5", "1.5"},
-      {1.0f, 2.0f, true, true, "7.5", "2"},
+      {1.0f, 0.99f, 1.005f, false, false, nullptr, nullptr},
+      {1.0f, 0.8f, 1.5f, true, true, "8", "1.5"},
+      {0.5f, 1.0f, 1.0f, false, false, nullptr, nullptr},
+      {1.0f, 0.75f, 2.0f, true, true, "7.5", "2"},
+      {1.0f, 0.99f, 1.01f, false, false, nullptr, nullptr},
+      {1.0f, 0.8f, 1.5f, true, true, "8", "1.5"},
+      {1.0f, 1.2f, 0.5f, true, true, "8", "1.5"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.discount << " " << c.multiple);
-    ShowDynamicActivityCoffBadges(Factors(c.discount, c.multiple));
+    SCOPED_TRACE(testing::Message() << c.refine << " " << c.discount << " " << c.multiple);
+    SPlayerCoff factors = Factors(c.discount, c.multiple);
+    factors.m_Factors[0] = c.refine;
+    ShowDynamicActivityCoffBadges(factors);
     EXPECT_EQ(discount->isVisible(), c.discountShown);
     EXPECT_EQ(multiple->isVisible(), c.multipleShown);
     if (c.discountText != nullptr) EXPECT_EQ(Number(discount), c.discountText);
