@@ -33,10 +33,10 @@ bool CSmUIDynamicActivityCoff::BuildDlg() {
   return true;
 }
 
-CSmUIDynamicActivityCoff* CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, uint8_t kind) {
-  if (node == nullptr) return nullptr;
+void CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, uint8_t kind) {
+  if (node == nullptr) return;
   CSmUIDynamicActivityCoff* badge = create();
-  if (badge == nullptr) return nullptr;
+  if (badge == nullptr) return;
   badge->BuildDlg();
   badge->setVisible(false);
   node->addChild(badge, 100);
@@ -50,7 +50,6 @@ CSmUIDynamicActivityCoff* CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, u
     badge->SetKind(kDiscountPicture);
     badge->setPosition(gx::GxPoint(area.width - own.width, area.height - own.height));
   }
-  return badge;
 }
 
 void CSmUIDynamicActivityCoff::SetKind(uint8_t choice) {

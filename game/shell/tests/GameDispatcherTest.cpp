@@ -155,7 +155,8 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     node->retain();
     node->setContentSize(gx::GxSize(100, 80));
     nodes.push_back(node);
-    badges.push_back(CSmUIDynamicActivityCoff::AttachTo(node, kind));
+    CSmUIDynamicActivityCoff::AttachTo(node, kind);
+    badges.push_back(g_DynamicActivityCoffMap[kind]);
     ASSERT_NE(badges.back(), nullptr);
   }
   const auto shown = [&badges] {
