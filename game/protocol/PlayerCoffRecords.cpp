@@ -20,6 +20,12 @@ bool SPlayerCoff::GetBadgeFactor(uint8_t kind, float& factor) const {
   return false;
 }
 
+bool SPlayerCoff::IsBadgeFactorNeutral(uint8_t kind) const {
+  if (kind > 2) return false;
+  const float factor = m_Factors[kind == 2 ? 2 : 1];
+  return factor >= 0.99f && factor <= 1.01f;
+}
+
 float SPlayerCoff::GetCostFactor(int index) const {
   if (index < 0 || index >= kFactorCount) return 1.0f;
   const float factor = m_Factors[index];

@@ -15,8 +15,11 @@ struct SPlayerCoff {
   void Serialize(CSerializer& ar);
   // The factor a badge of `kind` shows, when it shows one: kinds 0 and 1 the
   // discount (factor 1) while below 0.99, kind 2 the multiple (factor 2) while
-  // above 1.01. False: the badge hides.
+  // above 1.01.
   bool GetBadgeFactor(uint8_t kind, float& factor) const;
+  // True when the factor of a badge of `kind` (0 to 2) is back inside
+  // [0.99, 1.01]: the badge hides.
+  bool IsBadgeFactorNeutral(uint8_t kind) const;
   // A factor as a cost multiplies by it: one that is not a number counts as
   // 1, one below 0 as 0 and one above kMaxCostFactor (or infinite) as
   // kMaxCostFactor; 1 for an index beyond the factors.

@@ -155,7 +155,8 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     node->retain();
     node->setContentSize(gx::GxSize(100, 80));
     nodes.push_back(node);
-    badges.push_back(CSmUIDynamicActivityCoff::AttachTo(node, kind));
+    CSmUIDynamicActivityCoff::AttachTo(node, kind);
+    badges.push_back(g_DynamicActivityCoffMap[kind]);
     ASSERT_NE(badges.back(), nullptr);
   }
   const auto shown = [&badges] {
@@ -165,11 +166,11 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     }
     return kinds;
   };
-  // A badge once shown stays up.
+  // A badge whose factor is back at 1 hides.
   const std::tuple<float, float, const char*> cases[] = {{1.0f, 1.0f, "badges"},
-                                                         {0.8f, 1.0f, "badges 0 1"},
-                                                         {1.0f, 2.0f, "badges 0 1 2"},
-                                                         {0.99f, 1.01f, "badges 0 1 2"}};
+                                                         {0.8f, 1.5f, "badges 0 1 2"},
+                                                         {1.0f, 2.0f, "badges 2"},
+                                                         {0.99f, 1.01f, "badges"}};
   const SPlayerCoff saved = g_GameData.m_sPlayerDynamicActivityCoff;
   for (const auto& [discount, multiple, kinds] : cases) {
     events.clear();
