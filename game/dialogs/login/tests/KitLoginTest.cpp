@@ -664,6 +664,25 @@ TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWhileTheFrameLoopStandsStill) {
   EXPECT_FALSE(view->isVisible());
 }
 
+// A kit that could not be initialised (an app key shorter than 16
+// characters in the client's configuration) answers the login with its
+// alert alone: the frame loop, stopped for the kit, runs again to draw it.
+TEST_F(KitLogin, TheAlertOfAKitNotInitialisedIsDrawnByARunningFrameLoop) {
+  m_Folder.write("Images/client_cfg.xml",
+                 "<plist version=\"1.0\"><dict><key>VelnorAppKey</key><string>short_key</string></dict></plist>");
+  VnSDK_Init("local");
+  ASSERT_FALSE(VelnorSdkConfig::defaultSdkConfig().initOk);
+  auto* director = dynamic_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector());
+  ASSERT_NE(director, nullptr);
+  VnSDK_Login();
+  const std::vector<gx::GxShownMessageBox> boxes = gx::GxMessageBoxes::shown();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, "未初始化游戏参数，无法登陆");
+  EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"确定"});
+  EXPECT_TRUE(director->isAnimating());
+  EXPECT_FALSE(view->isVisible());
+}
+
 // While the kit's silent sign-in waits for the service, another press of
 // 开始游戏 does nothing: one sign-in reaches the kit's service and the login
 // server.
