@@ -65,8 +65,11 @@ class CSmSceneHooks {
   virtual void SetSceneIsEctype(bool ectype) = 0;
   // The main screen and its top bar shown or hidden.
   virtual void ShowMainScreen(bool show) = 0;
-  // The in-battle controls: prepared and shown, or hidden.
+  // The in-battle controls shown or hidden.
   virtual void ShowBattleControls(bool show) = 0;
+  // A fight starts: the in-battle controls clear their summon state, show
+  // and prepare the own big hero's summon skill.
+  virtual void StartMissionControls() = 0;
   // The guide mission's prompt instead of the fight.
   virtual void ShowBattleKnow() = 0;
   // The tutorial overlay hidden when it shows.

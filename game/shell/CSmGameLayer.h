@@ -204,6 +204,7 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   // or hidden; shown again when field combat starts or the own figure
   // revives. A figure's HP change redraws the bars of the HUD.
   void ShowBattleControls(bool show) override;
+  void StartMissionControls() override;
   // The main screen's instance buttons follow the built scene; the screen
   // and its top bar show on a ready map outside map 10 and battle missions.
   void SetSceneIsEctype(bool ectype) override { GetUIRoot().m_UIMain.SetEctypeMode(ectype); }

@@ -30,6 +30,7 @@ class CSilentSceneHooks : public CSmSceneHooks {
   void SetSceneIsEctype(bool /*ectype*/) override {}
   void ShowMainScreen(bool /*show*/) override {}
   void ShowBattleControls(bool /*show*/) override {}
+  void StartMissionControls() override {}
   void ShowBattleKnow() override {}
   void HideTutorialOverlay() override {}
   void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) override {}
