@@ -11,6 +11,7 @@
 namespace gx {
 class GxNode;
 }
+class CSmNpc;
 class CSmPerson;
 struct SActBuddyInfo;
 struct SActPlayerInfo;
@@ -57,10 +58,10 @@ class CSmSceneHooks {
   // when the player talks to an NPC.
   virtual bool IsTutorialStepCut() = 0;
   virtual void EndTutorialGuide() = 0;
-  // The task dialog's tests of an NPC (map id, attribute-table id): a task
-  // to accept, a task to hand in. No sign until the task tracker answers.
-  virtual bool HasTaskToAccept(int mapId, uint32_t npcAttrId) = 0;
-  virtual bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) = 0;
+  // The task dialog's tests of an NPC on the current map: a task to accept,
+  // a task to hand in. No sign until the task tracker answers.
+  virtual bool HasTaskToAccept(CSmNpc* npc) = 0;
+  virtual bool HasTaskToHandIn(CSmNpc* npc) = 0;
   // The main screen learns whether the built scene is a copy.
   virtual void SetSceneIsEctype(bool ectype) = 0;
   // The main screen and its top bar shown or hidden.
