@@ -25,6 +25,10 @@ struct SPlayerCoff {
   // kMaxCostFactor; 1 for an index beyond the factors.
   float GetCostFactor(int index) const;
   static constexpr float kMaxCostFactor = 100.0f;
+  // Factor 0, which multiplies the silver cost of a strengthening, with no
+  // upper bound: one that is not a number counts as 1, one below 0 as 0.
+  float GetRefineCostFactor() const;
+  static constexpr int kRefineCostFactor = 0;
 
   float m_Factors[kFactorCount] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };

@@ -318,13 +318,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void OnRunningActivity(bool started, const SSimpleComMsg& msg);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.
   void OnBuddySperm(const SBuddySpermCmd& cmd);
-  // The notices of the own record's kind-4 update: gains, and a change of
-  // combat power while the own figure is on the map.
-  void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
-  // The dialogs that follow the own record's kind-4 fields: the state hides
-  // the waiting box, the ZhanHun redraws a shown foster page, the ranking
-  // values a shown role window's equipment page.
-  void RefreshPlayerFieldDialogs(const SActPlayerInfo& received);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;

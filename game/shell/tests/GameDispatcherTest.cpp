@@ -100,7 +100,8 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
 }
 
 // A change of the own honour redraws the skill dialog's page and the
-// arena's standing, after the own displays; the same honour again does not.
+// arena's standing while it is merged, before the own displays; the same
+// honour again does not.
 TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
   ASSERT_NO_FATAL_FAILURE(WatchSkillPage());
@@ -112,9 +113,9 @@ TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   const struct {
     int honour;
     Events expected;
-  } cases[] = {{30, {"own displays", "skill page", "arena standing"}},
+  } cases[] = {{30, {"skill page", "arena standing", "own displays"}},
                {30, {"own displays"}},
-               {-5, {"own displays", "skill page", "arena standing"}}};
+               {-5, {"skill page", "arena standing", "own displays"}}};
   for (const auto& [honour, expected] : cases) {
     SActPlayerInfo update;
     update.m_UpdateType = 4;
