@@ -133,13 +133,16 @@ SServerActivities Definitions(long long now) {
   return all;
 }
 
+// The activities' sub-entries and rewards, which do not depend on the day.
+SServerActivities Rows() { return Definitions(0); }
+
 // The character's progress: the login days and the monsters it drove off
 // counted, each goal reached flagged, its claims as it made them.
 SDynamicActivityClientMng Progress(const SSampleCharacter& character) {
   SDynamicActivityClientMng held;
   const std::pair<uint32_t, int> counted[] = {{kLoginActivity, static_cast<int>(sample::kSampleLoginDays)},
                                               {kSampleClaimActivity, static_cast<int>(character.m_MonstersBeaten)}};
-  const SServerActivities all = Definitions(0);
+  const SServerActivities all = Rows();
   for (const auto& [id, count] : counted) {
     SDynamicActivityData& data = held.m_Activities[id];
     data.m_ActivityID = id;
@@ -160,7 +163,7 @@ SDynamicActivityClientMng Progress(const SSampleCharacter& character) {
 // Anything else changes nothing.
 Messages Claim(nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain,
                const SDynamicActivitySyncSubDone& claim) {
-  const SServerActivities all = Definitions(0);
+  const SServerActivities all = Rows();
   const auto activity = all.m_Activities.find(claim.m_ActivityID);
   if (activity == all.m_Activities.end()) return {};
   const auto& subs = activity->second.m_SubEntries;

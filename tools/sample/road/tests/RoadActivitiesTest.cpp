@@ -30,11 +30,15 @@ TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].m_ActivityID, sample::kSampleClaimActivity);
   EXPECT_EQ(claims[0].m_SubID, sample::kSampleGemExchangeSub);
-  // The second name row in its light look, the first in its gray one.
+  // The second name row in its light look, the first in its gray one; the
+  // claim button of the exchange the silver pays for in red, that of the
+  // goal not reached without it.
   const SPicture goals = ReadPicture(run.folder + "activity_goals.png");
   ASSERT_FALSE(goals.empty());
   EXPECT_GT(CountShades(goals, 40, 160, 270, 205, {150, 100, 40}), 3000);
   EXPECT_GT(CountShades(goals, 40, 90, 270, 135, {70, 64, 58}), 3000);
+  EXPECT_GT(CountShades(goals, 795, 512, 905, 545, {170, 40, 30}), 1000);
+  EXPECT_LT(CountShades(goals, 795, 348, 905, 380, {170, 40, 30}), 100);
 }
 
 }  // namespace
