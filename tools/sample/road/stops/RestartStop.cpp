@@ -2,10 +2,10 @@
 // for GM rights and sends "..gm restart": the sample world's login and game
 // servers stop, as when the client that started them quits. The game
 // connection is cut and the client cannot log in again: it returns to the
-// login dialog, the box "服务器人数已经达到最大上线！错误码(7000)" over it. The
-// player taps its OK, waits until the servers run again (a few seconds on)
-// and taps 开始游戏: the kit's login signs in, the character list enters the
-// first character and the player stands on the first map again.
+// login dialog, the box "服务器人数已经达到最大上线！错误码(7000)" floating up
+// over it. The player waits until the servers run again (a few seconds on)
+// and taps 开始游戏: the kit signs in, the character list enters the first
+// character and the player stands on the first map again.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -24,8 +24,8 @@
 
 namespace {
 
-// How far the player is: 0 on the map, 1 the restart sent, 2 the box closed
-// at the login dialog, 3 signing in again.
+// How far the player is: 0 on the map, 1 the restart sent, 2 the box seen
+// over the login dialog, 3 signing in again.
 int g_nRestartPhase = 0;
 // The game connection's connects when the restart was sent: the map the
 // player enters again comes over a later one (the lost one stays built).
@@ -35,8 +35,9 @@ bool RestartLoginShows() {
   return GetUI() != nullptr && road::Shows(GetUI()->m_UILogin) && !road::Shows(GetUI()->m_UILoading);
 }
 
+// Also once seen, while it floats.
 bool StoppedBoxShows() {
-  return g_nRestartPhase == 1 && RestartLoginShows() &&
+  return (g_nRestartPhase == 1 || g_nRestartPhase == 2) && RestartLoginShows() &&
          road::MessageBoxSays("服务器人数已经达到最大上线！错误码(7000)");
 }
 
@@ -79,12 +80,9 @@ std::vector<SRoadStep> RestartSteps() {
     play(player);
     player.Queue([] { return (g_nRestartPhase = 1) > 0; });
   };
+  // The box floats up over the login dialog and goes by itself.
   SRoadStep stopped{"servers stopped", &StoppedBoxShows, [] { return true; },
-                    [](CRoadPlayer& player) {
-                      player.QueueTap([] { return GetUI()->m_UIMessageBox.GetMenuItem("bt_ok"); });
-                      player.Queue([] { return (g_nRestartPhase = 2) > 0; });
-                    },
-                    0, true};
+                    [](CRoadPlayer& player) { player.Queue([] { return (g_nRestartPhase = 2) > 0; }); }, 0, true};
   SRoadStep login = CRoadPlayer::StepOfTheRoad("login dialog", "login dialog after the stop", [] {
     return g_nRestartPhase == 2 && RestartLoginShows() && !road::Shows(GetUI()->m_UIMessageBox);
   });

@@ -398,11 +398,14 @@ TEST(SampleRoad, RestartReturnsToTheLoginAndSignsInOnceTheServersRunAgain) {
   EXPECT_EQ(run.screens, screens);
   EXPECT_EQ(KitSignIns(run.login).size(), 2u);
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EnterGame).size(), 2u);
+  // The box, wherever it floats, over the login dialog: its panel drawn
+  // (some 440 × 150 points), the top bar of the lost game gone.
   const std::vector<int> sky = {28, 44, 92};
+  const SPicture stopped = ReadPicture(run.folder + "servers_stopped.png");
+  ASSERT_FALSE(stopped.empty());
+  EXPECT_GT(CountShades(stopped, 240, 100, 720, 500, {60, 40, 24}), 40000) << "the box's panel";
   ExpectScreenPixels(run.folder + "servers_stopped.png",
-                     {{300, 250, {60, 40, 24}, "the box over the login dialog"},
-                      {250, 300, {200, 160, 90}, "the box's rim"},
-                      {480, 460, {173, 47, 36}, "开始游戏"},
+                     {{480, 460, {173, 47, 36}, "开始游戏"},
                       {915, 220, sky, "the login's sky, no 斗法 of the top bar"},
                       {480, 600, {44, 96, 56}, "the login's hill, no menu row of the top bar"}},
                      false);
