@@ -70,7 +70,6 @@ bool CNetPoll::Dispatch(NFX30::LPackList& held) {
 }
 
 void CNetPoll::OnNetCut() {
-  gx::GxLog("====OnNetCut");
   m_Game.ShowLoading(kCutLoadingProgress);
   m_Game.CloseAllDlgs();
   m_Game.ShowWaiting(false);

@@ -17,6 +17,7 @@
 #include "tools/sample/servers/SampleKitKept.h"
 #include "tools/sample/servers/SampleKitService.h"
 #include "tools/sample/servers/SampleLogin.h"
+#include "tools/sample/servers/SampleRestart.h"
 #include "tools/sample/servers/WebFolder.h"
 #include "tools/sample/tree/SampleTree.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<kittest::CKitTestServer> kit;
   std::unique_ptr<nettest::CLoginTestServer> login;
   std::unique_ptr<nettest::CGameTestServer> game;
+  const auto restart = std::make_shared<CSampleRestart>();
   try {
     web = std::make_unique<nettest::CHttpTestServer>(static_cast<uint16_t>(port));
     kit = SampleKitService(static_cast<uint16_t>(kitPort));
@@ -90,9 +92,10 @@ int main(int argc, char** argv) {
     script.issuedToken = [service = kit.get()](const std::string& name) { return service->TokenOf(name); };
     // Before the game script reads the account's characters.
     if (!data.empty()) KeepSampleAccounts(script, data);
-    game = std::make_unique<nettest::CGameTestServer>(SampleGameScript(script, SampleKitPaySite(*kit), data),
-                                                          static_cast<uint16_t>(gamePort));
+    game = std::make_unique<nettest::CGameTestServer>(
+        SampleGameScript(script, SampleKitPaySite(*kit), data, {}, restart), static_cast<uint16_t>(gamePort));
     login = std::make_unique<nettest::CLoginTestServer>(script, static_cast<uint16_t>(loginPort));
+    restart->Attach(login.get(), game.get());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "local servers: %s\n", error.what());
     return 1;
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
 
   int signal = 0;
   sigwait(&stop, &signal);
+  restart->Attach(nullptr, nullptr);
   std::printf("local servers: stopped\n");
   return 0;
 }

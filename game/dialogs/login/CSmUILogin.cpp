@@ -310,7 +310,13 @@ void CSmUILogin::DisconnectLoginServer() { GetLoginNet().Disconnect(); }
 void CSmUILogin::BackToLogin() {
   m_bReConn = false;
   DisconnectLoginServer();
-  if (CSmUIBase* ui = GetUI()) ui->m_UILoading.setVisible(false);
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UILoading.setVisible(false);
+    // The lost game's main screen and top bar would stand over the login
+    // screens: they come back with the next map.
+    ui->m_UIMain.setVisible(false);
+    ui->m_UIMainUp.setVisible(false);
+  }
   if (CSmUIListCharacterDlg* list = GetListCharacterDlg()) {
     list->setVisible(false);
   }

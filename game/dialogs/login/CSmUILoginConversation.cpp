@@ -81,7 +81,14 @@ void CSmUILogin::ConnectLoginServer(bool bNoCheck) {
 
 bool CSmUILogin::ConnectToServer(const std::string& address, uint16_t port, bool bNoCheck) {
   if (!GetLoginNet().IsBuild() && !GetLoginNet().Connect(address.c_str(), port)) {
-    ResetLoginState();
+    if (m_bReConn) {
+      // A lost connection whose login server cannot be reached must not
+      // leave the loading screen up: the player goes back to the login
+      // dialog, where the box tells why, and signs in once it runs again.
+      BackToLogin();
+    } else {
+      ResetLoginState();
+    }
     ShowMsgBox(UTF8ToGB18030("服务器人数已经达到最大上线！错误码(7000)"));
     return false;
   }

@@ -71,7 +71,17 @@ void CSmUIMissionFail::Leave() {
 void CSmUIMissionFail::LeaveFor(int exitType) {
   Leave();
   g_BattlePresentMng.ExitBattleShow(false);
-  if (CGameLayerOps* game = GetGameLayerOps(); game && exitType != kExitNone) game->SetMissionExitType(exitType);
+  if (exitType == kExitNone) {
+    DropBattleBackground();
+  } else if (CGameLayerOps* game = GetGameLayerOps()) {
+    game->SetMissionExitType(exitType);
+  }
+}
+
+void CSmUIMissionFail::DropBattleBackground() {
+  // Otherwise it would cover the map and its main screen with an empty frame
+  // that nothing closes.
+  if (CSmUIBase* ui = GetUI()) ui->m_UICommonBgDlg.ShowBg(false, false);
 }
 
 void CSmUIMissionFail::OnQiangHuaClicked() { LeaveFor(kExitStrengthen); }
@@ -85,6 +95,7 @@ void CSmUIMissionFail::OnZhaoHunClicked() { LeaveFor(kExitSummon); }
 void CSmUIMissionFail::OnCloseClicked() {
   g_BattlePresentMng.ExitBattleShow(true);
   Leave();
+  DropBattleBackground();
 }
 
 void CSmUIMissionFail::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) {

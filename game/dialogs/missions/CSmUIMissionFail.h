@@ -30,4 +30,7 @@ class CSmUIMissionFail : public CSmUIXMLBase {
   void Leave();
   // Leaves the battle view and the mission, then sets the exit type.
   void LeaveFor(int exitType);
+  // The common background that leaving an arena battle's view puts up,
+  // taken away when no dialog opens on the map to stand on it.
+  static void DropBattleBackground();
 };

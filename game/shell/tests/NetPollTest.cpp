@@ -182,7 +182,8 @@ TEST_F(Poll, ACutIsHandledOnceAfterWhatCameBeforeIt) {
     EXPECT_EQ(events, (Events{"game 35001", "game 35002", "loading 5", "close dialogs",
                               "waiting hidden", "logging in again", "waiting hidden", "login state signing in",
                               "login connection open"}));
-    EXPECT_NE(log.find("====OnNetCut"), std::string::npos);
+    // A handled cut writes no line of its own.
+    EXPECT_EQ(log.find("OnNetCut"), std::string::npos);
     auto login = server.AcceptLogin();
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(login->WaitMessages(1));

@@ -51,7 +51,7 @@
 #include <vector>
 
 nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid, const std::string& data,
-                                      SampleClock clock) {
+                                      SampleClock clock, std::shared_ptr<CSampleRestart> restart) {
   nettest::SGameScript script;
   if (!clock) clock = SampleSystemClock();
   auto characters = std::make_shared<CSampleCharacters>(data);
@@ -86,11 +86,12 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   // The team server's and the notices' GM commands run in the chat's GM
   // table; the team's lines reach its members.
   const SSampleTeam team = AddSampleTeam(script, login, role.m_Power);
-  AddSampleChat(script, beside, {{"invite", team.m_Invite}, {"notices", SampleNoticesCommand()},
-                                {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
-                                {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
-                                {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}},
-                team.m_Mates);
+  std::map<std::string, SampleGmCommand> commands = {
+      {"invite", team.m_Invite}, {"notices", SampleNoticesCommand()}, {"levelup", SampleLevelUpCommand()},
+      {"home", AddSampleHome(script)}, {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()},
+      {"mall", AddSampleMall(script)}, {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}};
+  if (restart) commands.emplace("restart", CSampleRestart::Command(std::move(restart)));
+  AddSampleChat(script, beside, std::move(commands), team.m_Mates);
   AddSampleItemLinks(script);
   const uint32_t chief = sample::kMapFigureObject + static_cast<uint32_t>(sample::kVillageChiefFigure.m_nRefreshID);
   // The ring's talk is answered with the scripted battle.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
 #include "tools/sample/servers/SampleGameBattle.h"
 #include "tools/sample/servers/SampleGamePay.h"
+#include "tools/sample/servers/SampleRestart.h"
 
 // The object id of the player's own figure in the sample world.
 inline constexpr uint32_t kSampleSelfObject = 1001;
@@ -21,6 +23,9 @@ inline constexpr uint32_t kSampleSelfObject = 1001;
 // has. Recharges are credited from the payments made on the site (none without one).
 // Each character is kept apart from the others (SampleCharacters.h): given a
 // data folder, in a file of its own there across runs. The monthly card's
-// days follow the clock (the system's when none is given).
+// days follow the clock (the system's when none is given). Given a restart,
+// its GM command "restart" stops the servers it is attached to for a while
+// (SampleRestart.h).
 nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySite paid = {},
-                                      const std::string& data = "", SampleClock clock = {});
+                                      const std::string& data = "", SampleClock clock = {},
+                                      std::shared_ptr<CSampleRestart> restart = nullptr);

@@ -15,10 +15,12 @@ CSampleWorld::CSampleWorld(const std::string& data) {
   if (!data.empty()) KeepSampleAccounts(login, data);
   m_pKit = SampleKitService(0);
   if (!data.empty()) KeepSampleKitService(*m_pKit, data);
-  m_pGame = std::make_unique<nettest::CGameTestServer>(SampleGameScript(login, SampleKitPaySite(*m_pKit), data));
+  m_pGame = std::make_unique<nettest::CGameTestServer>(
+      SampleGameScript(login, SampleKitPaySite(*m_pKit), data, {}, m_pRestart));
   login.gamePort = m_pGame->Port();
   login.issuedToken = [kit = m_pKit.get()](const std::string& name) { return kit->TokenOf(name); };
   m_pLogin = std::make_unique<nettest::CLoginTestServer>(login);
+  m_pRestart->Attach(m_pLogin.get(), m_pGame.get());
   SSamplePorts ports;
   ports.m_nHttp = m_Web.Port();
   ports.m_nLogin = m_pLogin->Port();
@@ -26,5 +28,7 @@ CSampleWorld::CSampleWorld(const std::string& data) {
   ports.m_nKit = m_pKit->Port();
   m_bReady = CopyBuiltSampleTree(m_Tree.path(), ports) && ServeWebFolder(m_Web, m_Tree.file(kSampleWeb)) > 3;
 }
+
+CSampleWorld::~CSampleWorld() { m_pRestart->Attach(nullptr, nullptr); }
 
 std::string CSampleWorld::Resources() const { return m_Tree.file(kSampleResources); }

@@ -8,6 +8,7 @@
 #include "game/net/tests/support/HttpTestServer.h"
 #include "game/net/tests/support/LoginTestServer.h"
 #include "gx/testing/TempFolder.h"
+#include "tools/sample/servers/SampleRestart.h"
 
 // The sample world for a test, on ports of its own: the local web, login,
 // game and account kit servers (linked as the local servers program links
@@ -15,9 +16,14 @@
 // Given a data folder, the login server keeps its accounts there, the game
 // server its characters and the kit service its keys, accounts and tokens,
 // as the local servers program does in the sample world's writable folder.
+// Its GM command "restart" stops the login and game servers for a while
+// (SampleRestart.h).
 class CSampleWorld {
  public:
   explicit CSampleWorld(const std::string& data = "");
+  ~CSampleWorld();
+  CSampleWorld(const CSampleWorld&) = delete;
+  CSampleWorld& operator=(const CSampleWorld&) = delete;
 
   // The tree was written and the web server serves its files.
   bool Ready() const { return m_bReady; }
@@ -31,6 +37,7 @@ class CSampleWorld {
 
  private:
   nettest::CHttpTestServer m_Web;
+  std::shared_ptr<CSampleRestart> m_pRestart = std::make_shared<CSampleRestart>();
   std::unique_ptr<kittest::CKitTestServer> m_pKit;
   std::unique_ptr<nettest::CGameTestServer> m_pGame;
   std::unique_ptr<nettest::CLoginTestServer> m_pLogin;

@@ -212,6 +212,34 @@ TEST_F(LoginDialog, ReconnectWithoutCharactersGoesBackToLogin) {
   EXPECT_EQ(events, Events{"loading hidden"});
 }
 
+// The servers stopped: a lost connection cannot reach the login server. The
+// player is back at the login dialog with the box over it (the lost game's
+// main screen and top bar gone), no longer reconnecting, and signs in once
+// the login server runs again.
+TEST_F(LoginDialog, ReconnectToAStoppedLoginServerGoesBackToLogin) {
+  ListServer(nettest::UnusedPort());
+  login->ShowDlg(false);
+  (*root)->m_UIMain.setVisible(true);
+  (*root)->m_UIMainUp.setVisible(true);
+  login->SetEnterPos(1);
+  login->SetReConn(true);
+  login->ConnectLoginServer(false);
+  EXPECT_EQ(messages, std::vector<std::string>{"服务器人数已经达到最大上线！错误码(7000)"});
+  EXPECT_FALSE(login->IsReConn());
+  EXPECT_TRUE(login->isVisible());
+  EXPECT_EQ(events, Events{"loading hidden"});
+  EXPECT_FALSE((*root)->m_UIMain.isVisible());
+  EXPECT_FALSE((*root)->m_UIMainUp.isVisible());
+  EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_null);
+
+  nettest::CLoginTestServer server(Script());
+  ListServer(server.Port());
+  KitSignsIn("orlyx", "orlyx");
+  ASSERT_TRUE(ListShown());
+  EXPECT_FALSE(login->isVisible());
+  EXPECT_EQ(Ids(server.Requests()), (std::vector<uint16_t>{60008, 60016, 60003}));
+}
+
 TEST_F(LoginDialog, FailedKitSignInOnlyResumesTheFrameLoop) {
   gx::GxDirector::sharedDirector()->stopAnimation();
   VnSDKImplement kit;

@@ -123,6 +123,24 @@ TEST_F(MissionFailTest, EachWayOutLeavesTheMissionWithItsExitType) {
   }
 }
 
+// Leaving an arena battle's view puts the common background up for the
+// dialog the map opens; a way out that opens none takes it away again, so
+// that the map and its main screen show.
+TEST_F(MissionFailTest, AWayOutThatOpensNothingTakesTheBattleBackgroundAway) {
+  const struct {
+    const char* button;
+    bool kept;
+  } cases[] = {{"close_bt", false}, {"bt_WuXing2", false}, {"bt_QiangHua2", true}, {"bt_ZhaoHun2", true}};
+  CSmUICommonBgDlg& background = (*m_pRoot)->m_UICommonBgDlg;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    m_pDlg->setVisible(true);
+    background.ShowBg(true, false);
+    m_pDlg->menuCallback(m_pDlg->GetMenuItem(c.button));
+    EXPECT_EQ(background.isVisible(), c.kept);
+  }
+}
+
 // Unlike the close button, the touch does not leave the battle view itself.
 TEST_F(MissionFailTest, ATouchEndingOnTheDialogEndsTheGuideAndLeavesTheMission) {
   GetCorrespondControlMng().SetNewHandRunning(true);

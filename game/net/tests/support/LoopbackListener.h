@@ -17,12 +17,18 @@ class CLoopbackListener {
   CLoopbackListener& operator=(const CLoopbackListener&) = delete;
 
   uint16_t Port() const { return m_Port; }
-  // The next connection (close-on-exec); -1 once woken.
-  int Accept() const;
+  // The next connection (close-on-exec); -1 once woken, or when none came
+  // within timeoutMs (-1: no limit).
+  int Accept(int timeoutMs = -1) const;
   // False on timeout (-1: none) or once woken.
   bool WaitReadable(int fd, int timeoutMs) const;
   // Ends every wait, now and later.
   void Wake();
+  bool IsWoken() const;
+  // Stops listening: connects to the port are refused until Reopen listens
+  // on it again (false when it cannot).
+  void Close();
+  bool Reopen();
 
  private:
   int m_ListenFd = -1;

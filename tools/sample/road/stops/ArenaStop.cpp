@@ -19,6 +19,9 @@
 // banner shows. The failure dialog's summoning button leaves the fight for
 // the first map, where the soul summoning opens and the auto fight has
 // ended with the fight: no banner.
+// Stop "pvp closed": the pvp stop's way to the failure dialog, whose close
+// button leaves the fight for the first map: the main screen shows there, no
+// frame over it, and its system button opens the settings.
 // Stop "boards": the player taps the top bar's ranking button bt_buzhen,
 // which shows the ranking board as it stands: the arena ranking the server
 // sent with the first map and the own power. Then its level tab, which asks
@@ -234,6 +237,28 @@ std::vector<SRoadStep> PvpSteps() {
   };
 }
 
+bool g_bClosedAfterTheFight = false;
+
+// The pvp stop's way to the failure dialog, whose close leaves the fight
+// for the first map.
+std::vector<SRoadStep> PvpClosedSteps() {
+  std::vector<SRoadStep> steps = PvpSteps();
+  steps.pop_back();
+  steps.back().m_Ready = [] { return ArenaShownButton(Failure(), "close_bt") != nullptr; };
+  steps.back().m_Play = [](CRoadPlayer& player) {
+    g_bClosedAfterTheFight = true;
+    player.QueueTap([] { return Failure().GetMenuItem("close_bt"); });
+  };
+  // Back on the first map, the main screen shows: no frame over it.
+  for (SRoadStep& step : BackOnTheMainScreenSteps([] {
+         CSmScene* scene = GetScene();
+         return g_bClosedAfterTheFight && scene != nullptr && scene->GetMapID() == sample::kFirstMap;
+       })) {
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
 bool BoardShows(uint8_t type) {
   return road::Shows(Board()) && Board().GetCurType() == type && !road::WaitingShows() &&
          !Board().GetCreditBoardRoleInfoList(type).empty();
@@ -273,6 +298,11 @@ const bool kPvp = RegisterRoadStop(
      "challenges the arena's first opponent, whose fighters stand on the field; after the lost fight the HUD's "
      "auto fight is switched on, and the failure dialog leaves for the soul summoning, where no banner stands",
      &PvpSteps});
+const bool kPvpClosed = RegisterRoadStop(
+    {"pvp closed",
+     "challenges the arena's first opponent; after the lost fight the failure dialog's close leaves for the first "
+     "map, where the main screen shows",
+     &PvpClosedSteps});
 const bool kBoards = RegisterRoadStop(
     {"boards", "opens the ranking board from the top bar and turns to the level board", &BoardsSteps});
 

@@ -143,6 +143,35 @@ TEST(SampleRoad, PvpFightsTheChallengedOpponentAndLeavesForTheSummoning) {
   EXPECT_EQ(RequestsOf(run.game, 30213).size(), 1u);
 }
 
+// Stop "pvp closed": after the lost arena fight the failure dialog's close
+// leaves the fight for the first map, where the main screen shows with no
+// frame over it (the common background that leaving the battle's view put
+// up goes with the dialog: no dialog opens on it) and its system button opens
+// the settings.
+TEST(SampleRoad, PvpClosedReturnsToTheMainScreen) {
+  TempFolder pictures;
+  SRoadRun run("pvp closed", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  const Names fight = {"battle hud", "direction pad"};
+  Screens stop = {{"map", {}},
+                  {"arena", {"arena"}},
+                  {"pvp fight", fight},
+                  {"pvp lost", fight},
+                  {"auto fight after the fight", {"battle hud", "direction pad", "auto-fight banner"}}};
+  stop.insert(stop.end(), kBackOnTheMainScreen.begin(), kBackOnTheMainScreen.end());
+  EXPECT_EQ(run.screens, ToTheFirstMapAnd(stop));
+  ExpectOwnFigureOnABrightMap(run.folder + "main_screen.png");
+  // Neither the background's ground nor its frame covers the map: the rim
+  // (28 points wide) and the panel would fill their boxes, while a few of the
+  // map's figures' points have their colours.
+  const SPicture map = ReadPicture(run.folder + "main_screen.png");
+  ASSERT_FALSE(map.empty());
+  EXPECT_EQ(CountShades(map, 0, 0, 960, 100, {30, 60, 110}), 0) << "the ground";
+  EXPECT_LT(CountShades(map, 180, 100, 780, 560, {210, 170, 90}), 100) << "the frame's rim";
+  EXPECT_LT(CountShades(map, 208, 120, 752, 540, {50, 36, 24}), 100) << "the frame's panel";
+  EXPECT_EQ(RequestsOf(run.game, 30213).size(), 1u);
+}
+
 // Stop "boards": the top bar's ranking button shows the board as it stands
 // (nothing asked): the arena ranking the first map brought, with the own
 // power; its level tab asks for board 7 and opens on the reply.

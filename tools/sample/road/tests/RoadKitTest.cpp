@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "tools/sample/road/tests/RoadRun.h"
@@ -408,6 +409,38 @@ TEST(SampleRoad, ServersChoosesTheServerInTheSelectionAndSignsInAgain) {
                                        {"character list", {"character list"}}});
   EXPECT_EQ(run.screens, screens);
   EXPECT_EQ(KitSignIns(run.login).size(), 2u);
+}
+
+// Stop "restart": the GM command stops the login and game servers. The
+// client cannot log in again: it shows the login dialog with the 7000 box
+// over it (no top bar of the lost game) instead of a loading screen for
+// good; once the servers run again the player signs in (the kit's saved
+// auto-login, no kit screen) and enters the first map again.
+TEST(SampleRoad, RestartReturnsToTheLoginAndSignsInOnceTheServersRunAgain) {
+  TempFolder pictures;
+  SRoadRun run("restart", pictures.path());
+  ASSERT_TRUE(ReachedTheStop(run));
+  Screens screens = ToTheFirstMapAnd({{"restart chat button", {}}, {"restart from the chat", {"background", "chat"}}});
+  screens.insert(screens.end(), {{"servers stopped", {"login", "message box"}},
+                                 {"login dialog after the stop", {"login"}},
+                                 {"character list again", {"character list"}},
+                                 {"first map again", {"main", "main up", "notice"}}});
+  EXPECT_EQ(run.screens, screens);
+  EXPECT_EQ(KitSignIns(run.login).size(), 2u);
+  EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_EnterGame).size(), 2u);
+  // The box, wherever it floats, over the login dialog: its panel drawn
+  // (some 440 × 150 points), the top bar of the lost game gone.
+  const std::vector<int> sky = {28, 44, 92};
+  const SPicture stopped = ReadPicture(run.folder + "servers_stopped.png");
+  ASSERT_FALSE(stopped.empty());
+  EXPECT_GT(CountShades(stopped, 240, 100, 720, 500, {60, 40, 24}), 40000) << "the box's panel";
+  ExpectScreenPixels(run.folder + "servers_stopped.png",
+                     {{480, 460, {173, 47, 36}, "开始游戏"},
+                      {915, 220, sky, "the login's sky, no 斗法 of the top bar"},
+                      {480, 600, {44, 96, 56}, "the login's hill, no menu row of the top bar"}},
+                     false);
+  ExpectScreenPixels(run.folder + "login_dialog_after_the_stop.png",
+                     {{300, 250, sky, "the login's sky, the box gone"}, {915, 220, sky, "no 斗法"}}, false);
 }
 
 }  // namespace
