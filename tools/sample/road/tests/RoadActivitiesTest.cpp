@@ -35,6 +35,17 @@ TEST(SampleRoad, ActivitiesListTheServersAndClaimTheSecondsReachedGoal) {
   EXPECT_GT(CountShades(goals, 40, 160, 270, 205, {150, 100, 40}), 3000);
   EXPECT_GT(CountShades(goals, 40, 90, 270, 135, {70, 64, 58}), 3000);
   EXPECT_GT(CountShades(goals, 795, 358, 905, 390, {170, 40, 30}), 1000);
+  // The first reward row's texts stand on its panel's fill, clear of the
+  // rim (its colours read at its left rim and in its middle): 累计登录3天 at
+  // its top, 领取数 at its right.
+  for (const char* png : {"activities.png", "goal_claimed.png"}) {
+    const SPicture shown = ReadPicture(run.folder + png);
+    ASSERT_FALSE(shown.empty()) << png;
+    const std::vector<int> rim = shown.At(333, 298);
+    const std::vector<int> fill = shown.At(600, 330);
+    EXPECT_EQ(InkOnRim(shown, 340, 298, 560, 340, rim, fill), 0) << png << ": the goal";
+    EXPECT_EQ(InkOnRim(shown, 740, 400, 927, 455, rim, fill), 0) << png << ": the states";
+  }
 }
 
 }  // namespace
