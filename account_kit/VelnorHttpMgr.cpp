@@ -209,6 +209,7 @@ void VelnorHttpMgr::process(std::shared_ptr<SRequest> request, const SVelnorHttp
   }
 
   if (!reply.transportOk || reply.status != 200) {
+    if (action == kPhoneInit) VelnorLoger::log("初始化获取参数失败！");
     const VelnorInfo error = reply.transportOk ? VelnorJson::parseObject(reply.body) : nullptr;
     if (!error) {
       deliver(request, false, kNetworkError, nullptr, 0);

@@ -33,28 +33,18 @@ bool hasPlainExtension(const std::string& path) {
   return strcasecmp(path.c_str() + dot + 1, "wav") == 0;
 }
 
-}  // namespace
-
-std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path) {
-  std::optional<AuAudioData> data;
-  if (hasPlainExtension(path)) data = AuPlainPcmFileData(path);
-  // What the plain reader refuses (ADPCM, 24 or 32 bits, float, µ-law, GSM,
-  // big-endian) goes to the converting reader, as on the device.
-  if (!data) data = AuConvertedFileData(path);
-  if (!data) gx::GxLog("sound %s: %s", path.c_str(), AuSoundRefusal(path).c_str());
-  return data;
-}
-
-std::optional<AuAudioData> AuPlainPcmFileData(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return AuPlainPcmMemoryData(bytes.data(), bytes.size());
-}
-
-std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t size) {
-  // "RIFFX" files (big-endian WAVE) and other containers are refused here.
+// Little-endian RIFF/WAVE linear PCM of 1 or 2 channels and 8 or 16 bits; on
+// a refusal `why` tells what the file holds instead.
+std::optional<AuAudioData> readPlainPcm(const uint8_t* bytes, size_t size, std::string& why) {
   if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
+    const std::string kind = AuSoundFileKind(bytes, size);
+    if (size == 0) {
+      why = "empty file";
+    } else if (kind == "WAV") {
+      why = "big-endian WAV container (RIFX)";
+    } else {
+      why = kind.empty() ? "not a WAV container" : kind + " file, not a WAV container";
+    }
     return std::nullopt;
   }
   bool haveFormat = false;
@@ -66,20 +56,42 @@ std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t siz
     const size_t body = pos + 8;
     const size_t available = size - body;
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (chunkSize < 16 || chunkSize > available) return std::nullopt;
-      const uint16_t tag = readLe16(bytes + body);
-      bool linearPcm = tag == 1;
-      if (tag == 0xFFFE) {
-        linearPcm = chunkSize >= 40 && readLe16(bytes + body + 24) == 1 &&
-                    std::memcmp(bytes + body + 26, kPcmGuidTail, sizeof kPcmGuidTail) == 0;
+      if (chunkSize < 16 || chunkSize > available) {
+        why = "WAV format chunk cut short";
+        return std::nullopt;
       }
+      uint16_t tag = readLe16(bytes + body);
       channels = readLe16(bytes + body + 2);
       rate = readLe32(bytes + body + 4);
       bits = readLe16(bytes + body + 14);
-      if (!linearPcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16)) return std::nullopt;
+      bool linearPcm = tag == 1;
+      // Extensible formats name the real one in their sub-format.
+      if (tag == 0xFFFE && chunkSize >= 40) {
+        tag = readLe16(bytes + body + 24);
+        linearPcm = tag == 1 && std::memcmp(bytes + body + 26, kPcmGuidTail, sizeof kPcmGuidTail) == 0;
+      }
+      if (!linearPcm) {
+        why = AuWavFormatRefusal(tag, bits);
+        return std::nullopt;
+      }
+      if (channels < 1 || channels > 2) {
+        why = std::to_string(channels) + " channels; 1 or 2 are played";
+        return std::nullopt;
+      }
+      if (bits != 8 && bits != 16) {
+        why = AuWavFormatRefusal(tag, bits);
+        return std::nullopt;
+      }
       haveFormat = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
-      if (!haveFormat || chunkSize > available) return std::nullopt;
+      if (!haveFormat) {
+        why = "WAV container without a format chunk before its data";
+        return std::nullopt;
+      }
+      if (chunkSize > available) {
+        why = "WAV data chunk runs past the end of the file";
+        return std::nullopt;
+      }
       AuAudioData data;
       data.samples.assign(bytes + body, bytes + body + chunkSize);
       data.format = alFormatFor(channels, bits);
@@ -88,10 +100,51 @@ std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t siz
     }
     // Chunks are padded to an even size.
     const uint64_t next = uint64_t(body) + chunkSize + (chunkSize & 1);
-    if (next > size) return std::nullopt;
+    if (next > size) {
+      why = "WAV chunk runs past the end of the file";
+      return std::nullopt;
+    }
     pos = size_t(next);
   }
+  why = haveFormat ? "WAV container without a data chunk" : "WAV container without a format chunk";
   return std::nullopt;
+}
+
+std::optional<AuAudioData> readPlainPcmFile(const std::string& path, std::string& why) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = "cannot be read";
+    return std::nullopt;
+  }
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return readPlainPcm(bytes.data(), bytes.size(), why);
+}
+
+}  // namespace
+
+std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path) {
+  std::optional<AuAudioData> data;
+  std::string why;
+  // A ".wav" file (or one without extension) is read by the plain reader
+  // only: what it refuses (big-endian, 24 bits, ADPCM, ...) is not converted.
+  if (hasPlainExtension(path)) {
+    data = readPlainPcmFile(path, why);
+  } else {
+    data = AuConvertedFileData(path);
+    if (!data) why = AuSoundRefusal(path);
+  }
+  if (!data) gx::GxLog("sound %s: %s", path.c_str(), why.c_str());
+  return data;
+}
+
+std::optional<AuAudioData> AuPlainPcmFileData(const std::string& path) {
+  std::string why;
+  return readPlainPcmFile(path, why);
+}
+
+std::optional<AuAudioData> AuPlainPcmMemoryData(const uint8_t* bytes, size_t size) {
+  std::string why;
+  return readPlainPcm(bytes, size, why);
 }
 
 std::optional<AuAudioData> AuConvertedFileData(const std::string& path) {

@@ -16,9 +16,8 @@ struct AuAudioData {
 };
 
 // Reads a sound file: files without extension or named ".wav" (any case) go
-// through the plain PCM reader, everything else and what the plain reader
-// refuses through the converting reader. A file neither reads is refused with
-// a log line naming it.
+// through the plain PCM reader only, everything else through the converting
+// reader. A file refused is logged with one line naming it and why.
 std::optional<AuAudioData> AuAudioDataFromFile(const std::string& path);
 
 // Little-endian RIFF/WAVE linear PCM only: at most 2 channels, 8 or 16 bits.

@@ -51,16 +51,13 @@ std::string wavRefusal(const std::vector<uint8_t>& head) {
       const uint16_t bits = readLe16(chunk + 22);
       // Extensible formats name the real one in their sub-format.
       if (tag == 0xFFFE && size >= 40 && head.size() - pos - 8 >= 40) tag = readLe16(chunk + 32);
-      if (tag == 0x0055 || tag == 0x0050)
-        return std::string(formatTagName(tag)) + " in a WAV container (format tag " + hex4(tag) +
-               ")";
+      if (tag == 0x0055 || tag == 0x0050) return AuWavFormatRefusal(tag, bits);
       if (channels == 0 || channels > 2)
         return std::to_string(channels) + " channels; 1 or 2 are played";
       haveFormat = true;
-      const std::string name = formatTagName(tag);
-      if (name == "unknown" || (tag == 1 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return "unsupported sample format: " + name + " samples of " + std::to_string(bits) +
-               " bits in a WAV container (format tag " + hex4(tag) + ")";
+      if (std::string(formatTagName(tag)) == "unknown" ||
+          (tag == 1 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return AuWavFormatRefusal(tag, bits);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!haveFormat) return "WAV container without a format chunk before its data";
       if (size == 0) return "WAV container without samples";
@@ -74,6 +71,13 @@ std::string wavRefusal(const std::vector<uint8_t>& head) {
 }
 
 }  // namespace
+
+std::string AuWavFormatRefusal(uint16_t tag, unsigned bits) {
+  if (tag == 0x0055 || tag == 0x0050)
+    return std::string(formatTagName(tag)) + " in a WAV container (format tag " + hex4(tag) + ")";
+  return std::string("unsupported sample format: ") + formatTagName(tag) + " samples of " +
+         std::to_string(bits) + " bits in a WAV container (format tag " + hex4(tag) + ")";
+}
 
 std::string AuSoundFileKind(const uint8_t* bytes, size_t size) {
   const auto starts = [&](const char* magic) {

@@ -16,11 +16,15 @@ class VelnorAlertLoginController : public VelnorLoginFormController {
   // Tells the game velnorSDK_BackGame(NO), brings the menu back and closes the card.
   void closeAction();
 
-  // The images of the card.
+  // The images of the card (the auto-login tick's is autoButtonImage).
+  static std::string backgroundImage() { return bundle("velnorSDK_alert_bg"); }
   static std::string closeImage() { return bundle("velnorSDK_login_close"); }
   static std::string nameIcon() { return bundle("velnorSDK_alert_name"); }
   static std::string passwordIcon() { return bundle("velnorSDK_alert_password"); }
   static std::string fieldBackground() { return bundle("velnorSDK_find_tfbg"); }
+  static std::string downImage() { return bundle("velnorSDK_login_down"); }
+  static std::string registImage() { return bundle("velnorSDK_login_registerbg"); }
+  static std::string loginImage() { return bundle("velnorSDK_login_loginbg"); }
 
  protected:
   void loginSucceeded(const VelnorInfo& info) override;

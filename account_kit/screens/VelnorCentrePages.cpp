@@ -40,7 +40,10 @@ void VelnorCentreWebController::viewDidLoad() {
 
 void VelnorCentreWebController::load() {
   VelnorLoger::log("----------%s-url=%s", m_logName.c_str(), url.c_str());
-  webView.load(url);
+  m_spinner = true;
+  const bool loaded = webView.load(url);
+  m_spinner = false;
+  if (!loaded) VelnorLoger::log("%s", webView.errorDescription().c_str());
 }
 
 void VelnorCentreWebController::velnorSDK_RequestConfigFinish(bool updated) {
@@ -58,7 +61,7 @@ void VelnorBBSController::velnorSDK_RequestConfigFinish(bool updated) {
   VelnorCentreWebController::velnorSDK_RequestConfigFinish(updated);
   if (updated && url.empty() && !config().forumUrl.empty()) {
     url = config().forumUrl;
-    webView.load(url);
+    load();
   }
 }
 

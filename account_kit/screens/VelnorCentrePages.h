@@ -8,7 +8,8 @@
 // A web page of the user centre whose address comes from the centre
 // configuration: it loads the stored address at once, asks for the
 // configuration again, and loads the address the answer stored. Without an
-// address the spinner runs until the answer. Its back button closes the user
+// address the spinner runs until the answer. Each load writes the address to
+// the kit's log, and a failed one the reason. Its back button closes the user
 // centre (velnorSDK_BackGame(NO)).
 class VelnorCentreWebController : public VelnorBaseController {
  public:
@@ -27,10 +28,11 @@ class VelnorCentreWebController : public VelnorBaseController {
   void viewDidLoad() override;
   // The page's address from the stored configuration.
   virtual std::string storedUrl() const = 0;
-
- private:
+  // Loads url under the spinner: the address to the kit's log, and the
+  // reason when the load fails.
   void load();
 
+ private:
   std::string m_title;
   std::string m_logName;
   bool m_spinner = false;

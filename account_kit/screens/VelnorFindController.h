@@ -43,6 +43,8 @@ class VelnorFindController : public VelnorRecoveryController {
   static std::string valicodeImage() { return bundle("velnorSDK_find_code_button"); }
   static std::string commitImage() { return bundle("velnorSDK_find_commit"); }
   // The account table's rows: "账号：<name>" and "最近登录时间：<time>".
+  // The header and both texts of each row are grey.
+  static SVelnorColor tableTextColor() { return {0.5f, 0.5f, 0.5f, 1}; }
   int numberOfRows() const { return static_cast<int>(list.size()); }
   std::string rowTitle(int row) const;
   std::string rowSubtitle(int row) const;

@@ -135,6 +135,31 @@ TEST_F(VelnorHttpMgrTest, FailedLoginsKeepTheStoredToken) {
   }
 }
 
+// A handshake that fails, at the transport, with an error reply or with a
+// reply without usable keys, writes the kit's line on it (debug log on).
+TEST_F(VelnorHttpMgrTest, AFailedHandshakeIsLogged) {
+  const struct {
+    const char* name;
+    kittest::SKitReply reply;
+  } cases[] = {
+      {"reset", {200, "", 0, true}},
+      {"error with JSON", {403, "{\"status\":403,\"msg\":\"no\"}"}},
+      {"error not JSON", {500, "<html>oops</html>"}},
+      {"200 without keys", {200, "bm90IGEgcmVwbHk="}},
+  };
+  for (const auto& c : cases) {
+    m_server.Script("handshake", c.reply);
+    testing::internal::CaptureStdout();
+    const auto handshake = Await([&] { http().velnorSDK_PhoneInit(&m_delegate); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(handshake.success) << c.name;
+    EXPECT_NE(log.find("初始化获取参数失败！"), std::string::npos) << c.name << "\n" << log;
+  }
+  testing::internal::CaptureStdout();
+  Handshake();
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("初始化获取参数失败！"), std::string::npos);
+}
+
 TEST_F(VelnorHttpMgrTest, ErrorReplyIsHandedOnAsInfo) {
   Handshake();
   const auto login = Await([&] { http().velnorSDK_PhoneLogin("player_01", "Wrong_11", &m_delegate); });

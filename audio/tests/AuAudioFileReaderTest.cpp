@@ -5,7 +5,10 @@
 
 #include <AL/al.h>
 #include <sndfile.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace gxaudio;
 using audiotest::wavImage;
@@ -62,49 +65,63 @@ TEST(AuPlainPcm, SkipsUnknownChunksWithTheirPadding) {
   EXPECT_EQ(data->samples, std::vector<uint8_t>{7});
 }
 
-// Plain PCM keeps its own bytes and format; what the plain reader refuses,
-// whatever the name, is converted to 16-bit samples.
-TEST(AuAudioDataFromFile, PlainReaderFirstThenTheConvertingReader) {
+// A ".wav" file (or one without extension) is read by the plain reader only;
+// any other name goes to the converting reader, which gives 16-bit samples.
+TEST(AuAudioDataFromFile, WavFilesGoToThePlainReaderOnlyOthersAreConverted) {
   audiotest::ScratchDir dir;
   const std::vector<uint8_t> samples = audiotest::bytesOf(audiotest::sine(440, 8000, 0.01));
   const std::vector<uint8_t> plain8 = wavImage(1, 1, 8000, 8, std::vector<uint8_t>(80, 128));
   const std::vector<uint8_t> bigEndian = wavImage(1, 1, 8000, 16, samples, true);
   // 24-bit samples: three bytes each.
   const std::vector<uint8_t> deep = wavImage(1, 1, 8000, 24, std::vector<uint8_t>(240, 0));
+  const std::string kBigEndian = "big-endian WAV container (RIFX)";
+  const std::string kDeep =
+      "unsupported sample format: PCM samples of 24 bits in a WAV container (format tag 0x0001)";
   struct Case {
     const char* file;
     const std::vector<uint8_t>* image;
-    int32_t format;
+    int32_t format;      // 0: refused
+    std::string reason;  // of a refusal
   } cases[] = {
-      {"eight.wav", &plain8, AL_FORMAT_MONO8},  // the plain reader's own
-      {"plain", &bigEndian, AL_FORMAT_MONO16},
-      {"big.WAV", &bigEndian, AL_FORMAT_MONO16},
-      {"big.rifx", &bigEndian, AL_FORMAT_MONO16},
-      {"deep.wav", &deep, AL_FORMAT_MONO16},
-      {"deep.snd", &deep, AL_FORMAT_MONO16},
+      {"eight.wav", &plain8, AL_FORMAT_MONO8, ""},  // the plain reader's own
+      {"eight.snd", &plain8, AL_FORMAT_MONO16, ""},  // converted
+      {"big.rifx", &bigEndian, AL_FORMAT_MONO16, ""},
+      {"deep.snd", &deep, AL_FORMAT_MONO16, ""},
+      {"plain", &bigEndian, 0, kBigEndian},
+      {"big.WAV", &bigEndian, 0, kBigEndian},
+      {"deep.wav", &deep, 0, kDeep},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto data = AuAudioDataFromFile(dir.write(c.file, *c.image));
+    const std::string path = dir.write(c.file, *c.image);
+    testing::internal::CaptureStdout();
+    const auto data = AuAudioDataFromFile(path);
+    const std::string logged = testing::internal::GetCapturedStdout();
+    if (c.format == 0) {
+      EXPECT_FALSE(data.has_value());
+      EXPECT_EQ(logged, "Gx: sound " + path + ": " + c.reason + "\n");
+      continue;
+    }
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ(data->format, c.format);
     EXPECT_EQ(data->sampleRate, 8000);
+    EXPECT_EQ(logged, "");
   }
 }
 
-// WAV encodings common in games that the device plays: libsndfile reads them
-// when the plain reader refuses.
-TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFiles) {
+// WAV encodings common in games: libsndfile reads them under a name other than
+// ".wav"; named ".wav" they are refused, naming their sample format.
+TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFilesUnderAnotherName) {
   audiotest::ScratchDir dir;
   const std::vector<int16_t> tone = audiotest::sine(440, 8000, 0.1);
   const struct {
     const char* name;
     int subtype;
   } cases[] = {
-      {"ima.wav", SF_FORMAT_IMA_ADPCM}, {"ms.wav", SF_FORMAT_MS_ADPCM},
-      {"pcm24.wav", SF_FORMAT_PCM_24},  {"pcm32.wav", SF_FORMAT_PCM_32},
-      {"float.wav", SF_FORMAT_FLOAT},   {"ulaw.wav", SF_FORMAT_ULAW},
-      {"gsm.wav", SF_FORMAT_GSM610},
+      {"ima", SF_FORMAT_IMA_ADPCM}, {"ms", SF_FORMAT_MS_ADPCM},
+      {"pcm24", SF_FORMAT_PCM_24},  {"pcm32", SF_FORMAT_PCM_32},
+      {"float", SF_FORMAT_FLOAT},   {"ulaw", SF_FORMAT_ULAW},
+      {"gsm", SF_FORMAT_GSM610},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,7 +129,7 @@ TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFiles) {
     info.samplerate = 8000;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | c.subtype;
-    const std::string path = dir.path(c.name);
+    const std::string path = dir.path(std::string(c.name) + ".wave");
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
     sf_writef_short(file, tone.data(), static_cast<sf_count_t>(tone.size()));
@@ -122,10 +139,17 @@ TEST(AuAudioDataFromFile, ReadsCompressedAndWideWavFiles) {
     EXPECT_EQ(data->format, AL_FORMAT_MONO16);
     EXPECT_EQ(data->sampleRate, 8000);
     EXPECT_GT(data->samples.size(), tone.size());  // most of the 800 frames, 2 bytes each
+
+    const std::string asWav = dir.path(std::string(c.name) + ".wav");
+    ASSERT_EQ(std::rename(path.c_str(), asWav.c_str()), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(AuAudioDataFromFile(asWav));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::StartsWith("Gx: sound " + asWav + ": unsupported sample format: "));
   }
 }
 
-// A sound neither reader takes is refused with one line naming the file and
+// A sound its reader refuses is logged with one line naming the file and
 // the format found in it.
 TEST(AuAudioDataFromFile, RefusesWithALogLineNamingTheFormatFound) {
   audiotest::ScratchDir dir;
@@ -157,7 +181,11 @@ TEST(AuAudioDataFromFile, RefusesWithALogLineNamingTheFormatFound) {
       {dir.write("fake.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}),
        "Ogg file that libsndfile does not decode (File contains data in an unimplemented format.)"},
       {dir.write("junk.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}),
+       "not a WAV container"},
+      {dir.write("junk.xyz", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}),
        "no sound format libsndfile knows (Format not recognised.)"},
+      {dir.write("song.wav", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0}),
+       "MP3 file, not a WAV container"},
       {dir.write("empty.wav", {}), "empty file"},
       {dir.path("missing.wav"), "cannot be read"},
   };

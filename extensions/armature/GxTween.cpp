@@ -136,13 +136,14 @@ float GxTween::updateFrameData(float percent) {
     if (count == 0) return percent;
     GxFrameData* first = m_movementBoneData->getFrameData(0);
     GxFrameData* last = m_movementBoneData->getFrameData(count - 1);
-    // Before the first or after the last key frame that frame is held; it
-    // shows even when the segment before it was not interpolated.
+    // Before the first or after the last key frame that frame is held; the
+    // segment's easing stays, so after a segment that is not interpolated
+    // the bone keeps its values.
     if (played < first->frameIndex || played >= last->frameIndex) {
       GxFrameData* held = played < first->frameIndex ? first : last;
-      m_frameTweenEasing = kTweenLinear;
       setBetween(held, held, true);
-      raiseEvent(held);
+      // A long frame may pass several key frames on its way to the last.
+      for (int i = 0; i < count; ++i) raiseEvent(m_movementBoneData->getFrameData(i));
       return percent;
     }
     // Walk the key frames (cyclically) to the segment that holds `played`;

@@ -326,12 +326,9 @@ void GxScrollView::deaccelerateScrolling(float) {
                     std::fabs(m_tScrollDistance.y) <= kDecelerationStop;
   const bool outside =
       newY > maxBound.y || newY < minBound.y || newX > maxBound.x || newX < minBound.x;
-  // Reaching an edge stops the fling, but only on an axis with room to move: a
-  // list whose width fits the view sits on both x bounds at once.
-  const bool roomX = maxBound.x != minBound.x;
-  const bool roomY = maxBound.y != minBound.y;
-  const bool onEdge = (roomX && (newX == maxBound.x || newX == minBound.x)) ||
-                      (roomY && (newY == maxBound.y || newY == minBound.y));
+  // Sitting on any bound stops it, also on an axis without room to move.
+  const bool onEdge =
+      newX == maxBound.x || newX == minBound.x || newY == maxBound.y || newY == minBound.y;
   if (!slow && !outside && !onEdge) return;
   unschedule(gxSelector(&GxScrollView::deaccelerateScrolling));
   relocateContainer(true);

@@ -81,6 +81,17 @@ TEST_F(GxArmatureAnimationTest, LoopBlendsInThenRepeatsWithItsFrameEvent) {
   EXPECT_TRUE(animation->getIsPlaying());
 }
 
+// A frame long enough to pass a key frame and the end of the pass still
+// raises the passed key frame's event.
+TEST_F(GxArmatureAnimationTest, ALongFramePassingAKeyFrameRaisesItsEvent) {
+  animation->play("walk");
+  play(5);  // the blend-in, then the start of the pass
+  ++log.tick;
+  walker->update(animation->getAnimationInternal() * 13);
+  EXPECT_EQ(log.entries,
+            (std::vector<std::string>{"3 start walk", "6 loop walk", "6 leg step 5/15"}));
+}
+
 TEST_F(GxArmatureAnimationTest, OncePlayedMovementCompletesAtItsEnd) {
   animation->play("jump");
   EXPECT_EQ(animation->getRawDuration(), 9);

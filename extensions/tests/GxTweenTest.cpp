@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "extensions/armature/GxBaseData.h"
 #include "extensions/armature/display/GxDisplayManager.h"
 #include "extensions/tests/ArmatureFixture.h"
@@ -73,12 +75,12 @@ TEST_F(GxTweenTest, EasingTypesPulseTheScaleOverTheSegment) {
 TEST_F(GxTweenTest, AHeldSegmentKeepsItsPoseOnAMovingParent) {
   dancer->getAnimation()->play("held");
   step(dancer);
-  for (int frame = 1; frame <= 8; ++frame) {
+  for (int frame = 1; frame <= 9; ++frame) {
     step(dancer);
-    EXPECT_NEAR(root->getWorldInfo()->x, frame, 1e-4);
-    // The hand keeps its setup offset of 5 until its next key frame.
-    float expected = frame < 8 ? 5 : 7;
-    EXPECT_NEAR(hand->getWorldInfo()->x - root->getWorldInfo()->x, expected, 1e-4) << frame;
+    EXPECT_NEAR(root->getWorldInfo()->x, std::min(frame, 8), 1e-4);
+    // The hand keeps its setup offset of 5, also while its end key frame is
+    // held: the segment before it was not interpolated.
+    EXPECT_NEAR(hand->getWorldInfo()->x - root->getWorldInfo()->x, 5, 1e-4) << frame;
   }
 }
 

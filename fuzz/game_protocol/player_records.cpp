@@ -6,7 +6,6 @@
 // into a stored one.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "fuzz/game_protocol/RecordRoundTrip.h"
 #include "game/protocol/BuddyInfo.h"
@@ -27,8 +26,7 @@ void MergeBuddy(const uint8_t* data, size_t size) {
     return;
   }
   SActBuddyInfo stored;
-  std::vector<SBuddyLvUpShowInfo> levelUps;
-  stored.UpdateFrom(received, &levelUps);
+  stored.UpdateFrom(received);
 }
 
 void MergePlayer(const uint8_t* data, size_t size) {

@@ -2,9 +2,6 @@
 
 #include "game/data/TableLineReader.h"
 
-#include <algorithm>
-#include <cmath>
-
 void CGemCarveValueTable::ReadDataFromMemery() {
   ReadRows([this](int line, SGemCombination& row) {
     const CTableLineReader cell(m_Table, line);
@@ -45,36 +42,4 @@ CGemCarveValueTable& GetGemCarveValueTable() {
 CGemCarveInfoTable& GetGemCarveInfoTable() {
   static CGemCarveInfoTable table;
   return table;
-}
-
-int32_t GetGemCarveBonus(int32_t carveLevel, const SGemCombination& combination) {
-  int valueIndex;
-  switch (combination.m_nKinds[0]) {
-    case 0:
-      valueIndex = 1;
-      break;
-    case 1:
-      valueIndex = 2;
-      break;
-    case 3:
-      valueIndex = 3;
-      break;
-    case 7:
-      valueIndex = 4;
-      break;
-    case 8:
-      valueIndex = 5;
-      break;
-    case 5:
-      valueIndex = 6;
-      break;
-    default:
-      return 0;
-  }
-  const double bonus = static_cast<double>(GetGemCarveInfoTable().GetCarveValue(carveLevel, valueIndex)) *
-                       combination.m_nFactors[0];
-  // A product out of the int range is cut to it instead of overflowing.
-  if (std::isnan(bonus)) return 0;
-  return static_cast<int32_t>(
-      std::clamp(bonus, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }

@@ -42,8 +42,3 @@ class CGemCarveInfoTable : public CExcelTextTableMap<int32_t, SExcelGemCarveInfo
 
 CGemCarveValueTable& GetGemCarveValueTable();
 CGemCarveInfoTable& GetGemCarveInfoTable();
-
-// The attribute bonus that carving at a level grants with a combination: the
-// carve value of the first entry's kind (kinds 0, 1, 3, 7, 8, 5 use values 1
-// to 6) times its factor, truncated; 0 for any other kind.
-int32_t GetGemCarveBonus(int32_t carveLevel, const SGemCombination& combination);

@@ -70,8 +70,9 @@ bool Refuse(std::string* why, const char* reason) {
 bool ReadEffectFile(const unsigned char* data, size_t size, SEffectElement& element, std::string* why) {
   if (!data || size < 4) return Refuse(why, "no version");
   EffectReader in(data);
+  // A version below 1 reads as version 0: the header id, then parts of the
+  // plist id only.
   const int32_t version = in.Int();
-  if (version < 0) return Refuse(why, "negative version");
   const size_t header = version < 5 ? 12 : 8;
   if (size < header) return Refuse(why, "header cut short");
   if (version < 5) in.Int();  // the index's id wins

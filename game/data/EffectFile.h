@@ -38,7 +38,8 @@ struct SEffectElement {
 // Reads an effect description file (32-bit little-endian values: version,
 // the effect id below version 5, the part count, then the parts, each as long
 // as its version carries fields: 4, 16, 36, 44, 48, 48 and 52 bytes for
-// versions 0 to 6 and later) and appends its parts to the element; the id in
-// the file is not used. False, appending nothing, with the reason in *why,
-// for a negative version or count or a file shorter than its count says.
+// versions 0 to 6 and later; a version below 0 reads as 0) and appends its
+// parts to the element; the id in the file is not used. False, appending
+// nothing, with the reason in *why, for a negative count or a file shorter
+// than its count says.
 bool ReadEffectFile(const unsigned char* data, size_t size, SEffectElement& element, std::string* why);

@@ -81,8 +81,8 @@ std::vector<uint8_t> clipOf(const std::vector<uint8_t>& data) {
 size_t ReadPcmFrame(int16_t out[kPcmFrameSamples], const uint8_t* bytes, int channels, int bitsPerSample) {
   for (int i = 0; i < kPcmFrameSamples; ++i) {
     if (bitsPerSample == 8) {
-      // 8-bit samples are unsigned around 128.
-      out[i] = int16_t((int(bytes[i * channels]) - 128) * 256);
+      // 8-bit samples are unsigned around 128: centred, then scaled by 128.
+      out[i] = int16_t((int(bytes[i * channels]) - 128) * 128);
     } else if (channels == 1) {
       out[i] = int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
     } else {

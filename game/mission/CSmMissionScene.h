@@ -29,8 +29,6 @@ class CSmMissionScene : public CSmScene {
   static constexpr uint32_t kPvpBuffers[3] = {609000, 608800, 608900};
   // Effects kept loaded for every battle mission.
   static constexpr int kPreloadEffects[3] = {44, 36, 56};
-  // The largest monster count a mission-file row may ask for.
-  static constexpr uint32_t kMaxRowMonsters = 100;
   static constexpr uint8_t kNoExit = 255;
   // The effect on the own player as it passes a transfer point.
   static constexpr int kTransferEffect = 280;

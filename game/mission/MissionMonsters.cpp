@@ -1,4 +1,8 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "game/battle/fighters/CGodBattleMng.h"
@@ -40,6 +44,17 @@ constexpr gx::_gxColor3B kMonsterNameColor{255, 255, 255};
 constexpr int kSummonBirthPoint = 2;
 
 bool IsActivityMission(int id) { return id >= 10000 && id <= 19999; }
+
+// Whether the entries of a row fit in half the memory free now: the count is
+// a cell of downloaded data, and a corrupt one must not ask for billions.
+bool RowFitsInMemory(uint32_t count) {
+  // A map entry: the key and the entry, with the tree's links and colour.
+  constexpr uint64_t kEntryBytes = sizeof(std::map<uint32_t, SMonsterSceneEx>::value_type) + 4 * sizeof(void*);
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return false;
+  return count <= static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) / 2 / kEntryBytes;
+}
 
 bool IsSet(int32_t quota) { return quota != 0 && quota != -1; }
 
@@ -84,9 +99,13 @@ void CSmMissionScene::LoadMissionMonsters() {
     const bool known = GetMonsterAttr(static_cast<int32_t>(row.m_nMonsterID), monster);
     int level = known ? monster.m_nLevel : 0;
     if (IsActivityMission(m_nMissionID) && self) level = self->GetLevel();
-    // The count is a cell of downloaded data: it is capped, and a counter
-    // that would wrap stops the expansion.
-    const uint32_t count = std::min(row.m_nCount, kMaxRowMonsters);
+    const uint32_t count = row.m_nCount;
+    if (!RowFitsInMemory(count)) {
+      gx::GxLog("mission file %s: row <%u> asks for %u monsters, more than memory holds; row left out", file.c_str(),
+                static_cast<unsigned>(key), static_cast<unsigned>(count));
+      continue;
+    }
+    // A wave counter that would wrap stops the expansion.
     for (uint32_t i = 0; i < count && m_nWaveCounter < kNone - 1; ++i) {
       SMonsterSceneEx entry;
       static_cast<SMonsterScene&>(entry) = row;
@@ -244,7 +263,7 @@ void CSmMissionScene::OnWaveMonsterDead(uint32_t waveIndex) {
   }
   if (fallen.m_byMonsterType != kBoss) return;
   for (const auto& [index, entry] : m_Waves)
-    if (entry.m_byMonsterType == kBoss && entry.m_bySpawned) return;
+    if (entry.m_byMonsterType == kBoss && entry.m_byReady != 0 && entry.m_bySpawned) return;
   // The last boss fell: every other monster falls with it, each once, and
   // its wave goes as any fallen one's (a follow-up it names counts as
   // alive). The units are collected first, so that no death reaches this

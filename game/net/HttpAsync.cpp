@@ -184,12 +184,14 @@ CURL* NewHandle(const std::string& url) {
 
 // The remote size from a header-only request: -1 when the server gives no
 // length. Any failure, an HTTP status other than 200 included, is an error.
+// The response's headers go to the console.
 int HttpGetRemoteSize(const std::string& url, long long& size) {
   size = -1;
   CURL* curl = NewHandle(url);
   if (!curl) {
     return kHttpInitFailed;
   }
+  curl_easy_setopt(curl, CURLOPT_HEADER, 1L);
   curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   int code = curl_easy_perform(curl);
   if (code == CURLE_OK) {
@@ -210,7 +212,8 @@ int HttpGetRemoteSize(const std::string& url, long long& size) {
   return code;
 }
 
-// Performs the transfer into the buffer (memory mode) or the local file.
+// Performs the transfer into the buffer (memory mode) or the local file; a
+// file transfer writes libcurl's trace to the console.
 int HttpPerform(STransfer& t) {
   t.m_Buffer.clear();
   t.m_bWriteError = false;
@@ -220,6 +223,9 @@ int HttpPerform(STransfer& t) {
   t.m_pCurl = NewHandle(request.m_strUrl);
   if (!t.m_pCurl) {
     return kHttpInitFailed;
+  }
+  if (t.m_pFile) {
+    curl_easy_setopt(t.m_pCurl, CURLOPT_VERBOSE, 1L);
   }
   if (t.m_pFile && t.m_nResumeOffset > 0) {
     curl_easy_setopt(t.m_pCurl, CURLOPT_RANGE, (std::to_string(t.m_nResumeOffset) + "-").c_str());

@@ -223,12 +223,14 @@ int PushRecvDataToRecvList(CSmNet* net, SNFXClientRecvData& data) {
     gx::GxLog("date less sizeof(LPackHeader) ");
     return kKeepReading;
   }
+  // Only the LPack at the start of the held bytes is checked here; one behind
+  // it that announces more than a packet holds waits for bytes and is
+  // refused once a later read brings it to the start.
+  if (!CheckLPackHeader(data)) {
+    return kEndConnection;
+  }
   int step = 1;
   while (step == 1) {
-    // Every LPack is checked, not only the first of a read.
-    if (!CheckLPackHeader(data)) {
-      return kEndConnection;
-    }
     step = net->SplitRecvLPack(data);
   }
   return step == 0 ? kKeepReading : kEndConnection;

@@ -49,19 +49,19 @@ struct SGS2CC_UseHeroExpItemRt {
 struct SCC2GS_AskBigHeroFight {
   void Serialize(CSerializer& ar);
 
-  uint32_t m_HeroID = 0xFFFFFFFF;
+  uint32_t m_HeroID = 0;
 };
 
 struct SCC2GS_UseHeroExpItem {
   void Serialize(CSerializer& ar);
 
-  uint32_t m_HeroID = 0xFFFFFFFF;
-  uint32_t m_ItemID = 0xFFFFFFFF;  // the item id of the hero's learning item
+  uint32_t m_HeroID = 0;
+  uint32_t m_ItemID = 0;  // the item id of the hero's learning item
 };
 
 // Go to the mission that yields a hero's learning item.
 struct S_C_GS_GoToHeroItemMisson {
   void Serialize(CSerializer& ar);
 
-  uint32_t m_ItemID = 0xFFFFFFFF;
+  uint32_t m_ItemID = 0;
 };

@@ -83,46 +83,6 @@ void SActBuddyInfo::SerializeSkillMap(CSerializer& ar) {
   }
 }
 
-void SActBuddyInfo::UpdateFrom(const SActBuddyInfo& received, std::vector<SBuddyLvUpShowInfo>* levelUps) {
-  m_UpdateType = received.m_UpdateType;
-  m_ExcelID = received.m_ExcelID;
-  switch (received.m_UpdateType) {
-    case eBuddyInfo_Full:
-      m_strTexts = received.m_strTexts;
-      m_Level = received.m_Level;
-      m_Exp = received.m_Exp;
-      m_MaxExp = received.m_MaxExp;
-      m_Attr = received.m_Attr;
-      m_Byte1 = received.m_Byte1;
-      m_Values = received.m_Values;
-      break;
-    case eBuddyInfo_Show:
-      m_strTexts[0] = received.m_strTexts[0];
-      m_strTexts[1] = received.m_strTexts[1];
-      m_Level = received.m_Level;
-      m_Attr = received.m_Attr;
-      break;
-    case eBuddyInfo_Exp:
-      m_Exp = received.m_Exp;
-      break;
-    case eBuddyInfo_Attr:
-      m_Attr = received.m_Attr;
-      m_Foster = received.m_Foster;
-      break;
-    case eBuddyInfo_Level:
-      if (m_Level != received.m_Level && levelUps != nullptr) {
-        levelUps->push_back(SBuddyLvUpShowInfo{*this, m_Level, received.m_Level});
-      }
-      m_Level = received.m_Level;
-      m_Exp = received.m_Exp;
-      m_MaxExp = received.m_MaxExp;
-      m_Attr = received.m_Attr;
-      break;
-    default:
-      break;
-  }
-}
-
 void SLootResultCmd::Serialize(CSerializer& ar) {
   SerializeFields(ar, m_Value1, m_Value2, m_Ints, m_bFlag, m_Byte, m_Buddy);
   SerializeList<uint32_t>(ar, m_List);

@@ -23,8 +23,6 @@ enum EBuddyUpdateType : uint8_t {
   eBuddyInfo_Values = 8,
 };
 
-struct SBuddyLvUpShowInfo;
-
 // One companion hero; it arrives whole or in field groups chosen by its kind.
 struct SActBuddyInfo {
   static constexpr uint32_t kNoBuddy = 0xFFFFFFFF;
@@ -41,9 +39,12 @@ struct SActBuddyInfo {
 
   void Clear() { *this = SActBuddyInfo(); }
   void Serialize(CSerializer& ar);
-  // Merges a received record by its kind. A level change of a kind-6 record
-  // adds the record as it was, with the old and new level, to `levelUps`.
-  void UpdateFrom(const SActBuddyInfo& received, std::vector<SBuddyLvUpShowInfo>* levelUps = nullptr);
+  // Merges a received record by its kind. Merged into a record of the own
+  // companions, a foster update refreshes the foster page, a level change of
+  // a kind-6 record goes to the level-up dialog and the system chat, and the
+  // own hero's record reaches the own figure. (Defined in game_state, whose
+  // hooks reach those screens.)
+  void UpdateFrom(const SActBuddyInfo& received);
 
   uint8_t m_UpdateType = 0;
   uint32_t m_ExcelID = kNoBuddy;

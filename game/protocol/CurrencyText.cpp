@@ -21,14 +21,3 @@ const char* GetCurrencyText(long long amount) {
   }
   return FormatToBuffer("%lld%s", hundredMillions, kYi);
 }
-
-const char* GetPlayerCurrencyText(int kind, const SActPlayerInfo& player) {
-  switch (kind) {
-    case eCurrency_Point:
-      return GetCurrencyText(player.GetPoint());
-    case eCurrency_Money:
-      return GetCurrencyText(player.GetMoney());
-    default:
-      return nullptr;
-  }
-}

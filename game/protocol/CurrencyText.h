@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/protocol/PlayerInfo.h"
-
 // Currency kinds of the short currency text.
 enum ECurrencyKind { eCurrency_Point = 0, eCurrency_Money = 1 };
 
@@ -9,6 +7,3 @@ enum ECurrencyKind { eCurrency_Point = 0, eCurrency_Money = 1 };
 // of ten thousand ("万") below 10^8, else whole units of a hundred million
 // ("亿"). The text lies in the shared formatting buffer.
 const char* GetCurrencyText(long long amount);
-// The text of the player's ingots (kind 0) or silver (kind 1); null for any
-// other kind.
-const char* GetPlayerCurrencyText(int kind, const SActPlayerInfo& player);

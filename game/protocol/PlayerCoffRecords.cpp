@@ -20,10 +20,26 @@ bool SPlayerCoff::GetBadgeFactor(uint8_t kind, float& factor) const {
   return false;
 }
 
+bool SPlayerCoff::IsBadgeFactorNeutral(uint8_t kind) const {
+  if (kind > 2) return false;
+  const float factor = m_Factors[kind == 2 ? 2 : 1];
+  return factor >= 0.99f && factor <= 1.01f;
+}
+
+namespace {
+
+// A factor that is not a number counts as 1, one below 0 as 0.
+float FiniteOrOneNonNegative(float factor) {
+  if (std::isnan(factor)) return 1.0f;
+  return factor < 0.0f ? 0.0f : factor;
+}
+
+}  // namespace
+
 float SPlayerCoff::GetCostFactor(int index) const {
   if (index < 0 || index >= kFactorCount) return 1.0f;
-  const float factor = m_Factors[index];
-  if (std::isnan(factor)) return 1.0f;
-  if (factor < 0.0f) return 0.0f;
+  const float factor = FiniteOrOneNonNegative(m_Factors[index]);
   return factor > kMaxCostFactor ? kMaxCostFactor : factor;
 }
+
+float SPlayerCoff::GetRefineCostFactor() const { return FiniteOrOneNonNegative(m_Factors[kRefineCostFactor]); }

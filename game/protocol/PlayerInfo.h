@@ -44,8 +44,11 @@ struct SActPlayerInfo {
   // The fields of one update flag, in either direction.
   void SerializeField(unsigned short flag, CSerializer& ar);
   // Merges a received record by its kind; the stored kind bytes stay.
+  // (Defined in game_state with UpdateField, whose notices reach the screens
+  // through the game-state hooks.)
   void UpdateFrom(const SActPlayerInfo& received);
-  // Merges the fields of one update flag.
+  // Merges the fields of one update flag; merged into the own player's
+  // record, with the notices and refreshes those fields raise.
   void UpdateField(unsigned short flag, const SActPlayerInfo& received);
 
   uint32_t GetGID() const { return m_CharInfo.GetGlobalID(); }

@@ -40,6 +40,7 @@ struct SCC2GS_Vigor {
 struct VigorConsumeInfo {
   static constexpr int kKindCount = 9;
   static constexpr uint8_t kWholeTable = 100;
+  void Clear() { *this = VigorConsumeInfo(); }
   void Serialize(CSerializer& ar);
   // "本次消耗%d体力" with the cost (column C) of one action of `kind`,
   // formatted in the shared formatting buffer and returned as a copy; empty

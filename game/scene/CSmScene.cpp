@@ -424,7 +424,7 @@ void CSmScene::KeepSelfPlayer(CSmPerson* self) {
 
 void CSmScene::StartFight() {
   CSmSceneHooks& hooks = GetSceneHooks();
-  hooks.ShowBattleControls(true);
+  hooks.StartMissionControls();
   // The guide mission's fight waits for the player's first step.
   if (hooks.GetMissionID() == hooks.GetGuideMissionID()) {
     hooks.ShowBattleKnow();

@@ -11,6 +11,7 @@
 namespace gx {
 class GxNode;
 }
+class CSmNpc;
 class CSmPerson;
 struct SActBuddyInfo;
 struct SActPlayerInfo;
@@ -57,16 +58,19 @@ class CSmSceneHooks {
   // when the player talks to an NPC.
   virtual bool IsTutorialStepCut() = 0;
   virtual void EndTutorialGuide() = 0;
-  // The task dialog's tests of an NPC (map id, attribute-table id): a task
-  // to accept, a task to hand in. No sign until the task tracker answers.
-  virtual bool HasTaskToAccept(int mapId, uint32_t npcAttrId) = 0;
-  virtual bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) = 0;
+  // The task dialog's tests of an NPC on the current map: a task to accept,
+  // a task to hand in. No sign until the task tracker answers.
+  virtual bool HasTaskToAccept(CSmNpc* npc) = 0;
+  virtual bool HasTaskToHandIn(CSmNpc* npc) = 0;
   // The main screen learns whether the built scene is a copy.
   virtual void SetSceneIsEctype(bool ectype) = 0;
   // The main screen and its top bar shown or hidden.
   virtual void ShowMainScreen(bool show) = 0;
-  // The in-battle controls: prepared and shown, or hidden.
+  // The in-battle controls shown or hidden.
   virtual void ShowBattleControls(bool show) = 0;
+  // A fight starts: the in-battle controls clear their summon state, show
+  // and prepare the own big hero's summon skill.
+  virtual void StartMissionControls() = 0;
   // The guide mission's prompt instead of the fight.
   virtual void ShowBattleKnow() = 0;
   // The tutorial overlay hidden when it shows.

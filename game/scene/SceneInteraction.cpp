@@ -147,10 +147,10 @@ void CSmScene::UpdateNpcTaskSign(CSmPerson* person, bool playEffect) {
   CSmNpc* npc = AsNpc(person);
   if (!npc) return;
   CSmSceneHooks& hooks = GetSceneHooks();
-  if (hooks.HasTaskToAccept(m_nMapID, npc->GetAttrExcelID())) {
+  if (hooks.HasTaskToAccept(npc)) {
     npc->SetHeadSign(1);
     if (playEffect) PlayScreenEffect(kAcceptSignEffect);
-  } else if (hooks.HasTaskToHandIn(m_nMapID, npc->GetAttrExcelID())) {
+  } else if (hooks.HasTaskToHandIn(npc)) {
     npc->SetHeadSign(2);
     if (playEffect) PlayScreenEffect(kHandInSignEffect);
   } else {

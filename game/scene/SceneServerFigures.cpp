@@ -21,7 +21,6 @@
 #include "game/scene/figures/CSmPlayer.h"
 #include "gx/platform/GxLog.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -250,7 +249,7 @@ void CSmScene::AddNewMonster(const SRefreshNewNpcObj& record) {
 void CSmScene::OnObjAttr(const SRefreshNewObjAttr& record) {
   CSmPerson* person = GetPersonByTag(record.m_ObjID);
   if (!person || record.m_AttrNum != kHpAttribute) return;
-  person->SetHp(std::clamp(record.m_Value, 0, std::max(person->GetMaxHP(), 0)));
+  person->SetHp(record.m_Value);
   GetSceneHooks().OnPersonHpChanged(person);
 }
 

@@ -162,37 +162,13 @@ bool CSmGameLayer::StorePlayerInfo(uint32_t gid, const SActPlayerInfo& received)
 }
 
 void CSmGameLayer::OnPlayerInfo(const SActPlayerInfo& received) {
-  const int honour = m_PlayerInfo.m_CharInfo.m_XiuZhen;
-  const bool own = received.GetGID() == m_PlayerInfo.GetGID();
-  const SActPlayerInfo before = own ? m_PlayerInfo : SActPlayerInfo();
+  // The merge into the own record raises its own notices and refreshes.
   StorePlayerInfo(received.GetGID(), received);
-  if (!own) {
+  if (received.GetGID() != m_PlayerInfo.GetGID()) {
     ShowWaiting(false);
     return;
   }
-  QueuePlayerNotices(before, received);
-  RefreshPlayerFieldDialogs(received);
   m_Screens.RefreshOwnPlayerDisplays();
-  // A stamina change redraws the stage dialogs' stamina labels.
-  if (received.m_UpdateType == ePlayerInfo_Fields && received.m_UpdateFlags.IsHaveFlag(ePlayerField_Vigor)) {
-    GetUIRoot().m_UIMissionSelDlg.RefreshTiLi();
-    GetUIRoot().m_UIJingYingMissionSelDlg.RefreshTiLi();
-  }
-  // The skill pages' honour and its colours, and the arena's standing,
-  // follow a gain or a loss.
-  if (m_PlayerInfo.m_CharInfo.m_XiuZhen != honour) {
-    GetUIRoot().m_SkillLearnDlg.RefreshCurPage();
-    GetUIRoot().m_UIGymkhana.OnPlayerInfoChanged();
-  }
-}
-
-void CSmGameLayer::RefreshPlayerFieldDialogs(const SActPlayerInfo& received) {
-  if (received.m_UpdateType != ePlayerInfo_Fields) return;
-  const SPlayerInfoUpdateType& flags = received.m_UpdateFlags;
-  CSmUIRoleWnd& role = GetUIRoot().m_UIRoleWnd;
-  if (flags.IsHaveFlag(ePlayerField_State)) ShowWaiting(false);
-  if (flags.IsHaveFlag(ePlayerField_ZhanHun) && role.GetFosterPage().isVisible()) role.GetFosterPage().RefreshZhanHun();
-  if (flags.IsHaveFlag(ePlayerField_CreditBoard) && role.isVisible()) role.RefreshEquipPanel();
 }
 
 void CSmGameLayer::OnEnterGameServer() {

@@ -194,16 +194,17 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void HideTutorialOverlay() override { GetUIRoot().m_UINewHand.setVisible(false); }
   void AddToUIRoot(gx::GxNode* node, int z) override { m_Screens.AddToUIRoot(node, z); }
   // The task dialog's tests of an NPC by map and attribute-table id.
-  bool HasTaskToAccept(int mapId, uint32_t npcAttrId) override {
-    return GetUIRoot().m_UITask.HasAcceptableTaskAt(mapId, npcAttrId);
+  bool HasTaskToAccept(CSmNpc* npc) override {
+    return GetUIRoot().m_UITask.HasAcceptableTaskAt(npc);
   }
-  bool HasTaskToHandIn(int mapId, uint32_t npcAttrId) override {
-    return GetUIRoot().m_UITask.HasHandInTaskAt(mapId, npcAttrId);
+  bool HasTaskToHandIn(CSmNpc* npc) override {
+    return GetUIRoot().m_UITask.HasHandInTaskAt(npc);
   }
   // The field-combat HUD and its pad: prepared for the mission and shown,
   // or hidden; shown again when field combat starts or the own figure
   // revives. A figure's HP change redraws the bars of the HUD.
   void ShowBattleControls(bool show) override;
+  void StartMissionControls() override;
   // The main screen's instance buttons follow the built scene; the screen
   // and its top bar show on a ready map outside map 10 and battle missions.
   void SetSceneIsEctype(bool ectype) override { GetUIRoot().m_UIMain.SetEctypeMode(ectype); }
@@ -317,13 +318,6 @@ class CSmGameLayer : public gx::GxLayer, public CGameLayerOps, public CSmSceneHo
   void OnRunningActivity(bool started, const SSimpleComMsg& msg);
   // 35183: a rebirth or recruiting result of one essence entry, or the list.
   void OnBuddySperm(const SBuddySpermCmd& cmd);
-  // The notices of the own record's kind-4 update: gains, and a change of
-  // combat power while the own figure is on the map.
-  void QueuePlayerNotices(const SActPlayerInfo& before, const SActPlayerInfo& received);
-  // The dialogs that follow the own record's kind-4 fields: the state hides
-  // the waiting box, the ZhanHun redraws a shown foster page, the ranking
-  // values a shown role window's equipment page.
-  void RefreshPlayerFieldDialogs(const SActPlayerInfo& received);
 
   gx::GxSprite* m_pChannelLogo = nullptr;
   gx::GxScene* m_pGlobalScene = nullptr;

@@ -67,8 +67,8 @@ class CSmGameLayerUi {
   // dialog's purse while it shows (35153).
   void RefreshOwnPlayerDisplays();
   // The activity factors arrived: each registered factor badge shows the
-  // factor its kind takes (SPlayerCoff::GetBadgeFactor), the others stay as
-  // they are; then the refine, soul-summoning and silver-exchange costs.
+  // factor its kind takes (SPlayerCoff::GetBadgeFactor), one whose factor is
+  // back at 1 hides; then the refine, soul-summoning and silver-exchange costs.
   void ShowFactorBadges(const SPlayerCoff& factors);
   // The home's answer to a plant, feed, harvest or release (the record's
   // type 1 to 4).

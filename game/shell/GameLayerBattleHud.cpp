@@ -24,12 +24,12 @@ CBattleControlDlg* BuiltHud(CSmUIBase& ui) {
 }  // namespace
 
 void CSmGameLayer::ShowBattleControls(bool show) {
+  if (CBattleControlDlg* hud = BuiltHud(GetUIRoot())) hud->setVisible(show);
+}
+
+void CSmGameLayer::StartMissionControls() {
   CBattleControlDlg* hud = BuiltHud(GetUIRoot());
   if (!hud) return;
-  if (!show) {
-    hud->setVisible(false);
-    return;
-  }
   hud->InitSummonNpcButtonState();
   hud->setVisible(true);
   hud->InitBigHeroSkill();
@@ -54,17 +54,13 @@ void CSmGameLayer::OnSelfPlayerRelived() {
   root.m_UIMessageBoxAskRelive.setVisible(false);
 }
 
-// In new-sync mode the game server works out every hit, so a server HP
-// change is the only damage the client learns of: the damaged unit becomes
-// the target as a hit on the map makes it. Otherwise only the target's bars
-// follow the server's value. The own HP redraws the own bars.
+// The target's bars follow the server's value; the own HP redraws the own
+// bars, which would otherwise keep a value the server has already changed.
 void CSmGameLayer::OnPersonHpChanged(CSmPerson* person) {
   CBattleControlDlg* hud = BuiltHud(GetUIRoot());
   if (!hud || !person) return;
   if (person == m_pScene->GetSelfPlayer()) {
     hud->RefreshPlayerInfo();
-  } else if (m_pScene->IsNeedSyncBattleInfo() && person->GetCRID() != hud->GetTargetID()) {
-    hud->SetTarget(person->GetCRID());
   } else {
     hud->RefreshTargetHp(person->GetCRID());
   }

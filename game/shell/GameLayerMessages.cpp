@@ -1,10 +1,11 @@
 #include <cctype>
-#include <map>
 #include <string>
 
 #include "game/battle/playback/SBattlePresentMng.h"
 #include "game/data/CTextTable.h"
+#include "game/data/CommonFunctions.h"
 #include "game/data/TextConvert.h"
+#include "game/data/TextFormat.h"
 #include "game/dialogs/battle/CBattleRelive.h"
 #include "game/dialogs/main/SCorrespondControlMng.h"
 #include "game/dialogs/root/RootMessageBox.h"
@@ -36,70 +37,38 @@ constexpr int kCommonTipsNotice = 2;
 constexpr float kStoryStepDelay = 1.1f;
 const char kIngotShort[] = "元宝不足！";
 
-size_t DigitRun(const std::string& text, size_t from) {
-  size_t end = from;
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-    ++end;
+// Replaces every "&name<key>" whose digit run is the key's whole, so that
+// "&name1" never fills "&name10"; the search goes on behind the inserted text.
+void ReplaceNamePlaceholder(std::string& text, int key, const std::string& value) {
+  const std::string pattern = "&name" + std::to_string(key);
+  for (size_t at = text.find(pattern); at != std::string::npos;) {
+    const size_t behind = at + pattern.size();
+    if (behind < text.size() && std::isdigit(static_cast<unsigned char>(text[behind]))) {
+      at = text.find(pattern, at + 1);
+      continue;
+    }
+    text.replace(at, pattern.size(), value);
+    at = text.find(pattern, at + value.size());
   }
-  return end - from;
-}
-
-// The text of "&name<k>": a text parameter first, else a text-id parameter.
-bool FindNameText(const SCommonTipsInfo& tips, const std::string& digits, std::string& out) {
-  if (digits.size() > 3) {
-    return false;
-  }
-  const int key = std::stoi(digits);
-  if (auto it = tips.m_TextParams.find(static_cast<uint8_t>(key)); key <= 255 && it != tips.m_TextParams.end()) {
-    out = it->second;
-    return true;
-  }
-  if (auto it = tips.m_TextIDParams.find(static_cast<uint8_t>(key)); key <= 255 && it != tips.m_TextIDParams.end()) {
-    out = GetTextByID(it->second);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
 
 std::string FormatCommonTips(const SCommonTipsInfo& tips) {
-  static const std::string kName = "&name";
-  const std::string text = GetTextByID(tips.m_TextID);
-  std::string result;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t amp = text.find('&', pos);
-    if (amp == std::string::npos) {
-      break;
-    }
-    result.append(text, pos, amp - pos);
-    pos = amp;
-    std::string value;
-    if (text.compare(amp, kName.size(), kName) == 0) {
-      // "&name" with its whole digit run, so "&name1" never matches inside "&name10".
-      const size_t digits = DigitRun(text, amp + kName.size());
-      if (digits > 0 && FindNameText(tips, text.substr(amp + kName.size(), digits), value)) {
-        result += value;
-        pos = amp + kName.size() + digits;
-        continue;
-      }
-    } else if (DigitRun(text, amp + 1) >= 3) {
-      // A number placeholder is always three digits: "&007", "&042", "&150".
-      const int key = std::stoi(text.substr(amp + 1, 3));
-      if (auto it = tips.m_NumParams.find(static_cast<uint8_t>(key)); key <= 255 && it != tips.m_NumParams.end()) {
-        result += std::to_string(it->second);
-        pos = amp + 4;
-        continue;
-      }
-    }
-    result += '&';
-    ++pos;
+  std::string text = GetTextByID(tips.m_TextID);
+  // Three passes in turn, each in ascending key order; a later pass also fills
+  // a placeholder that an earlier one inserted.
+  for (const auto& [key, value] : tips.m_TextParams) {
+    ReplaceNamePlaceholder(text, key, value);
   }
-  if (pos < text.size()) {
-    result.append(text, pos, std::string::npos);
+  for (const auto& [key, textID] : tips.m_TextIDParams) {
+    ReplaceNamePlaceholder(text, key, GetTextByID(textID));
   }
-  return result;
+  // A number placeholder is an ampersand and three digits: "&007", "&042", "&150".
+  for (const auto& [key, number] : tips.m_NumParams) {
+    StringReplace(text, FormatToString("&%03d", key), std::to_string(number));
+  }
+  return text;
 }
 
 void CSmGameLayer::OnFormulaPara() {

@@ -36,7 +36,7 @@ void CSmGameLayerUi::OnKeepingOpen(const SGS2CC_Keeping_Open& record) {
   CSmUIDoKeepingDlg& offer = m_UIBase.m_UIDoKeepingDlg;
   offer.setVisible(false);
   offer.OnKeepingOpen(record);
-  m_UIBase.m_UIKeepingDlg.ShowKeeping(record, offer.GetKeeping());
+  m_UIBase.m_UIKeepingDlg.ShowKeeping(record);
   m_UIBase.m_UIMain.OnKeepingState();
 }
 

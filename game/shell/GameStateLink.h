@@ -51,6 +51,25 @@ class CGameStateLink : public CGameStateHooks {
   void RefreshItemPanel() override;
   void UpdateItemPanelCell(const SGLItemInfo& item, bool removed) override;
   void UpdateFosterInfo() override;
+  // The own player record and the screens its merged fields redraw
+  // (GameStateLinkPlayer.cpp).
+  bool IsOwnPlayerRecord(const SActPlayerInfo& record) override;
+  void QueueGainNotice(const std::string& image, const std::string& font, long long gain) override;
+  void ShowFightPowerUp(long long change) override;
+  void ShowFightPowerDown(long long change) override;
+  void RefreshMainLevel() override;
+  void RefreshMainMoneyAndVigor() override;
+  bool IsRefinePageVisible() override;
+  void RefineRefreshCostAndMoney() override;
+  void SkillPageRefresh() override;
+  void ArenaRefreshSelfInfo() override;
+  void RefreshStageVigor() override;
+  void HideWaiting() override;
+  bool IsFosterPageVisible() override;
+  void FosterRefreshZhanHun() override;
+  void RoleWndRefreshEquipPanel() override;
+  // A record the own companion manager holds.
+  bool IsOwnBuddyRecord(const SActBuddyInfo& record) override;
   void AddSystemChatMsg(const std::string& text) override;
   // The level-up dialog queues it.
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override;

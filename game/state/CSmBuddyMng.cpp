@@ -1,34 +1,13 @@
 #include "game/state/CSmBuddyMng.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "game/data/TextFormat.h"
 #include "game/state/GameStateHooks.h"
 
 namespace {
 
-constexpr const char* kTextLevelUp = "\xC4\xFA\xB5\xC4\xB5\xC8\xBC\xB6\xCC\xE1\xC9\xFD\xCE\xAA%d";  // 您的等级提升为%d
-
 // The open places of a line-up, never more than its six.
 int OpenPlaces(const SGodLineupSInfo& lineup) { return std::min<int>(lineup.m_Count, SGodLineupSInfo::kSlotCount); }
-
-// Merges a received record into the held one by the record's kind, with
-// what the merge tells the rest of the client.
-void MergeBuddy(SActBuddyInfo& held, const SActBuddyInfo& received) {
-  CGameStateHooks& hooks = GetGameStateHooks();
-  std::vector<SBuddyLvUpShowInfo> levelUps;
-  held.UpdateFrom(received, &levelUps);
-  for (const SBuddyLvUpShowInfo& levelUp : levelUps) {
-    hooks.AddBuddyLvUpShowInfo(levelUp);
-    hooks.AddSystemChatMsg(FormatToString(kTextLevelUp, levelUp.m_NewLevel));
-  }
-  if (received.m_UpdateType == eBuddyInfo_Attr) hooks.UpdateFosterInfo();
-  if (received.m_UpdateType != eBuddyInfo_None && held.m_ExcelID != SActBuddyInfo::kNoBuddy &&
-      held.m_ExcelID == hooks.GetSelfBuddyExcelID()) {
-    hooks.UpdateOwnFigureByBuddy(held);
-  }
-}
 
 }  // namespace
 
@@ -68,7 +47,7 @@ uint8_t CSmBuddyMng::GetLineupPos(uint32_t buddyID) const {
 bool CSmBuddyMng::AddOrUpdateBuddy(const SActBuddyInfo& buddy) {
   auto found = FindBuddy(buddy.m_ExcelID);
   if (found != m_BuddyList.end()) {
-    MergeBuddy(*found, buddy);
+    found->UpdateFrom(buddy);
   } else {
     m_BuddyList.push_back(buddy);
   }

@@ -56,10 +56,14 @@ class CSmBuddyMng {
   // The open places of a line-up that hold no companion.
   static uint8_t GetFreeLineupNum(const SGodLineupSInfo& lineup);
 
+  // Clears the up-to-date byte, so that the companion data is refreshed.
+  void SetNeedUpdate() { m_UpToDate = 0; }
+
  private:
   // The first companion of the id, or the list's end.
   std::list<SActBuddyInfo>::iterator FindBuddy(uint32_t buddyID);
 
   std::list<SActBuddyInfo> m_BuddyList;
   SGodLineupSInfo m_Lineup;
+  uint8_t m_UpToDate = 0;
 };

@@ -36,6 +36,22 @@ class CNoClientStateHooks final : public CGameStateHooks {
   void HeChengRemoveSoul(unsigned long long /*itemID*/) override {}
   void HeChengShowExpGain(int /*experience*/) override {}
   void HeChengShowLevelUp(int /*level*/) override {}
+  bool IsOwnPlayerRecord(const SActPlayerInfo& /*record*/) override { return false; }
+  void QueueGainNotice(const std::string& /*image*/, const std::string& /*font*/, long long /*gain*/) override {}
+  void ShowFightPowerUp(long long /*change*/) override {}
+  void ShowFightPowerDown(long long /*change*/) override {}
+  void RefreshMainLevel() override {}
+  void RefreshMainMoneyAndVigor() override {}
+  bool IsRefinePageVisible() override { return false; }
+  void RefineRefreshCostAndMoney() override {}
+  void SkillPageRefresh() override {}
+  void ArenaRefreshSelfInfo() override {}
+  void RefreshStageVigor() override {}
+  void HideWaiting() override {}
+  bool IsFosterPageVisible() override { return false; }
+  void FosterRefreshZhanHun() override {}
+  void RoleWndRefreshEquipPanel() override {}
+  bool IsOwnBuddyRecord(const SActBuddyInfo& /*record*/) override { return false; }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& /*info*/) override {}
   void AddSystemChatMsg(const std::string& /*text*/) override {}
   void UpdateFosterInfo() override {}

@@ -7,6 +7,8 @@
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/LineupRecords.h"
 
+struct SActPlayerInfo;
+
 // What the item store and the game state ask of the rest of the client (the
 // scene, the own line-up, the dialogs) and tell it. The client installs its
 // implementation with `SetGameStateHooks`; without one every question gets the
@@ -64,10 +66,35 @@ class CGameStateHooks {
   virtual void HeChengShowExpGain(int experience) = 0;
   virtual void HeChengShowLevelUp(int level) = 0;
 
-  // Companions. A merged record: a level change for the level-up dialog and
+  // The own player record. Merging an update into it raises the floating
+  // notices of gains and of combat-power changes over the scene and
+  // refreshes the screens that show the merged fields: the main screen's
+  // level and money and vigor, the refine page's cost and money (while it
+  // shows), the skill page and the arena's own panel, the stage dialogs'
+  // stamina, the waiting box, the foster page's ZhanHun (while it shows) and
+  // the role window's equipment page.
+  virtual bool IsOwnPlayerRecord(const SActPlayerInfo& record) = 0;
+  virtual void QueueGainNotice(const std::string& image, const std::string& font, long long gain) = 0;
+  virtual void ShowFightPowerUp(long long change) = 0;
+  virtual void ShowFightPowerDown(long long change) = 0;
+  virtual void RefreshMainLevel() = 0;
+  virtual void RefreshMainMoneyAndVigor() = 0;
+  virtual bool IsRefinePageVisible() = 0;
+  virtual void RefineRefreshCostAndMoney() = 0;
+  virtual void SkillPageRefresh() = 0;
+  virtual void ArenaRefreshSelfInfo() = 0;
+  virtual void RefreshStageVigor() = 0;
+  virtual void HideWaiting() = 0;
+  virtual bool IsFosterPageVisible() = 0;
+  virtual void FosterRefreshZhanHun() = 0;
+  virtual void RoleWndRefreshEquipPanel() = 0;
+
+  // Companions. A merged record of the own companions (a record the own
+  // companion manager holds): a level change for the level-up dialog and
   // the system chat line, the role window's foster page after a foster
   // update, and the own hero's record (the table id the game layer names)
   // for the own figure, when the scene has one.
+  virtual bool IsOwnBuddyRecord(const SActBuddyInfo& record) = 0;
   virtual void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) = 0;
   virtual void AddSystemChatMsg(const std::string& text) = 0;
   virtual void UpdateFosterInfo() = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/CSmUIXMLScrollBase.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "extensions/gui/GxTableViewCell.h"
@@ -8,14 +9,6 @@
 #include "gx/base/GxArray.h"
 #include "gx/input/GxTouch.h"
 #include "gx/platform/GxLog.h"
-
-namespace {
-
-// The cells that fill a view are counted at most this far, whatever sizes a
-// layout gives (a huge window over cells of a point or less).
-constexpr double kMaxMinCellCount = 256;
-
-}  // namespace
 
 CSmUIXMLScrollBase* CSmUIXMLScrollBase::create() {
   auto* window = new CSmUIXMLScrollBase();
@@ -59,7 +52,8 @@ void CSmUIXMLScrollBase::BuildTableView(SmGUIWndBase& wnd, CSmUIXMLBase* dialog)
     return;
   }
   const double fit = vertical ? double(size.height) / cell.height : double(size.width) / cell.width;
-  m_nMinCellCount = static_cast<int>(std::clamp(fit + 1, 1.0, kMaxMinCellCount));
+  // The count is an int: a fit beyond its range would not convert.
+  m_nMinCellCount = static_cast<int>(std::min(fit + 1, static_cast<double>(INT_MAX)));
   m_nCellCount = m_nMinCellCount;
 
   m_pTableView = CSmTableView::create(this, getContentSize());

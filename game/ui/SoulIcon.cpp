@@ -80,9 +80,10 @@ void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, 
   if (!node) return;
   if (useCache) {
     SIconItemKey key{node->getId()};
-    if (item) key = {node->getId(), true, item->m_ItemID, item->m_Icon};
+    if (item) key = {node->getId(), item, true, item->m_ItemID, item->m_Icon};
     auto [entry, added] = g_IconItemMap.try_emplace(node, key);
-    // The same item on the same node: only its level is set again.
+    // The same record with the same item on the same node: only its level is
+    // set again.
     if (!added && entry->second == key) {
       if (item) ShowLevel(node, *item);
       return;

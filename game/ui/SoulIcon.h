@@ -12,10 +12,12 @@ struct SGLItemInfo;
 
 // What SetIconLevelName last showed on a node when asked to remember it:
 // the node's object id (a node made anew at a freed node's address has
-// another), the item's id and picture number (a record's address could be
-// reused by another item), or no item.
+// another), the item record's address (another copy of the same soul is
+// shown anew), and the item's id and picture number (a record's address
+// could be reused by another item), or no item. The address is only compared.
 struct SIconItemKey {
   unsigned int m_NodeId = 0;
+  const SGLItemInfo* m_pItem = nullptr;
   bool m_bItem = false;
   unsigned long long m_ItemID = 0;
   uint32_t m_Icon = 0;
@@ -27,7 +29,7 @@ extern std::map<gx::GxNode*, SIconItemKey> g_IconItemMap;
 // A fate soul on the node: its looping effect (named by the soul's
 // presentation row), its name below the node (when showName) and its level
 // as "Lv" text; null clears them. With useCache, a second call for the same
-// item on the same node only sets the level text again.
+// record holding the same item on the same node only sets the level text again.
 void SetIconLevelName(gx::GxNode* node, const SGLItemInfo* item, bool useCache, bool showName);
 // The tag of a soul's looping effect on its node.
 constexpr int kSoulEffectTag = 100010;

@@ -171,13 +171,14 @@ void GxTouchDispatcher::dispatchTargeted(GxSet* touches, GxSet* mutableTouches, 
         break;
       }
       GxTouchDelegate* delegate = handler->getDelegate();
-      GxTouchDelegate* father = delegate->IsHaveFather() ? delegate->GetFather() : nullptr;
       GxSet* claimed = handler->getClaimedTouches();
       bool handled = false;
       if (index == kGxTouchBegan) {
         handled = delegate->gxTouchBegan(touch, event);
-        if (father) {
-          father->gxTouchBegan(touch, event);  // its answer claims nothing
+        // The father is asked after the delegate answered: a delegate may
+        // name its father while it takes the touch.
+        if (delegate->IsHaveFather()) {
+          delegate->GetFather()->gxTouchBegan(touch, event);  // its answer claims nothing
         }
         if (handled) {
           claimed->addObject(touch);
@@ -186,14 +187,14 @@ void GxTouchDispatcher::dispatchTargeted(GxSet* touches, GxSet* mutableTouches, 
         handled = true;
         switch (index) {
           case kGxTouchMoved:
-            if (father) {
-              father->gxTouchMoved(touch, event);
+            if (delegate->IsHaveFather()) {
+              delegate->GetFather()->gxTouchMoved(touch, event);
             }
             delegate->gxTouchMoved(touch, event);
             break;
           case kGxTouchEnded:
-            if (father) {
-              father->gxTouchEnded(touch, event);
+            if (delegate->IsHaveFather()) {
+              delegate->GetFather()->gxTouchEnded(touch, event);
             }
             delegate->gxTouchEnded(touch, event);
             claimed->removeObject(touch);

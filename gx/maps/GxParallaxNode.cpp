@@ -3,7 +3,6 @@
 #include "gx/base/GxArray.h"
 #include "gx/base/GxRetainAssign.h"
 #include "gx/maps/GxPointObject.h"
-#include "gx/platform/GxLog.h"
 
 namespace gx {
 
@@ -26,7 +25,7 @@ void GxParallaxNode::setParallaxArray(GxArray* array) { gxRetainAssign(m_pParall
 void GxParallaxNode::addChild(GxNode* child, int zOrder, const GxPoint& ratio,
                               const GxPoint& offset) {
   if (!child || !m_pParallaxArray) return;
-  GxPointObject* point = GxPointObject::create(ratio, offset);
+  GxPointObject* point = GxPointObject::pointWithGxPoint(ratio, offset);
   point->setChild(child);
   m_pParallaxArray->addObject(point);
   const GxPoint& position = getPosition();
@@ -34,9 +33,7 @@ void GxParallaxNode::addChild(GxNode* child, int zOrder, const GxPoint& ratio,
   GxNode::addChild(child, zOrder, child->getTag());
 }
 
-void GxParallaxNode::addChild(GxNode*, int, int) {
-  GxLog("GxParallaxNode: a child needs a ratio and an offset; it was not added");
-}
+void GxParallaxNode::addChild(GxNode*, unsigned int, int) {}
 
 void GxParallaxNode::removeChild(GxNode* child, bool cleanup) {
   if (m_pParallaxArray) {

@@ -21,11 +21,13 @@ class GxParallaxNode : public GxNode {
   virtual GxArray* getParallaxArray() const { return m_pParallaxArray; }
   virtual void setParallaxArray(GxArray* array);
 
+  // The node's own forms (child; child, z; child, z, tag) add a plain child
+  // that the node does not move.
   using GxNode::addChild;
   // Adds the child with its own tag, placed for the node's current position.
   virtual void addChild(GxNode* child, int zOrder, const GxPoint& ratio, const GxPoint& offset);
-  // Refused: every child needs a ratio and an offset.
-  void addChild(GxNode* child, int zOrder, int tag) override;
+  // With an unsigned z order: does nothing.
+  virtual void addChild(GxNode* child, unsigned int zOrder, int tag);
   void removeChild(GxNode* child, bool cleanup) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
   void visit() override;

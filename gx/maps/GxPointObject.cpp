@@ -2,7 +2,7 @@
 
 namespace gx {
 
-GxPointObject* GxPointObject::create(const GxPoint& ratio, const GxPoint& offset) {
+GxPointObject* GxPointObject::pointWithGxPoint(const GxPoint& ratio, const GxPoint& offset) {
   auto* point = new GxPointObject();
   point->m_tRatio = ratio;
   point->m_tOffset = offset;

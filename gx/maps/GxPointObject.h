@@ -12,7 +12,7 @@ class GxNode;
 class GxPointObject : public GxObject {
  public:
   // Autoreleased, without child.
-  static GxPointObject* create(const GxPoint& ratio, const GxPoint& offset);
+  static GxPointObject* pointWithGxPoint(const GxPoint& ratio, const GxPoint& offset);
 
   virtual const GxPoint& getRatio() const { return m_tRatio; }
   virtual void setRatio(const GxPoint& ratio) { m_tRatio = ratio; }

@@ -67,7 +67,9 @@ void GxTimer::restart(GxObject* target, SEL_SCHEDULE selector, float interval,
   m_fDelay = delay;
 }
 
-void GxTimer::fire() { (m_pTarget->*m_pSelector)(m_fElapsed); }
+void GxTimer::fire() {
+  if (m_pTarget && m_pSelector) (m_pTarget->*m_pSelector)(m_fElapsed);
+}
 
 void GxTimer::update(float dt) {
   if (m_fElapsed == -1) {
@@ -154,7 +156,9 @@ void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, floa
 
 void GxScheduler::scheduleSelector(SEL_SCHEDULE selector, GxObject* target, float interval,
                                    unsigned int repeat, float delay, bool paused) {
-  if (!selector || !target) {
+  // A null target has nothing to retain or call; a null selector is kept as
+  // given (its timer calls nothing).
+  if (!target) {
     return;
   }
   TimerElement* element = findTimerElement(target);

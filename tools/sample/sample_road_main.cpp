@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--pictures" && i + 1 < argc) {
-      std::string folder = argv[++i];
-      if (folder.back() != '/') folder += '/';
-      g_App.SetPictureFolder(folder);
+      g_App.SetPictureFolder(RoadPictureFolder(argv[++i]));
     } else if (option == "--stop" && i + 1 < argc) {
       const SRoadStop* stop = FindRoadStop(argv[++i]);
       if (stop == nullptr) {

@@ -36,6 +36,28 @@ TEST_F(AlertLogin, TheKitEntryOpensItAsAPopUpCard) {
   EXPECT_TRUE(alert->isAutoClose);
 }
 
+// The card names each of its images in the kit's bundle.
+TEST_F(AlertLogin, TheCardNamesEveryImage) {
+  const struct {
+    std::string shown;
+    const char* image;
+  } cases[] = {
+      {VelnorAlertLoginController::backgroundImage(), "velnorSDK_alert_bg"},
+      {VelnorAlertLoginController::closeImage(), "velnorSDK_login_close"},
+      {VelnorAlertLoginController::nameIcon(), "velnorSDK_alert_name"},
+      {VelnorAlertLoginController::passwordIcon(), "velnorSDK_alert_password"},
+      {VelnorAlertLoginController::fieldBackground(), "velnorSDK_find_tfbg"},
+      {VelnorAlertLoginController::downImage(), "velnorSDK_login_down"},
+      {VelnorAlertLoginController::registImage(), "velnorSDK_login_registerbg"},
+      {VelnorAlertLoginController::loginImage(), "velnorSDK_login_loginbg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown, std::string("VelnorSdkRes.bundle/") + c.image);
+  m_alert->isAutoLogin = true;
+  EXPECT_EQ(m_alert->autoButtonImage(), "VelnorSdkRes.bundle/velnorSDK_login_gou_yes");
+  m_alert->isAutoLogin = false;
+  EXPECT_EQ(m_alert->autoButtonImage(), "VelnorSdkRes.bundle/velnorSDK_login_gou_no");
+}
+
 TEST_F(AlertLogin, CloseHandsTheGameBackAndTakesTheCardAway) {
   m_alert->closeAction();
   EXPECT_EQ(m_game.backs, (std::vector<bool>{false}));

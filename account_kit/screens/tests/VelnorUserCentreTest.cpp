@@ -116,6 +116,35 @@ TEST_F(UserCentre, WithoutAnAddressTheForumWaitsThenFallsBackToThePublishersPage
   EXPECT_EQ(m_presenter.opened, std::vector<std::string>{"https://forum.test/forum.php"});
 }
 
+// Every load of a page writes its address to the kit's log, the forum's
+// fallback too; a load that fails stops the spinner and writes its reason.
+TEST_F(UserCentre, ThePagesLoadsAndTheirFailuresAreLogged) {
+  const struct {
+    const char* name;
+    bool opens;
+    const char* lines[2];
+  } cases[] = {
+      {"opened", true, {"----------bbs-url=https://forum.test/forum.php", nullptr}},
+      {"not opened", false, {"----------bbs-url=https://forum.test/forum.php", VelnorWebView::kNotOpened}},
+  };
+  for (const auto& c : cases) {
+    m_presenter.openSucceeds = c.opens;
+    VelnorSdkConfig::defaultSdkConfig().forumUrl = "https://forum.test/forum.php";
+    m_server.SetConfigReply("{\"isupdate\":1,\"key\":\"v3\",\"data\":{}}");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(VelnorUserCentre::present(&m_game, 1, ""));
+    auto* page = dynamic_cast<VelnorBBSController*>(VelnorUserCentre::tabBar().page(1)->topViewController());
+    ASSERT_NE(page, nullptr);
+    const bool answered = PumpUntil([&] { return !page->spinnerRunning(); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(answered) << c.name;
+    for (const char* line : c.lines)
+      if (line != nullptr) EXPECT_NE(log.find(line), std::string::npos) << c.name << ": " << line << "\n" << log;
+    if (c.opens) EXPECT_EQ(log.find(VelnorWebView::kNotOpened), std::string::npos) << c.name;
+    VelnorUserCentre::tabBar().dismiss();
+  }
+}
+
 TEST_F(UserCentre, ThePersonalPageWithoutATokenOpensTheLoginAfterASecond) {
   ASSERT_TRUE(VelnorUserCentre::present(&m_game, 2, ""));
   auto* page = dynamic_cast<VelnorPersonalController*>(VelnorUserCentre::tabBar().page(2)->topViewController());

@@ -156,14 +156,18 @@ TEST_F(GxScrollViewTest, FlingKeepsMovingSlowsDownAndStops) {
   EXPECT_EQ(log.distances, std::vector<bool>{true});
 }
 
-TEST_F(GxScrollViewTest, AVerticalListWithoutBounceFlingsThoughItsWidthCannotMove) {
+// A list without bounce as wide as its view sits on both x bounds: its fling
+// stops on the first tick, after one step.
+TEST_F(GxScrollViewTest, AFlingStopsOnTheFirstTickThatSitsOnABound) {
   view->setContentSize(GxSize(200, 1000));
   view->setDirection(gx::extension::kGxScrollViewDirectionVertical);
   view->setBounceable(false);
   view->setContentOffset(GxPoint(0, -800), false);
   touches.drag(1, {150, 150}, {{150, 180}});
+  EXPECT_FLOAT_EQ(view->getContentOffset().y, -770);
   stage.frames(3);
-  EXPECT_FLOAT_EQ(view->getContentOffset().y, -711.5f);
+  EXPECT_FLOAT_EQ(view->getContentOffset().y, -740);
+  EXPECT_EQ(log.distances, std::vector<bool>{true});
 }
 
 struct FlingCase {

@@ -65,11 +65,10 @@ void FillFighters(const std::vector<SActBuddyInfo>& buddies, std::vector<STempFi
 
 }  // namespace
 
-float ClampBattleTimeScale(float timeScale) {
-  if (std::isnan(timeScale)) {
-    return 1.0f;
-  }
-  return std::clamp(timeScale, SBattlePresentMng::kMinTimeScale, SBattlePresentMng::kMaxTimeScale);
+float UsableBattleTimeScale(float timeScale) {
+  if (std::isnormal(timeScale) && timeScale > 0) return timeScale;
+  gx::GxLog("battle time scale %g refused: the playback runs at 1", static_cast<double>(timeScale));
+  return 1.0f;
 }
 
 SBattlePresentMng::SBattlePresentMng() : m_pHooks(&SilentHooks()) {}
@@ -247,7 +246,7 @@ void SBattlePresentMng::ApplyDamage(const SBattlePresentEvent& event) {
 }
 
 void SBattlePresentMng::SetSpeed(float timeScale, int32_t quick) {
-  m_fTimeScale = ClampBattleTimeScale(timeScale);
+  m_fTimeScale = UsableBattleTimeScale(timeScale);
   m_Quick = quick;
 }
 

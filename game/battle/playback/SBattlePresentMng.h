@@ -26,11 +26,6 @@ struct SExcelSkillPresent;
 // only to be a schedule target; main thread only.
 class SBattlePresentMng : public gx::GxNode {
  public:
-  // Time scales a playback may run at; the server's quick-play factor is
-  // kept inside them.
-  static constexpr float kMinTimeScale = 0.1f;
-  static constexpr float kMaxTimeScale = 10.0f;
-
   SBattlePresentMng();
   ~SBattlePresentMng() override;
 
@@ -161,5 +156,7 @@ class SBattlePresentMng : public gx::GxNode {
 
 extern SBattlePresentMng g_BattlePresentMng;
 
-// A time scale inside the manager's range; 1 for a value that is no number.
-float ClampBattleTimeScale(float timeScale);
+// The time scale as given, or 1 (with a log line) for one the clock cannot
+// run by: no number, infinite, 0 or below, or so small (subnormal) that a
+// frame's time divided by it is infinite.
+float UsableBattleTimeScale(float timeScale);

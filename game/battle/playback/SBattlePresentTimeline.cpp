@@ -56,7 +56,7 @@ void SBattlePresentMng::PushEvent(uint8_t type, float time) {
 void SBattlePresentMng::StartPresent() {
   m_fTimeScale = 1.0f;
   if (m_Quick != 0) {
-    m_fTimeScale = ClampBattleTimeScale(gFormulaPara_Orlyx.m_fBattleSpeed);
+    m_fTimeScale = UsableBattleTimeScale(gFormulaPara_Orlyx.m_fBattleSpeed);
   }
   m_fBuildCursor = 0.0f;
   m_fClock = 0.0f;

@@ -45,13 +45,16 @@ TEST_F(BattlePresentMngTest, LongFramesAreSkippedAndTheClockRunsByTheTimeScale) 
   EXPECT_FLOAT_EQ(m_Mng.GetClock(), 2.0f);
 }
 
-TEST_F(BattlePresentMngTest, QuickFactorsOutsideTheRangeAreClamped) {
+// The server's quick-play factor is kept as given; one the clock cannot run
+// by plays at 1.
+TEST_F(BattlePresentMngTest, QuickFactorsAreKeptUnlessTheClockCannotRunByThem) {
   struct Case {
     float factor;
     float scale;
   };
-  for (const Case c : {Case{0.0f, SBattlePresentMng::kMinTimeScale}, Case{-3.0f, SBattlePresentMng::kMinTimeScale},
-                       Case{NAN, 1.0f}, Case{1e9f, SBattlePresentMng::kMaxTimeScale}, Case{0.4f, 0.4f}}) {
+  for (const Case c : {Case{0.0f, 1.0f}, Case{-3.0f, 1.0f}, Case{NAN, 1.0f}, Case{INFINITY, 1.0f},
+                       Case{-INFINITY, 1.0f}, Case{1e-41f, 1.0f}, Case{0.05f, 0.05f}, Case{1e9f, 1e9f},
+                       Case{0.4f, 0.4f}}) {
     gFormulaPara_Orlyx.m_fBattleSpeed = c.factor;
     m_Mng.SetSpeed(c.factor, 1);
     EXPECT_EQ(m_Mng.GetTimeScale(), c.scale) << c.factor;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -23,13 +24,12 @@ constexpr int kFullRate = 10000;
 // A range of -1 stands for a skill of melee reach.
 float EffectiveRange(float range) { return (range > -1.1f && range < -0.9f) ? 2.0f : range; }
 
-// The use rate of a monster skill in the god skill table, limited to 0 to
-// 10000 (an empty or negative cell counts 0).
+// The use rate of a monster skill in the god skill table (a skill without a
+// row counts 0).
 int UseRate(uint32_t skill) {
   SGodSkill row;
   if (!GetGodSkillTable().GetGodSkill(static_cast<int32_t>(skill), row)) return 0;
-  const int32_t rate = static_cast<int32_t>(row.m_Values1To6[0]);
-  return std::clamp(rate, 0, kFullRate);
+  return static_cast<int32_t>(row.m_Values1To6[0]);
 }
 
 }  // namespace
@@ -153,12 +153,14 @@ bool CAIControl::ChooseMonsterSkill(uint32_t first, uint32_t second, uint32_t th
   }
   if (count == 1) return true;
   std::array<int, 3> weights{};
-  int others = 0;
+  int64_t others = 0;
   for (std::size_t i = 1; i < count; ++i) {
     weights[i] = UseRate(candidates[i]);
     others += weights[i];
   }
-  weights[0] = kFullRate - others;
+  // Rates near the int range would take the first weight past it: it stays
+  // at the range's end, where the sum of the weights fails the choice.
+  weights[0] = static_cast<int>(std::clamp<int64_t>(kFullRate - others, INT32_MIN, INT32_MAX));
   int index = -1;
   if (!RandomArrayFromRate(weights.data(), static_cast<uint32_t>(count), index)) return false;
   if (index < 0 || index >= static_cast<int>(count)) return false;

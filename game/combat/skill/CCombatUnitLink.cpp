@@ -81,6 +81,5 @@ void AddTableBuffer(CSmPerson* person, int effectId, int level) {
   buffer.m_BufferID = static_cast<uint32_t>(effectId);
   buffer.m_pEffectInfo = row;
   buffer.m_Level = static_cast<uint8_t>(std::clamp(level, 0, 255));
-  buffer.m_CasterID = unit->GetCRID();
   GetBattleUnitSkillCommonManager().AddBuffer(unit, buffer, 0);
 }

@@ -40,6 +40,6 @@ class CCombatUnitLink : public CBattleUnitHooks {
 void AddPlayerSkills(CSmPerson* player, const SActBuddyInfo& record);
 
 // A buffer of the skill-effect table at a level on a battle unit, under the
-// skill engine's rules, cast by the unit itself; an id the table lacks
-// applies nothing.
+// skill engine's rules, cast by nobody (a ticking row hurts or heals the
+// unit in no one's name); an id the table lacks applies nothing.
 void AddTableBuffer(CSmPerson* unit, int effectId, int level);

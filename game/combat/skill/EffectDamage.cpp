@@ -29,7 +29,7 @@ float Value(const SSkillEffectInfo& row, int k) { return row.m_Funcs[k].m_fPara;
 uint32_t IdOf(const CSmBattleUnit* unit) { return unit ? unit->GetCRID() : UINT32_MAX; }
 
 // The element kind and base attack of an element damage kind: 0 to 5 an
-// element of the attacker, 7 to 12 the element k - 7 with base 0, 13 the
+// element of the attacker, 7 to 12 the attacker's element k - 7, 13 the
 // attacker's own element. False for any other kind.
 bool ElementOfKind(const CSmRoleAttackData& role, int kind, int& element, int& base) {
   if (kind >= 0 && kind <= 5) {
@@ -37,7 +37,7 @@ bool ElementOfKind(const CSmRoleAttackData& role, int kind, int& element, int& b
     base = role.GetElementAttackByIndex(kind);
   } else if (kind >= 7 && kind <= 12) {
     element = kind - 7;
-    base = 0;
+    base = role.GetElementAttackByIndex(element);
   } else if (kind == 13) {
     element = role.GetElementAttacktype();
     base = role.GetElementAttack();
@@ -121,8 +121,11 @@ int BattleUnitSkillCommonManager::EffectFunc_Damage(SSkillLgcPara& para, SSkillL
       const int level = buffer.m_Level;
       const int chance = static_cast<int>(static_cast<float>(Kind(*row, 0)) + Value(*row, 0) * static_cast<float>(level));
       if (RandInt(0, 99) < chance) {
+        const int kind = Kind(*row, 1);
         int element = 0, base = 0;
-        if (ElementOfKind(source, Kind(*row, 1), element, base)) {
+        if (ElementOfKind(source, kind, element, base)) {
+          // A proc of kinds 7 to 12 deals only its flat part.
+          if (kind >= 7 && kind <= 12) base = 0;
           SElementAttackInfo attacks;
           if (element >= 0 && element <= 5) {
             attacks.SetValue(static_cast<uint8_t>(element), ElementValue(base, *row, 3, 2, level));

@@ -227,8 +227,10 @@ TEST_F(AIControlTest, GoalSixIsRefusedAndTheStateStays) {
 
 // A monster's skills: alone the first stays chosen without a draw; with the
 // god table's rates of 500 each the first holds 9000 of 10000 draws; rates
-// out of bounds count as 0 or 10000 and never pick past the candidates; a
-// skill out of reach is no candidate when reach is needed.
+// beyond 10000 count as they stand (20000 and 500 leave the first 10000 -
+// 20500, no chance), negative ones never pick; a skill out of reach is no
+// candidate when reach is needed. Rates whose sum passes the int range fail
+// the choice without a draw.
 TEST_F(AIControlTest, MonsterSkillChoiceWeighsTheUseRates) {
   enginetest::CUnit* self = Fighter(1, PERSON_TYPE_MONSTER, 2, 1,
                                     {skilltest::kArea, aitest::kRated, aitest::kRated2, aitest::kNegative,
@@ -253,7 +255,9 @@ TEST_F(AIControlTest, MonsterSkillChoiceWeighsTheUseRates) {
       {aitest::kRated, aitest::kRated2, false, 0.95001, aitest::kRated2},  // 9501
       {aitest::kRated, aitest::kRated2, false, 0.9999999, aitest::kRated2},
       {aitest::kNegative, aitest::kHuge, false, 0.9999999, skilltest::kArea},  // both count 0
-      {aitest::kBig, aitest::kNegative, false, 0, aitest::kBig},               // 20000 counts 10000
+      {aitest::kBig, aitest::kNegative, false, 0, aitest::kBig},               // the first: 10000 - 19995
+      {aitest::kBig, aitest::kRated, false, 0.97, aitest::kBig},               // 19886 of 20500
+      {aitest::kBig, aitest::kRated, false, 0.98, aitest::kRated},             // 20091 of 20500
       {aitest::kRated, aitest::kRated2, true, 0.95, skilltest::kArea},  // neither reaches: one candidate
   };
   for (const auto& c : cases) {
@@ -261,6 +265,9 @@ TEST_F(AIControlTest, MonsterSkillChoiceWeighsTheUseRates) {
     EXPECT_TRUE(control->ChooseMonsterSkill(skilltest::kArea, c.second, c.third, target, c.needRange)) << c.draw;
     EXPECT_EQ(control->GetChosenSkill(), c.chosen) << c.second << " " << c.draw;
   }
+  CScriptedRandom draws({Draw(0.5)});
+  EXPECT_FALSE(control->ChooseMonsterSkill(skilltest::kArea, aitest::kMaxRate, aitest::kMaxRate, target, false));
+  EXPECT_EQ(draws.Taken(), 0u);
 }
 
 // A player's choice: the put-on skills that do not cool down, the nearer

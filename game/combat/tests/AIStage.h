@@ -20,12 +20,13 @@
 namespace aitest {
 
 // Monster skills with a row in the god skill table (use rates 500 each),
-// one without, and two whose cells are out of bounds.
+// one without, rates beyond 0 to 10000, and the largest int.
 constexpr uint32_t kRated = 7105;   // kPlain, range 0
 constexpr uint32_t kRated2 = 7103;  // kSure, range 0
 constexpr uint32_t kNegative = 7104;  // rate -5
 constexpr uint32_t kHuge = 7204;      // kFly, rate 4000000000 (unsigned cell)
 constexpr uint32_t kBig = 7203;       // kWind, rate 20000
+constexpr uint32_t kMaxRate = 7990;   // no skill, rate 2147483647
 
 // One frame of the AI tests.
 constexpr float kFrame = 1.0f / 60;
@@ -45,7 +46,8 @@ class AIStage : public SkillEngineStage {
                              Line(11, {{0, N(aitest::kRated2)}, {1, "500"}}) +
                              Line(11, {{0, N(aitest::kNegative)}, {1, "-5"}}) +
                              Line(11, {{0, N(aitest::kHuge)}, {1, "4000000000"}}) +
-                             Line(11, {{0, N(aitest::kBig)}, {1, "20000"}});
+                             Line(11, {{0, N(aitest::kBig)}, {1, "20000"}}) +
+                             Line(11, {{0, N(aitest::kMaxRate)}, {1, "2147483647"}});
     m_Bundle.write(std::string(kDataTableFolder) + "GodSkill.tx_", text);
     GetGodSkillTable().LoadTableFile((std::string(kDataTableFolder) + "GodSkill.txt").c_str());
   }

@@ -97,7 +97,7 @@ TEST_F(BufferApplicationTest, AnAttributeBufferFromTheServerTakesNothingBackAtRe
   EXPECT_EQ(m_pTarget->GetRole().GetAttack(), 100);
 }
 
-// The table's buffers by id: an id it lacks applies nothing.
+// The table's buffers by id, cast by nobody: an id it lacks applies nothing.
 TEST_F(BufferApplicationTest, ATableBufferByIdAppliesOnlyAKnownRow) {
   m_pTarget->GetRole().SetAttack(100);
   AddTableBuffer(m_pTarget, 99999, 1);
@@ -106,7 +106,7 @@ TEST_F(BufferApplicationTest, ATableBufferByIdAppliesOnlyAKnownRow) {
   AddTableBuffer(m_pTarget, kAttackAdd, 1);
   EXPECT_EQ(m_pTarget->GetRole().GetAttack(), 200);
   ASSERT_EQ(m_pTarget->GetBufferList().size(), 1u);
-  EXPECT_EQ(m_pTarget->GetBufferList().front().m_CasterID, m_pTarget->GetCRID());
+  EXPECT_EQ(m_pTarget->GetBufferList().front().m_CasterID, UINT32_MAX);
 }
 
 // Types whose values no work reads: 107 keeps the place it was applied at,

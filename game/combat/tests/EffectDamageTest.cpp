@@ -146,6 +146,33 @@ TEST_F(EffectDamageTest, AreaDamageByKindHurtsTheUnitsAroundAndTheAttackerOnlyBy
   }
 }
 
+// An area of kind 7 to 12 deals the element damage of element k - 7 from the
+// attacker's attack of that element, as kind k - 7 does (whose magic part
+// comes on top): with fire at 90 and the others at 80, each kind's base
+// shows in its amount.
+TEST_F(EffectDamageTest, AreaDamageOfKindsSevenToTwelveTakesTheElementsAttack) {
+  CSmRoleAttackData& role = m_pAttacker->GetRole();
+  for (int& attack : role.m_nElemAttack) attack = 80;
+  role.m_nElemAttack[CSmRoleAttackData::eFireSlot] = 90;
+  role.RefreshElementAttack();
+  const auto elementDamage = [this](int kind) {
+    m_pTarget->SetHp(1000);
+    m_Para.m_pEffect = FindSkillEffectInfo(static_cast<uint32_t>(kAreaDamage + kind));
+    SSkillLgcEffect_Out out = Out();
+    EXPECT_EQ(Engine().EffectFunc_AreaDamage(m_Para, out), 1);
+    EXPECT_EQ(m_Element.m_nKind, 4) << kind;
+    return m_Element.m_nValue;
+  };
+  for (int k = 7; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    const int dealt = elementDamage(k);
+    EXPECT_EQ(m_Element.m_nElement, k - 7);
+    EXPECT_EQ(m_pTarget->GetHP(), 1000 - dealt);
+    EXPECT_EQ(dealt, elementDamage(k - 7));
+  }
+  EXPECT_GT(elementDamage(9), elementDamage(7));  // fire's 90 over light's 80
+}
+
 // Immune units of the area are skipped without a hit reaction.
 TEST_F(EffectDamageTest, AreaUnitsImmuneByTheirFlagsAreSkipped) {
   const std::unique_ptr<CGLSkillData_SwardSoul> harmless = HitSkill(hittest::kAlternate);

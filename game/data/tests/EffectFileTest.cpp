@@ -94,6 +94,20 @@ TEST(EffectFile, VersionZeroPartsHoldOnlyTheirPlistIdsInFileOrder) {
   EXPECT_EQ(element.m_nID, -1);  // the file's id is not taken
 }
 
+// A negative version reads as version 0: the header id, then plist ids only.
+TEST(EffectFile, ANegativeVersionReadsAsVersionZero) {
+  for (int version : {-1, -7}) {
+    SCOPED_TRACE(version);
+    SEffectElement element;
+    ASSERT_TRUE(Read(EffectFile(version, 2, Int32Bytes(8) + Int32Bytes(9)), element));
+    ASSERT_EQ(element.m_Parts.size(), 2u);
+    EXPECT_EQ(element.m_Parts[0].m_nPlistID, 8);
+    EXPECT_EQ(element.m_Parts[1].m_nPlistID, 9);
+    EXPECT_EQ(element.m_Parts[1].m_fScale, 1.0f);
+    EXPECT_FALSE(Read(EffectFile(version, 2, Int32Bytes(8)), element)) << "still held to its length";
+  }
+}
+
 TEST(EffectFile, VersionsFourAndFiveGiveTheSamePartsForTheSameData) {
   const std::string part = PartBytes(FullPart(), 4);
   SEffectElement four, five;
@@ -111,7 +125,6 @@ TEST(EffectFile, RefusesShortAndLyingFilesWhole) {
   } cases[] = {
       {"", "no version"},
       {Int32Bytes(2).substr(0, 3), "no version"},
-      {Int32Bytes(-1) + Int32Bytes(0) + Int32Bytes(0), "negative version"},
       {Int32Bytes(4) + Int32Bytes(1), "header cut short"},
       {Int32Bytes(6), "header cut short"},
       {EffectFile(6, -1, v6), "negative part count"},

@@ -64,13 +64,20 @@ TEST_F(ItemTablesTest, GemCombinationsAndCarveValues) {
   EXPECT_EQ(GetGemCarveInfoTable().GetCarveValue(2, -1), 0.0f);
   EXPECT_EQ(GetGemCarveInfoTable().GetCarveValue(3, 1), 0.0f);
 
+  // The two look-ups the inlay screen combines: a combination's first kind
+  // and factor, and the level's value for that kind.
   const struct {
     int32_t key;
-    int32_t bonus;
-  } cases[] = {{11000, 4}, {20000, 0}, {30000, 18}};  // kind 0: 1.5 × 3; kind 2: none; kind 7: 4.5 × 4
+    uint32_t kind;
+    uint32_t factor;
+    int column;
+    float value;
+  } cases[] = {{11000, 0, 3, 1, 1.5f}, {20000, 2, 3, 2, 2.5f}, {30000, 7, 4, 4, 4.5f}};
   for (const auto& c : cases) {
     ASSERT_TRUE(GetGemCarveValueTable().GetGemCombination(c.key, combination));
-    EXPECT_EQ(GetGemCarveBonus(2, combination), c.bonus) << c.key;
+    EXPECT_EQ(combination.m_nKinds[0], c.kind) << c.key;
+    EXPECT_EQ(combination.m_nFactors[0], c.factor) << c.key;
+    EXPECT_EQ(GetGemCarveInfoTable().GetCarveValue(2, c.column), c.value) << c.key;
   }
 }
 

@@ -68,8 +68,9 @@ TEST(VoiceClipConversion, StereoAndEightBitInputBecomeSixteenBitMono) {
       {"16-bit stereo averages", 2, 16, {0x00, 0x10, 0x00, 0x30}, 0x2000},
       {"16-bit stereo without overflow", 2, 16, {0xFF, 0x7F, 0xFF, 0x7F}, 32767},
       {"16-bit stereo negative", 2, 16, {0x00, 0x80, 0xFF, 0xFF}, -16385},
-      {"8-bit mono centred on 128", 1, 8, {200}, (200 - 128) * 256},
-      {"8-bit stereo takes the first", 2, 8, {0, 255}, -32768},
+      {"8-bit mono centred on 128", 1, 8, {200}, (200 - 128) * 128},
+      {"8-bit mono at the top", 1, 8, {255}, 127 * 128},
+      {"8-bit stereo takes the first", 2, 8, {0, 255}, -16384},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

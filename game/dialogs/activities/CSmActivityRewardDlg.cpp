@@ -114,13 +114,15 @@ void CSmActivityRewardDlg::OnGridClicked(gx::GxObject* sender) {
   const int cell = GetNameIndex(dynamic_cast<gx::GxNode*>(sender)) - 1;
   if (cell < 0 || cell >= kCellCount) return;
   if (m_pTips != nullptr) m_pTips->HideItemTips();
-  if (static_cast<size_t>(cell) < m_Board.m_Items.size()) ShowGridItemTip(m_Board.m_Items[cell], m_Cells[cell]);
+  if (static_cast<size_t>(cell) < m_Board.m_Items.size()) ShowGridItemTip(m_Board.m_Items[cell], m_Cells[cell], cell);
 }
 
-void CSmActivityRewardDlg::ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* button) {
-  if (m_pTips == nullptr || button == nullptr) return;
+void CSmActivityRewardDlg::ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* button, int /*cell*/) {
+  if (m_pTips == nullptr) return;
   CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
   tip.ShowItemTip(item, ITEM_TIP_VIEW);
+  // A cell the layout lacks gives no place: the tip stays where it was.
+  if (button == nullptr) return;
   const gx::GxSize window = gx::GxDirector::sharedDirector()->getWinSize();
   const gx::GxPoint at = button->getPosition();
   const gx::GxSize size = tip.getContentSize();

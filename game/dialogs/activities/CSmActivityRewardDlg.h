@@ -60,7 +60,8 @@ class CSmActivityRewardDlg : public CSmUIXMLBase {
   void StepRoll();
   void ShowDice(int n);
   bool SetGridItem(const SGLItemInfo* item, int cell);
-  void ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* button);
+  // The cell's item tip below its button, kept on the screen.
+  void ShowGridItemTip(const SGLItemInfo& item, gx::GxNode* button, int cell);
   void SetRollButtonEffect(int effectId);
   void SetRollEnabled(bool enabled);
   // The frame's place on a cell: 5 points down and left of the cell's

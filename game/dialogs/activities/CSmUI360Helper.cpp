@@ -7,9 +7,9 @@
 #include "game/data/CExcelDataTable360Helpler.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -98,8 +98,8 @@ void CSmUI360Helper::SelectHelper(int index) {
 void CSmUI360Helper::RefreshMoney() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
-  SetLabelBMFontText(GetLabelBMFont("lab_money_0"), "%s", GetPlayerCurrencyText(0, *player));
-  SetLabelBMFontText(GetLabelBMFont("lab_money_1"), "%s", GetPlayerCurrencyText(1, *player));
+  SetLabelBMFontText(GetLabelBMFont("lab_money_0"), "%s", GetPlayerCurrencyText(0));
+  SetLabelBMFontText(GetLabelBMFont("lab_money_1"), "%s", GetPlayerCurrencyText(1));
   SetLabelBMFontText(GetLabelBMFont("lab_money_3"), "%d", static_cast<int>(player->m_CharInfo.m_CreditBoard.m_Value4));
 }
 

@@ -71,13 +71,15 @@ void CSmUIActivityDetailDlg::OnRewardItemClicked(gx::GxObject* sender) {
   const auto found = m_RewardItems.find(slot);
   if (found == m_RewardItems.end()) return;
   const SGLItemInfo item = found->second;
-  ShowRewardItemTip(item, GetRewardSlot(slot));
+  ShowRewardItemTip(item, GetRewardSlot(slot), slot);
 }
 
-void CSmUIActivityDetailDlg::ShowRewardItemTip(const SGLItemInfo& item, gx::GxNode* slotButton) {
-  if (m_pTips == nullptr || slotButton == nullptr) return;
+void CSmUIActivityDetailDlg::ShowRewardItemTip(const SGLItemInfo& item, gx::GxNode* slotButton, int /*slot*/) {
+  if (m_pTips == nullptr) return;
   CSmUIItemTip& tip = m_pTips->TipFor(item.m_Kind);
   tip.ShowItemTip(item, ITEM_TIP_VIEW);
+  // A slot the layout lacks gives no place: the tip stays where it was.
+  if (slotButton == nullptr) return;
   const gx::GxPoint at = slotButton->getPosition();
   const float lift = item.m_Kind == kItemKind_Equip ? kDetailEquipTipLift : tip.getContentSize().height + kDetailTipGap;
   tip.setPosition(gx::GxPoint(at.x, at.y + lift));

@@ -41,14 +41,15 @@ class CSmUIActivityDetailDlg : public CSmUIXMLBase {
   void SetItemTips(CItemTips* tips) { m_pTips = tips; }
   gx::GxMenuItem* GetRewardSlot(int slot) const { return slot >= 0 && slot < kSlotCount ? m_RewardSlots[slot] : nullptr; }
 
+  // The tip of the slot's item without buttons: equipment 200 points above
+  // the slot button, the others their own height and 50 above it.
+  void ShowRewardItemTip(const SGLItemInfo& item, gx::GxNode* slotButton, int slot);
+
   void OnRewardItemClicked(gx::GxObject* sender);
   void OnClose() { CloseDlg(); }
   void OnEnter();
 
  private:
-  // The tip without buttons: equipment 200 points above the slot, the
-  // others their own height and 50 above it.
-  void ShowRewardItemTip(const SGLItemInfo& item, gx::GxNode* slotButton);
 
   std::array<CSmLabel*, kLabelCount> m_Labels{};
   std::array<gx::GxMenuItem*, kSlotCount> m_RewardSlots{};

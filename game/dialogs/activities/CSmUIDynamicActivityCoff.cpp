@@ -33,10 +33,10 @@ bool CSmUIDynamicActivityCoff::BuildDlg() {
   return true;
 }
 
-CSmUIDynamicActivityCoff* CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, uint8_t kind) {
-  if (node == nullptr) return nullptr;
+void CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, uint8_t kind) {
+  if (node == nullptr) return;
   CSmUIDynamicActivityCoff* badge = create();
-  if (badge == nullptr) return nullptr;
+  if (badge == nullptr) return;
   badge->BuildDlg();
   badge->setVisible(false);
   node->addChild(badge, 100);
@@ -50,7 +50,6 @@ CSmUIDynamicActivityCoff* CSmUIDynamicActivityCoff::AttachTo(gx::GxNode* node, u
     badge->SetKind(kDiscountPicture);
     badge->setPosition(gx::GxPoint(area.width - own.width, area.height - own.height));
   }
-  return badge;
 }
 
 void CSmUIDynamicActivityCoff::SetKind(uint8_t choice) {
@@ -75,9 +74,14 @@ void CSmUIDynamicActivityCoff::SetCoff(float coff) {
 
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors) {
   for (const auto& [kind, badge] : g_DynamicActivityCoffMap) {
+    if (kind > UINT8_MAX) continue;
     float factor = 1.0f;
-    if (kind > UINT8_MAX || !factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor)) continue;
-    badge->setVisible(true);
-    badge->SetCoff(factor);
+    if (factors.GetBadgeFactor(static_cast<uint8_t>(kind), factor)) {
+      badge->setVisible(true);
+      badge->SetCoff(factor);
+    } else if (factors.IsBadgeFactorNeutral(static_cast<uint8_t>(kind))) {
+      // The activity is over: a gain the player no longer gets is not shown.
+      badge->setVisible(false);
+    }
   }
 }

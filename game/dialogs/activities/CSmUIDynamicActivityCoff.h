@@ -21,9 +21,9 @@ class CSmUIDynamicActivityCoff : public CSmUIXMLBase {
   bool BuildDlg();
   // A new hidden badge of the kind on the node at z-order 100, registered in
   // place of the kind's earlier one: kind 2 a multiple on the node's right
-  // edge, kinds 0 and 1 a discount inside its top right corner. Null, and
-  // nothing attached, for a null node.
-  static CSmUIDynamicActivityCoff* AttachTo(gx::GxNode* node, uint8_t kind);
+  // edge, kinds 0 and 1 a discount inside its top right corner. Nothing for
+  // a null node.
+  static void AttachTo(gx::GxNode* node, uint8_t kind);
   // 0 the discount picture, 1 the multiple picture; other values change nothing.
   void SetKind(uint8_t choice);
   // The number: below 1 in tenths ("8", "8.5"), else the factor ("2", "1.5").
@@ -34,6 +34,6 @@ class CSmUIDynamicActivityCoff : public CSmUIXMLBase {
 extern std::map<uint16_t, CSmUIDynamicActivityCoff*> g_DynamicActivityCoffMap;
 
 // Every registered badge whose kind takes a factor beyond its threshold
-// shows it; the others keep what they show, so a badge once shown stays
-// with its last number.
+// shows it; one whose factor is back inside [0.99, 1.01] hides; the others
+// keep what they show.
 void ShowDynamicActivityCoffBadges(const SPlayerCoff& factors);

@@ -252,17 +252,29 @@ void CSmUIDynamicActivityRewardSub::OnRewardItemClicked(gx::GxObject* sender) {
   for (const auto& [key, reward] : m_Rewards) {
     if (i == kShownRewards) return;
     if (i++ == wanted) {
-      ShowRewardItemTip(reward, button);
+      ShowRewardItemTip(reward);
       return;
     }
   }
 }
 
-void CSmUIDynamicActivityRewardSub::ShowRewardItemTip(const SShowItemInfo& item, gx::GxNode* button) {
+gx::GxNode* CSmUIDynamicActivityRewardSub::FindRewardButton(const SShowItemInfo& item) {
+  int i = 0;
+  for (const auto& [key, reward] : m_Rewards) {
+    if (i == kShownRewards) break;
+    if (&reward == &item) return GetMenuItem(ItemButtonName(i));
+    ++i;
+  }
+  return nullptr;
+}
+
+void CSmUIDynamicActivityRewardSub::ShowRewardItemTip(const SShowItemInfo& item) {
   CSmUIBase* ui = GetUI();
   if (ui == nullptr) return;
   if (item.m_Item.m_Kind != kItemKind_Gem) ui->m_ItemTips.HideItemTips();
-  ui->m_ItemTips.ShowItemTipAt(item.m_Item, true, button);
+  // The opener's own touches go through the equipment tip: a second tap on
+  // the same button closes it.
+  ui->m_ItemTips.ShowItemTipAt(item.m_Item, true, FindRewardButton(item));
   // Every kind's tip stands at one place, beside the content column.
   ui->m_ItemTips.TipFor(item.m_Item.m_Kind).setPosition(gx::GxPoint(350, 200));
 }

@@ -34,6 +34,9 @@ class CSmUIDynamicActivityRewardSub : public CSmUIXMLBase {
   void OnGetRewardClicked();
   void SendGetReward();
   void OnRewardItemClicked(gx::GxObject* sender);
+  // The item's tip without buttons, beside the content column; a shown
+  // reward of the row is the tip's opener on its own button.
+  void ShowRewardItemTip(const SShowItemInfo& item);
   const std::string& GetConfirmText() const { return m_strConfirm; }
 
  private:
@@ -43,7 +46,8 @@ class CSmUIDynamicActivityRewardSub : public CSmUIXMLBase {
   // The confirmation text of an exchange's costs into m_strConfirm; false
   // when the player cannot pay them.
   bool CheckExchangeCosts(const SExcelDynamicActivitySubInfo& sub);
-  void ShowRewardItemTip(const SShowItemInfo& item, gx::GxNode* button);
+  // The button that shows a reward of the row; null for another item.
+  gx::GxNode* FindRewardButton(const SShowItemInfo& item);
 
   uint32_t m_nActivityID = kNone;
   uint32_t m_nSubID = kNone;

@@ -11,10 +11,10 @@
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/role/ListCells.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmTableView.h"
 #include "game/ui/CSmUIXMLScrollBase.h"
@@ -97,10 +97,8 @@ void CSmUIJiangLi::OnAward(const S_GS_C_JiangLiAward& award) {
 }
 
 void CSmUIJiangLi::RefreshMoney() {
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player == nullptr) return;
-  SetLabelBMFontText(GetLabelBMFont("lab_YuanBao_Numb"), "%s", GetPlayerCurrencyText(0, *player));
-  SetLabelBMFontText(GetLabelBMFont("lab_YinLiang_Numb"), "%s", GetPlayerCurrencyText(1, *player));
+  if (const char* ingots = GetPlayerCurrencyText(0)) SetLabelBMFontText(GetLabelBMFont("lab_YuanBao_Numb"), "%s", ingots);
+  if (const char* silver = GetPlayerCurrencyText(1)) SetLabelBMFontText(GetLabelBMFont("lab_YinLiang_Numb"), "%s", silver);
 }
 
 void CSmUIJiangLi::setVisible(bool show) {

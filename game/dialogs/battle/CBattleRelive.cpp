@@ -48,7 +48,7 @@ void ShowIngotShort(void (CBattleRelive::*onOk)()) {
 void AskWith(void (CBattleRelive::*onOk)(), void (CBattleRelive::*onCancel)()) {
   const std::string text = FormatToString(kReliveQuestion, CBattleRelive::GetRelivePrice());
   ShowMsgBox(UTF8ToGB18030(text.c_str()), true, [onOk] { (GetBattleRelive().*onOk)(); },
-               [onCancel] { (GetBattleRelive().*onCancel)(); });
+             [onCancel] { (GetBattleRelive().*onCancel)(); }, true);
 }
 
 }  // namespace

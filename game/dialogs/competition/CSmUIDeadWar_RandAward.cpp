@@ -141,7 +141,7 @@ void CSmUIDeadWar_RandAward::FillAwards() {
 
 void CSmUIDeadWar_RandAward::gxTouchEnded(gx::GxTouch* touch, gx::GxEvent* event) {
   CSmUIXMLBase::gxTouchEnded(touch, event);
-  if (m_bResultShown && isVisible()) Close();
+  if (m_bResultShown) Close();
 }
 
 void CSmUIDeadWar_RandAward::Close() {
@@ -152,4 +152,6 @@ void CSmUIDeadWar_RandAward::Close() {
   PlayLeave();
 }
 
-void CSmUIDeadWar_RandAward::PlayLeave() { PlayDeadWarLeave(this, m_RestPos); }
+// The turn still under way finishes: its squares show their awards while
+// the dialog leaves.
+void CSmUIDeadWar_RandAward::PlayLeave() { PlayDeadWarLeaveMoves(this, m_RestPos); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/battle/playback/CSmBattleShowTip.h"
+#include "game/data/TextFormat.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/GameEntryRecords.h"
@@ -100,8 +101,7 @@ std::vector<CSmUIXMLBase*> GetCellWindows(gx::GxNode* cell) {
 }
 
 std::string BoardCardHeadName(int sex, int profession) {
-  if (profession < 1 || profession > 3 || sex < 0 || sex > 1) return "NanZhuJue1";
-  return (sex == 1 ? "NanZhuJue" : "NvZhuJue") + std::to_string(profession);
+  return std::string(sex == 1 ? "NanZhuJue" : "NvZhuJue") + FormatToString("%d", profession);
 }
 
 bool ShowBoardFigure(gx::GxNode* image, int profession, int sex, const std::string& nameGbk, int fashionId) {

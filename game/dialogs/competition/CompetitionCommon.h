@@ -50,9 +50,8 @@ int GetListRowOf(gx::GxNode* node);
 // The windows of a list cell, one per row template.
 std::vector<CSmUIXMLBase*> GetCellWindows(gx::GxNode* cell);
 
-// The card head of a board entry: "NanZhuJue" (sex 1) or "NvZhuJue" (sex 0)
-// and the profession; a sex or profession the game has not gets the first
-// hero's head, never a name made from the value.
+// The card head of a board entry: "NanZhuJue" (sex 1) or "NvZhuJue" (any
+// other sex) followed by the profession's number.
 std::string BoardCardHeadName(int sex, int profession);
 // Puts a player figure built from these values on the image (tag 100005,
 // replacing the last), nameless, half its width across and 20 points up;

@@ -20,6 +20,10 @@ void PlayDeadWarDropIn(gx::GxNode* dialog, const gx::GxPoint& rest) {
 
 void PlayDeadWarLeave(gx::GxNode* dialog, const gx::GxPoint& rest) {
   dialog->stopAllActions();
+  PlayDeadWarLeaveMoves(dialog, rest);
+}
+
+void PlayDeadWarLeaveMoves(gx::GxNode* dialog, const gx::GxPoint& rest) {
   dialog->runAction(gx::GxSequence::create(gx::GxMoveTo::create(0.1f, gx::GxPoint(rest.x, rest.y - 40)),
                                            gx::GxMoveTo::create(0.5f, gx::GxPoint(rest.x, rest.y + 400)), nullptr));
   dialog->runAction(gx::GxSequence::create(gx::GxDelayTime::create(0.6f), CVisibleTo::create(0.01f, false), nullptr));

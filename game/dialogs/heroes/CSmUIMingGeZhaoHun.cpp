@@ -9,10 +9,10 @@
 #include "game/dialogs/heroes/CSmUIMingGeTip.h"
 #include "game/dialogs/heroes/FreeCountColours.h"
 #include "game/dialogs/root/CSmUIBase.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/animation/CreateEffectOnNode.h"
 #include "game/state/GameData.h"
 #include "game/ui/CSmLabel.h"
@@ -163,8 +163,8 @@ void CSmUIMingGeZhaoHun::RefreshMoneyTexts() {
   SetLabelBMFontText(m_pLightCost, "%d", GetLightCost());
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
-  SetLabelBMFontText(m_pIngots, "%s", GetPlayerCurrencyText(0, *player));
-  SetLabelBMFontText(m_pSilver, "%s", GetPlayerCurrencyText(1, *player));
+  SetLabelBMFontText(m_pIngots, "%s", GetPlayerCurrencyText(0));
+  SetLabelBMFontText(m_pSilver, "%s", GetPlayerCurrencyText(1));
   SetLabelText(m_pRoleLevel, "%d", player->m_CharInfo.GetClientShowLevel());
 }
 

@@ -13,15 +13,28 @@ namespace {
 
 CSmUIKitFind* g_pKitFind = nullptr;
 
+gx::_gxColor3B KitFindRgb(const SVelnorColor& colour) {
+  const auto channel = [](float value) { return static_cast<unsigned char>(value * 255); };
+  return {channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+
 // The title of the button's normal state (the node tagged 1) in the kit's colour.
 void SetTitleColour(gx::GxMenuItem* item, const SVelnorColor& colour) {
   gx::GxNode* normal = item->getChildByTag(1);
   if (normal == nullptr || normal->getChildren() == nullptr) return;
-  const auto channel = [](float value) { return static_cast<unsigned char>(value * 255); };
-  const gx::_gxColor3B rgb{channel(colour.red), channel(colour.green), channel(colour.blue)};
   for (gx::GxObject* child : *normal->getChildren()) {
-    if (auto* label = dynamic_cast<CSmLabel*>(child)) label->setColor(rgb);
+    if (auto* label = dynamic_cast<CSmLabel*>(child)) label->setColor(KitFindRgb(colour));
   }
+}
+
+// The account table's texts: the header, and each row's title and subtitle.
+std::vector<std::string> KitFindTableLabels() {
+  std::vector<std::string> labels{"lab_kit_find_header"};
+  for (int row = 0; row < CSmUIKitFind::kRows; ++row) {
+    labels.push_back(CSmUIKitFind::RowTitleLabel(row));
+    labels.push_back(CSmUIKitFind::RowSubtitleLabel(row));
+  }
+  return labels;
 }
 
 }  // namespace
@@ -44,6 +57,10 @@ bool CSmUIKitFind::BuildDlg() {
   }
   m_pPhonePage = GetWindow("kit_find_phone_page");
   m_pAccountPage = GetWindow("kit_find_account_page");
+  for (const std::string& name : KitFindTableLabels()) {
+    CSmLabel* text = m_pAccountPage != nullptr ? m_pAccountPage->GetLabel(name) : nullptr;
+    if (text != nullptr) text->setColor(KitFindRgb(VelnorFindController::tableTextColor()));
+  }
   m_pLoading = GetWindow("kit_find_loading");
   m_pInfo = GetWindow("kit_find_info");
   m_Account.box = GetTextInput("edit_kit_find_account");
@@ -110,10 +127,12 @@ void CSmUIKitFind::Draw() {
   SetNodeShown(GetMenuItem("bt_kit_find_commit"), phonePage);
   SetNodeShown(m_pAccountPage, !phonePage);
   for (int row = 0; m_pAccountPage != nullptr && row < kRows; ++row) {
-    const std::string label = "lab_kit_find_row" + std::to_string(row);
     const bool shown = row < screen->numberOfRows();
-    SetNodeShown(m_pAccountPage->GetLabel(label), shown);
-    if (shown) ShowWindowText(m_pAccountPage, label, screen->rowTitle(row) + "    " + screen->rowSubtitle(row));
+    SetNodeShown(m_pAccountPage->GetLabel(RowTitleLabel(row)), shown);
+    SetNodeShown(m_pAccountPage->GetLabel(RowSubtitleLabel(row)), shown);
+    if (!shown) continue;
+    ShowWindowText(m_pAccountPage, RowTitleLabel(row), screen->rowTitle(row));
+    ShowWindowText(m_pAccountPage, RowSubtitleLabel(row), screen->rowSubtitle(row));
   }
   SetNodeShown(m_pLoading, screen->isLoadingShown());
   ShowWindowText(m_pLoading, "lab_kit_find_loading", screen->loadingText());

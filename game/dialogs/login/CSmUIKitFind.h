@@ -13,8 +13,10 @@ class VelnorFindController;
 // "ui_kit_find.layout"), reached with 找回密码 on the kit's login view: the
 // phone and account tabs, on the phone tab the account, phone and code
 // fields with 获取验证码 and 提交, on the account tab the accounts used on this
-// device (up to kRows, newest first), the back button, and the loading and
-// text boxes. While the screen waits for the service, taps do nothing.
+// device (up to kRows, newest first: each row's account over its last login
+// time, under the header "lab_kit_find_header", all in the table's grey), the
+// back button, and the loading and text boxes. While the screen waits for the
+// service, taps do nothing.
 class CSmUIKitFind : public CSmUIKitView, public gx::extension::GxEditBoxDelegate {
  public:
   static constexpr int kRows = 4;
@@ -26,6 +28,9 @@ class CSmUIKitFind : public CSmUIKitView, public gx::extension::GxEditBoxDelegat
   bool BuildDlg();
   // The screen shown, or null.
   VelnorFindController* GetScreen() const;
+  // A row's labels on the account tab: its title and its subtitle.
+  static std::string RowTitleLabel(int row) { return "lab_kit_find_row" + std::to_string(row); }
+  static std::string RowSubtitleLabel(int row) { return "lab_kit_find_time" + std::to_string(row); }
 
   void OnBack();
   void OnPhoneTab();

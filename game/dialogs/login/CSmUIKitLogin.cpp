@@ -1,7 +1,8 @@
 #include "game/dialogs/login/CSmUIKitLogin.h"
 
 #include "account_kit/screens/VelnorLogin2Controller.h"
-#include "game/ui/CSmLabel.h"
+#include "game/data/TextConvert.h"
+#include "game/ui/ButtonText.h"
 #include "game/ui/NodePlacement.h"
 #include "gx/input/GxTouchDispatcher.h"
 #include "gx/menus/GxMenuItem.h"
@@ -89,9 +90,9 @@ void CSmUIKitLogin::Draw() {
   SetNodeShown(m_pList, !list.hidden);
   for (int row = 0; m_pList != nullptr && row < kRows; ++row) {
     const std::string n = std::to_string(row);
-    SetNodeShown(m_pList->GetMenuItem("bt_kit_row" + n), row < list.numberOfRows());
-    SetNodeShown(m_pList->GetLabel("lab_kit_row" + n), row < list.numberOfRows());
-    ShowWindowText(m_pList, "lab_kit_row" + n, list.rowText(row));
+    gx::GxMenuItem* button = m_pList->GetMenuItem("bt_kit_row" + n);
+    SetNodeShown(button, row < list.numberOfRows());
+    if (row < list.numberOfRows()) SetButtonText(button, UTF8ToGB18030(list.rowText(row)));
   }
   SetNodeShown(m_pLoading, screen->isLoadingShown());
   ShowWindowText(m_pLoading, "lab_kit_loading", screen->loadingText());

@@ -12,7 +12,9 @@ class VelnorLogin2Controller;
 // The account kit's full-screen login drawn by the engine over the login
 // dialog: a view of the kit's VelnorLogin2Controller (layout
 // "ui_kit_login.layout"). Each frame it shows the screen's state (fields,
-// auto-login tick, saved-account rows, loading and text boxes, back button)
+// auto-login tick, saved-account rows (buttons "bt_kit_row<n>" of the window
+// "kit_list", each captioned with its account), loading and text boxes, back
+// button)
 // and hands the player's typing and taps to the screen; while the screen
 // waits for the service, taps do nothing. 注册 opens the kit's quick
 // registration (CSmUIKitRegist), 找回密码 its password recovery (CSmUIKitFind).

@@ -1,7 +1,9 @@
 #include "game/dialogs/login/CSmUIKitView.h"
 
 #include "account_kit/VelnorPresenter.h"
+#include "account_kit/screens/VelnorBaseController.h"
 #include "account_kit/screens/VelnorNavigationController.h"
+#include "game/dialogs/login/CSmUIKitWaiting.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/NodeShown.h"
 
@@ -20,6 +22,8 @@ void CSmUIKitView::HideScreens(const VelnorNavigationController& screens) {
   unschedule(static_cast<gx::SEL_SCHEDULE>(&CSmUIKitView::Refresh));
   setVisible(false);
   for (SKitFieldBox* box : Boxes()) SetNodeShown(box->box, false);
+  // The view that draws the stack next draws its waiting box again.
+  if (CSmUIKitWaiting* waiting = GetKitWaitingDlg()) waiting->Hide();
   m_pScreens.reset();
 }
 
@@ -34,8 +38,24 @@ void CSmUIKitView::ShowWindowText(CSmUIXMLBase* window, const std::string& label
   if (text != nullptr) text->setString(utf8.c_str());
 }
 
+void CSmUIKitView::DrawWindowLoading(VelnorBaseController& top) {
+  CSmUIKitWaiting* waiting = GetKitWaitingDlg();
+  const VelnorBaseController::SProgressView* loading = top.loadingView();
+  if (loading == nullptr) return;
+  if (!loading->shown) {
+    if (waiting != nullptr) waiting->Hide();
+    top.hudWasHidden();
+  } else if (waiting != nullptr) {
+    waiting->Show(loading->text);
+  }
+}
+
 void CSmUIKitView::Refresh(float) {
-  if (Top() != nullptr) return Draw();
+  if (VelnorBaseController* top = Top()) {
+    Draw();
+    DrawWindowLoading(*top);
+    return;
+  }
   if (std::shared_ptr<VelnorNavigationController> screens = m_pScreens) {
     HideScreens(*screens);
     if (!screens->viewControllers().empty()) VelnorPresenter::shared().presentScreens(*screens, false);

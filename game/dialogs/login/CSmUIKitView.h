@@ -14,7 +14,9 @@ class VelnorNavigationController;
 // stack while the top screen is of the kind it draws, and each frame draws
 // that screen. When another screen comes on top (a push, a pop), it hides and
 // hands the stack back to the kit's presenter, which shows it in the view
-// that draws it.
+// that draws it. While the top screen shows its window-wide waiting box the
+// view has it drawn over everything (CSmUIKitWaiting), and reports it hidden
+// once the screen hid it.
 class CSmUIKitView : public CSmUIXMLBase {
  public:
   // Shows the stack when this view draws its top screen; false, showing
@@ -40,5 +42,8 @@ class CSmUIKitView : public CSmUIXMLBase {
   static void ShowWindowText(CSmUIXMLBase* window, const std::string& label, const std::string& utf8);
 
  private:
+  // The top screen's window-wide waiting box.
+  static void DrawWindowLoading(VelnorBaseController& top);
+
   std::shared_ptr<VelnorNavigationController> m_pScreens;
 };

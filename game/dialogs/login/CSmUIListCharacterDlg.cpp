@@ -370,7 +370,7 @@ void CSmUIListCharacterDlg::OnCreateCharacterReply(const S_LS_C_CreateCharacter_
   CSmUIPlayerCreate* create = GetPlayerCreateDlg();
   if (reply.m_Result == 1) {
     // A slot the list does not have is not one the player can enter.
-    if (reply.m_SlotOrReason >= kSlots) {
+    if (reply.m_SlotOrReason >= kCharacterListSize) {
       gx::GxLog("OnCreateCharacterReply slot <%d> ignored", reply.m_SlotOrReason);
       return;
     }

@@ -273,7 +273,7 @@ void CSmUILogin::EnterGameWithCharacter(uint8_t slot) {
   if (slot >= kCharacterListSize || !m_CharacterList.m_Characters[slot].IsValid()) {
     ChangeState(login_state_LS_Createcharacter, "login_state_LS_Createcharacter");
     if (create != nullptr) {
-      create->SetSlot(slot < 3 ? slot : 0);
+      create->SetSlot(slot < kCharacterListSize ? slot : 0);
       create->ShowDlg();
     }
     ShowDlg(false);

@@ -86,9 +86,16 @@ void CSmKitLoginPresenter::dismissScreens(VelnorNavigationController& screens, b
   for (CSmUIKitView* view : KitViews()) view->HideScreens(screens);
 }
 
+void CSmKitLoginPresenter::showAlert(const std::string& title, const std::string& message,
+                                     const std::vector<std::string>& buttons, std::function<void(int)> answer) {
+  VelnorPresenter::showAlert(title, message, buttons, std::move(answer));
+  gx::GxDirector::sharedDirector()->startAnimation();
+}
+
 void CSmKitLoginPresenter::showCustomLoading(const std::string& text) {
   if (CSmUIKitInfo* info = GetKitInfoDlg()) info->Show(text);
   VelnorPresenter::showCustomLoading(text);
+  gx::GxDirector::sharedDirector()->startAnimation();
 }
 
 bool CSmKitLoginPresenter::openUrl(const std::string& url) {
@@ -145,10 +152,12 @@ static VnSDKImplement& Implement() {
 
 void VnSDK_Login() {
   Implement();
-  // The game stands still while the kit has the player. A screen the kit
-  // shows runs the loop again (the engine draws it); a silent sign-in with
-  // the account the kit saved hears the service through the main run loop,
-  // which turns without the frame loop, and its answer restarts the loop.
+  // The game stands still while the kit has the player. Whatever the kit
+  // shows (a screen, an alert such as the one on a kit that is not
+  // initialised, its text box) runs the loop again, since the engine draws
+  // it; a silent sign-in with the account the kit saved hears the service
+  // through the main run loop, which turns without the frame loop, and its
+  // answer restarts the loop.
   gx::GxDirector::sharedDirector()->stopAnimation();
   VelnorSdk::shareVelnorSdk().velnorSDK_Login(g_pVnSDKImplement.get(), false, "", "", false, true, true, false);
 }

@@ -30,12 +30,16 @@ class VnSDKImplement : public VelnorSdkDelegate {
 // (CSmUIKitReset), the phone-binding pop-up (CSmUIKitBinding) and the web
 // pages (CSmUIKitPay), with the frame
 // loop running; others do not show. The kit's text box shows in
-// CSmUIKitInfo. Addresses go to the system's opener, or to the one the host
-// installed.
+// CSmUIKitInfo. Whatever the kit shows (a screen, an alert, the text box) the
+// frame loop draws: it runs again, also when the kit ends a login with
+// nothing more than an alert. Addresses go to the system's opener, or to the
+// one the host installed.
 class CSmKitLoginPresenter : public VelnorPresenter {
  public:
   bool presentScreens(VelnorNavigationController& screens, bool animated) override;
   void dismissScreens(VelnorNavigationController& screens, bool animated) override;
+  void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                 std::function<void(int)> answer) override;
   void showCustomLoading(const std::string& text) override;
   bool openUrl(const std::string& url) override;
 };

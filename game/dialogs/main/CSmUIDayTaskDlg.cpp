@@ -196,13 +196,11 @@ void CSmUIDayTaskDlg::OnDayTaskCount(const SGS2CCDayTaskCount& count) {
   char text[32];
   std::snprintf(text, sizeof text, "%d/%d", done, total);
   SetText(LeftLabel("lab_xiao1"), text);
-  const bool allDone = done == total;
-  if (allDone) {
+  if (done == total) {
     SetText(LeftLabel("lab_shouwei"), "全部完成");
     SetText(RightLabel("lab_StaticText4"), "今日任务已经全部完成，请明日再来领取新的任务。");
+    for (gx::GxMenuItem* button : {m_pBtLingQu, m_pBtZhiJie, m_pBtWan}) Enable(button, false);
   }
-  // A new day's count with tasks left makes the actions usable again.
-  for (gx::GxMenuItem* button : {m_pBtLingQu, m_pBtZhiJie, m_pBtWan}) Enable(button, !allDone);
   if (CSmUIBase* ui = GetUI()) ui->m_UIMain.SetDayTaskBadge(total - done);
 }
 

@@ -47,11 +47,11 @@ void CSmUILoading::ShowTip() {
   CSmLabel* label = GetLabel("lab_TiShi");
   if (!label) return;
   const SLoadingTipRange& range = g_GameData.m_LoadingTipRange;
-  // A range whose last id lies below its first holds no tip: the default one.
-  if (range.m_nFirst == -1 || range.m_nLast < range.m_nFirst) {
+  if (range.m_nFirst == -1) {
     label->setString(GB18030ToUTF8(GetTextByID(kDefaultTipText)).c_str());
     return;
   }
+  // A range given last id first is drawn from all the same.
   const int id = RandInt(range.m_nFirst, range.m_nLast);
   // Sub-quad mode first: the words of the markup are laid out as the text renders.
   label->setMultiQuad(true);

@@ -17,6 +17,7 @@
 #include "game/protocol/VigorRecords.h"
 #include "game/protocol/WelfareRecords.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/GameData.h"
@@ -65,8 +66,8 @@ std::string ClockText(long long seconds) {
 void CSmUIMain::RefreshMoneyAndVigor() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player != nullptr) {
-    SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_yuanbao"), "%s", GetPlayerCurrencyText(eCurrency_Point, *player));
-    SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_money"), "%s", GetPlayerCurrencyText(eCurrency_Money, *player));
+    SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_yuanbao"), "%s", GetPlayerCurrencyText(eCurrency_Point));
+    SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_money"), "%s", GetPlayerCurrencyText(eCurrency_Money));
     SetLabelBMFontText(FindAs<gx::GxLabelBMFont>("text_tili"), "%d/%d", player->m_CharInfo.m_Vigor, player->m_CharInfo.m_MaxVigor);
   }
   if (CSmUIBase* ui = GetUI()) ui->m_UIJiangLi.RefreshMoney();

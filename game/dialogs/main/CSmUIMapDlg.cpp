@@ -95,7 +95,6 @@ void CSmUIMapDlg::RefreshMap() {
     m_pAvatar = avatar;
   }
   if (m_pAvatar == nullptr) return;
-  m_pAvatar->stopAllActions();
   m_pAvatar->ChangeAction(kActionStand, true);
   m_pAvatar->setScale(kAvatarScale);
   m_pAvatar->setPosition(m_pMapBtn[index]->getPosition());

@@ -119,6 +119,9 @@ void CSmUINpcDlg::OnChoose(int index) {
       SelectOffer(m_CurOffer);
       ShowTalk();
       GetCorrespondControlMng().SetStoryBusy(true);
+      // The shop hid the talk at once: no delayed hide is left to clear the
+      // flag, so guides and stories would wait for good.
+      if (m_CurOffer.m_Kind == kShopOffer) GetCorrespondControlMng().SetStoryBusy(false);
       return;
     }
     case kTaskTalk:

@@ -11,8 +11,10 @@
 #include "game/dialogs/role/ItemTips.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/CurrencyText.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
@@ -181,9 +183,9 @@ void CSmUINpcShop::OnVipLimitConfirmed() {
 
 void CSmUINpcShop::RefreshIngots() {
   gx::GxLabelBMFont* label = GetLabelBMFont("lbl_yuanbao");
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (label == nullptr || player == nullptr) return;
-  label->setString(GetPlayerCurrencyText(eCurrency_Point, *player));
+  const char* ingots = GetPlayerCurrencyText(eCurrency_Point);
+  if (label == nullptr || ingots == nullptr) return;
+  label->setString(ingots);
 }
 
 void CSmUINpcShop::Refresh() {

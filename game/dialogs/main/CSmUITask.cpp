@@ -6,6 +6,7 @@
 #include "game/data/TextConvert.h"
 #include "game/dialogs/main/CSmUIDayTaskDlg.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmNpc.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/SoundPlaying.h"
 #include "game/dialogs/root/CSmUIBase.h"
@@ -33,6 +34,14 @@ void WalkToNpc(uint32_t unionId) {
 
 void UpdateSceneSigns() {
   if (CSmScene* scene = GetScene()) scene->UpdateAllNpcTaskSigns();
+}
+
+// The union id of an NPC by its attribute row on the current scene's map.
+bool NpcUnionIdOnMap(const CSmNpc* npc, uint32_t& unionId) {
+  const CSmScene* scene = GetScene();
+  if (npc == nullptr || scene == nullptr) return false;
+  unionId = MakeMapNPCUnionID(scene->GetSceneID().m_MapID, npc->GetAttrExcelID());
+  return true;
 }
 
 }  // namespace
@@ -130,14 +139,16 @@ void CSmUITask::OnAcceptableTasks(const SGS2CCanAcceptTask& offers) {
   RefreshTrace();
 }
 
-bool CSmUITask::HasAcceptableTaskAt(int mapId, uint32_t npcAttrId) const {
-  const uint32_t unionId = MakeMapNPCUnionID(static_cast<uint16_t>(mapId), npcAttrId);
+bool CSmUITask::HasAcceptableTaskAt(CSmNpc* npc) const {
+  uint32_t unionId = 0;
+  if (!NpcUnionIdOnMap(npc, unionId)) return false;
   return std::any_of(m_CanAcceptList.begin(), m_CanAcceptList.end(),
                      [unionId](const SNpcTakeInfo& offer) { return offer.m_TaskInfo.m_TargetNpc == unionId; });
 }
 
-bool CSmUITask::HasHandInTaskAt(int mapId, uint32_t npcAttrId) const {
-  const uint32_t unionId = MakeMapNPCUnionID(static_cast<uint16_t>(mapId), npcAttrId);
+bool CSmUITask::HasHandInTaskAt(CSmNpc* npc) const {
+  uint32_t unionId = 0;
+  if (!NpcUnionIdOnMap(npc, unionId)) return false;
   return std::any_of(m_TaskList.begin(), m_TaskList.end(), [unionId](const SGS2CC_BaseTaskInfo& record) {
     return record.m_Task.m_Desc.m_TargetNpc == unionId && record.m_Task.m_State == kStateCanHandIn;
   });

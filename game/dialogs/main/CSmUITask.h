@@ -8,6 +8,8 @@
 #include "game/protocol/TaskRecords.h"
 #include "game/ui/CSmUIXMLBase.h"
 
+class CSmNpc;
+
 // The player's tasks, as the game server fills them: the accepted tasks
 // (unique by id, in arrival order) and the offers that can be accepted now.
 // It has no layout and stays hidden; the scene asks it for the NPC signs,
@@ -39,10 +41,10 @@ class CSmUITask : public CSmUIXMLBase {
   void OnTaskRemoved(const SGS2CC_BaseTaskInfo& record);
   void OnAcceptableTasks(const SGS2CCanAcceptTask& offers);
 
-  // The NPC of the attribute row on the map offers a task (sign 1), or takes
-  // one back (sign 2).
-  bool HasAcceptableTaskAt(int mapId, uint32_t npcAttrId) const;
-  bool HasHandInTaskAt(int mapId, uint32_t npcAttrId) const;
+  // The NPC, by its attribute row on the current scene's map, offers a task
+  // (sign 1), or takes one back (sign 2). False without a scene or NPC.
+  bool HasAcceptableTaskAt(CSmNpc* npc) const;
+  bool HasHandInTaskAt(CSmNpc* npc) const;
 
   // Walks to the current task's NPC, else to the first offer's.
   void GoToCurrentTask();

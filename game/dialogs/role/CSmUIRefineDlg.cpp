@@ -12,6 +12,7 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/GUIImage.h"
 #include "game/ui/ItemIcon.h"
@@ -132,9 +133,7 @@ void CSmUIRefineDlg::SetRefineItem(const SGLItemInfo* item, int roleIndex) {
     }
     break;
   }
-  if (const SActPlayerInfo* player = OwnPlayer()) {
-    SetLabelBMFontText(m_pMoney, "%s", GetPlayerCurrencyText(eCurrency_Money, *player));
-  }
+  if (const char* silver = GetPlayerCurrencyText(eCurrency_Money)) SetLabelBMFontText(m_pMoney, "%s", silver);
   RefreshCost();
 }
 
@@ -148,9 +147,9 @@ void CSmUIRefineDlg::RefreshCost() {
 }
 
 void CSmUIRefineDlg::RefreshMoney() {
-  const SActPlayerInfo* player = OwnPlayer();
-  if (player == nullptr || m_pMoney == nullptr) return;
-  SetLabelBMFontText(m_pMoney, "%s", GetPlayerCurrencyText(eCurrency_Money, *player));
+  const char* silver = GetPlayerCurrencyText(eCurrency_Money);
+  if (silver == nullptr || m_pMoney == nullptr) return;
+  SetLabelBMFontText(m_pMoney, "%s", silver);
   m_pMoney->setVisible(false);
   m_pMoney->setVisible(true);
 }

@@ -8,6 +8,7 @@
 #include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/figures/CSmPlayer.h"
 #include "game/state/CSmBuddyMng.h"
 #include "game/state/ItemCenter.h"
@@ -67,10 +68,10 @@ bool CSmUIRoleWnd::RefreshRoleInfo(int /*index*/, const SActBuddyInfo* buddy) {
   if (player == nullptr) return false;
   m_cRoleSubWndAttr.RefreshAttr(buddy, player);
   // Money is always the own player's, also while inspecting.
-  if (const SActPlayerInfo* own = GetSceneHooks().GetPlayerInfo()) {
-    SetLabelBMFontText(GetLabelBMFont("lab_qian1"), "%s", GetPlayerCurrencyText(eCurrency_Point, *own));
-    SetLabelBMFontText(GetLabelBMFont("lab_qian2"), "%s", GetPlayerCurrencyText(eCurrency_Money, *own));
-  }
+  if (const char* ingots = GetPlayerCurrencyText(eCurrency_Point))
+    SetLabelBMFontText(GetLabelBMFont("lab_qian1"), "%s", ingots);
+  if (const char* silver = GetPlayerCurrencyText(eCurrency_Money))
+    SetLabelBMFontText(GetLabelBMFont("lab_qian2"), "%s", silver);
   if (buddy != nullptr) {
     SetLabelText(GetLabel("lab_ren_mingche"), "%s", buddy->m_strTexts[1].c_str());
     SetLabelText(GetLabel("lab_dengji"), "%d\xBC\xB6", buddy->m_Level);  // "%d级"

@@ -4,14 +4,8 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/state/GameData.h"
 
-namespace {
-
-constexpr int kRefineCostFactor = 0;
-
-}  // namespace
-
 long long RefineCost(uint32_t costBase) {
-  const float product = static_cast<float>(costBase) * g_GameData.m_sPlayerDynamicActivityCoff.GetCostFactor(kRefineCostFactor);
+  const float product = static_cast<float>(costBase) * g_GameData.m_sPlayerDynamicActivityCoff.GetRefineCostFactor();
   return ROUND(static_cast<double>(product));
 }
 

@@ -9,8 +9,8 @@ struct SActPlayerInfo;
 // button and the tutorial share.
 
 // The silver the next strengthen level of an item with this cost base costs:
-// the base times the activity's cost factor (held finite and non-negative),
-// rounded half away from zero.
+// the base times the activity's refine cost factor (not a number counts as 1,
+// below 0 as 0; no upper bound), rounded half away from zero to an int.
 long long RefineCost(uint32_t costBase);
 // The level plus n stays below the role's shown level (n = 0: the item
 // itself is below it, so one more level may be asked for).

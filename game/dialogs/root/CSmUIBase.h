@@ -42,6 +42,7 @@
 #include "game/dialogs/login/CSmUIKitBinding.h"
 #include "game/dialogs/login/CSmUIKitFind.h"
 #include "game/dialogs/login/CSmUIKitInfo.h"
+#include "game/dialogs/login/CSmUIKitWaiting.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
 #include "game/dialogs/login/CSmUIKitPay.h"
 #include "game/dialogs/login/CSmUIKitRegist.h"
@@ -388,6 +389,7 @@ class CSmUIBase : public gx::GxLayer {
   CSmUIKitReset m_UIKitReset;
   CSmUIKitBinding m_UIKitBinding;
   CSmUIKitInfo m_UIKitInfo;
+  CSmUIKitWaiting m_UIKitWaiting;
   CSmUIKitPay m_UIKitPay;
   // The figures' speech bubbles, installed while the root exists.
   CGameChatBubbleMaker m_ChatBubbleMaker;

@@ -327,6 +327,8 @@ void CSmUIBase::BuildLoginDialogs() {
   // they take the touches before them.
   AddBuilt(m_UIKitPay, 600);
   AddBuilt(m_UIKitInfo, 601);
+  // A kit screen's window-wide waiting box, over everything.
+  AddBuilt(m_UIKitWaiting, 602);
 }
 
 void CSmUIBase::BuildCommonDialogs() {

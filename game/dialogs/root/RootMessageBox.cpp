@@ -25,7 +25,7 @@ class CBoxAnswers : public gx::GxObject {
 }  // namespace
 
 void ShowMsgBox(const std::string& gbkText, bool okCancel, std::function<void()> onOk,
-                std::function<void()> onCancel) {
+                std::function<void()> onCancel, bool onTop) {
   CSmUIBase* ui = GetUI();
   if (!ui) {
     gx::GxLog("message box: %s", GB18030ToUTF8(gbkText).c_str());
@@ -34,6 +34,6 @@ void ShowMsgBox(const std::string& gbkText, bool okCancel, std::function<void()>
   const gx::SEL_CALLFUNC ok = onOk ? gx::gxSelector(&CBoxAnswers::OnOk) : nullptr;
   const gx::SEL_CALLFUNC cancel = onCancel ? gx::gxSelector(&CBoxAnswers::OnCancel) : nullptr;
   auto* answers = new CBoxAnswers(std::move(onOk), std::move(onCancel));
-  ui->m_UIMessageBox.ShowMsg(gbkText, okCancel, answers, ok, cancel, false);
+  ui->m_UIMessageBox.ShowMsg(gbkText, okCancel, answers, ok, cancel, onTop);
   answers->release();
 }

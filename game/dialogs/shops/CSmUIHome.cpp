@@ -6,11 +6,11 @@
 #include "game/dialogs/root/RootMessageBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/KeptEffect.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtAttackPlayer.h"
 #include "game/ui/CSmLabel.h"
@@ -114,7 +114,7 @@ void CSmUIHome::setVisible(bool show) {
 void CSmUIHome::RefreshCurrency() {
   const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
   if (player == nullptr) return;
-  SetLabelText(m_pSilverLabel, "%s", GetPlayerCurrencyText(1, *player));
+  SetLabelText(m_pSilverLabel, "%s", GetPlayerCurrencyText(1));
   SetLabelText(m_pIngotLabel, "%d", static_cast<int>(player->GetPoint()));
   SetLabelText(m_pCultivationLabel, "%d", player->m_CharInfo.m_XiuZhen);
 }

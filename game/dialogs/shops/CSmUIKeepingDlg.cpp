@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/KeepingRecords.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/NodeShown.h"
@@ -29,13 +30,15 @@ void CSmUIKeepingDlg::ShowDlg() {
   if (IsBuild() || BuildDlg()) setVisible(true);
 }
 
-void CSmUIKeepingDlg::ShowKeeping(const SGS2CC_Keeping_Open& open, const SGS2CC_Keeping_Init& card) {
+void CSmUIKeepingDlg::ShowKeeping(const SGS2CC_Keeping_Open& open) {
   const SGodKeeping& keeping = open.m_Keeping;
   if (keeping.m_bOpen == 0) return;
   ShowDlg();
   if (!IsBuild()) return;
   SetLabelBMFontText(GetLabelBMFont("lbl_day"), "%d", keeping.m_Days);
-  SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%u", card.m_YuanBao);
+  if (CSmUIBase* ui = GetUI()) {
+    SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%u", ui->m_UIDoKeepingDlg.GetKeeping().m_YuanBao);
+  }
   for (int i = 0; i < SGodKeeping::kDayCount; ++i) {
     const std::string n = std::to_string(i);
     CSmUIXMLBase* cell = GetWindow("wnd_chd_" + n);

@@ -2,7 +2,6 @@
 
 #include "game/ui/CSmUIXMLBase.h"
 
-struct SGS2CC_Keeping_Init;
 struct SGS2CC_Keeping_Open;
 
 // The monthly card's day list ("ui_Keeping_dlg.layout"): thirty day cells
@@ -16,9 +15,9 @@ class CSmUIKeepingDlg : public CSmUIXMLBase {
   // Shown once built; a failed build leaves it hidden.
   void ShowDlg();
   // Fills and shows the list from an open answer whose card is open; the
-  // ingots a day come from the card's kept record. A closed card changes
-  // nothing.
-  void ShowKeeping(const SGS2CC_Keeping_Open& open, const SGS2CC_Keeping_Init& card);
+  // ingots a day come from the card's record the UI root's monthly-card
+  // dialog keeps. A closed card changes nothing.
+  void ShowKeeping(const SGS2CC_Keeping_Open& open);
 
  private:
   void OnCloseClicked() { setVisible(false); }

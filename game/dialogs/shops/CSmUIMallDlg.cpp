@@ -13,10 +13,10 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIMallBuyItemDlg.h"
 #include "game/dialogs/shops/CSmUIPayDlg.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/state/ItemCenter.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/CSmMenu.h"
@@ -110,10 +110,8 @@ void CSmUIMallDlg::OnBuyResult(int goodsId, int count) {
 }
 
 void CSmUIMallDlg::RefreshMoney() {
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player == nullptr) return;
-  SetLabelBMFontText(m_pIngots, "%s", GetPlayerCurrencyText(0, *player));
-  SetLabelBMFontText(m_pSilver, "%s", GetPlayerCurrencyText(1, *player));
+  if (const char* ingots = GetPlayerCurrencyText(0)) SetLabelBMFontText(m_pIngots, "%s", ingots);
+  if (const char* silver = GetPlayerCurrencyText(1)) SetLabelBMFontText(m_pSilver, "%s", silver);
 }
 
 void CSmUIMallDlg::setVisible(bool show) {

@@ -117,9 +117,7 @@ void CSmUINewVipRightsShow::RefreshHeader() {
 
 void CSmUINewVipRightsShow::RefreshPages() {
   if (m_ScrollWnd.IsInAction()) return;
-  // A level set from outside (or a level beyond the ten packages) shows the
-  // nearest page.
-  m_nPageLevel = std::clamp(m_nPageLevel, 1, vipstanding::kTopLevel);
+  // A level set from outside shows as it is; only page turns keep to 1..10.
   m_Pages[1].SetVipLevel(m_nPageLevel);
   m_Pages[1].setVisible(true);
   const bool previous = m_nPageLevel - 1 >= 1;

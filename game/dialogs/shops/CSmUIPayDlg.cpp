@@ -13,12 +13,12 @@
 #include "game/dialogs/shops/KeptEffect.h"
 #include "game/dialogs/shops/CSmUINewVipRightsShow.h"
 #include "game/dialogs/shops/VipStanding.h"
-#include "game/protocol/CurrencyText.h"
 #include "game/protocol/ItemRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SendMsg.h"
 #include "game/protocol/SimpleComMsg.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/animation/CreateEffectOnNode.h"
 #include "game/ui/GameLayerOps.h"
 #include "game/ui/ItemIcon.h"
@@ -108,10 +108,9 @@ void CSmUIPayDlg::ShowDlg(bool /*unused*/) {
 void CSmUIPayDlg::RefreshYuanbao() {
   if (!IsBuild()) return;
   ShowGameWaiting(false);
-  const SActPlayerInfo* player = GetSceneHooks().GetPlayerInfo();
-  if (player == nullptr) return;
-  SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%s",
-                     GB18030ToUTF8(GetPlayerCurrencyText(0, *player)).c_str());
+  const char* ingots = GetPlayerCurrencyText(0);
+  if (ingots == nullptr) return;
+  SetLabelBMFontText(GetLabelBMFont("lbl_yuanbao"), "%s", GB18030ToUTF8(ingots).c_str());
 }
 
 void CSmUIPayDlg::QueryPayResult() {

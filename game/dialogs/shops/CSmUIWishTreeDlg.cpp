@@ -92,21 +92,24 @@ void CSmUIWishTreeDlg::setVisible(bool show) {
   CSmUIXMLBase::setVisible(show);
 }
 
-SWishTreePlot CSmUIWishTreeDlg::DescribePlot(const CWishTreeItemInfo& entry, const std::string& treeImage) {
+std::string CSmUIWishTreeDlg::TreeImageOf(int state, const std::string& treeImage) {
+  if (state == -1) return "set:NewCommon_18 image:pic_earth_grey";
+  if (state == 0) return "set:NewCommon_18 image:pic_earth_visible";
+  if (state == 1 || state == 2) return treeImage;
+  return "";
+}
+
+int CSmUIWishTreeDlg::VipLevelOf(int vipIndex) {
+  return vipIndex >= 0 && vipIndex < static_cast<int>(std::size(kVipLevels)) ? kVipLevels[vipIndex] : 0;
+}
+
+SWishTreePlot CSmUIWishTreeDlg::DescribePlot(const CWishTreeItemInfo& entry) {
   SWishTreePlot view;
   const int state = entry.m_nState;
-  if (state == -1) view.m_Picture = "set:NewCommon_18 image:pic_earth_grey";
-  if (state == 0) view.m_Picture = "set:NewCommon_18 image:pic_earth_visible";
-  if (state == 1 || state == 2) view.m_Picture = treeImage;
   if (state == 2) view.m_nEffect = kRipeEffect;
   if (state == 1 && entry.m_bReady) view.m_nEffect = kGrowingEffect;
   if (entry.m_bVipLocked) {
     view.m_bLocked = true;
-    const int index = entry.m_nVipIndex;
-    if (index >= 0 && index < static_cast<int>(std::size(kVipLevels))) {
-      view.m_nVipLevel = kVipLevels[index];
-      view.m_VipImage = FormatToString("set:NewCommon_19 image:img_buttonText_utVIP%d", view.m_nVipLevel);
-    }
     return view;
   }
   if (state == 0 || (state == -1 && entry.m_bReady)) {
@@ -129,9 +132,9 @@ std::string CSmUIWishTreeDlg::ProgressText(int progress, int total) {
 
 void CSmUIWishTreeDlg::RefreshTreePlot(int plot, CWishTreeItemInfo* entry) {
   if (plot < 0 || plot >= kPlotCount || entry == nullptr) return;
-  const SWishTreePlot view =
-      DescribePlot(*entry, PlotName("set:NewCommon_18 image:pic_tree_visible_", m_nFirstTree + plot));
-  SetTreeImage(m_pTreePictures[plot], view.m_Picture, m_pPlotAnchors[plot]);
+  const SWishTreePlot view = DescribePlot(*entry);
+  SetTreeImage(m_pTreePictures[plot], entry->m_nState,
+               PlotName("set:NewCommon_18 image:pic_tree_visible_", m_nFirstTree + plot), m_pPlotAnchors[plot]);
   if (view.m_nEffect >= 0 && m_pPlotEffects[plot] == nullptr && m_pPlotAnchors[plot] != nullptr) {
     m_pPlotEffects[plot] = KeepEffect(
         CreateEffectOnNodeAttachFirst(gx::GxPoint(0, 0), kEffectZOrder, view.m_nEffect, m_pPlotAnchors[plot]));
@@ -150,7 +153,7 @@ void CSmUIWishTreeDlg::RefreshTreePlot(int plot, CWishTreeItemInfo* entry) {
   SetNodeShown(m_pUnlockedElements[plot], !view.m_bLocked);
   SetNodeShown(m_pVipIcons[plot], view.m_bLocked);
   if (view.m_bLocked) {
-    SetVipLock(plot, view);
+    SetVipLock(plot, entry->m_nVipIndex);
     return;
   }
   if (view.m_nAction < 0) return;
@@ -159,7 +162,9 @@ void CSmUIWishTreeDlg::RefreshTreePlot(int plot, CWishTreeItemInfo* entry) {
   SetButtonEnabled(m_pActionButtons[plot], view.m_bEnabled);
 }
 
-void CSmUIWishTreeDlg::SetTreeImage(gx::GxNode* picture, const std::string& address, gx::GxNode* anchor) {
+void CSmUIWishTreeDlg::SetTreeImage(gx::GxNode* picture, int state, const std::string& treeImage,
+                                    gx::GxNode* anchor) {
+  const std::string address = TreeImageOf(state, treeImage);
   if (address.empty()) return;
   SmGUIImage* image = SetWindowInsetImage(picture, address, gx::GxPoint(0, 0));
   if (image == nullptr || anchor == nullptr) return;
@@ -173,10 +178,13 @@ void CSmUIWishTreeDlg::SetActionText(int plot, int action) {
   SetWindowInsetImage(m_pActionTexts[plot], kActionImages[action], gx::GxPoint(0, 0));
 }
 
-void CSmUIWishTreeDlg::SetVipLock(int plot, const SWishTreePlot& view) {
+void CSmUIWishTreeDlg::SetVipLock(int plot, int vipIndex) {
   if (plot < 0 || plot >= kPlotCount || m_pVipTexts[plot] == nullptr) return;
-  SetVipValue(plot, view.m_nVipLevel);
-  if (!view.m_VipImage.empty()) SetWindowInsetImage(m_pVipTexts[plot], view.m_VipImage, gx::GxPoint(0, 0));
+  const int level = VipLevelOf(vipIndex);
+  SetVipValue(plot, level);
+  if (level == 0) return;
+  SetWindowInsetImage(m_pVipTexts[plot], FormatToString("set:NewCommon_19 image:img_buttonText_utVIP%d", level),
+                      gx::GxPoint(0, 0));
 }
 
 void CSmUIWishTreeDlg::SetVipValue(int plot, int level) {

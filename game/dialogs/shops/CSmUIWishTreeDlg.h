@@ -24,15 +24,12 @@ struct CWishTreeItemInfo {
   int m_nShownAction = 0;    // written by the plot refresh: 0 plant, 1 irrigate, 2 harvest
 };
 
-// What one plot shows for a tree.
+// What one plot shows for a tree besides its picture and VIP text.
 struct SWishTreePlot {
-  std::string m_Picture;   // ground or tree; empty: the picture stays
   int m_nEffect = -1;      // growth effect started on a plot without one; -1 none
   bool m_bLocked = false;  // VIP-locked: the VIP text and level instead of the action
   int m_nAction = -1;      // 0 plant, 1 irrigate, 2 harvest; -1 action and button stay
   bool m_bEnabled = false; // the action button
-  int m_nVipLevel = 0;     // of a locked plot; 0 for an unknown VIP index
-  std::string m_VipImage;  // of a locked plot; empty: the text image stays
 };
 
 // The wish tree ("ui_wishTree_dlg.layout"): four plots of the trees from the
@@ -61,15 +58,23 @@ class CSmUIWishTreeDlg : public CSmUIXMLBase {
   const std::map<int, SWishSeedInfoCmd::SWishSeedInfo>& GetSeedMap() const { return m_SeedMap; }
   void RefreshTreePlot(int plot, CWishTreeItemInfo* entry);
 
-  // What a plot shows for the tree, whose own picture is treeImage.
-  static SWishTreePlot DescribePlot(const CWishTreeItemInfo& entry, const std::string& treeImage);
+  // What a plot shows for the tree.
+  static SWishTreePlot DescribePlot(const CWishTreeItemInfo& entry);
+  // The picture of a plot in the state (-1 grey ground, 0 free ground, 1
+  // and 2 the tree's own image); empty for another state.
+  static std::string TreeImageOf(int state, const std::string& treeImage);
+  // The VIP level that opens a VIP index (0 to 4); 0 for another index.
+  static int VipLevelOf(int vipIndex);
   // "%d/%d", empty when either number is below 1.
   static std::string ProgressText(int progress, int total);
 
  private:
-  void SetTreeImage(gx::GxNode* picture, const std::string& image, gx::GxNode* anchor);
+  // The picture window shows the state's image centred on the anchor.
+  void SetTreeImage(gx::GxNode* picture, int state, const std::string& treeImage, gx::GxNode* anchor);
   void SetActionText(int plot, int action);
-  void SetVipLock(int plot, const SWishTreePlot& view);
+  // The plot's VIP level and the text image of the index; an unknown index
+  // writes 0 and keeps the text image.
+  void SetVipLock(int plot, int vipIndex);
   void SetVipValue(int plot, int level);
   void ClearTreeEffects();
   CWishTreeItemInfo* FindTreeItem(int treeID);

@@ -181,9 +181,12 @@ void CClientMail::OnMessage(uint16_t id, const uint8_t* payload, uint32_t length
       SOnePageMailReturn reply;
       if (!ReadMailRecord(reply, payload, length, "sRecvInfo")) return;
       const int added = OnOnePageMailReturn(reply);
-      // A page that brought nothing new ends the paging: a server short of
-      // mails would otherwise be asked again on every reply.
-      if (GetCurMailNum() < GetMailNum() && added > 0) {
+      // Paging goes on until the listable mails are held (after a delete the
+      // page-0 answer brings none new, the last page brings the mail that
+      // moved up); the last page bringing nothing new ends it, as a server
+      // short of mails would otherwise be asked again on every reply.
+      const bool lastPageEmpty = added == 0 && reply.m_Page + 1 == GetPageCount();
+      if (GetCurMailNum() < GetMailNum() && !lastPageEmpty) {
         RequestNextPage();
         return;
       }

@@ -4,7 +4,7 @@
 
 #include "game/data/ClockFunctions.h"
 #include "game/data/TextConvert.h"
-#include "game/dialogs/root/RootMessageBox.h"
+#include "game/dialogs/root/CSmUIBase.h"
 #include "game/protocol/SendMsg.h"
 
 namespace {
@@ -261,8 +261,10 @@ void CClientTeam::ShowInvitationBox() {
   if (m_InviteList.empty()) return;
   // The team name is the server's: an argument, never the format.
   const std::string text = m_InviteList.front().m_TeamData.m_TeamName + UTF8ToGB18030("邀请你入队");
-  ShowMsgBox(
-      text, true, [this] { OnInviteBoxOK(); }, [this] { OnInviteBoxCancel(); });
+  if (CSmUIBase* ui = GetUI()) {
+    ui->m_UIMessageBox.ShowMsg(text, true, this, gx::gxSelector(&CClientTeam::OnInviteBoxOK),
+                               gx::gxSelector(&CClientTeam::OnInviteBoxCancel), false);
+  }
 }
 
 void CClientTeam::OnInviteBoxOK() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/protocol/TeamMessageRecords.h"
+#include "gx/scene/GxNode.h"
 
 namespace NFX30 {
 struct MPackHeader;
@@ -30,8 +31,9 @@ struct STeamCallBack {
 // players sent, and the players recently invited or applied to (each may be
 // asked again after a minute). It turns the player's actions into game
 // requests and handles every team message, then reports it to one notice
-// function. One exists (GetTeamClientSystem); main thread only.
-class CClientTeam {
+// function. One exists (GetTeamClientSystem), a node so that it can be the
+// target of the invitation box's answers; main thread only.
+class CClientTeam : public gx::GxNode {
  public:
   using NotifyFun = void (*)(uint16_t code, STeamCallBack* notice);
   static constexpr uint32_t kRepeatLimitMs = 60000;
@@ -42,7 +44,7 @@ class CClientTeam {
   CClientTeam() = default;
   CClientTeam(const CClientTeam&) = delete;
   CClientTeam& operator=(const CClientTeam&) = delete;
-  ~CClientTeam();
+  ~CClientTeam() override;
 
   // A new game connection: no team, no pending lists, no repeat limits.
   void Reset();

@@ -40,15 +40,19 @@ class MissionMonstersTest : public MissionStage {
   }
 };
 
-// Rows of mission 101's keys expand by their count and counted count; a row
-// of other keys is left out; a repeated key keeps the later row; a count of
-// a downloaded row is capped.
+// Rows of mission 101's keys expand by their count and counted count, a long
+// row whole; a row of other keys is left out; a repeated key keeps the later
+// row; a row asking for more monsters than memory holds is left out, with a
+// log line.
 TEST_F(MissionMonstersTest, RowsExpandByTheirCounts) {
   WriteMissionFile({Placement(1, 3, {{20, "1"}, {9, "9"}}), Placement(2, 2, {{38, "9"}}), Placement(3, 4, {}),
-                    Placement(3, 1, {{7, "44"}}), Placement(4, 1000000, {})});
+                    Placement(3, 1, {{7, "44"}}), Placement(4, 101, {}), Placement(5, 1, {{6, "4000000000"}})});
+  testing::internal::CaptureStdout();
   Enter(101);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("row <5> asks for 4000000000 monsters"), std::string::npos);
   auto& waves = m_pMission->GetWaves();
-  ASSERT_EQ(waves.size(), 3u + 1u + CSmMissionScene::kMaxRowMonsters);
+  ASSERT_EQ(waves.size(), 3u + 1u + 101u);
+  EXPECT_EQ(waves.rbegin()->second.m_nID, 4u);
   const std::vector<bool> counted = {true, false, false};
   for (uint32_t i = 0; i < 3; ++i) {
     const SMonsterSceneEx& entry = waves.at(i + 1);
@@ -162,22 +166,25 @@ TEST_F(MissionMonstersTest, AFollowUpCountsAsAlive) {
   EXPECT_FALSE(m_pMission->SpawnFollowWave(2, 6, 2, 1));
 }
 
-// The last boss takes every other monster with it, each counted once, and
-// the follow-up they name counts as alive; while another boss lives nothing
-// else falls.
+// A boss's fall takes every other monster with it, each counted once, when
+// no other active boss entry is spawned; a follow-up they name counts as
+// alive. A spawned boss lost its active flag as it spawned: only an active
+// one (the boss follow-up, active from its row) keeps the others standing.
 TEST_F(MissionMonstersTest, TheLastBossEndsTheOthers) {
   WriteMissionFile({Placement(1, 2, {{1, "501"}, {9, "8"}, {4, "7"}, {18, "2"}}),
-                    Placement(2, 2, {{9, "8"}, {4, "1"}, {22, "5"}}), Placement(3, 1, {{9, "11"}})});
+                    Placement(2, 2, {{9, "8"}, {4, "1"}, {22, "5"}}), Placement(3, 1, {{9, "11"}, {18, "2"}})});
   Enter(101);
   Tick(2);
   ASSERT_EQ(Monsters(), 4);
+  Kill(3);  // its follow-up, boss entry 5, counts as alive
+  ASSERT_EQ(m_pMission->GetWaves().at(5).m_bySpawned, 1);
   Kill(1);
-  EXPECT_EQ(Monsters(), 3);
+  EXPECT_EQ(Monsters(), 2);
   EXPECT_EQ(m_pMission->GetBattleShowTip()->GetKillCount(), 0);
-  Kill(2);
+  Kill(5);  // boss 2 still stands, spawned but no longer active
   EXPECT_EQ(Monsters(), 0);
   EXPECT_EQ(m_pMission->GetBattleShowTip()->GetKillCount(), 2);
-  for (uint32_t index : {3u, 4u}) EXPECT_EQ(m_pMission->GetWaves().at(index).m_bySpawned, 0);
+  for (uint32_t index : {2u, 4u}) EXPECT_EQ(m_pMission->GetWaves().at(index).m_bySpawned, 0);
   EXPECT_EQ(m_pMission->GetWaves().at(5).m_bySpawned, 1);
 }
 

@@ -142,11 +142,11 @@ class MissionStage : public CombatStage {
     m_Bundle.write(stored, text);
   }
   // A placement row of mission 101's keys (chapter 1, sub 2): the monster,
-  // its count and the cells given.
+  // its count (unless a cell gives it) and the cells given.
   static std::string Placement(int id, int count, std::map<int, std::string> cells) {
     cells[0] = std::to_string(id);
     if (!cells.count(1)) cells[1] = std::to_string(missiontest::kMonster);
-    cells[6] = std::to_string(count);
+    if (!cells.count(6)) cells[6] = std::to_string(count);
     if (!cells.count(38)) cells[38] = "2";
     if (!cells.count(39)) cells[39] = "1";
     return TableRow(43, cells);

@@ -232,17 +232,30 @@ TEST_F(HttpAsync, FileDownloadsResumeRestartOrFailCleanly) {
   }
 }
 
-TEST_F(HttpAsync, NoHeaderOrTransferTraceReachesTheConsole) {
+// A file download's size query prints the response's headers and its
+// transfer libcurl's trace; a memory request prints neither.
+TEST_F(HttpAsync, AFileDownloadShowsItsHeadersAndItsTransferTrace) {
   m_Server.Put("/p", {.body = "data"});
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  ASSERT_TRUE(AddHttpAsyncRequest(FileRequest(m_Server.Url("/p"), 1, m_Folder.file("p.zip"))));
-  DeliverAll(1);
-  const std::string err = testing::internal::GetCapturedStderr();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(m_pReceiver->m_Results[0].result, 0);
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "");
+  const struct {
+    bool fileMode;
+    bool shown;
+  } cases[] = {{true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileMode ? "file" : "memory");
+    m_pReceiver->m_Results.clear();
+    _HttpAsyncStruct* request = c.fileMode ? FileRequest(m_Server.Url("/p"), 1, m_Folder.file("p.zip"))
+                                           : Request(m_Server.Url("/p"), 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(AddHttpAsyncRequest(request));
+    DeliverAll(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_pReceiver->m_Results[0].result, 0);
+    EXPECT_EQ(out.find("HTTP/1.1 200") != std::string::npos, c.shown) << out;
+    EXPECT_EQ(out.find("Content-Length: 4") != std::string::npos, c.shown) << out;
+    EXPECT_EQ(err.find("> GET /p HTTP/1.1") != std::string::npos, c.shown) << err;
+  }
 }
 
 TEST_F(HttpAsync, ALocalFileThatCannotBeOpenedFails) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,25 @@ TEST(SmNet, MalformedFramingCutsTheConnection) {
     EXPECT_NE(log.find(k.log), std::string::npos) << log;
     EXPECT_NE(log.find("disconnect 2"), std::string::npos) << log;
   }
+}
+
+// The header check runs on the LPack at the start of the held bytes; one
+// behind it that announces 600 bytes waits for more and is refused by the
+// next read's check.
+TEST(SmNet, OnlyTheLPackStartingTheHeldBytesIsCheckedBeforeSplitting) {
+  CSmNet net;
+  const Bytes held = Concat({LPack({MPack(35001, Filled(3))}), LPack({MPack(35002, {})}, 1, 600)});
+  NFX30::SNFXClientRecvData data{};
+  std::copy(held.begin(), held.end(), data.data);
+  data.RecvRemain = data.IoSize = static_cast<uint32_t>(held.size());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(PushRecvDataToRecvList(&net, data), 0);
+  EXPECT_EQ(data.RecvRemain, held.size() - 21);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("Pack Size"), std::string::npos);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(PushRecvDataToRecvList(&net, data), 78);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Pack Size > MAX_LPACK_SIZE(600), Pack count(1)"),
+            std::string::npos);
 }
 
 TEST(SmNet, ServerCloseIsACutAndReconnectWorks) {

@@ -103,23 +103,6 @@ TEST(BuddyInfo, ReadAsReceivedKeepsTheFosterAsSent) {
   }
 }
 
-// A kind-5 update with only the first foster part changes that part and
-// leaves the second as the companion held it.
-TEST(BuddyInfo, AttrUpdateMergesOnlyTheFosterPartSent) {
-  SActBuddyInfo held = Sample(1);
-  held.m_Foster.m_Kind = 0;
-  held.m_Foster.m_First.fill(7);
-  held.m_Foster.m_Second.fill(8);
-  SActBuddyInfo received;
-  ASSERT_TRUE(ReadAsReceived(B(CTagged().UChar(5).ULong(20).Add(Attr(500)).UChar(1).Int(9).Int(9).Int(9).Int(9)
-                                   .Int(9)),
-                             received));
-  held.UpdateFrom(received);
-  EXPECT_EQ(held.m_Attr.GetAttr(0), 500);
-  EXPECT_EQ(held.m_Foster.m_First, (std::array<int, 5>{9, 9, 9, 9, 9}));
-  EXPECT_EQ(held.m_Foster.m_Second, (std::array<int, 5>{8, 8, 8, 8, 8}));
-}
-
 TEST(BuddyInfo, SkillMapIsReplacedOnRead) {
   SActBuddyInfo b;
   b.m_SkillMap[1] = SSkillDataInfo_SwardSoul();
@@ -134,68 +117,6 @@ TEST(BuddyInfo, SkillMapIsReplacedOnRead) {
   SActBuddyInfo bad;
   EXPECT_FALSE(Read(B(CTagged().UChar(7).ULong(20).Str("").Str("").UChar(0).UShort(1).UChar(0).UChar(0)
                           .Add(Attr(0)).UChar(3).ULong(100000)), bad));
-}
-
-TEST(BuddyInfo, MergeByKind) {
-  const SActBuddyInfo stored0 = Sample(1);
-  SActBuddyInfo received = Sample(1);
-  received.m_strTexts = {"x", "y", "z"};
-  received.m_Level = 5;
-  received.m_Exp = 70;
-  received.m_Attr.m_Attr[0] = 400;
-  received.m_Byte2 = 9;
-  received.m_Value = 99;
-  received.m_Foster.m_Kind = 1;
-  received.m_Foster.m_First = {8, 8, 8, 8, 8};
-  received.m_Values = {0, 0, 0, 0, 1};
-
-  struct SExpect {
-    uint8_t kind;
-    const char* third;
-    unsigned short level;
-    long long exp;
-    int life;
-    uint8_t byte2;
-    int value;
-    int foster;
-    int lastValue;
-  };
-  const SExpect cases[] = {
-      {1, "z", 5, 70, 400, 2, 7, 0, 1}, {2, "c", 5, 50, 400, 2, 7, 0, 5}, {3, "c", 4, 70, 300, 2, 7, 0, 5},
-      {4, "c", 4, 50, 300, 2, 7, 0, 5}, {5, "c", 4, 50, 400, 2, 7, 8, 5}, {6, "c", 5, 70, 400, 2, 7, 0, 5},
-      {7, "c", 4, 50, 300, 2, 7, 0, 5}, {8, "c", 4, 50, 300, 2, 7, 0, 5},
-  };
-  for (const SExpect& e : cases) {
-    SCOPED_TRACE(int(e.kind));
-    SActBuddyInfo stored = stored0;
-    received.m_UpdateType = e.kind;
-    std::vector<SBuddyLvUpShowInfo> levelUps;
-    stored.UpdateFrom(received, &levelUps);
-    EXPECT_EQ(stored.m_UpdateType, e.kind);
-    EXPECT_EQ(stored.m_strTexts[2], e.third);
-    EXPECT_EQ(stored.m_Level, e.level);
-    EXPECT_EQ(stored.m_Exp, e.exp);
-    EXPECT_EQ(stored.m_Attr.GetAttr(0), e.life);
-    EXPECT_EQ(stored.m_Byte2, e.byte2);
-    EXPECT_EQ(stored.m_Value, e.value);
-    EXPECT_EQ(stored.m_Foster.m_First[0], e.foster);
-    EXPECT_EQ(stored.m_Values[4], e.lastValue);
-    if (e.kind == 6) {
-      ASSERT_EQ(levelUps.size(), 1u);
-      EXPECT_EQ(levelUps[0].m_OldLevel, 4);
-      EXPECT_EQ(levelUps[0].m_NewLevel, 5);
-      EXPECT_EQ(levelUps[0].m_Info.m_Exp, 50);  // the record before the change
-    } else {
-      EXPECT_TRUE(levelUps.empty());
-    }
-  }
-  // An unchanged level queues no line.
-  SActBuddyInfo stored = stored0;
-  received.m_UpdateType = 6;
-  received.m_Level = 4;
-  std::vector<SBuddyLvUpShowInfo> levelUps;
-  stored.UpdateFrom(received, &levelUps);
-  EXPECT_TRUE(levelUps.empty());
 }
 
 TEST(BuddyInfo, ClearAndAssignment) {

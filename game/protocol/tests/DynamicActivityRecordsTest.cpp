@@ -150,6 +150,24 @@ TEST(PlayerCoffRecords, CostFactorsAreHeldFiniteAndNonNegative) {
   EXPECT_EQ(coff.GetCostFactor(-1), 1.0f);
 }
 
+// The refine cost reads factor 0 with no upper bound.
+TEST(PlayerCoffRecords, TheRefineCostFactorHasNoUpperBound) {
+  const struct {
+    float read;
+    float cost;
+  } cases[] = {{1000.0f, 1000.0f},
+               {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()},
+               {std::nanf(""), 1.0f},
+               {-2.0f, 0.0f},
+               {0.5f, 0.5f}};
+  for (const auto& c : cases) {
+    SPlayerCoff coff;
+    coff.m_Factors[0] = c.read;
+    coff.m_Factors[1] = 7.0f;
+    EXPECT_EQ(coff.GetRefineCostFactor(), c.cost) << c.read;
+  }
+}
+
 TEST(PlayerCoffRecords, ClearSetsEveryFactorToOne) {
   SPlayerCoff coff;
   coff.m_Factors[3] = 2.0f;

@@ -106,12 +106,6 @@ TEST(CurrencyText, Thresholds) {
     SCOPED_TRACE(c.amount);
     EXPECT_EQ(GB18030ToUTF8(GetCurrencyText(c.amount)), c.text);
   }
-  SActPlayerInfo player;
-  player.m_CharInfo.m_Currency.m_llMoney = 30000;
-  player.m_CharInfo.m_Currency.m_llPoint = 12;
-  EXPECT_EQ(GB18030ToUTF8(GetPlayerCurrencyText(eCurrency_Money, player)), "3万");
-  EXPECT_STREQ(GetPlayerCurrencyText(eCurrency_Point, player), "12");
-  EXPECT_EQ(GetPlayerCurrencyText(2, player), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ TEST(VigorRecords, CostTableTravelsKindByKind) {
   EXPECT_EQ(table.m_E[4], 44);
 }
 
+TEST(VigorRecords, ClearRestoresTheWholeTableAndTheSelector) {
+  VigorConsumeInfo table;
+  table.m_Selector = 3;
+  table.m_A[50] = 9;
+  table.m_C[8] = 5;
+  table.m_E[0] = 7;
+  table.Clear();
+  VigorConsumeInfo fresh;
+  EXPECT_EQ(Write(table), Write(fresh));
+  EXPECT_EQ(table.m_A[50], 0);
+}
+
 TEST(VigorRecords, CostText) {
   VigorConsumeInfo table;
   table.m_C[8] = 5;

@@ -144,6 +144,16 @@ TEST(TaskRecords, TaskActionFormsSendTheirFields) {
   EXPECT_EQ(Write(two), U8(4));
 }
 
+// The big-hero requests name no default: their ids start at 0.
+TEST(TaskRecords, BigHeroRequestsStartWithZeroIds) {
+  SCC2GS_AskBigHeroFight fight;
+  SCC2GS_UseHeroExpItem learn;
+  S_C_GS_GoToHeroItemMisson go;
+  EXPECT_EQ(Write(fight), U32(0));
+  EXPECT_EQ(Write(learn), Cat({U32(0), U32(0)}));
+  EXPECT_EQ(Write(go), U32(0));
+}
+
 // Reads an empty list into a record holding two entries: none may be left.
 template <class T, class List>
 void ExpectReadReplacesList(List T::*list) {

@@ -80,11 +80,12 @@ bool CSmPerson::BuildPerson() {
 bool CSmPerson::ChangeAction(int type, bool loop) {
   if (!m_pAttackPlayer) return false;
   if (IsPlayer()) {
-    // In a town a player figure idles and walks in its peaceful poses when
-    // its figure set has them.
+    // In a town a player figure whose set has the peaceful idle idles and
+    // walks in its peaceful poses (a set without the peaceful walk keeps
+    // walking as it fights, rather than vanishing).
     const CSmScene* scene = GetScene();
-    if (scene && !scene->IsBattleMission() && !scene->IsNeedSyncBattleInfo()) {
-      if (type == 0 && m_pAttackPlayer->HasAction(1)) type = 1;
+    if (scene && !scene->IsBattleMission() && !scene->IsNeedSyncBattleInfo() && m_pAttackPlayer->HasAction(1)) {
+      if (type == 0) type = 1;
       if (type == 6 && m_pAttackPlayer->HasAction(7)) type = 7;
     }
   }

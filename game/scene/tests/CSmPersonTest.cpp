@@ -134,6 +134,25 @@ TEST_F(CSmPersonTest, PlayersIdleAndRunPeacefullyInATown) {
   EXPECT_EQ(monster->GetCurActType(), OBJ_ACTION_IDLE);  // only players
 }
 
+// A town's run turns into the peaceful walk only for a set that has the
+// peaceful idle as well: set 51 with the peaceful walk alone keeps running.
+TEST_F(CSmPersonTest, PlayersWalkPeacefullyOnlyWithThePeacefulIdle) {
+  LoadAttacks({{3, Figure({{OBJ_ACTION_IDLE, kIdle}, {OBJ_ACTION_RUN, kRun}})},
+               {65, Figure({{OBJ_ACTION_IDLE, kIdle}, {OBJ_ACTION_PEACEIDLE, kPeace}, {OBJ_ACTION_RUN, kRun},
+                            {OBJ_ACTION_PEACERUN, kRun}})},
+               {51, Figure({{OBJ_ACTION_IDLE, kIdle}, {OBJ_ACTION_RUN, kRun}, {OBJ_ACTION_PEACERUN, kRun}})}},
+              {{kIdle, "stand.plist"}, {kPeace, "calm.plist"}, {kRun, "run.plist"}});
+  MakeFigureScene();
+  const struct {
+    int profession, shown;
+  } cases[] = {{1, OBJ_ACTION_PEACERUN}, {2, OBJ_ACTION_RUN}};
+  for (const auto& c : cases) {
+    CTestFigure* figure = Built(PERSON_TYPE_PLAYER, c.profession);
+    EXPECT_TRUE(figure->ChangeAction(OBJ_ACTION_RUN, true));
+    EXPECT_EQ(figure->GetCurActType(), c.shown) << c.profession;
+  }
+}
+
 TEST_F(CSmPersonTest, AnActionTheFigureLacksHidesIt) {
   CTestFigure* figure = Built(PERSON_TYPE_MONSTER);
   EXPECT_FALSE(figure->ChangeAction(OBJ_ACTION_SKILL1, false));

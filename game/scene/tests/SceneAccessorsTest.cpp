@@ -1,6 +1,7 @@
 #include "game/protocol/PlayerInfo.h"
 #include "game/scene/CSmScene.h"
 #include "game/scene/CSmSceneHooks.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/tests/PersonStage.h"
 
@@ -63,4 +64,10 @@ TEST_F(SceneAccessorsTest, TheCompanionManagersAreTheScenesOwnAndNullWithoutIt) 
   scene->release();
   EXPECT_EQ(GetMyBuddyMng(), nullptr);
   EXPECT_EQ(GetCheckBuddyMng(), nullptr);
+}
+
+// Without a game layer there is no player record: no currency text.
+TEST_F(SceneAccessorsTest, NoCurrencyTextWithoutAPlayerRecord) {
+  EXPECT_EQ(GetPlayerCurrencyText(0), nullptr);
+  EXPECT_EQ(GetPlayerCurrencyText(1), nullptr);
 }

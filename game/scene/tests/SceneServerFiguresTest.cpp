@@ -31,6 +31,7 @@ namespace {
 class CFigureHooks : public CLoadingDouble {
  public:
   void ShowBattleControls(bool show) override { m_Events.push_back(show ? "controls shown" : "controls hidden"); }
+  void StartMissionControls() override { m_Events.push_back("controls started"); }
   void ShowFieldCombatScreen() override { m_Events.push_back("field combat screen"); }
   void OnPersonHpChanged(CSmPerson* person) override { m_Events.push_back("hp " + std::to_string(person->getTag())); }
   void StartSyncedSkill(CSmPerson* unit, const SNewSync_UseSkill& use) override {
@@ -475,20 +476,18 @@ TEST_F(SceneServerNpcsTest, TakenIdsMakeNothingAndUnknownMonstersStandAllTheSame
   EXPECT_EQ(m_pMapScene->GetPersonByTag(62)->GetPersonType(), PERSON_TYPE_MONSTER);
 }
 
-// The HP the server sets stays between 0 and the figure's maximum.
-TEST_F(SceneServerNpcsTest, TheServersHpIsHeldBetweenZeroAndTheMaximum) {
+// The server decides the HP: the figure takes its value as sent, also
+// outside 0 to the figure's maximum (300).
+TEST_F(SceneServerNpcsTest, TheServersHpIsTakenAsSent) {
   m_pMapScene->AddNewMonster(Monster(61));
   CSmPerson* monster = m_pMapScene->GetPersonByTag(61);
   ASSERT_NE(monster, nullptr);
-  const struct {
-    int sent, kept;
-  } cases[] = {{-5, 0}, {37, 37}, {300, 300}, {9999, 300}, {INT_MIN, 0}, {INT_MAX, 300}};
-  for (const auto& c : cases) {
+  for (const int sent : {-5, 37, 300, 9999, INT_MIN, INT_MAX}) {
     SRefreshNewObjAttr hp;
     hp.m_ObjID = 61;
-    hp.m_Value = c.sent;
+    hp.m_Value = sent;
     m_pMapScene->OnObjAttr(hp);
-    EXPECT_EQ(monster->GetHP(), c.kept) << c.sent;
+    EXPECT_EQ(monster->GetHP(), sent);
   }
 }
 
@@ -575,12 +574,12 @@ TEST_F(SceneServerNpcsTest, TheFightStartsEveryOtherFighterButInTheGuideMission)
   monster->SetAIControl(std::make_unique<RecordingAI>(&m_Unit.m_Calls));
   m_pMapScene->StartFight();
   EXPECT_TRUE(monster->GetAIControl()->IsPlay());
-  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown"}));
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls started"}));
   monster->SetAutoFight(false);
   hooks.m_nMission = 100;
   m_pMapScene->StartFight();
   EXPECT_FALSE(monster->GetAIControl()->IsPlay());
-  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls shown", "controls shown", "battle know"}));
+  EXPECT_EQ(hooks.m_Events, (std::vector<std::string>{"controls started", "controls started", "battle know"}));
   SetSceneHooks(&m_Figures);
 }
 

@@ -35,8 +35,8 @@ class CTouchHooks : public CLoadingDouble {
   }
   bool IsTutorialStepCut() override { return m_bCut; }
   void EndTutorialGuide() override { m_Events.push_back("guide ended"); }
-  bool HasTaskToAccept(int, uint32_t npc) override { return npc == 21; }
-  bool HasTaskToHandIn(int, uint32_t npc) override { return npc == 22; }
+  bool HasTaskToAccept(CSmNpc* npc) override { return npc->GetAttrExcelID() == 21; }
+  bool HasTaskToHandIn(CSmNpc* npc) override { return npc->GetAttrExcelID() == 22; }
   void AddToUIRoot(gx::GxNode*, int z) override { m_Events.push_back("screen effect " + std::to_string(z)); }
   void Answer() { (m_pTarget->*m_OnOk)(); }
 

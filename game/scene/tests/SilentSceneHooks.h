@@ -25,11 +25,12 @@ class CSilentSceneHooks : public CSmSceneHooks {
   void AskQuestion(const std::string& /*text*/, gx::GxObject* /*target*/, gx::SEL_CALLFUNC /*onOk*/) override {}
   bool IsTutorialStepCut() override { return false; }
   void EndTutorialGuide() override {}
-  bool HasTaskToAccept(int /*mapId*/, uint32_t /*npcAttrId*/) override { return false; }
-  bool HasTaskToHandIn(int /*mapId*/, uint32_t /*npcAttrId*/) override { return false; }
+  bool HasTaskToAccept(CSmNpc* /*npc*/) override { return false; }
+  bool HasTaskToHandIn(CSmNpc* /*npc*/) override { return false; }
   void SetSceneIsEctype(bool /*ectype*/) override {}
   void ShowMainScreen(bool /*show*/) override {}
   void ShowBattleControls(bool /*show*/) override {}
+  void StartMissionControls() override {}
   void ShowBattleKnow() override {}
   void HideTutorialOverlay() override {}
   void AddToUIRoot(gx::GxNode* /*node*/, int /*z*/) override {}

@@ -136,6 +136,24 @@ TEST_F(BattleResultRouting, TheOwnRankingValuesRedrawAShownRoleWindow) {
   }
 }
 
+// Merging one field into the own record queues its notice by itself, with
+// no message around it; the same field merged into another player's record
+// queues nothing.
+TEST_F(BattleResultRouting, AFieldMergedIntoTheOwnRecordAloneQueuesItsNotice) {
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = kOwnGID;
+  SActPlayerInfo other;
+  other.m_UpdateType = ePlayerInfo_Character;
+  other.m_CharInfo.m_GlobalID = 9;
+  ASSERT_TRUE(m_pGame->StorePlayerInfo(9, other));
+  SActPlayerInfo received;
+  received.m_CharInfo.m_Currency.m_llMoney = 300;
+  m_pGame->GetPlayerInfoByGID(9)->UpdateField(ePlayerField_Currency, received);
+  EXPECT_EQ(QueuedNotices(), Events{});
+  m_pGame->GetPlayerInfo()->UpdateField(ePlayerField_Currency, received);
+  EXPECT_EQ(QueuedNotices(), Events{"jinbijia.png ui_fight_fu_1.fnt 300"});
+  EXPECT_EQ(m_pGame->GetPlayerInfo()->GetMoney(), 300);
+}
+
 TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
   ASSERT_NO_FATAL_FAILURE(WatchSkillPage());
@@ -151,7 +169,7 @@ TEST_F(BattleResultRouting, GainsOfTheOwnRecordQueueNoticesAndLossesNone) {
   Events notices = {"jinbijia.png ui_fight_fu_1.fnt 500", "jingyanjia.png ui_fight_fu_1.fnt 10000000000",
                     "xiuzhenjia.png ui_fight_fu_1.fnt 3"};
   EXPECT_EQ(QueuedNotices(), notices);
-  EXPECT_EQ(Log(), (Events{"own displays", "skill page", "arena standing"}));
+  EXPECT_EQ(Log(), (Events{"skill page", "arena standing", "own displays"}));
   events.clear();
   fields.m_Currency.m_llMoney = 100;
   fields.m_Currency.m_llPoint = 40;

@@ -28,11 +28,12 @@ struct CommonTips : testing::Test {
       {3, "&name2 took &name1"},
       {4, "&name3 & &name &name9 &12"},
       {5, "sword"},
+      {6, "&name01 &name1"},
   };
   TempFolder bundle;
 };
 
-TEST_F(CommonTips, PlaceholdersAreFilledInOnePass) {
+TEST_F(CommonTips, TextsThenTextIdsThenNumbersFillTheirPlaceholders) {
   struct Case {
     uint32_t text;
     std::map<uint8_t, std::string> texts;
@@ -45,8 +46,15 @@ TEST_F(CommonTips, PlaceholdersAreFilledInOnePass) {
       {1, {{1, "Ann"}, {10, "Bo"}}, {}, {}, "Ann and Bo met Ann"},
       // Numbers: an ampersand and three digits.
       {2, {{1, "Ann"}}, {}, {{7, 5}, {42, 9}, {150, -3}}, "Ann gives 5 of 9, -3 left"},
-      // Inserted text is never scanned again, even when it holds a placeholder.
+      // A key already passed does not fill what a later key inserts.
       {3, {{1, "x"}, {2, "&name1"}}, {}, {}, "&name1 took x"},
+      // A later key, a text id or a number fills a placeholder an earlier
+      // replacement inserted.
+      {3, {{1, "&name2"}, {2, "Bo"}}, {}, {}, "Bo took Bo"},
+      {3, {{1, "&name4"}, {2, "Cy"}}, {{4, 5}}, {}, "Cy took sword"},
+      {3, {{1, "&007 coins"}, {2, "Cy"}}, {}, {{7, 5}}, "Cy took 5 coins"},
+      // A key matches its whole digit run: "&name01" is not key 1.
+      {6, {{1, "x"}}, {}, {}, "&name01 x"},
       // Text-id parameters; a text parameter of the same key wins.
       {3, {{2, "Cy"}}, {{1, 5}, {2, 5}}, {}, "Cy took sword"},
       // Unknown keys, a lone ampersand, "&name" without digits and short numbers stay.

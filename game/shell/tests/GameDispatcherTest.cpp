@@ -100,7 +100,8 @@ TEST_F(Dispatcher, PlayerRecordsGoToTheOwnRecordOrAmongOthers) {
 }
 
 // A change of the own honour redraws the skill dialog's page and the
-// arena's standing, after the own displays; the same honour again does not.
+// arena's standing while it is merged, before the own displays; the same
+// honour again does not.
 TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   ASSERT_NO_FATAL_FAILURE(WatchOwnDisplays());
   ASSERT_NO_FATAL_FAILURE(WatchSkillPage());
@@ -112,9 +113,9 @@ TEST_F(Dispatcher, AnHonourChangeRedrawsTheSkillPageAndTheArena) {
   const struct {
     int honour;
     Events expected;
-  } cases[] = {{30, {"own displays", "skill page", "arena standing"}},
+  } cases[] = {{30, {"skill page", "arena standing", "own displays"}},
                {30, {"own displays"}},
-               {-5, {"own displays", "skill page", "arena standing"}}};
+               {-5, {"skill page", "arena standing", "own displays"}}};
   for (const auto& [honour, expected] : cases) {
     SActPlayerInfo update;
     update.m_UpdateType = 4;
@@ -155,7 +156,8 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     node->retain();
     node->setContentSize(gx::GxSize(100, 80));
     nodes.push_back(node);
-    badges.push_back(CSmUIDynamicActivityCoff::AttachTo(node, kind));
+    CSmUIDynamicActivityCoff::AttachTo(node, kind);
+    badges.push_back(g_DynamicActivityCoffMap[kind]);
     ASSERT_NE(badges.back(), nullptr);
   }
   const auto shown = [&badges] {
@@ -165,11 +167,11 @@ TEST_F(Dispatcher, ActivityFactorsAreKeptAndShownOnTheirBadges) {
     }
     return kinds;
   };
-  // A badge once shown stays up.
+  // A badge whose factor is back at 1 hides.
   const std::tuple<float, float, const char*> cases[] = {{1.0f, 1.0f, "badges"},
-                                                         {0.8f, 1.0f, "badges 0 1"},
-                                                         {1.0f, 2.0f, "badges 0 1 2"},
-                                                         {0.99f, 1.01f, "badges 0 1 2"}};
+                                                         {0.8f, 1.5f, "badges 0 1 2"},
+                                                         {1.0f, 2.0f, "badges 2"},
+                                                         {0.99f, 1.01f, "badges"}};
   const SPlayerCoff saved = g_GameData.m_sPlayerDynamicActivityCoff;
   for (const auto& [discount, multiple, kinds] : cases) {
     events.clear();

@@ -1,6 +1,9 @@
 #include "game/net/GameConnection.h"
+#include "game/data/TextConvert.h"
+#include "game/protocol/CurrencyText.h"
 #include "game/protocol/FormulaPara.h"
 #include "game/scene/CSmScene.h"
+#include "game/scene/PlayerCurrencyText.h"
 #include "game/scene/SceneAccessors.h"
 #include "game/scene/animation/CAtEffectPlayer.h"
 #include "game/scene/animation/CSmEffectForever.h"
@@ -113,6 +116,18 @@ TEST_F(GameLayer, TheOwnGidFindsTheOwnRecordEvenWhenOthersHoldIt) {
   m_pGame->StorePlayerInfo(5, Received(2, 5, "a", 1, 1));
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5;
   EXPECT_EQ(m_pGame->GetPlayerInfoByGID(5), m_pGame->GetPlayerInfo());
+}
+
+// The currency texts read the game layer's own player record.
+TEST_F(GameLayer, CurrencyTextsShowTheOwnPlayersIngotsAndSilver) {
+  SCurrency& currency = m_pGame->GetPlayerInfo()->m_CharInfo.m_Currency;
+  currency.m_llMoney = 30000;
+  currency.m_llPoint = 12;
+  EXPECT_EQ(GB18030ToUTF8(GetPlayerCurrencyText(eCurrency_Money)), "3万");
+  EXPECT_STREQ(GetPlayerCurrencyText(eCurrency_Point), "12");
+  EXPECT_EQ(GetPlayerCurrencyText(2), nullptr);
+  currency.m_llPoint = 250000000;
+  EXPECT_EQ(GB18030ToUTF8(GetPlayerCurrencyText(eCurrency_Point)), "2亿");
 }
 
 TEST_F(GameLayer, EachNewGameConnectionDropsOtherPlayersAndVipCounters) {

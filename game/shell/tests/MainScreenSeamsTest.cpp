@@ -104,6 +104,27 @@ TEST_F(MainScreenSeams, ACompanionsLevelUpGoesToTheLevelUpDialog) {
   EXPECT_TRUE(levelUp.HasQueued()) << "queued until the dialog shows it";
 }
 
+// A level change merged into a record of the own companions queues its
+// line by itself; one merged into an inspected player's companion does not.
+TEST_F(MainScreenSeams, AnOwnCompanionsMergedLevelChangeReachesTheLevelUpDialog) {
+  const CSmUILevelUp& levelUp = m_pGame->GetUIRoot().m_UILevelUp;
+  for (bool own : {false, true}) {
+    CSmBuddyMng* mng = own ? GetMyBuddyMng() : GetCheckBuddyMng();
+    ASSERT_NE(mng, nullptr);
+    SActBuddyInfo held;
+    held.m_ExcelID = 12;
+    held.m_Level = 4;
+    mng->GetBuddyInfoList().push_back(held);
+    SActBuddyInfo received = held;
+    received.m_UpdateType = eBuddyInfo_Level;
+    received.m_Level = 5;
+    mng->GetBuddyInfoList().back().UpdateFrom(received);
+    EXPECT_EQ(levelUp.HasQueued(), own) << (own ? "own" : "inspected");
+    EXPECT_EQ(mng->GetBuddyInfoList().back().m_Level, 5);
+    mng->GetBuddyInfoList().clear();
+  }
+}
+
 TEST_F(MainScreenSeams, TheGameStateRedrawsTheExperienceBarAndTheOwnFrameDrivesTheStick) {
   // A town with a person layer over the whole map.
   WriteTileMap(m_Bundle, "town.tmx", 40, 20,

@@ -230,13 +230,19 @@ TEST_F(MissionMessages, StaminaCostsAreStoredByKindAndRedrawTheirDisplays) {
 
 // The own record's stamina field redraws the stage dialogs' stamina; its
 // other fields do not. The main screen's stamina is among the own displays,
-// redrawn by every own record.
+// redrawn by every own record; the level field redraws the main screen's
+// level while it is merged, and the own displays then redraw it again.
 TEST_F(MissionMessages, TheOwnStaminaRedrawsTheStageDialogsStamina) {
   ASSERT_NO_FATAL_FAILURE(BuildStaminaLabels());
   m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 7;
   m_pGame->GetPlayerInfo()->m_CharInfo.m_MaxVigor = 120;
-  for (const auto& [field, stamina] :
-       {std::pair{ePlayerField_Vigor, "42, 42, 42/120, -"}, {ePlayerField_Level, "-, -, 42/120, -"}}) {
+  const struct {
+    EPlayerInfoField field;
+    const char* stamina;
+    Events levels;
+  } cases[] = {{ePlayerField_Vigor, "42, 42, 42/120, -", {"own displays"}},
+               {ePlayerField_Level, "-, -, 42/120, -", {"own displays", "own displays"}}};
+  for (const auto& [field, stamina, levels] : cases) {
     SActPlayerInfo update;
     update.m_UpdateType = ePlayerInfo_Fields;
     update.m_CharInfo.m_GlobalID = 7;
@@ -246,7 +252,7 @@ TEST_F(MissionMessages, TheOwnStaminaRedrawsTheStageDialogsStamina) {
     ClearStamina();
     events.clear();
     Dispatch(35153, RecordBytes(update));
-    EXPECT_EQ(Log(), Events{"own displays"}) << field;
+    EXPECT_EQ(Log(), levels) << field;
     EXPECT_EQ(Stamina(), stamina) << field;
   }
   EXPECT_EQ(m_pGame->GetPlayerInfo()->m_CharInfo.m_Vigor, 42);

@@ -4,6 +4,8 @@
 #include "game/data/CSkillEffectTable.h"
 #include "game/data/DataTableCatalogue.h"
 #include "game/data/TextConvert.h"
+#include "game/dialogs/battle/CBattleControlDlg.h"
+#include "game/dialogs/battle/tests/HudLayouts.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/FixtureWriters.h"
 #include "game/dialogs/tests/support/MainScreenWatch.h"
@@ -137,6 +139,36 @@ TEST_F(SceneMessages, FieldCombatClosesTheDialogsHidesTheMainScreenAndSwitchesTh
   EXPECT_TRUE(Scene().IsNeedSyncBattleInfo());
   EXPECT_EQ(events, (Events{"dialogs closed", "story hidden", "chat input hidden"}));
   EXPECT_EQ(m_MainScreenShows, (std::vector<bool>{false}));
+}
+
+// Field combat shows the HUD as it stands: the big hero's summon skill is
+// not readied again. A server HP change then redraws the target's bars and
+// leaves the target panel on its figure.
+TEST_F(SceneMessages, FieldCombatShowsTheHudAsItStandsAndServerHpLeavesTheTarget) {
+  hudtest::WriteHudLayouts(m_Bundle);
+  CBattleControlDlg& hud = m_pGame->GetUIRoot().m_BattleControlDlg;
+  ASSERT_TRUE(hud.BuildDlg());
+  hud.setVisible(false);
+  constexpr uint32_t kSummonSkill = 44;
+  m_pGame->GetPlayerInfo()->m_CharInfo.m_GlobalID = 5001;
+  Dispatch(35171, Activation(900, 5001));
+  auto* self = dynamic_cast<CSmPlayer*>(Scene().GetSelfPlayer());
+  ASSERT_NE(self, nullptr);
+  self->SetBigHeroSkillID(static_cast<int32_t>(kSummonSkill));
+  self->SetBigHeroSkillLevel(2);
+  Dispatch(35171, Activation(31, 7001));
+  Dispatch(35171, Activation(32, 7002));
+  Dispatch(37187, nettest::Bytes{});
+  EXPECT_TRUE(hud.isVisible());
+  EXPECT_FALSE(GetClientSkillSystem().HasSkill(kSummonSkill));
+  EXPECT_EQ(hud.numberOfRunningActions(), 0u);
+  hud.SetTarget(31);
+  SRefreshNewObjAttr hp;
+  hp.m_ObjID = 32;
+  hp.m_Value = 5;
+  Dispatch(37184, hp);
+  EXPECT_EQ(Scene().GetPersonByTag(32)->GetHP(), 5);
+  EXPECT_EQ(hud.GetTargetID(), 31u);
 }
 
 TEST_F(SceneMessages, PropertyUpdatesChangeNothing) {
@@ -282,7 +314,7 @@ TEST_F(SceneMessages, RevivalsReviveThePlayerOfTheirNumber) {
 }
 
 // The revival buffer of the effect table (a lasting row with its display)
-// goes on the revived figure through the skill engine.
+// goes on the revived figure through the skill engine, cast by nobody.
 TEST_F(SceneMessages, ARevivedPlayerCarriesTheRevivalBuffer) {
   LoadRevivalBuffer();
   Dispatch(35171, Activation(31, 7001));
@@ -294,6 +326,9 @@ TEST_F(SceneMessages, ARevivedPlayerCarriesTheRevivalBuffer) {
   Dispatch(37190, relive);
   EXPECT_TRUE(player->HasBuffer(608700));
   EXPECT_TRUE(player->IsHaveAttachStateFlag(40));
+  ASSERT_EQ(player->GetBufferList().size(), 1u);
+  EXPECT_EQ(player->GetBufferList().front().m_CasterID, UINT32_MAX);
+  EXPECT_EQ(player->GetBufferList().front().m_Level, 1);
 }
 
 // The server grants the paid revive (35752): the own figure stands again at
@@ -432,12 +467,12 @@ TEST_F(SceneNpcMessages, ANewMonsterStandsWithItsTagNameColourAndFighterData) {
   // record's values, at the monster's table row.
   EXPECT_EQ(monster->GetMaxHP(), 0);
   EXPECT_EQ(monster->GetAttrExcelID(), 2001u);
-  // The HP the server sets is held to the maximum.
+  // The HP the server sets is taken as sent, whatever the maximum.
   SRefreshNewObjAttr hp;
   hp.m_ObjID = 61;
   hp.m_Value = 50;
   Dispatch(37184, hp);
-  EXPECT_EQ(monster->GetHP(), 0);
+  EXPECT_EQ(monster->GetHP(), 50);
 }
 
 // The loopback game server brings the map's monster alive once the map is

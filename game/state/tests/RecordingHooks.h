@@ -54,6 +54,24 @@ class CRecordingHooks : public CSilentStateHooks {
   void HeChengRemoveSoul(unsigned long long itemID) override { Note("HeCheng remove " + std::to_string(itemID)); }
   void HeChengShowExpGain(int experience) override { Note("HeCheng exp " + std::to_string(experience)); }
   void HeChengShowLevelUp(int level) override { Note("HeCheng level " + std::to_string(level)); }
+  bool IsOwnPlayerRecord(const SActPlayerInfo& /*record*/) override { return m_bOwnRecords; }
+  void QueueGainNotice(const std::string& image, const std::string& font, long long gain) override {
+    Note(image + " " + font + " " + std::to_string(gain));
+  }
+  void ShowFightPowerUp(long long change) override { Note("power up " + std::to_string(change)); }
+  void ShowFightPowerDown(long long change) override { Note("power down " + std::to_string(change)); }
+  void RefreshMainLevel() override { Note("main level"); }
+  void RefreshMainMoneyAndVigor() override { Note("main money and vigor"); }
+  bool IsRefinePageVisible() override { return m_bDialogsVisible; }
+  void RefineRefreshCostAndMoney() override { Note("refine cost and money"); }
+  void SkillPageRefresh() override { Note("skill page"); }
+  void ArenaRefreshSelfInfo() override { Note("arena"); }
+  void RefreshStageVigor() override { Note("stage vigor"); }
+  void HideWaiting() override { Note("waiting hidden"); }
+  bool IsFosterPageVisible() override { return m_bDialogsVisible; }
+  void FosterRefreshZhanHun() override { Note("foster ZhanHun"); }
+  void RoleWndRefreshEquipPanel() override { Note("role equipment"); }
+  bool IsOwnBuddyRecord(const SActBuddyInfo& /*record*/) override { return m_bOwnRecords; }
   void AddBuddyLvUpShowInfo(const SBuddyLvUpShowInfo& info) override {
     Note("level-up " + std::to_string(info.m_Info.m_ExcelID) + " " + std::to_string(info.m_OldLevel) + ">" +
          std::to_string(info.m_NewLevel));
@@ -83,6 +101,7 @@ class CRecordingHooks : public CSilentStateHooks {
   bool m_bRoleWndVisible = false;  // both role windows
   bool m_bLineupVisible = false;
   bool m_bRoleSelectVisible = false;
+  bool m_bOwnRecords = true;  // every merged player or companion record is the own
   std::vector<std::string> m_Notes;
 
  private:

@@ -404,10 +404,17 @@ TEST_F(SoulIconTest, TheSameSoulTwiceOnlyRefreshesItsLevel) {
   SetIconLevelName(node, &soul, true, true);
   EXPECT_EQ(Text(node, 100008), "Lv4");
   EXPECT_EQ(m_Effects, std::vector<std::string>{"play soul_a"});
+  // The same soul from another copy of its record is shown anew.
+  const SGLItemInfo copy = soul;
+  SetIconLevelName(node, &copy, true, true);
+  EXPECT_EQ(m_Effects, (std::vector<std::string>{"play soul_a", "change soul_a"}));
+  // The first record again: another record than the last one, shown anew.
+  SetIconLevelName(node, &soul, true, true);
+  EXPECT_EQ(m_Effects, (std::vector<std::string>{"play soul_a", "change soul_a", "change soul_a"}));
   // The same record now holding another soul (a reused record) is shown anew.
   soul = Soul(2, 8, 1);
   SetIconLevelName(node, &soul, true, false);
-  EXPECT_EQ(m_Effects, (std::vector<std::string>{"play soul_a", "change soul_b"}));
+  EXPECT_EQ(m_Effects, (std::vector<std::string>{"play soul_a", "change soul_a", "change soul_a", "change soul_b"}));
   EXPECT_EQ(Text(node, 100007), "");
   // Cleared once, then nothing more.
   SetIconLevelName(node, nullptr, true, true);

@@ -290,15 +290,15 @@ TEST_F(ScrollWindowTest, AHorizontalListScrollsSidewaysAndFillsBottomUp) {
   EXPECT_EQ(list->GetMinCellCount(), 4);
 }
 
-TEST_F(ScrollWindowTest, TinyCellsInAHugeWindowAreCountedUpTo256) {
-  WriteLayout("huge.layout", {Plain("main", 0, 0, 960, 640, {List("list", 0, 0, 300, 100000, {Cell(300, 1)})})});
+TEST_F(ScrollWindowTest, TinyCellsInATallWindowAreAllCounted) {
+  WriteLayout("huge.layout", {Plain("main", 0, 0, 960, 640, {List("list", 0, 0, 300, 600, {Cell(300, 1)})})});
   m_pDialog = CListDlg::create();
   m_pScene->addChild(m_pDialog);
   ASSERT_TRUE(m_pDialog->BuildByXml("huge.layout"));
   CSmUIXMLScrollBase* list = m_pDialog->GetScrollWindow("list");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->GetMinCellCount(), 256);
-  EXPECT_EQ(m_pDialog->m_Windows.size(), 256u);
+  EXPECT_EQ(list->GetMinCellCount(), 601);
+  EXPECT_EQ(m_pDialog->m_Windows.size(), 601u);
 }
 
 TEST_F(ScrollWindowTest, WithoutAUsableCellTemplateThereIsNoTable) {

@@ -158,6 +158,40 @@ TEST_F(GxTouchDispatcherTest, FatherMovesAndEndsBeforeTheChildAndIsNotToldOfCanc
                       "child cancelled 1"}));
 }
 
+TEST_F(GxTouchDispatcherTest, AFatherNamedWhileTheDelegateTakesTheTouchHearsItsBegin) {
+  Delegate* father = make("father", false);
+  Delegate* child = make("child");
+  child->during = [child, father] { child->SetFather(father); };
+  dispatcher->addTargetedDelegate(child, 0, true);
+  send(gx::kGxTouchBegan, {0});
+  send(gx::kGxTouchEnded, {0});
+  EXPECT_EQ(log, (Log{"child began 0", "father began 0", "father ended 0", "child ended 0"}));
+}
+
+// Logs each time it is asked for its father.
+class AskedDelegate : public Delegate {
+ public:
+  using Delegate::Delegate;
+  Log* asked = nullptr;
+  bool IsHaveFather() override {
+    asked->push_back("asked");
+    return Delegate::IsHaveFather();
+  }
+};
+
+TEST_F(GxTouchDispatcherTest, TheFatherIsAskedForOnlyWhereItIsTold) {
+  auto* child = new AskedDelegate(&log, "child");
+  child->asked = &log;
+  dispatcher->addTargetedDelegate(child, 0, true);
+  send(gx::kGxTouchBegan, {0});
+  send(gx::kGxTouchMoved, {1});  // never began: nobody claimed it
+  send(gx::kGxTouchMoved, {0});
+  send(gx::kGxTouchCancelled, {0});
+  EXPECT_EQ(log, (Log{"child began 0", "asked", "asked", "child moved 0", "child cancelled 0"}));
+  dispatcher->removeDelegate(child);
+  child->release();
+}
+
 TEST_F(GxTouchDispatcherTest, SwallowedTouchesNeverReachStandardDelegates) {
   Delegate* swallower = make("swallower");
   Delegate* sharer = make("sharer");

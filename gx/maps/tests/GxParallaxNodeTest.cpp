@@ -63,10 +63,31 @@ TEST_F(ParallaxNodeTest, RemovingChildrenDropsTheirRatios) {
   EXPECT_EQ(m_pParallax->getChildrenCount(), 0u);
 }
 
-TEST_F(ParallaxNodeTest, ChildWithoutRatioIsRefused) {
-  m_pParallax->addChild(GxNode::create(), 1);
-  EXPECT_EQ(m_pParallax->getChildrenCount(), 0u);
+TEST_F(ParallaxNodeTest, TheNodesOwnFormsAddAPlainChildAndAnUnsignedZAddsNothing) {
+  GxNode* alone = GxNode::create();
+  GxNode* withZ = GxNode::create();
+  GxNode* withTag = GxNode::create();
+  alone->setPosition(3, 4);
+  m_pParallax->addChild(alone);
+  m_pParallax->addChild(withZ, 1);
+  m_pParallax->addChild(withTag, 2, 9);
+  m_pParallax->addChild(GxNode::create(), 3u, 7);
+  EXPECT_EQ(m_pParallax->getChildrenCount(), 3u);
+  EXPECT_EQ(m_pParallax->getChildByTag(9), withTag);
+  EXPECT_EQ(m_pParallax->getChildByTag(7), nullptr);
   EXPECT_EQ(m_pParallax->getParallaxArray()->count(), 0u);
+  m_pParallax->setPosition(100, 0);
+  m_pRoot->visit();
+  expectAt(alone, 3, 4);  // a plain child is not moved
+}
+
+TEST_F(ParallaxNodeTest, APointObjectIsMadeWithoutChild) {
+  GxPointObject* point = GxPointObject::pointWithGxPoint({0.5f, 2}, {3, 4});
+  EXPECT_EQ(point->getRatio().x, 0.5f);
+  EXPECT_EQ(point->getRatio().y, 2.0f);
+  EXPECT_EQ(point->getOffset().x, 3.0f);
+  EXPECT_EQ(point->getOffset().y, 4.0f);
+  EXPECT_EQ(point->getChild(), nullptr);
 }
 
 }  // namespace

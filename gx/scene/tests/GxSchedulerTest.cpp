@@ -270,9 +270,23 @@ TEST_F(GxSchedulerTest, UnscheduleAllWithMinPriorityKeepsLowerUpdates) {
   EXPECT_TRUE(run(1, 0.1f).empty());
 }
 
+TEST_F(GxSchedulerTest, ANullSelectorIsScheduledAndItsTimerCallsNothing) {
+  Target* a = target("a");
+  m_scheduler.scheduleSelector(nullptr, a, 0, 0, 0, false);
+  m_scheduler.scheduleSelector(nullptr, a, 0, false);  // the same selector: one timer
+  m_scheduler.scheduleSelector(kTick, a, 0, false);
+  EXPECT_EQ(a->retainCount(), 2u);
+  EXPECT_EQ(whats(run(3, 0.1f)), (std::vector<std::string>{"a tick", "a tick"}));
+  // Its last firing unscheduled nothing (a null selector is never
+  // unscheduled): the target keeps that timer.
+  m_scheduler.unscheduleSelector(kTick, a);
+  EXPECT_EQ(a->retainCount(), 2u);
+  m_scheduler.unscheduleAllForTarget(a);
+  EXPECT_EQ(a->retainCount(), 1u);
+}
+
 TEST_F(GxSchedulerTest, NullSelectorsAndTargetsAreIgnored) {
   Target* a = target("a");
-  m_scheduler.scheduleSelector(nullptr, a, 0, false);
   m_scheduler.scheduleSelector(kTick, nullptr, 0, false);
   m_scheduler.scheduleUpdateForTarget(nullptr, 0, false);
   m_scheduler.unscheduleSelector(kTick, nullptr);

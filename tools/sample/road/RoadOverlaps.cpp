@@ -124,9 +124,20 @@ constexpr SMeantControl kMeantControls[] = {
     {"kit_reg_cover", "the kit's binding pop-up shows a full-screen cover behind it, over the registration"},
 };
 
+// Windows whose controls lie over the other controls of their dialog by
+// design (not over each other), by name, each with its reason.
+constexpr SMeantControl kMeantWindows[] = {
+    {"kit_list", "the kit's saved-accounts drop-down opens under the account field, over the fields below it"},
+};
+
 bool MeantCover(const SControl& lower, const SControl& upper, bool backdrop) {
   if (std::any_of(std::begin(kMeantControls), std::end(kMeantControls),
                   [&](const SMeantControl& meant) { return upper.name == meant.name; })) {
+    return true;
+  }
+  if (upper.window != nullptr && lower.window != upper.window &&
+      std::any_of(std::begin(kMeantWindows), std::end(kMeantWindows),
+                  [&](const SMeantControl& meant) { return upper.window->getName() == meant.name; })) {
     return true;
   }
   if (lower.dialog == upper.dialog) return false;

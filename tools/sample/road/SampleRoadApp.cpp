@@ -42,6 +42,11 @@ void HoldStandingFramesToTheClock() {
 
 int RoadPagesFetched() { return g_nPagesFetched; }
 
+std::string RoadPictureFolder(const std::string& option) {
+  if (option.empty() || option.back() == '/') return option;
+  return option + '/';
+}
+
 bool CSampleRoadApp::applicationDidFinishLaunching() {
   if (!AppDelegate::applicationDidFinishLaunching()) return false;
   const gx::GxGLSurface* surface = gx::GxGLSurface::shared();

@@ -33,6 +33,10 @@ class CSampleRoadApp : public AppDelegate {
   bool m_bPlays = false;
 };
 
+// The picture folder that the option "--pictures" names, ending in "/";
+// empty (no pictures) when the option names none.
+std::string RoadPictureFolder(const std::string& option);
+
 // Frames an off-screen road may take at most (two minutes of game time).
 inline constexpr unsigned kRoadFrames = 3600;
 

@@ -121,6 +121,7 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SReading& reading
   if (kind == "task-accepted") return ReadInto(in, c.m_TasksAccepted);
   if (kind == "task-done") return ReadInto(in, c.m_TasksDone);
   if (kind == "daily-kills") return ReadNumber(in, c.m_DailyKills);
+  if (kind == "daily-all-finished") return ReadFlag(in, c.m_DailyAllFinished);
   if (kind == "monsters-beaten") return ReadNumber(in, c.m_MonstersBeaten);
   if (kind == "arena-points") return ReadNumber(in, c.m_ArenaPoints) && c.m_ArenaPoints >= 0;
   if (kind == "lottery") {
@@ -130,8 +131,16 @@ bool ReadLine(const std::string& kind, std::istringstream& in, SReading& reading
   if (kind == "card-day") return ReadInto(in, c.m_CardDaysTaken);
   if (kind == "package-claimed") return ReadInto(in, c.m_PackagesClaimed);
   if (kind == "login-day-claimed") return ReadInto(in, c.m_LoginDaysClaimed);
+  if (kind == "activity-claims") {
+    uint32_t activity = 0;
+    uint32_t sub = 0;
+    int count = 0;
+    return ReadNumber(in, activity) && ReadNumber(in, sub) && ReadNumber(in, count) && count > 0 &&
+           c.m_ActivityClaims[activity].emplace(sub, count).second;
+  }
   if (kind == "centre-claimed") return ReadFlag(in, c.m_CentreRewardClaimed);
   if (kind == "payments-seen") return ReadNumber(in, c.m_PaymentsSeen);
+  if (kind == "recharge-total") return ReadNumber(in, c.m_RechargeTotal) && c.m_RechargeTotal >= 0;
   if (kind == "lottery-won") {
     uint16_t cell = 0;
     if (!ReadNumber(in, cell)) return false;
@@ -163,7 +172,7 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   for (uint8_t type : c.m_GuidesDone) out << "guide-done " << int(type) << '\n';
   for (uint32_t id : c.m_TasksAccepted) out << "task-accepted " << id << '\n';
   for (uint32_t id : c.m_TasksDone) out << "task-done " << id << '\n';
-  out << "daily-kills " << int(c.m_DailyKills) << '\n';
+  out << "daily-kills " << int(c.m_DailyKills) << "\ndaily-all-finished " << int(c.m_DailyAllFinished) << '\n';
   out << "monsters-beaten " << c.m_MonstersBeaten << "\narena-points " << c.m_ArenaPoints << '\n';
   out << "lottery " << c.m_LotteryPoints << ' ' << c.m_LotteryRolls << ' ' << c.m_LotteryCell << '\n';
   for (uint16_t cell : c.m_LotteryWon) out << "lottery-won " << cell << '\n';
@@ -171,7 +180,11 @@ std::string SampleCharacterText(const SSampleCharacter& c) {
   for (uint8_t day : c.m_CardDaysTaken) out << "card-day " << int(day) << '\n';
   for (uint8_t index : c.m_PackagesClaimed) out << "package-claimed " << int(index) << '\n';
   for (uint32_t key : c.m_LoginDaysClaimed) out << "login-day-claimed " << key << '\n';
+  for (const auto& [activity, claims] : c.m_ActivityClaims) {
+    for (const auto& [sub, count] : claims) out << "activity-claims " << activity << ' ' << sub << ' ' << count << '\n';
+  }
   out << "centre-claimed " << int(c.m_CentreRewardClaimed) << "\npayments-seen " << c.m_PaymentsSeen << '\n';
+  out << "recharge-total " << c.m_RechargeTotal << '\n';
   return out.str();
 }
 
@@ -231,6 +244,7 @@ void KeepSampleCharacters(nettest::SGameScript& script, const SampleCharacters& 
     entered.silver = character.m_Silver;
     entered.character.ingots = character.m_Ingots;
     entered.character.level = character.m_Level;
+    entered.character.rechargeTotal = character.m_RechargeTotal;
   };
   script.onAnswered = [previous = script.onAnswered, characters](nettest::SGameScript& answered) {
     if (previous) previous(answered);
@@ -238,6 +252,7 @@ void KeepSampleCharacters(nettest::SGameScript& script, const SampleCharacters& 
     character.m_Silver = answered.silver;
     character.m_Ingots = answered.character.ingots;
     character.m_Level = answered.character.level;
+    character.m_RechargeTotal = answered.character.rechargeTotal;
     characters->Keep(answered);
   };
 }

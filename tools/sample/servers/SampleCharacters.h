@@ -30,7 +30,8 @@ inline constexpr uint16_t kSampleLotteryStartCell = 3;
 // skills and fate souls, what it did with its mails, its VIP level, how far
 // its guides and tasks have come, the monsters it drove off, its arena points,
 // where it stands in the lottery, its monthly card and VIP packages, the
-// rewards it claimed and how far its queries took the site's payments.
+// rewards and activities it claimed, how far its queries took the site's payments and its
+// accumulated recharge.
 struct SSampleCharacter {
   long long m_Silver = 0;
   long long m_Ingots = 0;
@@ -50,6 +51,7 @@ struct SSampleCharacter {
   std::set<uint32_t> m_TasksAccepted;
   std::set<uint32_t> m_TasksDone;  // handed in
   uint8_t m_DailyKills = 0;          // bandits driven off for the daily task
+  bool m_DailyAllFinished = false;   // the day's daily tasks all finished for ingots
   uint32_t m_MonstersBeaten = 0;     // bandits and camp monsters driven off
   int m_ArenaPoints = sample::kArenaPrize;  // not yet exchanged for honour
   // The activity points lottery: the points, the rolls made, the cell stood
@@ -65,10 +67,13 @@ struct SSampleCharacter {
   std::set<uint8_t> m_CardDaysTaken;
   std::set<uint8_t> m_PackagesClaimed;  // VIP packages by index (level − 1)
   std::set<uint32_t> m_LoginDaysClaimed;  // the login-day rewards' keys
+  // The dynamic activities' claims: by activity, each sub-entry's count.
+  std::map<uint32_t, std::map<uint32_t, int>> m_ActivityClaims;
   bool m_CentreRewardClaimed = false;   // the reward centre's reached reward
   // The site's payments this character's queries have looked at: its own
   // among them are credited, the later ones wait for its next query.
   uint64_t m_PaymentsSeen = 0;
+  int m_RechargeTotal = 0;  // the ingots of every recharge credited
 };
 
 // A character as a text file of one line a value; items in the form the
@@ -113,7 +118,7 @@ class CSampleCharacters {
 using SampleCharacters = std::shared_ptr<CSampleCharacters>;
 
 // Plays each session's character as kept: on entering, the script takes its
-// purse and level; after every answer the character keeps what the answer
-// changed of them, and is written out (CSampleCharacters::Keep). Added after
+// purse, level and accumulated recharge; after every answer the character
+// keeps what the answer changed of them, and is written out (CSampleCharacters::Keep). Added after
 // every other entry hook, as the last one.
 void KeepSampleCharacters(nettest::SGameScript& script, const SampleCharacters& characters);

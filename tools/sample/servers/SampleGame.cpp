@@ -45,6 +45,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,13 +79,14 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   const auto& listed = login.accounts.empty() ? std::vector<nettest::SLoginCharacter>()
                                               : login.accounts.front().characters;
   StandSampleFigures(script, listed.size() > 1 ? &listed[1] : nullptr);
-  ShareEnteringCharacter(login, script);
+  const SampleBeside beside =
+      ShareEnteringCharacter(login, script, listed.size() > 1 ? std::optional(listed[1]) : std::nullopt);
   // Before the team server, whose members show their fight power.
   const SSampleRoleOf role = AddSampleRoleWorld(script, characters);
   // The team server's and the notices' GM commands run in the chat's GM
   // table; the team's lines reach its members.
   const SSampleTeam team = AddSampleTeam(script, login, role.m_Power);
-  AddSampleChat(script, login, {{"invite", team.m_Invite}, {"notices", SampleNoticesCommand()},
+  AddSampleChat(script, beside, {{"invite", team.m_Invite}, {"notices", SampleNoticesCommand()},
                                 {"levelup", SampleLevelUpCommand()}, {"home", AddSampleHome(script)},
                                 {"fate", SampleFateGuideCommand()}, {"story", SampleStoryMissionCommand()}, {"mall", AddSampleMall(script)},
                                 {"fortune", AddSampleFortune(script)}, {"win", AddSampleStageAward(script)}},
@@ -120,14 +122,17 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleInspect(script);
   AddSampleDeadWar(script);
   AddSampleRelive(script);
-  AddSamplePay(script, std::move(paid), characters, clock);
+  // A whole record of the player is followed by its standing and stamina.
+  AddSamplePay(script, std::move(paid), characters, clock, [role, stamina](const nettest::SGameScript& current) {
+    return std::vector<std::pair<uint16_t, nettest::Bytes>>{role.m_Standing(current), SampleStaminaLeft(current, stamina)};
+  });
   AddSampleKeeping(script, characters, clock);
-  AddSampleActivities(script);
-  AddSampleLottery(script, characters);
+  AddSampleActivities(script, characters, gain, clock);
+  AddSampleLottery(script, characters, gain);
   AddSampleActivityWindow(script);
   AddSampleRewards(script, characters, gain);
   AddSampleVip(script, characters, clock);
-  AddSampleBoss(script);
+  const SampleBossFight boss = AddSampleBoss(script);
   // After the entry is shared: it decides by the character that enters.
   AddSampleTutorial(script, characters);
   // After every hook that stands figures: it takes the other player's off.
@@ -137,6 +142,7 @@ nettest::SGameScript SampleGameScript(nettest::SLoginScript& login, SamplePaySit
   AddSampleHits(script, role,
                 {{sample::kEncounterObject, sample::kBanditHp}, {sample::kEncounterObject + 1, sample::kBanditHp}});
   AddSampleDailyTaskKills(script, characters);
+  AddSampleBossDamage(script, boss);
   KeepSampleCharacters(script, characters);
   return script;
 }

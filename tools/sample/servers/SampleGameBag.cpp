@@ -188,7 +188,7 @@ Messages PanelList(uint8_t panel, uint8_t subIndex, unsigned size, std::vector<S
 nettest::Bytes VipTable() {
   SGS2CC_VipTypeInitInfo table;
   for (uint32_t level = 0; level < std::size(kVipBagSizes); ++level) {
-    table.m_Levels[level] = {level * 100, kVipBagSizes[level], kVipOpenLevels[level]};
+    table.m_Levels[level] = {level * kVipRechargeStep, kVipBagSizes[level], kVipOpenLevels[level]};
   }
   return ServerPayload(table);
 }

@@ -46,6 +46,8 @@ inline constexpr int kDragonBladeAttack = 160;
 inline constexpr int kBroadswordAttack = 130;
 inline constexpr uint8_t kRedGemStack = 3;
 inline constexpr uint8_t kPotionStack = 5;
+// The accumulated recharge each VIP level asks more than the one below.
+inline constexpr uint32_t kVipRechargeStep = 100;
 // The VIP levels' bag sizes and the role levels that open them.
 inline constexpr unsigned kVipBagSizes[3] = {24, 32, 40};
 inline constexpr unsigned kVipOpenLevels[3] = {1, 30, 40};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "game/data/TextConvert.h"
 #include "game/data/VoiceClipConversion.h"
@@ -109,15 +110,6 @@ Messages RelayChat(SChatState& state, nettest::SGameScript& script, const nettes
   return {{NMSG_CS_C_CHAT_ChanelChat, bytes}};
 }
 
-// Who speaks to a player on the map: the account's character that stands
-// beside it, the second, or the first when the second is the one playing.
-const nettest::SLoginCharacter* Speaker(const std::vector<nettest::SLoginCharacter>& characters, uint32_t listener) {
-  for (size_t i : {size_t{1}, size_t{0}}) {
-    if (i < characters.size() && characters[i].globalID != listener) return &characters[i];
-  }
-  return nullptr;
-}
-
 // 32250: the clip kept under the id; nothing for another id.
 Messages AnswerClip(SChatState& state, const nettest::SClientMsg& msg) {
   S_C_GS_GetVoiceChatData request;
@@ -168,7 +160,7 @@ std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, Sa
   return commands;
 }
 
-void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
+void AddSampleChat(nettest::SGameScript& script, SampleBeside beside,
                    std::map<std::string, SampleGmCommand> moreCommands, SampleTeamMates teamMates) {
   auto state = std::make_shared<SChatState>();
   state->m_MoreCommands = std::move(moreCommands);
@@ -192,15 +184,14 @@ void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& lo
     return RunCommand(*state, current, msg);
   };
 
-  if (login.accounts.empty() || login.accounts.front().characters.size() < 2) return;
   // The character beside the player speaks once a session, on the first map
   // built: two world lines (one with an item link) and a voice line.
   state->m_Clips[kSampleVoiceID] = ToneClip();
   const double voiceTime = CountAmrFrames(state->m_Clips[kSampleVoiceID]) * kFrameMilliseconds;
-  script.onFirstSceneBuilt = [characters = login.accounts.front().characters, voiceTime](
-                                 nettest::SGameScript& current, Messages& messages) {
-    const nettest::SLoginCharacter* speaker = Speaker(characters, current.character.globalID);
-    if (speaker == nullptr) return;
+  script.onFirstSceneBuilt = [beside = std::move(beside), voiceTime](nettest::SGameScript& current,
+                                                                     Messages& messages) {
+    const std::optional<nettest::SLoginCharacter> speaker = beside ? beside(current) : std::nullopt;
+    if (!speaker || speaker->globalID == current.character.globalID) return;
     for (const char* said : {"欢迎来到奥利克斯！", "看看我新打的[精钢剑^5001@3|]"}) {
       messages.push_back({NMSG_CS_C_CHAT_ChanelChat,
                           ChatLine(kWorldCode, speaker->globalID, speaker->name, UTF8ToGB18030(said))});

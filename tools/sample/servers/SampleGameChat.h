@@ -9,6 +9,7 @@
 
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
+#include "tools/sample/servers/SampleGameEntry.h"
 
 // The voice id of the sample world's voice line.
 inline constexpr uint32_t kSampleVoiceID = 1;
@@ -36,7 +37,8 @@ std::map<std::string, SampleGmCommand> SampleGmCommands(std::map<std::string, Sa
 // rights request with level 1 and, after it, runs GM commands; it hands out
 // the clips it keeps; and once a session's first map is built the account's
 // character beside the player (the second, or the first when the second
-// plays) says two world lines (one with an item link) and a voice line.
+// plays) says two world lines (one with an item link) and a voice line:
+// the character `beside` names for the session, never the player itself.
 // The other features' GM commands run beside the chat's own.
-void AddSampleChat(nettest::SGameScript& script, const nettest::SLoginScript& login,
+void AddSampleChat(nettest::SGameScript& script, SampleBeside beside,
                    std::map<std::string, SampleGmCommand> moreCommands = {}, SampleTeamMates teamMates = {});

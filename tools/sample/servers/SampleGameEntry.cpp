@@ -80,7 +80,8 @@ void StandSampleFigures(nettest::SGameScript& script, const nettest::SLoginChara
   ReplaceFigures(script.sceneMessages, script.character, beside);
 }
 
-void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game) {
+SampleBeside ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game,
+                                    std::optional<nettest::SLoginCharacter> scripted) {
   auto entering = std::make_shared<SEntering>();
   login.onEnter = [entering](const nettest::SLoginAccount& account, const nettest::SLoginCharacter& character) {
     std::lock_guard lock(entering->mutex);
@@ -108,5 +109,10 @@ void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& 
   game.onEnter = [entering](nettest::SGameScript& script) {
     std::lock_guard lock(entering->mutex);
     if (entering->known) script.character = entering->character;
+  };
+  return [entering, scripted = std::move(scripted)](const nettest::SGameScript& script) {
+    std::lock_guard lock(entering->mutex);
+    const auto beside = entering->beside.find(script.character.globalID);
+    return beside != entering->beside.end() ? beside->second : scripted;
   };
 }

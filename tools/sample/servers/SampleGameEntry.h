@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/net/tests/support/GameConversation.h"
 #include "game/net/tests/support/LoginConversation.h"
 
@@ -8,9 +11,16 @@
 // right; these two replace any figures stood before.
 void StandSampleFigures(nettest::SGameScript& script, const nettest::SLoginCharacter* beside);
 
+// The character that stands beside the playing one on its map, and speaks to
+// it; none when its account has no other.
+using SampleBeside = std::function<std::optional<nettest::SLoginCharacter>(const nettest::SGameScript& script)>;
+
 // Links the sample login and game servers: the character that enters through
 // the login server, whether it was there from the start or created while the
 // servers run, is the one the game server's next entry plays. Each session's
 // built map stands its own character in the middle, with another character of
-// its account (if any) beside it, whoever entered since.
-void ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game);
+// its account (if any) beside it, whoever entered since. Returns who stands
+// beside a session's character: `scripted` for a character that never entered
+// through the login server (the script's own).
+SampleBeside ShareEnteringCharacter(nettest::SLoginScript& login, nettest::SGameScript& game,
+                                    std::optional<nettest::SLoginCharacter> scripted);

@@ -63,14 +63,17 @@ std::pair<uint16_t, nettest::Bytes> State(const SSampleCharacter& character) {
   return {NMSG_GS_C_ActiveSwardPointInfo, ServerPayload(state)};
 }
 
-// A roll the points pay for: five cells on, the prize there won.
-Messages Roll(SSampleCharacter& character) {
+// A roll the points pay for: five cells on, the prize there won and put
+// into the bag (35303) before the state.
+Messages Roll(const nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain) {
   if (character.m_LotteryPoints < sample::kSampleLotteryCost) return {State(character)};
   character.m_LotteryPoints -= sample::kSampleLotteryCost;
   ++character.m_LotteryRolls;
   character.m_LotteryCell = static_cast<uint16_t>((character.m_LotteryCell + sample::kSampleLotteryRoll) % kCells);
   character.m_LotteryWon.push_back(character.m_LotteryCell);
-  return {State(character)};
+  Messages answer = gain(script, {Board()[character.m_LotteryCell]});
+  answer.push_back(State(character));
+  return answer;
 }
 
 // The prizes of the cells won, in order.
@@ -83,12 +86,13 @@ std::vector<SGLItemInfo> Won(const SSampleCharacter& character) {
 
 }  // namespace
 
-void AddSampleLottery(nettest::SGameScript& script, const SampleCharacters& characters) {
+void AddSampleLottery(nettest::SGameScript& script, const SampleCharacters& characters, const SampleBagGain& gain) {
   script.replies[NMSG_C_GS_EveryDayGiftState] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
     return Messages{Items(kBoardPurpose, Board()), State(characters->Of(current))};
   };
-  script.replies[NMSG_C_GS_EveryDayGiftRoll] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
-    return Roll(characters->Of(current));
+  script.replies[NMSG_C_GS_EveryDayGiftRoll] = [characters, gain](nettest::SGameScript& current,
+                                                                  const nettest::SClientMsg&) {
+    return Roll(current, characters->Of(current), gain);
   };
   script.replies[NMSG_C_GS_GainRewardList] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
     return Messages{Items(kWonPurpose, Won(characters->Of(current)))};

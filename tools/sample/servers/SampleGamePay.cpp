@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "game/protocol/PayOrderRecords.h"
+#include "game/protocol/PlayerInfo.h"
 #include "game/protocol/VipRecords.h"
+#include "tools/sample/servers/SampleGameBag.h"
 #include "tools/sample/servers/SampleGameStrengthen.h"
 #include "tools/sample/servers/SampleItemForm.h"
 
@@ -68,7 +71,7 @@ SExcelPayTable SampleMonthCard() {
 }
 
 void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
-                  SampleClock clock) {
+                  SampleClock clock, SampleStanding standing) {
   SGS2CC_Pay_RequestRt offer;
   offer.m_Rows = {SampleMonthCard()};
   script.firstSceneMessages.emplace_back(NMSG_GS_C_PayOffer, ServerPayload(offer));
@@ -85,8 +88,8 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
     return Messages{{NMSG_GS_C_PayList, ServerPayload(list)}};
   };
   const auto query = static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint);
-  script.replies[query] = [paid = std::move(paid), characters, clock](nettest::SGameScript& script,
-                                                                      const nettest::SClientMsg&) {
+  script.replies[query] = [paid = std::move(paid), characters, clock, standing = std::move(standing)](
+                              nettest::SGameScript& script, const nettest::SClientMsg&) {
     SCS2GS_QueryGetPointRT result;
     Messages answer;
     bool card = false;
@@ -110,6 +113,7 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
       credit.m_ChargeID = product->m_ID;
       credit.m_Ingots = static_cast<int32_t>(product->m_Ingots + product->m_BonusIngots);
       script.character.ingots += credit.m_Ingots;
+      script.character.rechargeTotal += static_cast<int>(product->m_Ingots);
       result.m_Charges.push_back(credit);
       card = card || product->m_ID == kSampleCardID;
     }
@@ -118,11 +122,21 @@ void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const Sample
     // waiting for a payment asks again.
     result.m_Result = result.m_Charges.empty() ? kSampleNothingCredited : 0;
     if (!result.m_Charges.empty()) {
+      // The accumulated recharge comes with the whole record only, which
+      // the purse, the standing and the stamina then follow again.
+      answer.push_back({NMSG_GS_C_PlayerInfo, nettest::CharacterRecord(script.character)});
       answer.push_back(sample::SampleSilverUpdate(script, script.silver));
-      // A credited recharge makes the player a VIP of the first level.
+      if (standing) {
+        for (auto& update : standing(script)) answer.push_back(std::move(update));
+      }
+      // A credited recharge makes the player a VIP of the first level at
+      // least, of the highest its accumulated recharge reaches.
       SPlayerVIPInfo vip;
       uint8_t& level = character.m_Vip;
-      level = std::max(level, kSampleVipAfterRecharge);
+      const auto reached = static_cast<uint8_t>(std::min<uint32_t>(
+          static_cast<uint32_t>(script.character.rechargeTotal) / sample::kVipRechargeStep,
+          std::size(sample::kVipBagSizes) - 1));
+      level = std::max({level, kSampleVipAfterRecharge, reached});
       vip.m_VipLevel = level;
       answer.push_back({NMSG_GS_C_PlayerVIPInfo, ServerPayload(vip)});
     }

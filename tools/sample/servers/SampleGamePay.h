@@ -32,16 +32,22 @@ inline constexpr uint8_t kSampleVipAfterRecharge = 1;
 // query, however many other players query before it, and across restarts
 // (the character keeps how far its queries took the site's payments). Each of
 // a product of the price list is one credit of its price and its ingots with
-// the bonus (37027), after the payment's order number (45030), the ingots
-// added to the player's record (35153) and the player raised to VIP 1
-// (37013). The VIP level is kept with the character (SampleCharacters.h) and
+// the bonus (37027), after the payment's order number (45030); the ingots
+// bought (the bonus aside) add to the player's accumulated recharge, which
+// the player's whole record brings (35153, and every entry's), followed by
+// the ingots added (35153), the standing (`standing`) and the VIP level
+// (37013): at least 1, else the highest whose recharge the total reaches
+// (kVipRechargeStep a level). The VIP level is kept with the character (SampleCharacters.h) and
 // every built map of a VIP brings it (37013). The first built map of a
 // session brings the monthly card's product (37024); a card paid on the site
-// is credited by the same query: its ingots with the player's record (35153)
+// is credited by the same query, a recharge like the others: its ingots with the player's record (35153)
 // and the card bought then, held and today's ingots claimable, with the
 // monthly-card record (37028); its credit in the result is no recharge the
 // client counts.
 std::vector<SExcelPayTable> SamplePriceList();
 SExcelPayTable SampleMonthCard();
+// The player's record updates that follow a whole record of the player
+// (35153): the standing and stamina the built maps bring.
+using SampleStanding = std::function<std::vector<std::pair<uint16_t, nettest::Bytes>>(const nettest::SGameScript& script)>;
 void AddSamplePay(nettest::SGameScript& script, SamplePaySite paid, const SampleCharacters& characters,
-                  SampleClock clock);
+                  SampleClock clock, SampleStanding standing = {});

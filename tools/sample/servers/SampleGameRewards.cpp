@@ -19,7 +19,6 @@ namespace {
 using Messages = std::vector<std::pair<uint16_t, nettest::Bytes>>;
 
 constexpr uint8_t kLoginDayTable = 2;
-constexpr uint32_t kLoginDays = 2;
 constexpr uint8_t kCountKind = 1;
 
 // The login-day table as the server writes it: reward items in their full form.
@@ -63,20 +62,9 @@ SServerLoginDays LoginDays(const SSampleCharacter& character) {
     table.m_Rewards[row.key][2] = ShownItem(4012, "灵石", sample::kSpiritStoneIcon, row.day);
   }
   table.m_Rewards[103][3] = ShownItem(4001, "宝剑", sample::kSwordIcon, 1);
-  table.m_Progress = kLoginDays;
+  table.m_Progress = sample::kSampleLoginDays;
   for (uint32_t key : character.m_LoginDaysClaimed) table.m_ClaimedKeys[key] = 0;
   return days;
-}
-
-// What a claim gives: each reward item shown, as many as its count shows.
-std::vector<SGLItemInfo> Given(const std::map<uint32_t, SShowItemInfo>& shown) {
-  std::vector<SGLItemInfo> items;
-  for (const auto& [slot, reward] : shown) {
-    SGLItemInfo item = reward.m_Item;
-    item.m_StackCount = static_cast<uint8_t>(reward.m_Count);
-    items.push_back(item);
-  }
-  return items;
 }
 
 SJiangLiInfo CentreReward(uint32_t id, const char* name, const char* description, bool reached, uint32_t current,
@@ -113,7 +101,7 @@ Messages ClaimLoginDay(const nettest::SGameScript& script, SSampleCharacter& cha
     refused.AddString(UTF8ToGB18030("还不能领取"));
     return {{NMSG_GS_C_FULI_ClearRewardFlag, ServerPayload(refused)}};
   }
-  Messages answer = gain(script, Given(table.m_Rewards.at(claim.m_RewardKey)));
+  Messages answer = gain(script, ShownItemsGiven(table.m_Rewards.at(claim.m_RewardKey)));
   SSimpleComMsg claimed;
   claimed.m_ULongList = {kLoginDayTable, claim.m_RewardKey};
   claimed.AddString(UTF8ToGB18030("领取成功"));
@@ -161,7 +149,7 @@ Messages ClaimReward(const nettest::SGameScript& script, SSampleCharacter& chara
   if (character.m_CentreRewardClaimed) return {};
   character.m_CentreRewardClaimed = true;
   const SRewardProgress progress = ProgressOf(script, character);
-  Messages answer = gain(script, Given({{1, ShownItem(4012, "灵石", sample::kSpiritStoneIcon, 1)}}));
+  Messages answer = gain(script, ShownItemsGiven({{1, ShownItem(4012, "灵石", sample::kSpiritStoneIcon, 1)}}));
   S_GS_C_JiangLiAward award;
   award.m_ClaimedID = claim.m_RewardID;
   award.m_FollowUp = NextReward(progress);

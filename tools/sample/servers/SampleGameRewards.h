@@ -20,6 +20,8 @@ void AddSampleRewards(nettest::SGameScript& script, const SampleCharacters& char
 
 namespace sample {
 inline constexpr uint32_t kSampleFirstDayKey = 101;
+// The days a character has logged in, as the login days and the activities count them.
+inline constexpr uint32_t kSampleLoginDays = 2;
 inline constexpr uint32_t kSampleReachedReward = 7001;
 inline constexpr uint32_t kSampleNextReward = 7002;
 }  // namespace sample

@@ -405,6 +405,13 @@ SSampleRoleOf AddSampleRoleWorld(nettest::SGameScript& script, const SampleChara
   role.m_Hero = [worlds, characters](const nettest::SGameScript& current) {
     return Hero(worlds->Of(current), characters->Of(current).m_Worn);
   };
+  role.m_Standing = [worlds, characters](const nettest::SGameScript& current) {
+    const SSampleCharacter& character = characters->Of(current);
+    const SRoleWorld& world = worlds->Of(current);
+    return std::pair<uint16_t, nettest::Bytes>(
+        kPlayerInfo, PlayerStanding(current.character.globalID, character.m_Honour, world.m_ZhanHun,
+                                    FightPower(current, world, character.m_Worn)));
+  };
   return role;
 }
 

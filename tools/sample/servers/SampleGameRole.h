@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/net/tests/support/GameConversation.h"
@@ -91,11 +92,13 @@ std::vector<SGLItemInfo> SampleWornItems(const nettest::SGameScript& script);
 uint16_t SampleShownLevel(const nettest::SGameScript& script);
 // The playing character's fight power as it stands.
 using SampleFightPowerOf = std::function<SSampleFightPower(const nettest::SGameScript& script)>;
-// That fight power, and its hero's record: the hero's attributes with those
-// of what it wears, its foster values.
+// That fight power, its hero's record (the hero's attributes with those of
+// what it wears, its foster values) and its standing.
 struct SSampleRoleOf {
   SampleFightPowerOf m_Power;
   std::function<SActBuddyInfo(const nettest::SGameScript& script)> m_Hero;
+  // The player's honour, ZhanHun and fight power (35153), as a built map brings them.
+  std::function<std::pair<uint16_t, nettest::Bytes>(const nettest::SGameScript& script)> m_Standing;
 };
 // The hero's life as its record carries it (what it wears included): the own
 // figure's full HP in field combat.

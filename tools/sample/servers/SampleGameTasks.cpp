@@ -168,17 +168,60 @@ SGS2CC_BaseTaskInfo UnderWay(uint32_t id, const SExeclBaseTaskInfo_ToC& row, uin
   return task;
 }
 
+// The daily task accepted, as the task list holds it: its state and count.
+SGS2CC_BaseTaskInfo DailyTask(const SSampleCharacter& character) {
+  SGS2CC_BaseTaskInfo daily = UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills);
+  daily.m_Task.m_State = DailyState(character);
+  daily.m_Task.m_Goal.m_CurrentCount = character.m_DailyKills;
+  return daily;
+}
+
 // The accepted tasks as they stand: the daily task with its count.
 std::vector<SGS2CC_BaseTaskInfo> AcceptedTasks(const SSampleCharacter& character) {
   std::vector<SGS2CC_BaseTaskInfo> tasks;
   if (character.m_TasksAccepted.count(kSideTaskID) != 0) tasks.push_back(UnderWay(kSideTaskID, SideTaskRow(), 0));
   if (character.m_TasksAccepted.count(kDailyTaskID) != 0 && !DailyHandedIn(character)) {
-    SGS2CC_BaseTaskInfo daily = UnderWay(kDailyTaskID, DailyRow(), kDailyTaskKills);
-    daily.m_Task.m_State = DailyState(character);
-    daily.m_Task.m_Goal.m_CurrentCount = character.m_DailyKills;
-    tasks.push_back(daily);
+    tasks.push_back(DailyTask(character));
   }
   return tasks;
+}
+
+// The daily task finished at once (30370) for its ingots: accepted if it
+// was not, its bandits counted as driven off, so that it is to be handed in
+// (5): the ingots left (35153), the task in the list (35352) and its update
+// (35353). Refused once handed in, or when the ingots do not pay.
+Messages FinishDailyNow(nettest::SGameScript& script, SSampleCharacter& character) {
+  if (DailyHandedIn(character) ||
+      (character.m_TasksAccepted.count(kDailyTaskID) != 0 && DailyState(character) == 5)) {
+    return {SampleRefusal("当前任务已经完成。")};
+  }
+  if (script.character.ingots < kFinishDailyTaskIngots) return {SampleRefusal("没有足够的元宝完成任务！")};
+  script.character.ingots -= kFinishDailyTaskIngots;
+  character.m_TasksAccepted.insert(kDailyTaskID);
+  character.m_DailyKills = kDailyTaskKills;
+  SGS2CCBaseTaskInfoList list;
+  list.m_Tasks = {DailyTask(character)};
+  return {SampleSilverUpdate(script, script.silver),
+          {NMSG_GS_C_BaseTaskInfoList, ServerPayload(list)},
+          {NMSG_GS_C_UpdateTaskInfo, ServerPayload(DailyUpdate(character))}};
+}
+
+// All of the day's daily tasks finished at once (30371) for their ingots:
+// the ingots left (35153), then the current one handed in with its rewards
+// (HandInDaily) and the day's count at its total from then on. Refused once
+// the day's tasks are all done, or when the ingots do not pay.
+Messages FinishAllDaily(nettest::SGameScript& script, SSampleCharacter& character, const SampleBagGain& gain) {
+  if (character.m_DailyAllFinished) return {SampleRefusal("今日任务已经全部完成。")};
+  if (script.character.ingots < kFinishAllDailyTasksIngots) return {SampleRefusal("没有足够的元宝完成任务！")};
+  script.character.ingots -= kFinishAllDailyTasksIngots;
+  character.m_DailyAllFinished = true;
+  Messages answer = {SampleSilverUpdate(script, script.silver)};
+  if (!DailyHandedIn(character)) {
+    character.m_TasksAccepted.insert(kDailyTaskID);
+    character.m_DailyKills = kDailyTaskKills;
+    for (auto& paid : HandInDaily(script, character, gain)) answer.push_back(std::move(paid));
+  }
+  return answer;
 }
 
 // A bandit driven off (the encounter's bandit or its chief, a camp's
@@ -269,6 +312,14 @@ void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& charac
     }
     return accept(current, msg);
   };
+  // Finishing the daily task at once, or all of the day's, for ingots.
+  script.replies[NMSG_C_GS_FinishTaskNow] = [characters](nettest::SGameScript& current, const nettest::SClientMsg&) {
+    return FinishDailyNow(current, characters->Of(current));
+  };
+  script.replies[NMSG_C_GS_FinishAllDayTasks] = [characters, gain](nettest::SGameScript& current,
+                                                                   const nettest::SClientMsg&) {
+    return FinishAllDaily(current, characters->Of(current), gain);
+  };
   // The daily task is offered (1) until the player accepts it, under way (2)
   // from then on, to be handed in (5) at three bandits; once handed in there
   // is none left today.
@@ -278,7 +329,9 @@ void AddSampleTasks(nettest::SGameScript& script, const SampleCharacters& charac
     SGS2CCanAcceptTask daily;
     if (!DailyHandedIn(character)) daily.m_Offers = {Offer(kDailyTaskID, state, DailyRow())};
     SGS2CCDayTaskCount count;
-    count.m_DoneToday = static_cast<uint8_t>(kDailyTasksDone + (DailyHandedIn(character) ? 1 : 0));
+    count.m_DoneToday = character.m_DailyAllFinished
+                            ? static_cast<uint8_t>(kDailyTasksTotal)
+                            : static_cast<uint8_t>(kDailyTasksDone + (DailyHandedIn(character) ? 1 : 0));
     count.m_DailyTotal = kDailyTasksTotal;
     return Messages{{NMSG_GS_C_DayTasks, ServerPayload(daily)},
                     {NMSG_GS_C_DayTaskCount, ServerPayload(count)},

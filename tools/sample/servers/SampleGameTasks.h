@@ -21,7 +21,12 @@
 // 领取 (30352 again) hands it in: its silver (35153) and reward items (into
 // the bag) paid, the task removed from the list (35354), the day's count one
 // higher and no daily task left to offer; a second hand-in is refused with a
-// message box. Kept with the character.
+// message box. Finishing it at once (30370) takes its 10 ingots (35153) and
+// makes it to be handed in (35352, 35353), accepted or not; finishing all of
+// the day's (30371) takes 50 ingots (35153), hands the current one in with
+// its rewards and brings the day's count to its total. Either is refused with
+// a message box when the ingots do not pay or nothing is left to finish. Kept
+// with the character.
 //
 // The village chief's talk offers the main task, ready to be handed in, and
 // his shop (35358); once the task is handed in (30353, answered with its

@@ -139,3 +139,13 @@ SShowItemInfo ShownItem(uint32_t excelID, const char* name, int icon, uint32_t c
   shown.m_Count = count;
   return shown;
 }
+
+std::vector<SGLItemInfo> ShownItemsGiven(const std::map<uint32_t, SShowItemInfo>& shown) {
+  std::vector<SGLItemInfo> items;
+  for (const auto& [slot, reward] : shown) {
+    SGLItemInfo item = reward.m_Item;
+    item.m_StackCount = static_cast<uint8_t>(reward.m_Count);
+    items.push_back(item);
+  }
+  return items;
+}

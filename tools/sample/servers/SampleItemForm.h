@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ void WriteServerItem(CSerializer& ar, SGLItemInfo& item);
 // A reward item as the reward lists show it: the table id (also its id),
 // kind 2, quality 2, the UTF-8 name, the icon number and the count.
 SShowItemInfo ShownItem(uint32_t excelID, const char* name, int icon, uint32_t count);
+// The items a reward row of shown items gives: each item, as many as its
+// count shows.
+std::vector<SGLItemInfo> ShownItemsGiven(const std::map<uint32_t, SShowItemInfo>& shown);
 
 // An item panel's list (35302): the header, the count and each item.
 struct SServerPanel {

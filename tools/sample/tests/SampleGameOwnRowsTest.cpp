@@ -25,8 +25,9 @@ TEST_F(SampleGameOwnRows, TheBossRankingNamesTheOwnRowByTheCharacter) {
   const auto ranking = ReadPayload<SHitBossSortInfo>(answer[0].second);
   EXPECT_EQ(GB18030ToUTF8(ranking.m_Self.m_strText1), "云中鹤");
   EXPECT_EQ(ranking.m_Self.m_PlayerID, m_Script.character.globalID);
+  // The player, who has dealt no damage yet, ranks last.
   ASSERT_GE(ranking.m_Sort.m_List.size(), 3u);
-  EXPECT_EQ(GB18030ToUTF8(ranking.m_Sort.m_List[2].m_strText1), "云中鹤");
+  EXPECT_EQ(GB18030ToUTF8(ranking.m_Sort.m_List.back().m_strText1), "云中鹤");
 }
 
 TEST_F(SampleGameOwnRows, TheArenaBoardNamesTheOwnRowByTheCharacter) {

@@ -141,18 +141,25 @@ TEST_F(SampleGamePay, APaymentOfThePlayerIsCreditedOnceWithItsIngotsAndBonus) {
   const std::string gid = std::to_string(m_Script.character.globalID);
   *m_pVisits = {Page(gid + "_3"), Page("999_1"), Page(gid + "_77"), "/pay/pay/toPayModel/964?remark=x"};
   answer = Query();
-  ASSERT_EQ(answer.size(), 4u);
+  ASSERT_EQ(answer.size(), 7u);
   EXPECT_EQ(answer[0].first, NMSG_CS_C_PAY_OrderNumRt) << "the payment's order number first";
   const auto order = ReadPayload<SCS2C_PayWo_Request_OrderNumRt>(answer[0].second);
   EXPECT_EQ(order.m_Value2, 3u);
   EXPECT_EQ(order.m_strText1, "orlyx-1");
   answer.erase(answer.begin());
-  EXPECT_EQ(answer[0].first, NMSG_GS_C_PlayerInfo);
+  // The whole record with the ingots bought as the accumulated recharge,
+  // then the ingots, the standing and the stamina again.
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(answer[i].first, NMSG_GS_C_PlayerInfo) << i;
+  const auto record = ReadPayload<SActPlayerInfo>(answer[0].second);
+  EXPECT_EQ(record.m_UpdateType, ePlayerInfo_Character);
+  EXPECT_EQ(record.GetRechargeTotal(), 680);
   const long long ingots = sample::kSampleIngots + 680 + 68;
-  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[0].second).m_CharInfo.m_Currency.m_llPoint, ingots);
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_Currency.m_llPoint, ingots);
   EXPECT_EQ(m_Script.character.ingots, ingots);
+  answer.erase(answer.begin(), answer.begin() + 3);
   EXPECT_EQ(answer[1].first, NMSG_GS_C_PlayerVIPInfo);
-  EXPECT_EQ(ReadPayload<SPlayerVIPInfo>(answer[1].second).m_VipLevel, 1) << "the credit makes the player VIP 1";
+  EXPECT_EQ(ReadPayload<SPlayerVIPInfo>(answer[1].second).m_VipLevel, 2)
+      << "the accumulated recharge makes the player VIP 2, the highest of the table";
   const auto result = ReadPayload<SCS2GS_QueryGetPointRT>(answer[2].second);
   EXPECT_EQ(result.m_Result, 0);
   ASSERT_EQ(result.m_Charges.size(), 1u);
@@ -182,11 +189,15 @@ TEST_F(SampleGamePay, APaidCardComesWithThePlayersRecordAndTheCardRecord) {
   Messages answer = Query();
   std::vector<uint16_t> ids;
   for (const auto& [id, payload] : answer) ids.push_back(id);
-  EXPECT_EQ(ids, (std::vector<uint16_t>{NMSG_CS_C_PAY_OrderNumRt, NMSG_GS_C_PlayerInfo, NMSG_GS_C_PlayerVIPInfo,
+  EXPECT_EQ(ids, (std::vector<uint16_t>{NMSG_CS_C_PAY_OrderNumRt, NMSG_GS_C_PlayerInfo, NMSG_GS_C_PlayerInfo,
+                                        NMSG_GS_C_PlayerInfo, NMSG_GS_C_PlayerInfo, NMSG_GS_C_PlayerVIPInfo,
                                         NMSG_GS_C_KeepingInit, NMSG_GS_C_QueryGetPoint}));
-  ASSERT_EQ(answer.size(), 5u);
-  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).m_CharInfo.m_Currency.m_llPoint,
+  ASSERT_EQ(answer.size(), 8u);
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[1].second).GetRechargeTotal(), static_cast<int>(kSampleCardIngots))
+      << "a card is a recharge of its ingots";
+  EXPECT_EQ(ReadPayload<SActPlayerInfo>(answer[2].second).m_CharInfo.m_Currency.m_llPoint,
             sample::kSampleIngots + kSampleCardIngots);
+  answer.erase(answer.begin() + 1, answer.begin() + 4);
   const auto card = ReadPayload<SGS2CC_Keeping_Init>(answer[3].second);
   EXPECT_EQ(card.m_HasCard, 1);
   EXPECT_EQ(card.m_CanCollectToday, 1);

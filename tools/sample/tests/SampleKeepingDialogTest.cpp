@@ -10,6 +10,7 @@
 
 #include "game/dialogs/shops/CSmUIDoKeepingDlg.h"
 #include "game/dialogs/shops/CSmUIKeepingDlg.h"
+#include "game/dialogs/tests/support/TestRoot.h"
 #include "game/protocol/KeepingRecords.h"
 #include "gx/labels/GxLabelBMFont.h"
 #include "gx/menus/GxMenuItem.h"
@@ -23,14 +24,17 @@ using SampleKeepingDialogTest = SampleDialogFixture;
 TEST_F(SampleKeepingDialogTest, TheDayListShowsTodayTheTakenAndTheMissedDays) {
   auto* list = m_Stage.Add<CSmUIKeepingDlg>(18);
   list->setVisible(false);
+  // The UI root's monthly-card dialog keeps the card the list reads.
+  dialogkit::CTestRoot root(m_Stage.Stage());
   SGS2CC_Keeping_Init card;
   card.m_HasCard = 1;
   card.m_YuanBao = 100;
+  root->m_UIDoKeepingDlg.SetKeepingInit(card);
   // A card on its twelfth day, today's ingots taken and two days missed.
   SSampleCharacter holder;
   holder.m_CardBought = 0;
   holder.m_CardDaysTaken = {0, 1, 3, 4, 5, 6, 8, 9, 10, 11};
-  list->ShowKeeping(SampleKeepingOpen(holder, 11 * kSampleDaySeconds), card);
+  list->ShowKeeping(SampleKeepingOpen(holder, 11 * kSampleDaySeconds));
   ASSERT_TRUE(list->isVisible());
   EXPECT_NE(list->GetMenuItem("close_bt"), nullptr);
   EXPECT_EQ(std::string(list->GetLabelBMFont("lbl_day")->getString()), "12");

@@ -20,6 +20,7 @@ constexpr char kFindLayout[] = "ui_kit_find.layout";
 constexpr char kResetLayout[] = "ui_kit_reset.layout";
 constexpr char kBindingLayout[] = "ui_kit_binding.layout";
 constexpr char kInfoLayout[] = "ui_kit_info.layout";
+constexpr char kWaitingLayout[] = "ui_kit_waiting.layout";
 
 // The kit's pictures under their own names, and three of the view's: a row
 // of the drop-down, the panel of the loading and text boxes and the ground
@@ -106,13 +107,17 @@ std::string KitLoginLayout() {
   windows.push_back(KitButton("bt_kit_login", 390, 410, 570, 466, "velnorSDK_login_loginbg", "登录"));
   windows.push_back(KitButton("bt_kit_register", 240, 410, 370, 466, "velnorSDK_login_registerbg", "注册"));
   windows.push_back(KitButton("bt_kit_find", 590, 410, 720, 466, "velnorSDK_login_registerbg", "找回密码"));
+  // Each row a button captioned with its account in black on the white row
+  // (a label beside it would lie under the button's picture); the blank
+  // caption holds the place of the account the view writes.
   std::vector<SWindow> rows;
   for (int i = 0; i < 5; ++i) {
-    const std::string n = std::to_string(i);
-    rows.push_back(KitButton("bt_kit_row" + n, 0, 30 * i, 160, 30 * i + 30, "kit_row", ""));
-    SWindow text = Label("lab_kit_row" + n, 8, 30 * i, 160, 30 * i + 30, "", "3_Mid", "LeftAligned");
-    text.m_Properties.back().second = "tl:FF000000 tr:FF000000 bl:FF000000 br:FF000000";
-    rows.push_back(std::move(text));
+    SWindow row = WithFont(KitButton("bt_kit_row" + std::to_string(i), 0, 30 * i, 160, 30 * i + 30, "kit_row", " "),
+                           "3_Mid");
+    for (auto& [key, value] : row.m_Properties)
+      if (key == "NormalTextColour" || key == "PushedTextColour") value = "FF000000";
+    row.m_Properties.emplace_back("HorzFormatting", "HorzCentred");
+    rows.push_back(std::move(row));
   }
   windows.push_back({"WindowsLook/StaticWindow", "kit_list", {360, 245, 520, 425}, {{"InheritsAlpha", "True"}},
                      std::move(rows)});
@@ -178,9 +183,19 @@ std::string KitFindLayout() {
   windows.push_back({"WindowsLook/Editbox", "edit_kit_find_code", {290, 305, 490, 345}, {{"Font", "3_Mid"}}, {}});
   windows.push_back(LongCaptionKitButton("bt_kit_find_code", 510, 300, 690, 350, "获取验证码"));
   windows.push_back(KitButton("bt_kit_find_commit", 390, 400, 570, 456, "velnorSDK_regist_go_game", "提交"));
-  std::vector<SWindow> rows{Label("lab_kit_find_header", 10, 10, 560, 44, "曾在本机登录过的账号：", "3_Mid", "LeftAligned")};
-  for (int i = 0; i < 4; ++i)
-    rows.push_back(Label("lab_kit_find_row" + std::to_string(i), 10, 50 + 60 * i, 560, 110 + 60 * i, "", "3_Mid", "LeftAligned"));
+  // The account table on the page's fill, inside its rim: the 44-point
+  // header with its text 24 high, then rows of 60 points, each its account
+  // over its last login time in a smaller font, as a subtitle.
+  constexpr int kTableLeft = 26, kTableTop = 18, kTableRight = 534;
+  std::vector<SWindow> rows{Label("lab_kit_find_header", kTableLeft + 10, kTableTop + 10, kTableRight,
+                                  kTableTop + 34, "曾在本机登录过的账号：", "4_Small", "LeftAligned")};
+  for (int i = 0; i < 4; ++i) {
+    const int top = kTableTop + 44 + 60 * i;
+    rows.push_back(Label("lab_kit_find_row" + std::to_string(i), kTableLeft + 10, top + 4, kTableRight, top + 30, "",
+                         "4_Small", "LeftAligned"));
+    rows.push_back(Label("lab_kit_find_time" + std::to_string(i), kTableLeft + 10, top + 30, kTableRight, top + 56,
+                         "", "5_Smallest", "LeftAligned"));
+  }
   windows.push_back(kKitSet.Window("kit_find_account_page", 200, 140, 760, 520, std::move(rows), "kit_box"));
   windows.push_back(
       KitPanel("kit_find_loading", 330, 250, 630, 370, {Label("lab_kit_find_loading", 0, 40, 300, 80, "")}));
@@ -240,6 +255,16 @@ std::string KitInfoLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
 }
 
+// A kit screen's window-wide waiting box: the panel of the kit's loading
+// boxes in the middle of the window, its text in it (the layout's first
+// window is the dialog's own: the box is found inside it).
+std::string KitWaitingLayout() {
+  SWindow box = KitPanel("kit_waiting_box", 330, 260, 630, 380, {Label("lab_kit_waiting_text", 0, 40, 300, 80, "")});
+  SWindow screen{"WindowsLook/StaticWindow", "kit_waiting_dlg", {0, 0, 960, 640}, {{"InheritsAlpha", "True"}},
+                 {std::move(box)}};
+  return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(screen)}});
+}
+
 // The payment page's frame: its bar with 返回 and the title over the page,
 // which shows the address handed to the system's opener.
 std::string KitPayLayout() {
@@ -277,4 +302,5 @@ void WriteSampleKitView(CSampleWriter& out) {
   out.Write(std::string(kLayoutFolder) + kResetLayout, KitResetLayout());
   out.Write(std::string(kLayoutFolder) + kBindingLayout, KitBindingLayout());
   out.Write(std::string(kLayoutFolder) + kInfoLayout, KitInfoLayout());
+  out.Write(std::string(kLayoutFolder) + kWaitingLayout, KitWaitingLayout());
 }

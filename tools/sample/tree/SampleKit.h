@@ -33,7 +33,8 @@ std::string ServiceUrl(const SSamplePorts& ports);
 // registration "ui_kit_regist.layout", the web pages "ui_kit_pay.layout", the
 // password recovery "ui_kit_find.layout", its reset "ui_kit_reset.layout",
 // the binding pop-up
-// "ui_kit_binding.layout", the text box "ui_kit_info.layout") and their
+// "ui_kit_binding.layout", the text box "ui_kit_info.layout", the
+// window-wide waiting box "ui_kit_waiting.layout") and their
 // imageset of the kit's pictures (backgrounds, logos, fields, icons,
 // drop-down, ticks, tabs, buttons, boxes).
 void WriteSampleKitView(CSampleWriter& resources);

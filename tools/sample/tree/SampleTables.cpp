@@ -70,8 +70,13 @@ void WriteTexts(CSampleWriter& out) {
   Table(out, "ScriptInfo.txt", {"1\t欢迎来到奥利克斯的世界！", "2\t跟随指引，前往村口。"});
   Table(out, "ImageResource.txt",
         {"1\t技能\tskill_icon_1.png\t", "2\t物品\titem_icon_1.png\t", "3\t首领\tworldboss_1.png\t"});
-  Table(out, "RandomName.txt",
-        {"0\t3\t3\t3\t3\t3", "1\t李\t云飞\t婉儿\t逍遥\t灵儿", "2\t王\t天行\t若兰\t长风\t月如", "3\t张\t无忌\t紫萱\t剑心\t雪晴"});
+  Lines names = {"0\t3\t3\t3\t3\t3"};
+  for (size_t row = 0; row < std::size(kRandomSurnames); ++row) {
+    const auto& given = kRandomGivenNames;
+    names.push_back(std::to_string(row + 1) + "\t" + kRandomSurnames[row] + "\t" + given[0][0][row] + "\t" +
+                    given[1][0][row] + "\t" + given[0][1][row] + "\t" + given[1][1][row]);
+  }
+  Table(out, "RandomName.txt", names);
   // The helper guide: three categories; the second's first entry opens the
   // silver for ingots (target 28), the third's the team expedition (31), the
   // others the day tasks (38), the mall (39) and the skills (23).

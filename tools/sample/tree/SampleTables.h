@@ -86,6 +86,13 @@ inline constexpr int kPlacementFile = 1;            // "Mission_1.txt"
 inline constexpr int kPlacementKey = 10005;         // the key of a mission's own placement file
 inline constexpr int kFightProcess = 1;             // "FightProcess_1.txt"
 inline constexpr int kProfessions = 3;              // professions 1 to 3: role rows, shapes, learning groups
+// The random-name table (RandomName.txt), a row an entry: the surnames, the
+// given names of sex 1 (its columns 2 and 4) and those of the other sex
+// (columns 3 and 5).
+inline constexpr const char* kRandomSurnames[] = {"李", "王", "张"};
+inline constexpr const char* kRandomGivenNames[2][2][3] = {
+    {{"云飞", "天行", "无忌"}, {"逍遥", "长风", "剑心"}},
+    {{"婉儿", "若兰", "紫萱"}, {"灵儿", "月如", "雪晴"}}};
 }  // namespace sample
 
 // A table file in the bundle's form: each line in GBK, ended by CR LF.

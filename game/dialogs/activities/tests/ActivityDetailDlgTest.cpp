@@ -75,6 +75,21 @@ TEST_F(ActivityDetailDlgTest, ARewardSlotShowsItsItemsTipAboveIt) {
   EXPECT_TRUE(m_pItemTip->getPosition().equals(gx::GxPoint(at.x, at.y + m_pItemTip->getContentSize().height + 50)));
 }
 
+// A caller hands the tip an item, a slot button and the slot: the tip
+// stands over that button; without a button it shows where it was.
+TEST_F(ActivityDetailDlgTest, TheTipOfAnItemStandsOverTheSlotButtonGiven) {
+  gx::GxMenuItem* slot = m_pDlg->GetRewardSlot(4);
+  const gx::GxPoint at = slot->getPosition();
+  m_pDlg->ShowRewardItemTip(Prize(9, 5), slot, 4);
+  ASSERT_TRUE(m_pItemTip->isVisible());
+  EXPECT_EQ(m_pItemTip->GetItemInfo().m_ItemID, 9u);
+  const gx::GxPoint placed(at.x, at.y + m_pItemTip->getContentSize().height + 50);
+  EXPECT_TRUE(m_pItemTip->getPosition().equals(placed));
+  m_pDlg->ShowRewardItemTip(Prize(10, 5), nullptr, 6);
+  EXPECT_EQ(m_pItemTip->GetItemInfo().m_ItemID, 10u);
+  EXPECT_TRUE(m_pItemTip->getPosition().equals(placed));
+}
+
 TEST_F(ActivityDetailDlgTest, EnterExplainsWithoutThePermissionAndOpensTheActivityWithIt) {
   m_pDlg->setVisible(true);
   ClearLog();

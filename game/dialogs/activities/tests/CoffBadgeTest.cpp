@@ -20,6 +20,12 @@ class CoffBadgeTest : public ActivitiesTest {
     m_pNode->removeFromParentAndCleanup(true);
     ActivitiesTest::TearDown();
   }
+  // A new badge of the kind on the node: the kind's registered one.
+  CSmUIDynamicActivityCoff* Attach(uint8_t kind) {
+    CSmUIDynamicActivityCoff::AttachTo(m_pNode, kind);
+    const auto found = g_DynamicActivityCoffMap.find(kind);
+    return found != g_DynamicActivityCoffMap.end() ? found->second : nullptr;
+  }
   static std::string Number(CSmUIDynamicActivityCoff* badge) {
     gx::GxLabelBMFont* label = badge->GetLabelBMFont("lbl_right_name_0");
     return label != nullptr ? label->getString() : "<none>";
@@ -35,7 +41,7 @@ class CoffBadgeTest : public ActivitiesTest {
 };
 
 TEST_F(CoffBadgeTest, DiscountsShowTenthsAndMultiplesTheFactor) {
-  CSmUIDynamicActivityCoff* badge = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  CSmUIDynamicActivityCoff* badge = Attach(2);
   ASSERT_NE(badge, nullptr);
   for (const auto& [coff, text] : {std::pair{0.8f, "8"}, {0.85f, "8.5"}, {0.75f, "7.5"}, {2.0f, "2"}, {1.5f, "1.5"}}) {
     badge->SetCoff(coff);
@@ -44,8 +50,8 @@ TEST_F(CoffBadgeTest, DiscountsShowTenthsAndMultiplesTheFactor) {
 }
 
 TEST_F(CoffBadgeTest, BadgesStartHiddenWithTheirKindsPictureInTheirCorner) {
-  CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
-  CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 1);
+  CSmUIDynamicActivityCoff* multiple = Attach(2);
+  CSmUIDynamicActivityCoff* discount = Attach(1);
   ASSERT_NE(multiple, nullptr);
   ASSERT_NE(discount, nullptr);
   EXPECT_EQ(multiple->getParent(), m_pNode);
@@ -59,29 +65,35 @@ TEST_F(CoffBadgeTest, BadgesStartHiddenWithTheirKindsPictureInTheirCorner) {
   EXPECT_FLOAT_EQ(multiple->getPositionY(), 0);
   EXPECT_FLOAT_EQ(discount->getPositionX(), 100 - 60);
   EXPECT_FLOAT_EQ(discount->getPositionY(), 80 - 40);
-  EXPECT_EQ(CSmUIDynamicActivityCoff::AttachTo(nullptr, 2), nullptr);
+  CSmUIDynamicActivityCoff::AttachTo(nullptr, 2);
+  EXPECT_EQ(g_DynamicActivityCoffMap.at(2), multiple) << "a null node attaches nothing";
 }
 
-// A badge starts hidden, shows once its factor passes the threshold and
-// then keeps its last number, also when the factor comes back to 1.
-TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndNeverHidesABadge) {
-  CSmUIDynamicActivityCoff* discount = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 0);
-  CSmUIDynamicActivityCoff* multiple = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+// A badge starts hidden, shows once its factor passes the threshold, hides
+// when the factor is back inside [0.99, 1.01] (an activity over), and keeps
+// its state for a factor beyond the other side.
+TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndHidesThoseBackAtOne) {
+  CSmUIDynamicActivityCoff* discount = Attach(0);
+  CSmUIDynamicActivityCoff* multiple = Attach(2);
   const struct {
-    float discount, multiple;
+    float refine, discount, multiple;
     bool discountShown, multipleShown;
     const char* discountText;  // null: not checked
     const char* multipleText;
   } cases[] = {
-      {0.99f, 1.005f, false, false, nullptr, nullptr},
-      {0.8f, 1.5f, true, true, "8", "1.5"},
-      {0.99f, 1.01f, true, true, "8", "1.5"},
-      {0.75f, 1.0f, true, true, "7.5", "1.5"},
-      {1.0f, 2.0f, true, true, "7.5", "2"},
+      {1.0f, 0.99f, 1.005f, false, false, nullptr, nullptr},
+      {1.0f, 0.8f, 1.5f, true, true, "8", "1.5"},
+      {0.5f, 1.0f, 1.0f, false, false, nullptr, nullptr},
+      {1.0f, 0.75f, 2.0f, true, true, "7.5", "2"},
+      {1.0f, 0.99f, 1.01f, false, false, nullptr, nullptr},
+      {1.0f, 0.8f, 1.5f, true, true, "8", "1.5"},
+      {1.0f, 1.2f, 0.5f, true, true, "8", "1.5"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.discount << " " << c.multiple);
-    ShowDynamicActivityCoffBadges(Factors(c.discount, c.multiple));
+    SCOPED_TRACE(testing::Message() << c.refine << " " << c.discount << " " << c.multiple);
+    SPlayerCoff factors = Factors(c.discount, c.multiple);
+    factors.m_Factors[0] = c.refine;
+    ShowDynamicActivityCoffBadges(factors);
     EXPECT_EQ(discount->isVisible(), c.discountShown);
     EXPECT_EQ(multiple->isVisible(), c.multipleShown);
     if (c.discountText != nullptr) EXPECT_EQ(Number(discount), c.discountText);
@@ -90,8 +102,8 @@ TEST_F(CoffBadgeTest, TheWalkShowsFactorsBeyondTheirThresholdAndNeverHidesABadge
 }
 
 TEST_F(CoffBadgeTest, ASecondBadgeOfAKindReplacesTheFirstAndAGoneBadgeLeavesTheRegistry) {
-  CSmUIDynamicActivityCoff* first = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
-  CSmUIDynamicActivityCoff* second = CSmUIDynamicActivityCoff::AttachTo(m_pNode, 2);
+  CSmUIDynamicActivityCoff* first = Attach(2);
+  CSmUIDynamicActivityCoff* second = Attach(2);
   EXPECT_EQ(g_DynamicActivityCoffMap.at(2), second);
   ShowDynamicActivityCoffBadges(Factors(1.0f, 1.5f));
   EXPECT_FALSE(first->isVisible());

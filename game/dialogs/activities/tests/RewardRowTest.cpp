@@ -192,6 +192,22 @@ TEST_F(RewardRowTest, ARewardsTipOfAnyKindStandsAtOnePlace) {
   }
 }
 
+// A caller hands the tip an item alone; an item that is not one of the
+// row's shown rewards has no opener, so the equipment tip keeps every touch.
+TEST_F(RewardRowTest, TheTipTakesTheItemAlone) {
+  roletest::WriteTipFixtures(m_Stage.Resources());
+  const dialogkit::CBackdropRoot root(m_Stage, {13, 14});
+  SShowItemInfo item;
+  item.m_Item.m_ExcelID = 500;
+  item.m_Item.m_Kind = 1;
+  item.m_Count = 1;
+  m_pRow->ShowRewardItemTip(item);
+  ASSERT_TRUE(root.UI().m_UIEquipTip.isVisible());
+  EXPECT_EQ(root.UI().m_UIEquipTip.GetItemInfo().m_ExcelID, 500u);
+  EXPECT_EQ(root.UI().m_UIEquipTip.getPosition().x, 350);
+  EXPECT_EQ(root.UI().m_UIEquipTip.getPosition().y, 200);
+}
+
 TEST_F(RewardRowTest, ADisplayOnlySubEntryIsACompactRowWithoutButton) {
   SExcelDynamicActivitySubInfo sub = Sub(2, 0, 10, 0, 1);
   sub.m_Values[13] = 1;

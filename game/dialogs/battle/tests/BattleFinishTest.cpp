@@ -428,9 +428,18 @@ TEST_F(BattleFinishTest, LeavingAfterEliteAndActivityBattlesAsksForTheirStagesAg
   g_BattlePresentMng.SetActivityID(-1);
 }
 
+// The question shows on top of the other dialogs' boxes (z-order 610, not
+// 510), in the team scene as elsewhere.
 TEST_F(BattleFinishTest, TheQuestionShowsThePriceAndExactlyEnoughIngotsPay) {
   SetPoints(60, 2);  // 20 × (2 + 1)
+  g_GameData.m_sCurSceneRule.m_RuleKind = 5;
   GetBattleRelive().AskRelive();
+  EXPECT_EQ((*m_pRoot)->m_UIMessageBox.getZOrder(), 610);
+  ASSERT_TRUE(m_pBoxWatch->Cancel());
+  g_GameData.m_sCurSceneRule.m_RuleKind = 0;
+  m_Calls.clear();
+  GetBattleRelive().AskRelive();
+  EXPECT_EQ((*m_pRoot)->m_UIMessageBox.getZOrder(), 610);
   EXPECT_EQ(m_Calls, (Calls{"ask 复活需要60元宝，是否要复活继续战斗？"}));
   ASSERT_TRUE(m_pBoxWatch->Ok());
   const std::vector<dialogkit::SSentMsg> sent = Sent(1);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "game/dialogs/competition/CSmUIGymkhana.h"
+#include "game/dialogs/competition/CompetitionCommon.h"
 #include "game/dialogs/competition/tests/CompetitionFixture.h"
 #include "game/dialogs/role/CSmUIRoleWnd.h"
 #include "game/protocol/CreditBoardRecords.h"
@@ -16,6 +17,17 @@ std::vector<uint32_t> Gids(const std::vector<SCreditBoardRoleInfo>& list) {
   std::vector<uint32_t> gids;
   for (const SCreditBoardRoleInfo& entry : list) gids.push_back(entry.m_Base.m_ID);
   return gids;
+}
+
+// An opponent's face: "NanZhuJue" for sex 1, "NvZhuJue" for any other,
+// and the profession as the centre server sends it.
+TEST(ArenaOpponentsTest, TheCardHeadIsTheSexsNameAndTheProfession) {
+  const struct {
+    int sex, profession;
+    const char* head;
+  } cases[] = {{1, 2, "NanZhuJue2"}, {0, 3, "NvZhuJue3"}, {2, 1, "NvZhuJue1"},
+               {1, 5, "NanZhuJue5"}, {-1, 0, "NvZhuJue0"}};
+  for (const auto& c : cases) EXPECT_EQ(BoardCardHeadName(c.sex, c.profession), c.head) << c.sex << " " << c.profession;
 }
 
 TEST(ArenaOpponentsTest, MergesTheSecondListUpToThePlayerThenTheFirstListBelowIt) {

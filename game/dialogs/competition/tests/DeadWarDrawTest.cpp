@@ -39,6 +39,12 @@ class DeadWarDrawTest : public CompetitionTest {
     gx::GxLabelBMFont* label = m_pDraw->GetLabelBMFont("lab_yuanbao" + std::to_string(square));
     return label != nullptr && label->isVisible() ? label->getString() : "<hidden>";
   }
+  // The messages sent, then a marker (30224) sent now: `count` with it.
+  static std::vector<dialogkit::SSentMsg> SentUpToMarker(dialogkit::CSendRecorder& recorder, size_t count) {
+    SCC2GSMessageBase marker;
+    SendMsgClientToGameServer(30224, marker, false);
+    return recorder.WaitSent(count);
+  }
   bool FaceUp(int square) { return !m_pDraw->GetImage("pic_Zheng_" + std::to_string(square))->isVisible(); }
 
   CSmUIDeadWar_RandAward* m_pDraw = nullptr;
@@ -62,7 +68,8 @@ TEST_F(DeadWarDrawTest, TwoTapsSendOnePickBehindTheWaitingBox) {
   EXPECT_EQ(sent[1].m_Payload, CTagged().UChar(0).Get());
 }
 
-// A tap during the turn closes at once with one message, and the dialog goes.
+// A tap during the turn closes at once with one message, and the dialog
+// goes; the squares still finish turning and show their awards.
 TEST_F(DeadWarDrawTest, ATapDuringTheTurnClosesOnce) {
   dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
   Tap(4);
@@ -73,14 +80,28 @@ TEST_F(DeadWarDrawTest, ATapDuringTheTurnClosesOnce) {
   Tap(2);
   m_pDraw->Close();
   EXPECT_TRUE(m_Log.empty());
-  SCC2GSMessageBase marker;
-  SendMsgClientToGameServer(30224, marker, false);
-  const std::vector<dialogkit::SSentMsg> sent = recorder.WaitSent(3);
+  const std::vector<dialogkit::SSentMsg> sent = SentUpToMarker(recorder, 3);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[1].m_nId, 30230);
   EXPECT_EQ(sent[2].m_nId, 30224);
   Run(0.7f);
   EXPECT_FALSE(m_pDraw->isVisible());
+  for (int square = 1; square <= 4; ++square) EXPECT_TRUE(FaceUp(square)) << square;
+  EXPECT_EQ(Amount(4), "40");
+  EXPECT_EQ(Amount(1), "10");
+}
+
+// A touch that ends after the dialog was hidden from outside still closes
+// the draw with its message.
+TEST_F(DeadWarDrawTest, ATouchEndingAfterTheDrawWasHiddenClosesIt) {
+  dialogkit::CSendRecorder recorder(m_Game.m_Connection.GetNet(), dialogkit::CSendRecorder::ESide::kGame);
+  m_pDraw->ShowAwardResult(Result(2));
+  m_pDraw->setVisible(false);
+  m_pDraw->gxTouchEnded(nullptr, nullptr);
+  const std::vector<dialogkit::SSentMsg> sent = SentUpToMarker(recorder, 2);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].m_nId, 30230);
+  EXPECT_EQ(sent[1].m_nId, 30224);
 }
 
 TEST_F(DeadWarDrawTest, TheTurnedSquaresShowTheChosenAwardAndTheOthersInOrder) {

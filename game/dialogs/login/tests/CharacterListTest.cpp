@@ -177,15 +177,28 @@ TEST_F(CharacterList, DeleteAfterConfirmationAgainstTheLoginServer) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A creation in slot 4, the list's last entry, enters the game with it; a
+// slot past the list's five is dropped with a log line.
 TEST_F(CharacterList, CreationRepliesOutsideTheListOrRefusedAreHandled) {
   list->OnCharacterList(ListOf({{0, "A"}}));
-  S_LS_C_CreateCharacter_Return outside;
-  outside.m_Result = 1;
-  outside.m_SlotOrReason = 4;
-  outside.m_Character.m_Slot = 4;
-  outside.m_Character.m_strName = "X";
+  S_LS_C_CreateCharacter_Return last;
+  last.m_Result = 1;
+  last.m_SlotOrReason = 4;
+  last.m_Character.m_Slot = 4;
+  last.m_Character.m_strName = "X";
+  list->OnCreateCharacterReply(last);
+  EXPECT_TRUE(list->GetCharacterInfo().m_Characters[4].IsValid());
+  EXPECT_EQ(list->getSelectCharacterPos(), 4);
+  EXPECT_EQ(login->GetEnterPos(), 4);
+  EXPECT_EQ(events, (Events{"loading shown", "player X"}));
+  events.clear();
+
+  S_LS_C_CreateCharacter_Return outside = last;
+  outside.m_SlotOrReason = 5;
+  testing::internal::CaptureStdout();
   list->OnCreateCharacterReply(outside);
-  EXPECT_FALSE(list->GetCharacterInfo().m_Characters[4].IsValid());
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("OnCreateCharacterReply slot <5> ignored"),
+            std::string::npos);
   EXPECT_TRUE(events.empty());
 
   S_LS_C_CreateCharacter_Return refused;
@@ -194,6 +207,19 @@ TEST_F(CharacterList, CreationRepliesOutsideTheListOrRefusedAreHandled) {
   list->OnCreateCharacterReply(refused);
   EXPECT_EQ(messages, std::vector<std::string>{"角色名重复或有敏感词汇！"});
   EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_LS_Createcharacter);
+}
+
+// Entering an empty slot opens the creation dialog for that slot, also for
+// the list's last two; a slot past the list's five opens it for slot 0.
+TEST_F(CharacterList, AnEmptySlotEnteredOpensTheCreationForItself) {
+  login->OnReConnCharacterList(ListOf({{0, "A"}}));
+  for (const auto& [entered, created] : {std::pair{3, 3}, {4, 4}, {2, 2}, {7, 0}}) {
+    create->SetSlot(9);
+    login->EnterGameWithCharacter(static_cast<uint8_t>(entered));
+    EXPECT_TRUE(create->isVisible()) << entered;
+    EXPECT_EQ(create->GetSlot(), created) << entered;
+    EXPECT_EQ(login->GetLoginState(), CSmUILogin::login_state_LS_Createcharacter);
+  }
 }
 
 TEST_F(CharacterList, BackReturnsToTheLoginDialog) {

@@ -87,10 +87,7 @@ struct KitLogin : LoginTest {
     VelnorDefaults::shared().open(store.path());
     kit.AddAccount("orlyx", "orlyx1");
     std::vector<SWnd> rows;
-    for (int i = 0; i < CSmUIKitLogin::kRows; ++i) {
-      rows.push_back(Button("bt_kit_row" + std::to_string(i), 0, 30 * i));
-      rows.push_back(Text("lab_kit_row" + std::to_string(i), 0, 30 * i));
-    }
+    for (int i = 0; i < CSmUIKitLogin::kRows; ++i) rows.push_back(Button("bt_kit_row" + std::to_string(i), 0, 30 * i));
     WriteLayout(CSmUIKitLogin::kLayout,
                 {Plain("main", 0, 0, 960, 640,
                        {Button("bt_kit_back", 20, 20), Edit("edit_kit_name", 350, 205), Button("bt_kit_down", 616, 209),
@@ -108,8 +105,11 @@ struct KitLogin : LoginTest {
                         Button("bt_kit_reg_agreement", 390, 470), Plain("kit_reg_cover", 0, 0, 960, 640, {}),
                         Plain("kit_reg_loading", 330, 250, 630, 370, {Text("lab_kit_reg_loading", 0, 40)}),
                         Plain("kit_reg_info", 230, 500, 730, 560, {Text("lab_kit_reg_info", 0, 10)})})});
-    std::vector<SWnd> findRows;
-    for (int i = 0; i < CSmUIKitFind::kRows; ++i) findRows.push_back(Text("lab_kit_find_row" + std::to_string(i), 0, 60 * i));
+    std::vector<SWnd> findRows{Text("lab_kit_find_header", 10, 10)};
+    for (int i = 0; i < CSmUIKitFind::kRows; ++i) {
+      findRows.push_back(Text(CSmUIKitFind::RowTitleLabel(i), 10, 44 + 60 * i));
+      findRows.push_back(Text(CSmUIKitFind::RowSubtitleLabel(i), 10, 74 + 60 * i));
+    }
     WriteLayout(CSmUIKitFind::kLayout,
                 {Plain("main", 0, 0, 960, 640,
                        {Button("bt_kit_find_back", 20, 20), Button("bt_kit_find_phone", 280, 70),
@@ -211,6 +211,12 @@ struct KitLogin : LoginTest {
     return label != nullptr && label->getString() != nullptr ? label->getString() : "";
   }
   gx::GxMenuItem* Row(int row) { return view->GetWindow("kit_list")->GetMenuItem("bt_kit_row" + std::to_string(row)); }
+  // The caption of a saved account's row (its normal state's label).
+  std::string RowCaption(int row) {
+    gx::GxNode* normal = Row(row)->getChildByTag(1);
+    auto* caption = normal != nullptr ? dynamic_cast<CSmLabel*>(normal->getChildByTag(100)) : nullptr;
+    return caption != nullptr && caption->getString() != nullptr ? caption->getString() : "";
+  }
   bool Shows(const char* window) {
     gx::GxNode* node = view->GetWindow(window);
     return node != nullptr && node->isVisible();
@@ -352,8 +358,8 @@ TEST_F(KitLogin, TheViewShowsTheSavedAccountsAndTheServicesAnswer) {
   EXPECT_FALSE(Shows("kit_list"));
   view->OnDown();
   EXPECT_TRUE(Shows("kit_list"));
-  EXPECT_EQ(LabelText("kit_list", "lab_kit_row0"), "orlyx");
-  EXPECT_EQ(LabelText("kit_list", "lab_kit_row1"), "other_1");
+  EXPECT_EQ(RowCaption(0), "orlyx");
+  EXPECT_EQ(RowCaption(1), "other_1");
   EXPECT_FALSE(Row(2)->isVisible());
   view->OnRow(Row(1));
   EXPECT_FALSE(Shows("kit_list"));
@@ -466,10 +472,22 @@ TEST_F(KitLogin, TheLoginReachesTheRecoveryAndAlertsSayQueding) {
   EXPECT_FALSE(find->GetWindow("kit_find_phone_page")->isVisible());
   EXPECT_FALSE(find->GetTextInput("edit_kit_find_phone")->isVisible());
   EXPECT_TRUE(find->GetWindow("kit_find_account_page")->isVisible());
-  CSmLabel* row = find->GetWindow("kit_find_account_page")->GetLabel("lab_kit_find_row0");
+  // The accounts used here: each row's account over its last login time,
+  // under the header, all grey.
+  CSmUIXMLBase* page = find->GetWindow("kit_find_account_page");
+  CSmLabel* row = page->GetLabel(CSmUIKitFind::RowTitleLabel(0));
+  CSmLabel* time = page->GetLabel(CSmUIKitFind::RowSubtitleLabel(0));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(std::string(row->getString()).rfind("账号：orlyx", 0), 0u) << row->getString();
-  EXPECT_FALSE(find->GetWindow("kit_find_account_page")->GetLabel("lab_kit_find_row1")->isVisible());
+  ASSERT_NE(time, nullptr);
+  EXPECT_STREQ(row->getString(), "账号：orlyx");
+  EXPECT_EQ(std::string(time->getString()).rfind("最近登录时间：", 0), 0u) << time->getString();
+  EXPECT_FALSE(page->GetLabel(CSmUIKitFind::RowTitleLabel(1))->isVisible());
+  EXPECT_FALSE(page->GetLabel(CSmUIKitFind::RowSubtitleLabel(1))->isVisible());
+  const std::vector<int> grey{127, 127, 127};
+  for (CSmLabel* text : {page->GetLabel("lab_kit_find_header"), row, time}) {
+    const gx::_gxColor3B colour = text->getColor();
+    EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b}), grey);
+  }
   find->OnPhoneTab();
   find->OnCode();  // no phone: an alert, nothing sent
   EXPECT_EQ(gx::GxMessageBoxes::shown().back().message, VelnorRecoveryController::kEmpty);
@@ -661,6 +679,25 @@ TEST_F(KitLogin, TheSavedAutoLoginSignsInSilentlyWhileTheFrameLoopStandsStill) {
   ASSERT_TRUE(PumpKitUntil([&] { return list->isVisible(); }));
   EXPECT_EQ(kit.CountRequests("login"), 1u);
   EXPECT_EQ(SignIns(server), (std::vector<std::vector<std::string>>{{"orlyx", kit.TokenOf("orlyx")}}));
+  EXPECT_FALSE(view->isVisible());
+}
+
+// A kit that could not be initialised (an app key shorter than 16
+// characters in the client's configuration) answers the login with its
+// alert alone: the frame loop, stopped for the kit, runs again to draw it.
+TEST_F(KitLogin, TheAlertOfAKitNotInitialisedIsDrawnByARunningFrameLoop) {
+  m_Folder.write("Images/client_cfg.xml",
+                 "<plist version=\"1.0\"><dict><key>VelnorAppKey</key><string>short_key</string></dict></plist>");
+  VnSDK_Init("local");
+  ASSERT_FALSE(VelnorSdkConfig::defaultSdkConfig().initOk);
+  auto* director = dynamic_cast<gx::GxDisplayLinkDirector*>(gx::GxDirector::sharedDirector());
+  ASSERT_NE(director, nullptr);
+  VnSDK_Login();
+  const std::vector<gx::GxShownMessageBox> boxes = gx::GxMessageBoxes::shown();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, "未初始化游戏参数，无法登陆");
+  EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"确定"});
+  EXPECT_TRUE(director->isAnimating());
   EXPECT_FALSE(view->isVisible());
 }
 

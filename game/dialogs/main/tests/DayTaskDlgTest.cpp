@@ -173,7 +173,9 @@ TEST_F(DayTaskDlgTest, ProgressComesFromTheTaskModel) {
   EXPECT_TRUE(m_pDlg->GetCurTask().empty());
 }
 
-TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActionsUntilANewDay) {
+// A full day disables the three actions for good: a later count with tasks
+// left updates the bar and text only.
+TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActions) {
   SendCurrent(1);
   struct SCase {
     uint8_t done, total;
@@ -185,7 +187,7 @@ TEST_F(DayTaskDlgTest, TheCountFillsTheBarAndAFullDayStopsTheActionsUntilANewDay
   const SCase cases[] = {
       {1, 4, 0.25f, "1/4", true, "3"},
       {3, 3, 1.0f, "3/3", false, "3 hidden"},
-      {0, 5, 0.0f, "0/5", true, "5"},
+      {0, 5, 0.0f, "0/5", false, "5"},
       {0, 0, 0.0f, "0/0", false, "5 hidden"},
   };
   for (const SCase& test : cases) {

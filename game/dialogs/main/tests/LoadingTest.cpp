@@ -124,8 +124,9 @@ TEST_F(LoadingTest, TheTipComesFromTheRangeOrIsText3000) {
     SLoadingTipRange m_Range;
     std::string m_strTip;
   };
-  // One draw of 2^30 (the middle of the range) for the tip; the ad draw follows.
-  const SCase kCases[] = {{{-1, -1}, "默认提示"}, {{10, 12}, "提示十一"}, {{12, 10}, "默认提示"}, {{11, 11}, "提示十一"}};
+  // One draw of 2^30 (the middle of the range) for the tip; the ad draw
+  // follows. A range given last id first is drawn from as well.
+  const SCase kCases[] = {{{-1, -1}, "默认提示"}, {{10, 12}, "提示十一"}, {{12, 10}, "提示十一"}, {{11, 11}, "提示十一"}};
   for (const SCase& c : kCases) {
     SCOPED_TRACE(c.m_strTip);
     g_GameData.m_LoadingTipRange = c.m_Range;

@@ -157,5 +157,22 @@ TEST_F(MapDlgTest, TheFigureWalksToTheButtonBeforeTheMapIsAskedFor) {
   EXPECT_EQ(m_pDlg->GetTargetMap(), 4);
 }
 
+// The walk goes on while the dialog is closed and opened again: the map is
+// asked for when it ends.
+TEST_F(MapDlgTest, TheWalkGoesOnThroughAClosingAndAReopening) {
+  EnterMap(2);
+  m_pDlg->setVisible(true);
+  m_pDlg->RefreshMap();
+  Choose(0);
+  Step(1.0f / 30, 30);
+  m_pDlg->menuCallback(m_pDlg->GetMenuItem("close_bt"));
+  m_pDlg->setVisible(true);
+  m_pDlg->RefreshMap();
+  m_Hooks.m_Log.clear();
+  Step(1.5f / 30, 30);
+  EXPECT_EQ(m_Hooks.m_Log, (Log{"change map 1", "map background hidden", "bar shown checked", "bar shown checked"}));
+  ExpectAt(m_pDlg->GetAvatar(), m_pDlg->GetMapButton(0));
+}
+
 }  // namespace
 }  // namespace maintest

@@ -144,7 +144,7 @@ TEST_F(NpcDlgTest, TheOffersChooseTheFirstTalkAndTheTap) {
     std::vector<SNpcTakeInfo> offers;
     Log shown;        // after the offers arrived
     int state;
-    bool busy;        // the tutorial manager waits for the talk
+    bool busy;        // the tutorial manager waits for the talk (not once a shop ended it)
     Log tapped;       // after the first tap
     bool busyTapped;
     size_t requests;  // 30752 for the shop
@@ -154,9 +154,9 @@ TEST_F(NpcDlgTest, TheOffersChooseTheFirstTalkAndTheTap) {
        {OfferOfKind(3, 12), Task(1001, 1)},
        {},
        0,
-       true,
+       false,
        {},
-       true,
+       false,
        1},
       {"four tasks: only three count, the first one's state talk",
        {Task(1001, 2), Task(1002, 1), Task(1003, 1), Task(1004, 1)},
@@ -180,7 +180,7 @@ TEST_F(NpcDlgTest, TheOffersChooseTheFirstTalkAndTheTap) {
        1,
        false,
        {"talk ended"},
-       true,
+       false,
        1},
       {"no offers: the default line, the tap ends the talk", {}, {kDefaultTalk}, 1, false, {"talk ended"}, false, 0},
   };

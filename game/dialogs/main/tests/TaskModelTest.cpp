@@ -11,6 +11,11 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/tests/support/MainScreenWatch.h"
 #include "game/dialogs/tests/support/TestRoot.h"
+#include "game/scene/CSmScene.h"
+#include "game/scene/figures/CSmNpc.h"
+#include "game/scene/tests/MapFiles.h"
+#include "gx/scene/GxScene.h"
+#include "gx/testing/ImageFixtures.h"
 #include "game/ui/SmSoundMng.h"
 
 namespace tasktest {
@@ -169,20 +174,57 @@ TEST_F(TaskModelTest, TheCurrentTaskGivesTheCaptionAndTheStageLook) {
   }
 }
 
-TEST_F(TaskModelTest, SignsMatchTheNpcsUnionIdOnTheMap) {
+// The task model asked about NPCs of the scene's map: the scene's maps 1 and
+// 2 (each entered as copy 3, the high half of the scene id), a field of
+// the figures' layer.
+class TaskSignTest : public maintest::MainDialogTest {
+ protected:
+  void SetUp() override {
+    MainDialogTest::SetUp();
+    WriteSceneTable(m_Stage.Resources(), {{1, "field.tmx"}, {2, "field.tmx"}});
+    WriteTileMap(m_Stage.Resources(), "field.tmx", 40, 20,
+                 {{{{"PlayerLayer", "true"}},
+                   {{{{"x", "0"}, {"y", "0"}, {"width", "1280"}, {"height", "640"}}, {{"NpcType", "PlayerRect"}}}}}});
+    const gx::test::Bytes pvr = gx::test::pvrFile(0x12, 64, 32, gx::test::Bytes(64 * 32 * 4, 200), 0xFF000000u);
+    m_Stage.Resources().write(kMapFolder + "small.pvr", std::string(pvr.begin(), pvr.end()));
+    m_pScene = new CSmScene();
+    m_Stage.Scene()->addChild(m_pScene, -1);
+    m_pScene->release();
+    m_pTask = new CSmUITask();
+  }
+  void TearDown() override {
+    m_pTask->release();
+    m_pScene->removeFromParentAndCleanup(true);
+  }
+  // An NPC of the attribute row, on no layer.
+  static CSmNpc* Npc(uint32_t attr) {
+    CSmNpc* npc = CSmNpc::create();
+    npc->SetAttrExcelID(attr);
+    return npc;
+  }
+
+  CTaskHooks m_Hooks;
+  CSmScene* m_pScene = nullptr;
+  CSmUITask* m_pTask = nullptr;
+};
+
+TEST_F(TaskSignTest, SignsMatchTheNpcsUnionIdOnTheScenesMap) {
   EXPECT_EQ(MakeMapNPCUnionID(3, 42), 30042u);
   m_pTask->OnTaskList(List({Task({.id = 1, .state = 5, .npc = MakeMapNPCUnionID(1, 5)}),
                             Task({.id = 2, .state = 2, .npc = MakeMapNPCUnionID(1, 6)})}));
   SGS2CCanAcceptTask offers;
   offers.m_Offers = {Offer(11, 1, MakeMapNPCUnionID(2, 5))};
   m_pTask->OnAcceptableTasks(offers);
-  EXPECT_TRUE(m_pTask->HasHandInTaskAt(1, 5));
-  EXPECT_FALSE(m_pTask->HasHandInTaskAt(1, 6));  // in progress
-  EXPECT_FALSE(m_pTask->HasHandInTaskAt(2, 5));
-  EXPECT_TRUE(m_pTask->HasAcceptableTaskAt(2, 5));
-  EXPECT_FALSE(m_pTask->HasAcceptableTaskAt(1, 5));
-  // The map id is the scene id's low half.
-  EXPECT_TRUE(m_pTask->HasAcceptableTaskAt(0x30002, 5));
+  // No scene map yet: no sign.
+  EXPECT_FALSE(m_pTask->HasAcceptableTaskAt(Npc(5)));
+  ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(1, 3), 0, 0));
+  EXPECT_TRUE(m_pTask->HasHandInTaskAt(Npc(5)));
+  EXPECT_FALSE(m_pTask->HasHandInTaskAt(Npc(6)));  // in progress
+  EXPECT_FALSE(m_pTask->HasAcceptableTaskAt(Npc(5)));
+  EXPECT_FALSE(m_pTask->HasAcceptableTaskAt(nullptr));
+  ASSERT_TRUE(m_pScene->EnterMap(SCENE_ID(2, 3), 0, 0));
+  EXPECT_FALSE(m_pTask->HasHandInTaskAt(Npc(5)));
+  EXPECT_TRUE(m_pTask->HasAcceptableTaskAt(Npc(5)));
   EXPECT_EQ(GB18030ToUTF8(GetTaskStateName(5)), "可交付");
   EXPECT_EQ(GetTaskStateName(6), "");
 }

@@ -109,8 +109,8 @@ TEST_F(EquipAdornPageTest, TheCarvingTextNeedsThreeCarvedGemsAndAKnownCombinatio
   // Keys: the picked gem's element 1 … 5 plus 1000 (element 2) and 100 (element 3).
   LoadCarveTables(
       "11100\t0\t-1\t2\r\n2100\t2\t-1\t3\r\n1200\t4\t-1\t3\r\n1110\t9\t-1\t3\r\n1101\t6\t-1\t1\r\n"
-      "10200\t-1\t-1\t1\r\n",
-      "3\t7.5\t2\t3\t4\t5\t6\t8.9\t0\t0\t0\t0\t0\t0\r\n");
+      "10200\t-1\t-1\t1\r\n10002\t7\t-1\t3\r\n",
+      "3\t7.5\t2\t3\t4.5\t5\t6\t8.9\t0\t0\t0\t0\t0\t0\r\n");
   SGLItemInfo sword;
   sword.m_ItemID = 5;
   // Levels counted from 1: 3 (id 102) and 4 (id 403); the picked gem's byte 2 is level 3.
@@ -128,6 +128,7 @@ TEST_F(EquipAdornPageTest, TheCarvingTextNeedsThreeCarvedGemsAndAKnownCombinatio
       {"attribute 4", 3, sword.m_Gems, "防御 +0"},
       {"attribute 9", 4, sword.m_Gems, "速度 +0"},
       {"attribute 6 from column 7", 5, sword.m_Gems, "韧性 +8"},
+      {"attribute 7 from column 4, truncated", 1, {Hole(0, 2, 102, 5), Hole(1, 2, 403, 5), Hole(2, 1)}, "命中 +13"},
       {"attribute -1", 1, {Hole(0, 2, 102, 3), Hole(1, 2, 403, 3), Hole(2, 1)}, "无"},
       {"no combination", 1, {Hole(0, 2, 102, 4), Hole(1, 2, 403, 4), Hole(2, 1)}, "无"},
       {"picked gem uncarved", 0, sword.m_Gems, "无"},

@@ -1,6 +1,8 @@
 // The strengthen page: its cost, its level and silver rules, the attribute
 // line, the two requests and the answer.
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <functional>
 
 #include "game/dialogs/role/CSmUIRefineDlg.h"
@@ -37,7 +39,9 @@ TEST_F(RefinePageTest, TheCostIsTheBaseTimesTheFactorRoundedHalfAwayFromZero) {
     uint32_t base;
     float factor;
     long long cost;
-  } cases[] = {{17, 1.5f, 26}, {10, 1.0f, 10}, {10, 0.0f, 0}, {17, std::nanf(""), 17}, {17, -1.0f, 0}};
+  } cases[] = {{17, 1.5f, 26}, {10, 1.0f, 10}, {10, 0.0f, 0}, {17, std::nanf(""), 17}, {17, -1.0f, 0},
+                 // No upper bound on the factor; beyond the int range the cost holds at its top.
+                 {17, 1000.0f, 17000}, {17, std::numeric_limits<float>::infinity(), INT_MAX}};
   for (const auto& c : cases) {
     g_GameData.m_sPlayerDynamicActivityCoff.m_Factors[0] = c.factor;
     EXPECT_EQ(RefineCost(c.base), c.cost) << c.base << " x " << c.factor;

@@ -23,19 +23,20 @@ SGS2CC_Keeping_Open Open(int days, std::initializer_list<int> received) {
   return open;
 }
 
-SGS2CC_Keeping_Init Card(uint32_t perDay) {
-  SGS2CC_Keeping_Init card;
-  card.m_HasCard = 1;
-  card.m_YuanBao = perDay;
-  return card;
-}
-
 class KeepingTest : public ShopsTest {
  protected:
   void SetUp() override {
     ShopsTest::SetUp();
+    MakeRoot();  // whose monthly-card dialog keeps the card
     m_pDlg = m_Stage.Add<CSmUIKeepingDlg>(18);
     m_pDlg->setVisible(false);
+  }
+  // The card the monthly-card dialog keeps: its ingots a day.
+  void KeepCard(uint32_t perDay) {
+    SGS2CC_Keeping_Init card;
+    card.m_HasCard = 1;
+    card.m_YuanBao = perDay;
+    (*m_pRoot)->m_UIDoKeepingDlg.SetKeepingInit(card);
   }
   std::string Label(const char* name) {
     gx::GxLabelBMFont* label = m_pDlg->GetLabelBMFont(name);
@@ -70,7 +71,8 @@ TEST_F(KeepingTest, TheCellsShowTheDaysBegunTheirIngotsAndToday) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.days);
-    m_pDlg->ShowKeeping(Open(c.days, c.received), Card(100));
+    KeepCard(100);
+    m_pDlg->ShowKeeping(Open(c.days, c.received));
     ASSERT_TRUE(m_pDlg->isVisible());
     EXPECT_EQ(Cell(0), c.first);
     EXPECT_EQ(Cell(4), c.middle);
@@ -85,18 +87,20 @@ TEST_F(KeepingTest, TheCellsShowTheDaysBegunTheirIngotsAndToday) {
 
 TEST_F(KeepingTest, AnAnswerWithTheCardClosedKeepsTheList) {
   SGS2CC_Keeping_Open closed;
-  m_pDlg->ShowKeeping(closed, Card(100));
+  KeepCard(100);
+  m_pDlg->ShowKeeping(closed);
   EXPECT_FALSE(m_pDlg->isVisible());
   EXPECT_FALSE(m_pDlg->IsBuild()) << "nothing built before an open card";
-  m_pDlg->ShowKeeping(Open(3, {0}), Card(100));
-  m_pDlg->ShowKeeping(closed, Card(250));
+  m_pDlg->ShowKeeping(Open(3, {0}));
+  KeepCard(250);
+  m_pDlg->ShowKeeping(closed);
   EXPECT_TRUE(m_pDlg->isVisible());
   EXPECT_EQ(Label("lbl_yuanbao"), "100");
   EXPECT_EQ(Cell(2), "T-");
 }
 
 TEST_F(KeepingTest, TheCloseButtonHidesTheList) {
-  m_pDlg->ShowKeeping(Open(1, {}), Card(100));
+  m_pDlg->ShowKeeping(Open(1, {}));
   gx::GxMenuItem* close = m_pDlg->GetMenuItem("close_bt");
   ASSERT_NE(close, nullptr);
   close->activate(nullptr);

@@ -77,13 +77,18 @@ TEST_F(VipRightsTest, TheDefaultPageFollowsThePlayersLevelAndNoSidePageLeadsPast
   EXPECT_EQ(m_pDlg->GetVipShowLv(), 10);
 }
 
-TEST_F(VipRightsTest, ALevelBeyondTheTenPackagesShowsPageTen) {
+// A level set from outside is not clamped: beyond the ten packages its page
+// shows with page ten before it and no page after it.
+TEST_F(VipRightsTest, ALevelSetBeyondTheTenPackagesShowsAsItIs) {
   SetVip(10, 0);
   m_pDlg->SetVipShowLv(11);
   m_pDlg->ShowDlg(true);
-  EXPECT_EQ(m_pDlg->GetVipShowLv(), 10);
-  EXPECT_EQ(Page(1).GetVipLevel(), 10);
-  EXPECT_EQ(Label(Page(1), "lab_zi7"), "10 特权");
+  EXPECT_EQ(m_pDlg->GetVipShowLv(), 11);
+  EXPECT_EQ(Page(1).GetVipLevel(), 11);
+  EXPECT_EQ(Label(Page(1), "lab_zi7"), "11 特权");
+  EXPECT_TRUE(Shown(m_pDlg->GetScrollWnd().GetPreShowWnd()));
+  EXPECT_FALSE(Shown(m_pDlg->GetScrollWnd().GetNextShowWnd()));
+  EXPECT_EQ(Page(0).GetVipLevel(), 10);
 }
 
 // The bar's scale is the share of the next threshold reached, within 0 ... 1

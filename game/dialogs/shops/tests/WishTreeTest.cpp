@@ -134,9 +134,9 @@ TEST(WishTreePlot, StateReadyAndLockGivePictureEffectActionAndButton) {
     entry.m_nState = c.state;
     entry.m_bReady = c.ready;
     entry.m_bVipLocked = c.locked;
-    const SWishTreePlot view = CSmUIWishTreeDlg::DescribePlot(entry, tree);
+    const SWishTreePlot view = CSmUIWishTreeDlg::DescribePlot(entry);
     const std::string at = std::to_string(c.state) + (c.ready ? " ready" : "") + (c.locked ? " locked" : "");
-    EXPECT_EQ(view.m_Picture, c.picture) << at;
+    EXPECT_EQ(CSmUIWishTreeDlg::TreeImageOf(c.state, tree), c.picture) << at;
     EXPECT_EQ(view.m_nEffect, c.effect) << at;
     EXPECT_EQ(view.m_bLocked, c.locked) << at;
     EXPECT_EQ(view.m_nAction, c.action) << at;
@@ -144,23 +144,11 @@ TEST(WishTreePlot, StateReadyAndLockGivePictureEffectActionAndButton) {
   }
 }
 
-TEST(WishTreePlot, VipIndexGivesItsLevelAndTextImage) {
+TEST(WishTreePlot, VipIndexGivesItsLevel) {
   const struct {
     int index, level;
-    std::string image;
-  } cases[] = {{0, 3, "set:NewCommon_19 image:img_buttonText_utVIP3"},
-               {3, 9, "set:NewCommon_19 image:img_buttonText_utVIP9"},
-               {4, 10, "set:NewCommon_19 image:img_buttonText_utVIP10"},
-               {5, 0, ""},
-               {-1, 0, ""}};
-  for (const auto& c : cases) {
-    CWishTreeItemInfo entry;
-    entry.m_bVipLocked = true;
-    entry.m_nVipIndex = c.index;
-    const SWishTreePlot view = CSmUIWishTreeDlg::DescribePlot(entry, "");
-    EXPECT_EQ(view.m_nVipLevel, c.level) << c.index;
-    EXPECT_EQ(view.m_VipImage, c.image) << c.index;
-  }
+  } cases[] = {{0, 3}, {1, 5}, {2, 7}, {3, 9}, {4, 10}, {5, 0}, {-1, 0}};
+  for (const auto& c : cases) EXPECT_EQ(CSmUIWishTreeDlg::VipLevelOf(c.index), c.level) << c.index;
 }
 
 TEST(WishTreePlot, ProgressIsEmptyUnlessBothNumbersArePositive) {

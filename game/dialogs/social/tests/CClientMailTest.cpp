@@ -103,14 +103,15 @@ TEST_F(MailConversation, ThirteenMailsArriveInThreePages) {
   EXPECT_EQ(m_pServer->Requests().size(), 3u);
 }
 
-TEST_F(MailConversation, AServerShortOfMailsEndsThePaging) {
-  // It reports 120 mails and has 6: page 1 brings nothing, and no more is asked.
+TEST_F(MailConversation, AServerShortOfMailsEndsThePagingAtTheLastPage) {
+  // It reports 120 mails and has 6: pages 1 to 7 bring nothing, the last
+  // page (8) brings nothing either, and no more is asked.
   Start(Box(6, 120));
   mail.RequestFirstPage();
-  Settle(2);
-  EXPECT_EQ(PagesAsked(), (std::vector<uint32_t>{0, 1}));
+  Settle(9);
+  EXPECT_EQ(PagesAsked(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   Poll(50);
-  EXPECT_EQ(m_pServer->Requests().size(), 2u);
+  EXPECT_EQ(m_pServer->Requests().size(), 9u);
   EXPECT_EQ(mail.GetMailNum(), 50);
   EXPECT_EQ(mail.GetTotalMailNum(), 120);
 }
@@ -118,29 +119,54 @@ TEST_F(MailConversation, AServerShortOfMailsEndsThePaging) {
 TEST_F(MailConversation, DeletesLowerTheCountsByTheTotal) {
   const struct {
     int total;
+    size_t pages;  // asked while opening
     uint16_t mailNum, totalNum;
-  } cases[] = {{120, 50, 119}, {50, 49, 49}, {13, 12, 12}};
+    std::vector<uint32_t> pagesAfter;  // asked after the delete
+  } cases[] = {{120, 9, 50, 119, {0, 8}}, {50, 9, 49, 49, {0, 8}}, {13, 3, 12, 12, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.total);
     mail.Reset();
     Start(Box(6, c.total));
     mail.RequestFirstPage();
-    Settle(2);
+    Settle(c.pages);
     const size_t before = m_pServer->Requests().size();
+    ASSERT_EQ(PagesAsked().size(), c.pages);
     const unsigned long long id = 6;
     ASSERT_TRUE(mail.DeleteMails(&id, 1));
-    Settle(before + (c.total >= 50 ? 2 : 1));
+    Settle(before + 1 + c.pagesAfter.size());
     EXPECT_FALSE(mail.HasMail(6));
     EXPECT_EQ(mail.GetMailNum(), c.mailNum);
     EXPECT_EQ(mail.GetTotalMailNum(), c.totalNum);
-    // From a total of 50 the first page is asked again beside the delete.
+    // From a total of 50 the first page is asked again beside the delete,
+    // then the last, which has nothing new here.
     const std::vector<uint32_t> pages = PagesAsked();
-    EXPECT_EQ(pages.back() == 0 && pages.size() > 2, c.total >= 50);
+    EXPECT_EQ(std::vector<uint32_t>(pages.begin() + static_cast<std::ptrdiff_t>(c.pages), pages.end()),
+              c.pagesAfter);
     const unsigned long long missing = 99;
     EXPECT_FALSE(mail.DeleteMails(&missing, 1));
     EXPECT_FALSE(mail.DeleteMails(&id, 0));
     m_Connection.GetNet().Disconnect();
   }
+}
+
+// A full list of a mailbox of more than 50: after a delete the first page
+// brings nothing new, the last page brings the mail that moved up into the
+// newest 50.
+TEST_F(MailConversation, ADeleteInAFullMailboxFetchesTheMailThatMovesUp) {
+  Start(Box(60));
+  mail.RequestFirstPage();
+  Settle(9);
+  ASSERT_EQ(mail.GetCurMailNum(), 50);
+  EXPECT_FALSE(mail.HasMail(10));
+  const unsigned long long newest = 60;
+  ASSERT_TRUE(mail.DeleteMails(&newest, 1));
+  Settle(12);
+  const std::vector<uint32_t> pages = PagesAsked();
+  EXPECT_EQ(std::vector<uint32_t>(pages.begin() + 9, pages.end()), (std::vector<uint32_t>{0, 8}));
+  EXPECT_EQ(mail.GetCurMailNum(), 50);
+  EXPECT_TRUE(mail.HasMail(10));
+  Poll(20);
+  EXPECT_EQ(m_pServer->Requests().size(), 12u);
 }
 
 // Each opening of an unread mail lowers the count at once, also twice before

@@ -68,10 +68,13 @@ TEST_F(TeamTest, InvitationsStopAtSixAndOnePerCaptain) {
 }
 
 TEST_F(TeamTest, TheBoxShowsTheTeamNameAsTextAndItsOkAcceptsTheFirstInvitation) {
+  const unsigned held = team->retainCount();
   DispatchRecord(NMSG_GS_C_InviteTeamIncept, Invitation(70, 200, "%s%n的队伍"));
   ASSERT_EQ(m_Boxes.size(), 1u);
   EXPECT_EQ(m_Boxes[0], "%s%n的队伍邀请你入队 [ok/cancel]");
+  EXPECT_EQ(team->retainCount(), held + 1) << "the team itself is the box's target";
   ASSERT_TRUE(m_pBox->Ok());
+  EXPECT_EQ(team->retainCount(), held);
   // The same captain's invitation asks again; its Cancel refuses the first.
   DispatchRecord(NMSG_GS_C_InviteTeamIncept, Invitation(70, 200, "%s%n的队伍"));
   ASSERT_EQ(m_Boxes.size(), 2u);

@@ -76,6 +76,8 @@ struct SMailbox {
   // The total the server reports; below the mails held a server "short of
   // mails" claims more than it has. -1: the number held.
   int m_nReportedTotal = -1;
+  // The server pages through its newest mails only, as many as a list holds.
+  size_t m_nListMax = 50;
   // The result of every take request.
   uint32_t m_TakeResult = 1;
   ItemWriter m_WriteItem = &WriteServerGoods;
@@ -134,7 +136,7 @@ inline nettest::Bytes MailCounts(const SMailbox& box) {
   return BytesOf(num);
 }
 
-// 30104 pages of six headers, 30103 the mail's content (marked read), 30102
+// 30104 pages of six headers of the newest 50 mails, 30103 the mail's content (marked read), 30102
 // deletes, 30105 takes of kinds 1 to 3 with the mailbox's result.
 inline void AddMailboxReplies(nettest::SGameScript& script, std::shared_ptr<SMailbox> box) {
   script.replies[NMSG_C_GS_OnePageMail] = [box](nettest::SGameScript&, const nettest::SClientMsg& msg) {
@@ -143,8 +145,9 @@ inline void AddMailboxReplies(nettest::SGameScript& script, std::shared_ptr<SMai
     SOnePageMailReturn reply;
     reply.m_Page = request.m_Page;
     reply.m_TotalNum = box->Total();
-    const size_t first = std::min<size_t>(size_t{request.m_Page} * 6, box->m_Mails.size());
-    const size_t end = std::min<size_t>(first + 6, box->m_Mails.size());
+    const size_t listed = std::min(box->m_Mails.size(), box->m_nListMax);
+    const size_t first = std::min<size_t>(size_t{request.m_Page} * 6, listed);
+    const size_t end = std::min<size_t>(first + 6, listed);
     for (size_t i = first; i < end; ++i) reply.m_Mails.push_back(Header(box->m_Mails[i]));
     reply.m_HeaderCount = static_cast<uint32_t>(reply.m_Mails.size());
     return Messages{{NMSG_GS_C_OnePageMailRet, BytesOf(reply)}};

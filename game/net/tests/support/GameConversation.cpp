@@ -152,11 +152,15 @@ Bytes CGameConversation::OnEnterGame(const Bytes& payload) {
   m_Character = m_Script.character;
   m_Silver = m_Script.silver;
   ++m_Script.playing[m_Character.globalID];
-  CTagged player;
-  player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(m_Script.character));
-  return Concat({LPack({MPack(kPlayerInfo, player.Get())}),
+  return Concat({LPack({MPack(kPlayerInfo, CharacterRecord(m_Script.character))}),
                  LPack({MPack(kFormulaPara, FormulaPara(m_Script))}),
                  EnterRoom(m_Script.firstMap)});
+}
+
+Bytes CharacterRecord(const SLoginCharacter& character) {
+  CTagged player;
+  player.UChar(kCharacterRecord).UChar(0).Add(ServerCharacter(character));
+  return player.Get();
 }
 
 Bytes CGameConversation::EnterRoom(uint16_t map) const {

@@ -100,6 +100,10 @@ std::vector<std::pair<uint16_t, Bytes>> BuiltMapMessages(SGameScript& script);
 // first map's own messages and what the first-map hook adds.
 std::vector<std::pair<uint16_t, Bytes>> FirstBuiltMapMessages(SGameScript& script);
 
+// The own player's whole character record (35153 of the character kind), as
+// an entry brings it: it replaces every field the client holds.
+Bytes CharacterRecord(const SLoginCharacter& character);
+
 class CGameConversation {
  public:
   explicit CGameConversation(SGameScript& script) : m_Script(script) {}

@@ -76,7 +76,7 @@ Bytes ServerCharacter(const SLoginCharacter& c) {
   t.UChar(0).ULong(c.globalID).ULong(c.id).Float(0).Float(0).Str(c.name).Str("")
       .UChar(0).UChar(c.sex).UChar(c.profession).UChar(0).UShort(c.level).ULong(0)
       .LongLong(0).LongLong(c.ingots)                           // silver, ingots
-      .LongLong(0).LongLong(0).Int(0).Bool(false).Int(0).Int(0).LongLong(0).Int(0).UChar(1)
+      .LongLong(0).LongLong(0).Int(0).Bool(false).Int(0).Int(0).LongLong(0).Int(c.rechargeTotal).UChar(1)
       .Int(0).Int(0).Int(0).Int(0).Int(0)
       .ULong(0).ULong(0).LongLong(0).ULong(0).LongLong(0);      // ranking values
   for (int i = 0; i < 8; ++i) {                                 // the sword-point block
@@ -191,6 +191,7 @@ Bytes CLoginConversation::OnSignIn(const Bytes& payload) {
       m_Script.accounts.push_back({name, token, {}});
       for (SLoginCharacter c : *m_Script.newKitAccount) {
         GiveNewIds(m_Script.accounts, c);
+        if (m_Script.nameNewKitCharacter) c.name = m_Script.nameNewKitCharacter(c, m_Script.accounts);
         m_Script.accounts.back().characters.push_back(c);
       }
       found = &m_Script.accounts.back();

@@ -37,6 +37,7 @@ struct SLoginCharacter {
   uint8_t profession = 1;
   uint16_t level = 1;
   long long ingots = 0;
+  int rechargeTotal = 0;  // the accumulated recharge of the player's record
 };
 
 struct SLoginAccount {
@@ -69,6 +70,10 @@ struct SLoginScript {
   // on, with characters of its own made like these (ids above every id
   // held, as a created character's).
   std::optional<std::vector<SLoginCharacter>> newKitAccount;
+  // Names each character made so (GB18030), given the accounts as they stand
+  // (the new account among them with the characters made before it); unset:
+  // the kit's own names.
+  std::function<std::string(const SLoginCharacter& made, const std::vector<SLoginAccount>& accounts)> nameNewKitCharacter;
   // The game server named by 61004.
   std::string gameAddress = "127.0.0.1";
   uint16_t gamePort = 0;

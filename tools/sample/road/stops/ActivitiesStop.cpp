@@ -1,9 +1,10 @@
 // Stop "activities": on the first map, once the server has sent its
 // activities and the player's progress, the player taps the main screen's
 // activity button. The dialog lists the three activities with the first
-// selected; the player selects the second, whose goals and exchange show,
-// claims its reached goal, and the row shows the claim counted and still
-// "已完成".
+// selected; the player selects the second, whose goals and exchange show (the
+// first goal at the player's own count, no monster driven off yet), exchanges
+// its 500 silver for the gem, confirming the cost the question names, and the
+// exchange's row shows the claim counted.
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/activities/ActivityContentLayer.h"
@@ -41,26 +42,28 @@ uint32_t ShownActivity() {
   return content != nullptr ? content->GetActivityID() : ActivityContentLayer::kNoActivity;
 }
 
-// The claimed goal's row: the first of the shown activity.
-CSmUIDynamicActivityRewardSub& GoalRow() { return ActivitiesDlg().GetContentLayer()->GetRewardRow(0); }
+// A reward row of the shown activity: 0 its first goal, 1 its exchange.
+CSmUIDynamicActivityRewardSub& Row(int index) { return ActivitiesDlg().GetContentLayer()->GetRewardRow(index); }
 
-gx::GxNode* ClaimButton() {
-  gx::GxMenuItem* button = GoalRow().GetMenuItem("bt_GetReward");
+gx::GxNode* ExchangeButton() {
+  gx::GxMenuItem* button = Row(1).GetMenuItem("bt_GetReward");
   return button != nullptr && button->isVisible() && button->isEnabled() ? button : nullptr;
 }
 
-std::string Label(const char* name) {
-  CSmLabel* label = GoalRow().GetLabel(name);
+std::string Label(int row, const char* name) {
+  CSmLabel* label = Row(row).GetLabel(name);
   return label != nullptr && label->isVisible() ? label->getString() : "";
 }
 
-int ClaimsHeld() {
+int ExchangesHeld() {
   const auto& held = g_GameData.m_sDynamicActivityPlayerDataMng.m_Activities;
   const auto activity = held.find(sample::kSampleClaimActivity);
   if (activity == held.end()) return -1;
-  const auto claims = activity->second.m_ClaimCounts.find(sample::kSampleClaimGoal);
+  const auto claims = activity->second.m_ClaimCounts.find(sample::kSampleGemExchangeSub);
   return claims != activity->second.m_ClaimCounts.end() ? claims->second : 0;
 }
+
+gx::GxNode* QuestionOk() { return GetUI() != nullptr ? GetUI()->m_UIMessageBox.GetMenuItem("bt_ok") : nullptr; }
 
 std::vector<SRoadStep> ActivitiesSteps() {
   return {
@@ -74,20 +77,22 @@ std::vector<SRoadStep> ActivitiesSteps() {
       {"activity goals",
        [] {
          return ActivitiesDlgShows() && ShownActivity() == sample::kSampleClaimActivity &&
-                ActivitiesDlg().GetContentLayer()->GetRewardCount() == 3 && ClaimButton() != nullptr &&
-                ClaimsHeld() == 0;
+                ActivitiesDlg().GetContentLayer()->GetRewardCount() == 3 &&
+                Label(0, "lbl_CompleteState") == "进度：0/10" && ExchangeButton() != nullptr && ExchangesHeld() == 0;
        },
-       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&ClaimButton); }},
-      {"goal claimed",
+       [] { return true; }, [](CRoadPlayer& player) { player.QueueTap(&ExchangeButton); }},
+      {"exchange question", [] { return road::MessageBoxSays("兑换该奖励将会消耗[银两:500]，是否确认进行兑换？"); },
+       [] { return QuestionOk() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&QuestionOk); }, 0, true},
+      {"gem exchanged",
        [] {
-         return ActivitiesDlgShows() && ClaimsHeld() == 1 && Label("lbl_GetNumState") == "领取数：1/3" &&
-                Label("lbl_CompleteState") == "已完成";
+         return ActivitiesDlgShows() && !road::Shows(GetUI()->m_UIMessageBox) && ExchangesHeld() == 1 &&
+                Label(1, "lbl_GetNumState") == "领取数：1/5";
        },
        [] { return true; }, nullptr},
   };
 }
 
 const bool kActivitiesRegistered = RegisterRoadStop(
-    {"activities", "opens the dynamic activities: selects the second and claims its reached goal", &ActivitiesSteps});
+    {"activities", "opens the dynamic activities: selects the second and exchanges silver for its gem", &ActivitiesSteps});
 
 }  // namespace

@@ -3,14 +3,17 @@
 // the player types the kit account box to box (a single tap on the password
 // box while the account's keyboard is up) with a password too short: the
 // kit's alert says so with its 确定, which the player taps. 找回密码 opens
-// the kit's password recovery; the player looks at it and goes back, types
-// the right password, and Return signs in: the player plays on to the first
-// map, signed in at the login server with the token the kit service issued.
+// the kit's password recovery; the player looks at it and at its account
+// tab, and goes back; the drop-down under the account field shows the saved
+// account, which the player picks; the player types the right password, and
+// Return signs in: the player plays on to the first map, signed in at the
+// login server with the token the kit service issued.
 // On the way the player logs out once, from the character list back to the
 // login dialog, where the kit's login shows the remembered password: a tap on
 // 登录 signs in again.
 #include <string>
 
+#include "account_kit/screens/VelnorFindController.h"
 #include "account_kit/screens/VelnorLoginInput.h"
 #include "game/dialogs/login/CSmUIKitFind.h"
 #include "game/dialogs/login/CSmUIKitLogin.h"
@@ -46,12 +49,29 @@ bool KitViewReady() {
 constexpr char kShortPassword[] = "orl";
 
 // How far the player is: 0 the refused login to come, 1 the recovery to
-// visit, 2 back on the login from it.
+// visit, 2 back on the login from it, 3 the saved accounts opened.
 int g_nKitDetour = 0;
 
 bool KitViewShows() { return KitView() != nullptr && road::Shows(*KitView()); }
 
 CSmUIKitFind* FindView() { return GetUI() != nullptr ? &GetUI()->m_UIKitFind : nullptr; }
+
+// The recovery shows, on its account tab or on its phone tab.
+bool FindAccountsShow(bool accounts) {
+  return FindView() != nullptr && road::Shows(*FindView()) && FindView()->GetScreen() != nullptr &&
+         FindView()->GetScreen()->accountTabSelected() == accounts;
+}
+
+bool FindViewReady() {
+  CSmUIXMLBase* loading = FindView()->GetWindow("kit_find_loading");
+  return loading != nullptr && !loading->isVisible() && !road::WaitingShows();
+}
+
+// The saved accounts' drop-down under the account field shows.
+bool KitListShows() {
+  CSmUIXMLBase* list = KitView() != nullptr ? KitView()->GetWindow("kit_list") : nullptr;
+  return list != nullptr && list->isVisible();
+}
 
 // Off screen nothing draws the platform's boxes: while the kit's alert is
 // awaited the player's screen shows them as a window does, over the game.
@@ -119,19 +139,31 @@ std::vector<SRoadStep> SignIn() {
              });
            }},
           alert,
-          {"kit recovery", [] { return FindView() != nullptr && road::Shows(*FindView()); },
-           [] {
-             CSmUIXMLBase* loading = FindView()->GetWindow("kit_find_loading");
-             return loading != nullptr && !loading->isVisible() && !road::WaitingShows();
-           },
+          {"kit recovery", [] { return FindAccountsShow(false); }, FindViewReady,
+           [](CRoadPlayer& player) {
+             player.QueueTap([] { return FindView()->GetMenuItem("bt_kit_find_account"); });
+           }},
+          // The account tab: the accounts used on this device, the one just
+          // typed among them.
+          {"kit recovery accounts", [] { return FindAccountsShow(true); }, FindViewReady,
            [](CRoadPlayer& player) {
              player.QueueTap([] { return FindView()->GetMenuItem("bt_kit_find_back"); });
              player.Queue([] { return (g_nKitDetour = 2) > 0; });
            }},
           // The login shows the stored account and the short password again:
-          // the player types the right one over it and Return signs in.
+          // the player opens the saved accounts under the account field.
           {"kit login back", [] { return g_nKitDetour == 2 && KitViewShows(); }, KitViewReady,
            [](CRoadPlayer& player) {
+             player.QueueTap([] { return KitView()->GetMenuItem("bt_kit_down"); });
+             player.Queue([] { return (g_nKitDetour = 3) > 0; });
+           }},
+          // The saved accounts: the player picks the account (its fields
+          // filled with what was saved), types the right password over the
+          // short one and Return signs in.
+          {"kit saved accounts", [] { return g_nKitDetour == 3 && KitViewShows() && KitListShows(); }, KitViewReady,
+           [](CRoadPlayer& player) {
+             player.QueueTap([] { return KitView()->GetWindow("kit_list")->GetMenuItem("bt_kit_row0"); });
+             player.Queue([] { return !KitListShows(); });
              player.QueueTapPastKeyboard([] { return Field("edit_kit_psw"); });
              player.Queue([] {
                gx::GxNode* box = Field("edit_kit_psw");

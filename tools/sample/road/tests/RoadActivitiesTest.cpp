@@ -11,9 +11,10 @@
 namespace {
 
 // Stop "activities": the dialog lists the server's three activities; the
-// second shows its two goals and its exchange; the claim of the reached goal
-// asks the server once and the row counts it.
-TEST(SampleRoad, ActivitiesListTheServersAndClaimTheSecondsReachedGoal) {
+// second shows its two goals at the player's own count and its exchange; the
+// exchange, once its cost is confirmed, asks the server once and the row
+// counts it.
+TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
   TempFolder pictures;
   SRoadRun run("activities", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
@@ -21,24 +22,27 @@ TEST(SampleRoad, ActivitiesListTheServersAndClaimTheSecondsReachedGoal) {
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"activities button", {}},
                                            {"activities", dialog},
                                            {"activity goals", dialog},
-                                           {"goal claimed", dialog}}));
+                                           {"exchange question", {"message box", "dynamic activities"}},
+                                           {"gem exchanged", dialog}}));
   const auto asks = RecordsHeard<SSimpleComMsg>(run.game.Requests(), NMSG_C_GS_ACTIVITY_AskDynamicActivity);
   EXPECT_EQ(asks.size(), 1u);
   const auto claims = RecordsHeard<SDynamicActivitySyncSubDone>(run.game.Requests(), NMSG_C_GS_DynamicActivitySubDone);
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].m_ActivityID, sample::kSampleClaimActivity);
-  EXPECT_EQ(claims[0].m_SubID, sample::kSampleClaimGoal);
+  EXPECT_EQ(claims[0].m_SubID, sample::kSampleGemExchangeSub);
   // The second name row in its light look, the first in its gray one; the
-  // claim button of the reached goal in red.
+  // claim button of the exchange the silver pays for in red, that of the
+  // goal not reached without it.
   const SPicture goals = ReadPicture(run.folder + "activity_goals.png");
   ASSERT_FALSE(goals.empty());
   EXPECT_GT(CountShades(goals, 40, 160, 270, 205, {150, 100, 40}), 3000);
   EXPECT_GT(CountShades(goals, 40, 90, 270, 135, {70, 64, 58}), 3000);
-  EXPECT_GT(CountShades(goals, 795, 358, 905, 390, {170, 40, 30}), 1000);
+  EXPECT_GT(CountShades(goals, 795, 512, 905, 545, {170, 40, 30}), 1000);
+  EXPECT_LT(CountShades(goals, 795, 348, 905, 380, {170, 40, 30}), 100);
   // The first reward row's texts stand on its panel's fill, clear of the
-  // rim (its colours read at its left rim and in its middle): 累计登录3天 at
-  // its top, 领取数 at its right.
-  for (const char* png : {"activities.png", "goal_claimed.png"}) {
+  // rim (its colours read at its left rim and in its middle): 累计登录3天 and
+  // 累计击败10个怪物 at its top, the states (进度, 领取数) at its right.
+  for (const char* png : {"activities.png", "activity_goals.png"}) {
     const SPicture shown = ReadPicture(run.folder + png);
     ASSERT_FALSE(shown.empty()) << png;
     const std::vector<int> rim = shown.At(333, 298);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -76,7 +78,9 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
   screens[3] = {"kit login", {"login", "kit login"}};
   screens.insert(screens.begin() + 4, {{"kit alert", {"login", "kit login"}},
                                        {"kit recovery", {"login", "kit recovery"}},
+                                       {"kit recovery accounts", {"login", "kit recovery"}},
                                        {"kit login back", {"login", "kit login"}},
+                                       {"kit saved accounts", {"login", "kit login"}},
                                        {"kit logout", {"character list"}},
                                        {"login dialog again", {"login"}},
                                        {"kit login again", {"login", "kit login"}}});
@@ -119,6 +123,32 @@ TEST(SampleRoad, KitLoginSignsInOnTheKitsScreenWithTheIssuedToken) {
     EXPECT_EQ(shown.At(p.x, p.y), (std::vector<int>{p.rgb[0], p.rgb[1], p.rgb[2], 255}))
         << p.picture << " " << p.x << "," << p.y;
   }
+
+  // The recovery's account tab: its header and each row's texts stand on the
+  // page's fill in the table's grey, none white; the saved accounts'
+  // drop-down shows the account in black on its white row.
+  const auto countPoints = [](const SPicture& shown, int x0, int y0, int x1, int y1,
+                              const std::function<bool(const std::vector<int>&)>& is) {
+    int points = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) points += is(shown.At(x, y)) ? 1 : 0;
+    return points;
+  };
+  const SPicture accounts = ReadPicture(run.folder + "kit_recovery_accounts.png");
+  ASSERT_FALSE(accounts.empty());
+  const auto white = [](const std::vector<int>& p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+  const auto grey = [](const std::vector<int>& p) {
+    return p[0] > 100 && p[0] < 160 && std::abs(p[0] - p[1]) < 8 && std::abs(p[1] - p[2]) < 8;
+  };
+  // The header, the account and its last login time, each on its own line.
+  for (const auto& [y0, y1] : {std::pair{168, 194}, std::pair{210, 236}, std::pair{238, 262}}) {
+    EXPECT_EQ(countPoints(accounts, 230, y0, 730, y1, white), 0) << y0;
+    EXPECT_GT(countPoints(accounts, 230, y0, 730, y1, grey), 50) << y0;
+  }
+  const SPicture list = ReadPicture(run.folder + "kit_saved_accounts.png");
+  ASSERT_FALSE(list.empty());
+  const auto dark = [](const std::vector<int>& p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; };
+  EXPECT_GT(countPoints(list, 370, 249, 510, 272, dark), 50);  // the account's letters on the row
 
   // After the logout the kit's login shows the account and its remembered
   // password (masked), the auto-login tick off.

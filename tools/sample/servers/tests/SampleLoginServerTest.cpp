@@ -44,13 +44,15 @@ int SignIn(CLoginConnection& login, const std::string& name, const std::string& 
   return NextReply<SActLoginInfoReturn>(login.GetLoginNet(), 61002).m_Result;
 }
 
-// The signed-in account's list: the sample's two characters and an empty slot.
-SActCharacterInfoR ListsTheSampleCharacters(CLoginConnection& login) {
+// The signed-in account's list: two characters of these names (UTF-8) and
+// an empty slot.
+SActCharacterInfoR ListsTwoCharacters(CLoginConnection& login, const char* first = "云中鹤",
+                                      const char* second = "花间月") {
   SActListCharacter ask;
   EXPECT_TRUE(SendMsgClientToLoginServer(NMSG_C_LS_ListCharacter, ask, false));
   const auto list = NextReply<SActCharacterInfoR>(login.GetLoginNet(), 61003);
-  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[0].m_strName), "云中鹤");
-  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[1].m_strName), "花间月");
+  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[0].m_strName), first);
+  EXPECT_EQ(GB18030ToUTF8(list.m_Characters[1].m_strName), second);
   EXPECT_FALSE(list.m_Characters[2].IsValid());
   return list;
 }
@@ -65,7 +67,7 @@ TEST(SampleLoginServer, SignsInListsAndNamesTheGameServer) {
   EXPECT_EQ(SignIn(login, "nobody", "orlyx"), 10);
   EXPECT_EQ(SignIn(login, "orlyx", "orlyx"), 1);
 
-  const SActCharacterInfoR list = ListsTheSampleCharacters(login);
+  const SActCharacterInfoR list = ListsTwoCharacters(login);
 
   S_C_LS_EnterGame enter;
   enter.m_Slot = 1;
@@ -77,7 +79,9 @@ TEST(SampleLoginServer, SignsInListsAndNamesTheGameServer) {
   EXPECT_EQ(entered.m_ServerPort, 47182);
 }
 
-TEST(SampleLoginServer, AnAccountNewAtTheKitServicePlaysTheSampleCharacters) {
+// An account new at the kit service plays two characters made like the
+// sample's, named from the random-name table (a man and a woman).
+TEST(SampleLoginServer, AnAccountNewAtTheKitServicePlaysTwoCharactersOfItsOwnNames) {
   nettest::SLoginScript script = SampleLoginScript(SSamplePorts().m_nGame);
   script.issuedToken = [](const std::string& name) { return name == "vn00000007" ? "T7" : ""; };
   nettest::CLoginTestServer server(script);
@@ -87,29 +91,30 @@ TEST(SampleLoginServer, AnAccountNewAtTheKitServicePlaysTheSampleCharacters) {
   EXPECT_NE(SignIn(login, "vn00000008", "T7"), 1);
   EXPECT_NE(SignIn(login, "vn00000007", "T8"), 1);
   EXPECT_NE(SignIn(login, "vn00000007", ""), 1);
-  // Signed in twice: one account, with the sample account's characters.
+  // Signed in twice: one account, with its two characters.
   EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
   EXPECT_EQ(SignIn(login, "vn00000007", "T7"), 1);
-  ListsTheSampleCharacters(login);
+  ListsTwoCharacters(login, "李云飞", "李婉儿");
 }
 
 // The characters of an account that signs in with its token, by slot:
-// their ids, global ids and levels.
-using ListedCharacters = std::vector<std::tuple<uint32_t, uint32_t, uint16_t>>;
-ListedCharacters ListedIds(uint16_t port, const std::string& name, const std::string& token) {
+// their ids, global ids, levels and names (UTF-8), which are those given.
+using ListedCharacters = std::vector<std::tuple<uint32_t, uint32_t, uint16_t, std::string>>;
+ListedCharacters ListedIds(uint16_t port, const std::string& name, const std::string& token, const char* first,
+                           const char* second) {
   CLoginConnection login;
   EXPECT_TRUE(login.GetLoginNet().Connect("127.0.0.1", port));
   EXPECT_EQ(SignIn(login, name, token), 1);
   ListedCharacters listed;
-  for (const SActCharacterInfo& c : ListsTheSampleCharacters(login).m_Characters) {
-    if (c.IsValid()) listed.emplace_back(c.m_CharacterID, c.m_GlobalID, c.m_Level);
+  for (const SActCharacterInfo& c : ListsTwoCharacters(login, first, second).m_Characters) {
+    if (c.IsValid()) listed.emplace_back(c.m_CharacterID, c.m_GlobalID, c.m_Level, GB18030ToUTF8(c.m_strName));
   }
   return listed;
 }
 
 // Each account new at the kit service gets two characters of its own: the
-// sample's two as they start, with ids no other character has, and keeps
-// them across a restart of the server.
+// sample's two as they start, with ids and names no other character has,
+// and keeps them across a restart of the server.
 TEST(SampleLoginServer, EachAccountNewAtTheKitServiceGetsCharactersOfItsOwn) {
   TempFolder data;
   const auto script = [&data] {
@@ -121,26 +126,29 @@ TEST(SampleLoginServer, EachAccountNewAtTheKitServiceGetsCharactersOfItsOwn) {
   ListedCharacters sample, first, second;
   {
     nettest::CLoginTestServer server(script());
-    sample = ListedIds(server.Port(), "orlyx", "orlyx");
-    first = ListedIds(server.Port(), "vn00000007", "T-vn00000007");
-    second = ListedIds(server.Port(), "vn00000008", "T-vn00000008");
+    sample = ListedIds(server.Port(), "orlyx", "orlyx", "云中鹤", "花间月");
+    first = ListedIds(server.Port(), "vn00000007", "T-vn00000007", "李云飞", "李婉儿");
+    second = ListedIds(server.Port(), "vn00000008", "T-vn00000008", "李天行", "李若兰");
   }
   ASSERT_EQ(sample.size(), 2u);
   std::set<uint32_t> ids, globalIDs;
+  std::set<std::string> names;
   for (const ListedCharacters* account : {&sample, &first, &second}) {
     ASSERT_EQ(account->size(), 2u);
     for (size_t slot = 0; slot < 2; ++slot) {
-      const auto& [id, globalID, level] = (*account)[slot];
+      const auto& [id, globalID, level, name] = (*account)[slot];
       EXPECT_EQ(level, std::get<2>(sample[slot])) << "the sample's starting level";
       ids.insert(id);
       globalIDs.insert(globalID);
+      names.insert(name);
     }
   }
   EXPECT_EQ(ids.size(), 6u) << "no two characters share an id";
   EXPECT_EQ(globalIDs.size(), 6u);
+  EXPECT_EQ(names.size(), 6u) << "no two characters share a name";
   nettest::CLoginTestServer again(script());
-  EXPECT_EQ(ListedIds(again.Port(), "vn00000007", "T-vn00000007"), first);
-  EXPECT_EQ(ListedIds(again.Port(), "vn00000008", "T-vn00000008"), second);
+  EXPECT_EQ(ListedIds(again.Port(), "vn00000007", "T-vn00000007", "李云飞", "李婉儿"), first);
+  EXPECT_EQ(ListedIds(again.Port(), "vn00000008", "T-vn00000008", "李天行", "李若兰"), second);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "game/net/tests/support/LoopbackServer.h"
 #include "game/protocol/BuddyRecords.h"
 #include "game/protocol/ChatRecords.h"
+#include "game/protocol/DynamicActivityRecords.h"
 #include "game/protocol/FieldSyncRecords.h"
 #include "game/protocol/GameEntryRecords.h"
 #include "game/protocol/GmRecords.h"
@@ -26,11 +28,14 @@
 #include "game/protocol/ItemRequestRecords.h"
 #include "game/protocol/MailRecords.h"
 #include "game/protocol/NpcOfferRecords.h"
+#include "game/protocol/PayRecords.h"
 #include "game/protocol/StoryRecords.h"
 #include "game/protocol/SwardPointRecords.h"
 #include "game/protocol/TaskRecords.h"
 #include "game/protocol/TeamMessageRecords.h"
 #include "game/protocol/VigorRecords.h"
+#include "game/protocol/VipRecords.h"
+#include "game/protocol/WorldBossRecords.h"
 #include "game/protocol/LoginRecords.h"
 #include "game/protocol/PlayerInfo.h"
 #include "game/protocol/SceneObjectRecords.h"
@@ -40,8 +45,11 @@
 #include "tools/sample/servers/SampleAccounts.h"
 #include "tools/sample/servers/SampleCharacters.h"
 #include "tools/sample/servers/SampleGame.h"
+#include "tools/sample/servers/SampleGameActivities.h"
 #include "tools/sample/servers/SampleGameBag.h"
+#include "tools/sample/servers/SampleGameBoss.h"
 #include "tools/sample/servers/SampleGameLottery.h"
+#include "tools/sample/servers/SampleGameKeeping.h"
 #include "tools/sample/servers/SampleGameMail.h"
 #include "tools/sample/servers/SampleGameRelive.h"
 #include "tools/sample/servers/SampleGameSkillDlg.h"
@@ -74,11 +82,12 @@ T NextOf(CSmNet& net) {
 // A client of the world's login server, signed in as the sample account.
 class CSampleAccountClient {
  public:
-  explicit CSampleAccountClient(uint16_t port) {
+  explicit CSampleAccountClient(uint16_t port, const std::string& account = "orlyx",
+                                const std::string& token = "orlyx") {
     EXPECT_TRUE(m_Net.Connect("127.0.0.1", port));
     SSimpleComMsg signIn;
-    signIn.AddString("orlyx");
-    signIn.AddString("orlyx");
+    signIn.AddString(account);
+    signIn.AddString(token);
     SendRecord(m_Net, NMSG_C_LS_KitSignIn, signIn);
     EXPECT_EQ(NextOf<SActLoginInfoReturn>(m_Net).m_Result, 1);
   }
@@ -143,23 +152,33 @@ std::vector<T> All(const Messages& messages, uint16_t id) {
   return records;
 }
 
-// A player of the world: enters a character of the sample account through
-// the login and game servers and plays it.
+// A player of the world: enters a character of an account (the sample
+// account unless named, with its token) through the login and game servers
+// and plays it.
 class CSamplePlayer {
  public:
-  CSamplePlayer(CSampleWorld& world, uint8_t slot) {
-    CSampleAccountClient login(world.Login().Port());
+  CSamplePlayer(CSampleWorld& world, uint8_t slot, const std::string& account = "orlyx",
+                const std::string& token = "orlyx") {
+    CSampleAccountClient login(world.Login().Port(), account, token);
     EXPECT_EQ(login.Enter(slot), 1);
     EXPECT_TRUE(m_Net.Connect("127.0.0.1", world.Game().Port()));
-    const auto entered = Ask(NMSG_C_GS_EnterGame, EnterWithKey(world.Login().Script()));
-    const auto players = All<SActPlayerInfo>(entered, NMSG_GS_C_PlayerInfo);
-    if (!players.empty()) m_Name = GB18030ToUTF8(players.front().m_CharInfo.m_strName);
+    m_Entered = Ask(NMSG_C_GS_EnterGame, EnterWithKey(world.Login().Script()));
+    const auto players = All<SActPlayerInfo>(m_Entered, NMSG_GS_C_PlayerInfo);
+    if (!players.empty()) {
+      m_Name = GB18030ToUTF8(players.front().m_CharInfo.m_strName);
+      m_GlobalID = players.front().m_CharInfo.m_GlobalID;
+    }
   }
 
   template <class T>
   Messages Ask(uint16_t id, T record) {
     EXPECT_TRUE(SendRecord(m_Net, id, record));
     return Drain(m_Net);
+  }
+  // Sends a request whose answer (if any) the next question's drain takes.
+  template <class T>
+  void Send(uint16_t id, T record) {
+    EXPECT_TRUE(SendRecord(m_Net, id, record));
   }
   // Goes to the first map (again) and reports it built: what the built map brings.
   Messages ChangeMap() {
@@ -173,19 +192,26 @@ class CSamplePlayer {
   // What has come since, unasked (another player's doing).
   Messages Received() { return Drain(m_Net); }
   const std::string& Name() const { return m_Name; }
+  uint32_t GlobalID() const { return m_GlobalID; }
+  // What the entry brought: the player's record first.
+  const Messages& Entered() const { return m_Entered; }
 
  private:
   CSmNet m_Net;
   std::string m_Name;
+  uint32_t m_GlobalID = 0;
+  Messages m_Entered;
 };
 
 // What a built map shows of the playing character: the own figure's name,
-// the hero's name and level, the bag's item ids, the silver and ingots.
+// the hero's name and level, the bag's item ids and names (UTF-8), the silver
+// and ingots.
 struct SShown {
   std::string figure;
   std::string hero;
   int heroLevel = -1;
   std::vector<unsigned long long> bag;
+  std::multiset<std::string> bagNames;
   long long silver = -1;
   long long ingots = -1;
 };
@@ -204,7 +230,10 @@ SShown Shown(const Messages& built) {
   }
   for (const auto& panel : All<SGS2CC_ApplyPanelItemReturn>(built, 35302)) {
     if (panel.m_PanelInfo.m_Panel != 0) continue;
-    for (const SGLItemInfo& item : panel.m_Items) shown.bag.push_back(item.m_ItemID);
+    for (const SGLItemInfo& item : panel.m_Items) {
+      shown.bag.push_back(item.m_ItemID);
+      shown.bagNames.insert(GB18030ToUTF8(item.m_strName));
+    }
   }
   for (const auto& player : All<SActPlayerInfo>(built, NMSG_GS_C_PlayerInfo)) {
     if (!player.m_UpdateFlags.IsHaveFlag(ePlayerField_Currency)) continue;
@@ -553,19 +582,25 @@ TEST(SampleWorldPlayers, EachCharacterKeepsItsLotteryAcrossARestartOfTheServers)
     ASSERT_TRUE(world.Ready());
     CSamplePlayer player(world, 0);
     EXPECT_EQ(LotteryState(player), start);
-    player.Ask(NMSG_C_GS_EveryDayGiftRoll, SCC2GS_ChangeEveryDayGiftInfo());
+    EXPECT_EQ(Shown(player.ChangeMap()).bagNames.count("头盔"), 0u);
+    // The prize the dice land on goes into the bag before the state.
+    const Messages roll = player.Ask(NMSG_C_GS_EveryDayGiftRoll, SCC2GS_ChangeEveryDayGiftInfo());
+    ASSERT_EQ(roll.size(), 2u);
+    EXPECT_EQ(roll[0].first, NMSG_GS_C_ITEM_UpdatePanelItem);
     EXPECT_EQ(LotteryState(player), rolled);
   }
   CSampleWorld world(data.path());
   ASSERT_TRUE(world.Ready());
   CSamplePlayer player(world, 0);
   EXPECT_EQ(LotteryState(player), rolled);
+  EXPECT_EQ(Shown(player.ChangeMap()).bagNames.count("头盔"), 1u) << "the prize is in the bag after the restart";
   const auto won = All<SGS2CAskItemListRt>(player.Ask(NMSG_C_GS_GainRewardList, SCC2GS_GetGainRewardListInfo()),
                                            NMSG_GS_C_AskItemListRt);
   ASSERT_EQ(won.size(), 1u);
   EXPECT_EQ(won[0].m_Items.size(), 1u);
   CSamplePlayer other(world, 1);
   EXPECT_EQ(LotteryState(other), start) << "the other character's lottery is its own";
+  EXPECT_EQ(Shown(other.ChangeMap()).bagNames.count("头盔"), 0u);
 }
 
 // The skills a built map lists (35501): each one's level by id.
@@ -786,3 +821,261 @@ TEST(SampleWorldPlayers, TheStaminaTheRunsADayAndTheDailyTaskAreThereOnEveryMap)
 }
 
 }  // namespace
+
+// A camp bandit the client reports killed (32220): the character drives it off.
+void ReportKill(CSamplePlayer& player) {
+  SSimpleComMsg kill;
+  kill.AddULong(9001);
+  kill.AddULong(static_cast<uint32_t>(sample::kMonsters[0]));
+  kill.AddFloat(1);
+  kill.AddFloat(1);
+  player.Send(NMSG_C_GS_SYNC_KillReport, kill);
+}
+
+// The monster activity's progress an answer brings (37136): its count and
+// its claims by sub-entry; a count of -1 without one.
+struct SMonsterActivity {
+  int count = -1;
+  std::map<uint32_t, int> claims;
+  std::set<uint32_t> reached;
+  bool operator==(const SMonsterActivity&) const = default;
+};
+
+SMonsterActivity MonsterActivity(const Messages& messages) {
+  SMonsterActivity shown;
+  for (const auto& held : All<SDynamicActivityClientMng>(messages, NMSG_GS_C_DynamicActivityClientMng)) {
+    const auto found = held.m_Activities.find(sample::kSampleClaimActivity);
+    if (found == held.m_Activities.end()) continue;
+    shown.count = found->second.m_Progress;
+    shown.claims.clear();
+    shown.reached.clear();
+    for (const auto& [sub, times] : found->second.m_ClaimCounts) shown.claims[sub] = times;
+    for (const auto& [sub, flag] : found->second.m_SubStates) {
+      if (flag != 0) shown.reached.insert(sub);
+    }
+  }
+  return shown;
+}
+
+Messages ClaimActivity(CSamplePlayer& player, uint32_t sub) {
+  SDynamicActivitySyncSubDone claim;
+  claim.m_ActivityID = sample::kSampleClaimActivity;
+  claim.m_SubID = sub;
+  return player.Ask(NMSG_C_GS_DynamicActivitySubDone, claim);
+}
+
+// The names (UTF-8) of the items an answer puts into the bag (35303).
+std::multiset<std::string> Gained(const Messages& messages) {
+  std::multiset<std::string> names;
+  for (const auto& update : All<SGS2CC_UpdatePanelItem>(messages, NMSG_GS_C_ITEM_UpdatePanelItem)) {
+    names.insert(GB18030ToUTF8(update.m_Item.m_strName));
+  }
+  return names;
+}
+
+// Each character's activities are its own and kept: the monsters it drove
+// off count, a goal it did not reach gives nothing, a reached goal's claim
+// and the exchange put what their rows show into the bag (the exchange takes
+// its silver), once; after a restart the first has its count, claims and
+// items, the second none of them. The activities run around today.
+TEST(SampleWorldPlayers, EachCharacterKeepsItsActivitiesAndTheirClaimsGiveWhatTheRowsShow) {
+  TempFolder data;
+  const SMonsterActivity none{0, {}, {}};
+  SMonsterActivity played{static_cast<int>(sample::kSampleClaimGoalMonsters),
+                          {{sample::kSampleClaimGoal, 1}, {sample::kSampleGemExchangeSub, 1}},
+                          {sample::kSampleClaimGoal}};
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    const Messages built = player.ChangeMap();
+    EXPECT_EQ(MonsterActivity(built), none);
+    // Dated around today: begun, not ended.
+    const auto definitions = All<SDynamicActivityToClientGroup>(built, NMSG_GS_C_DynamicActivityRefresh);
+    ASSERT_EQ(definitions.size(), 1u);
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const uint32_t* numbers = definitions[0].m_Activities.at(sample::kSampleClaimActivity).m_Numbers;
+    const auto date = [](const uint32_t* ymd) {
+      return std::chrono::year_month_day(std::chrono::year(static_cast<int>(ymd[0])), std::chrono::month(ymd[1]),
+                                         std::chrono::day(ymd[2]));
+    };
+    EXPECT_LT(date(numbers + 2), today);
+    EXPECT_GT(date(numbers + 7), today);
+    EXPECT_TRUE(ClaimActivity(player, sample::kSampleClaimGoal).empty()) << "a goal not reached gives nothing";
+    for (uint32_t kill = 0; kill < sample::kSampleClaimGoalMonsters; ++kill) ReportKill(player);
+    const Messages goal = ClaimActivity(player, sample::kSampleClaimGoal);
+    EXPECT_EQ(Gained(goal), (std::multiset<std::string>{"宝剑", "草药"}));
+    EXPECT_EQ(All<SDynamicActivitySyncGetRewardNum>(goal, NMSG_GS_C_DynamicActivityGetRewardNum).at(0).m_ClaimCount, 1);
+    EXPECT_TRUE(ClaimActivity(player, sample::kSampleClaimGoal).empty()) << "claimed once";
+    const Messages exchange = ClaimActivity(player, sample::kSampleGemExchangeSub);
+    EXPECT_EQ(Gained(exchange), std::multiset<std::string>{"红宝石"});
+    EXPECT_EQ(Shown(exchange).silver, kSampleSilver - sample::kSampleGemExchangeSilver);
+    EXPECT_TRUE(ClaimActivity(player, sample::kSampleGemExchangeSub).empty()) << "the silver is spent";
+    EXPECT_EQ(MonsterActivity(player.Ask(NMSG_C_GS_ACTIVITY_AskDynamicActivity, SSimpleComMsg())), played);
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const Messages built = player.ChangeMap();
+  EXPECT_EQ(MonsterActivity(built), played);
+  const SShown mine = Shown(built);
+  EXPECT_EQ(mine.silver, kSampleSilver - sample::kSampleGemExchangeSilver);
+  CSamplePlayer other(world, 1);
+  const Messages theirs = other.ChangeMap();
+  EXPECT_EQ(MonsterActivity(theirs), none) << "the other character's activities are its own";
+  // The first holds one more of each than the second, which started alike.
+  for (const char* item : {"宝剑", "草药", "红宝石"}) {
+    EXPECT_EQ(mine.bagNames.count(item), Shown(theirs).bagNames.count(item) + 1) << item;
+  }
+}
+
+SCC2GS_BaseTaskInfo DailyRequest() { return TaskRequest(sample::kDailyTaskID); }
+
+// The daily task as the question (30369) answers it: its offer's state (0
+// for none left) and the day's count.
+std::pair<int, int> DailyAsked(CSamplePlayer& player) {
+  const Messages answer = player.Ask(NMSG_C_GS_DayTaskList, SCC2GS_BaseTaskInfo());
+  const auto offers = All<SGS2CCanAcceptTask>(answer, NMSG_GS_C_DayTasks);
+  const auto counts = All<SGS2CCDayTaskCount>(answer, NMSG_GS_C_DayTaskCount);
+  if (offers.size() != 1 || counts.size() != 1) return {-1, -1};
+  const int state = offers[0].m_Offers.empty() ? 0 : static_cast<int>(offers[0].m_Offers[0].m_Values[1] & 0xFF);
+  return {state, counts[0].m_DoneToday};
+}
+
+// Finishing the daily task at once takes its 10 ingots and makes it to be
+// handed in; finishing all of the day's takes 50, hands it in with its
+// rewards and fills the day's count; a second is refused. The first
+// character keeps all of it across a restart, the second none of it.
+TEST(SampleWorldPlayers, FinishingTheDailyTasksForIngotsIsTheCharactersOwnAndKept) {
+  TempFolder data;
+  const int doneBefore = sample::kDailyTasksDone;
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    player.ChangeMap();
+    const Messages now = player.Ask(NMSG_C_GS_FinishTaskNow, DailyRequest());
+    EXPECT_EQ(Shown(now).ingots, sample::kSampleIngots - sample::kFinishDailyTaskIngots);
+    const auto updates = All<SGS2CC_UpdateTaskInfo>(now, NMSG_GS_C_UpdateTaskInfo);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].m_State, 5) << "to be handed in";
+    EXPECT_EQ(DailyAsked(player), std::make_pair(5, doneBefore));
+    const Messages all = player.Ask(NMSG_C_GS_FinishAllDayTasks, DailyRequest());
+    EXPECT_EQ(Shown(all).ingots,
+              sample::kSampleIngots - sample::kFinishDailyTaskIngots - sample::kFinishAllDailyTasksIngots);
+    EXPECT_EQ(Gained(all).size(), 5u) << "the daily task's five rewards";
+    EXPECT_EQ(DailyAsked(player), std::make_pair(0, sample::kDailyTasksTotal));
+    const Messages refused = player.Ask(NMSG_C_GS_FinishAllDayTasks, DailyRequest());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].first, NMSG_GS_C_OpenBox) << "nothing is left to finish: a message box says so";
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  const SShown mine = Shown(player.ChangeMap());
+  EXPECT_EQ(mine.ingots, sample::kSampleIngots - sample::kFinishDailyTaskIngots - sample::kFinishAllDailyTasksIngots);
+  EXPECT_EQ(mine.silver, kSampleSilver + sample::kDailyTaskSilver);
+  EXPECT_EQ(mine.bagNames.count("初级升星石"), 3u) << "the bag's two stacks and the reward";
+  EXPECT_EQ(DailyAsked(player), std::make_pair(0, sample::kDailyTasksTotal));
+  CSamplePlayer other(world, 1);
+  EXPECT_EQ(Shown(other.ChangeMap()).ingots, sample::kSampleIngots);
+  EXPECT_EQ(DailyAsked(other), std::make_pair(1, doneBefore)) << "the other character's daily task is its own";
+}
+
+// A kit account's characters bear names of their own, and the lines
+// scripted for the first map are said by the character beside the player,
+// of the player's account, never by the player.
+TEST(SampleWorldPlayers, AKitAccountsCharactersHaveTheirOwnNamesAndTheOtherSpeaks) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  kittest::SKitKept kept = world.Kit().Kept();
+  kept.accounts["vn1"] = kittest::SKitAccount{"1", "", "", "", "", ""};
+  kept.tokens["vn1"] = "T1";
+  world.Kit().Restore(kept);
+  CSamplePlayer player(world, 0, "vn1", "T1");
+  EXPECT_EQ(player.Name(), "李云飞");
+  const Messages built = player.ChangeMap();
+  EXPECT_EQ(Shown(built).figure, "李云飞");
+  const std::vector<std::string> lines = ChatLines(built);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_EQ(line.substr(0, line.find(':')), "李婉儿") << line;
+  CSamplePlayer orlyx(world, 1);
+  EXPECT_EQ(orlyx.Name(), "花间月");
+}
+
+// The accumulated recharge the player's record carries (35153, its whole
+// record): none in the records that answer.
+std::vector<int> RechargeTotals(const Messages& messages) {
+  std::vector<int> totals;
+  for (const auto& player : All<SActPlayerInfo>(messages, NMSG_GS_C_PlayerInfo)) {
+    if (player.m_UpdateType == ePlayerInfo_Character) totals.push_back(player.GetRechargeTotal());
+  }
+  return totals;
+}
+
+// A paid monthly card adds its ingots to the player's accumulated recharge,
+// which its record brings at once and with every entry, after a restart too;
+// the VIP level follows it. The other character's total stays 0.
+TEST(SampleWorldPlayers, APaidCardReachesThePlayersRechargeTotalAndStays) {
+  TempFolder data;
+  const int total = static_cast<int>(kSampleCardIngots);
+  {
+    CSampleWorld world(data.path());
+    ASSERT_TRUE(world.Ready());
+    CSamplePlayer player(world, 0);
+    player.ChangeMap();
+    EXPECT_EQ(RechargeTotals(player.Entered()), std::vector<int>{0});
+    kittest::SKitKept paid;
+    paid.payments = {"/pay/pay/toPayModel/964?areaId=1&adCode=local&remark=" + std::to_string(player.GlobalID()) + "_" +
+                     std::to_string(kSampleCardID)};
+    world.Kit().Restore(paid);
+    SSimpleComMsg query;
+    query.AddInt(static_cast<int>(player.GlobalID()));
+    const Messages credited = player.Ask(static_cast<uint16_t>(NMSG_C_CS_QueryGetPoint), query);
+    EXPECT_EQ(RechargeTotals(credited), std::vector<int>{total});
+    const auto vip = All<SPlayerVIPInfo>(credited, NMSG_GS_C_PlayerVIPInfo);
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0].m_VipLevel, 2) << "300 reaches the table's highest level, 200";
+    // The whole record is followed by the purse and the standing again.
+    EXPECT_EQ(Shown(credited).ingots, sample::kSampleIngots + total);
+  }
+  CSampleWorld world(data.path());
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  EXPECT_EQ(RechargeTotals(player.Entered()), std::vector<int>{total});
+  CSamplePlayer other(world, 1);
+  EXPECT_EQ(RechargeTotals(other.Entered()), std::vector<int>{0});
+}
+
+// The player's own line of the world boss's lists (37233, 37232's own).
+long long OwnBossDamage(const Messages& messages) {
+  long long damage = -1;
+  for (const auto& own : All<PlayerHitBossInfo>(messages, NMSG_GS_C_BOSS_SelfHitBossInfo)) damage = own.m_llDamage;
+  for (const auto& sort : All<SHitBossSortInfo>(messages, NMSG_GS_C_BOSS_HitBossSortInfo)) damage = sort.m_Self.m_llDamage;
+  return damage;
+}
+
+// The world boss's lists credit a player only with the damage it dealt in
+// the boss's scene: none before its first blow, then its blows; another
+// player's list credits it with none of them.
+TEST(SampleWorldPlayers, TheWorldBossCreditsEachPlayerWithTheDamageItDealt) {
+  CSampleWorld world;
+  ASSERT_TRUE(world.Ready());
+  CSamplePlayer player(world, 0);
+  player.ChangeMap();
+  SSimpleComMsg go;
+  go.AddULong(sample::kSampleBossActivity);
+  EXPECT_FALSE(player.Ask(NMSG_C_GS_BOSS_Enter, go).empty());
+  SCC2GS_EnterRoomReturn entered;
+  entered.m_SceneID = sample::kSampleBossScene;
+  EXPECT_EQ(OwnBossDamage(player.Ask(NMSG_C_GS_SCENE_EnterRoomReturn, entered)), 0);
+  SNewSync_Damage blow;
+  blow.m_SourceID = kSampleSelfObject;
+  blow.m_TargetID = sample::kEncounterObject;
+  blow.m_HPChange = -120;
+  EXPECT_EQ(OwnBossDamage(player.Ask(NMSG_C_GS_SYNC_Damage, blow)), 120);
+  EXPECT_EQ(OwnBossDamage(player.Ask(NMSG_C_GS_BOSS_AskRanking, SSimpleComMsg())), 120);
+  CSamplePlayer other(world, 1);
+  other.ChangeMap();
+  EXPECT_EQ(OwnBossDamage(other.Ask(NMSG_C_GS_BOSS_AskRanking, SSimpleComMsg())), 0);
+}
