@@ -136,6 +136,7 @@ void GxTextField::setFont(const std::string& name, float size) {
   m_fFontSize = size;
   m_pLabel->setFontName(name.c_str());
   m_pLabel->setFontSize(size);
+  refreshLabel();
 }
 
 void GxTextField::setTextColor(const _gxColor3B& color) {
@@ -145,13 +146,24 @@ void GxTextField::setTextColor(const _gxColor3B& color) {
 
 void GxTextField::setContentSize(const GxSize& size) {
   GxNode::setContentSize(size);
-  if (m_pLabel) m_pLabel->setPosition(GxPoint(kTextMargin, size.height / 2));
+  if (!m_pLabel) return;
+  m_pLabel->setPosition(GxPoint(kTextMargin, size.height / 2));
+  refreshLabel();
 }
 
 void GxTextField::refreshLabel() {
   const bool empty = m_strText.empty();
   m_pLabel->setString(empty ? m_strPlaceholder.c_str() : displayedText().c_str());
   m_pLabel->setColor(empty ? kPlaceholderGrey : m_tTextColor);
+  // The field draws inside its margins, as the platform's does: a text too
+  // long for it shows its end, where the caret stands (cut at the left); a
+  // placeholder too long shows its start.
+  const float room = std::max(0.0f, getContentSize().width - 2 * kTextMargin);
+  GxRect shown = m_pLabel->getTextureRect();
+  if (shown.size.width <= room) return;
+  if (!empty) shown.origin.x += shown.size.width - room;
+  shown.size.width = room;
+  m_pLabel->setTextureRect(shown);
 }
 
 int GxTextField::getLength() const { return unitsOf(m_strText); }

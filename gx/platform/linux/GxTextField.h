@@ -29,7 +29,9 @@ enum class GxTextCapitalisation { None, Words, Sentences, AllCharacters };
 
 // The platform's single-line text field, drawn by the engine: the text (or
 // one "●" per character for secure entry; the placeholder in grey while
-// empty) in a label inset by 5 points, and a blinking caret at its end. It is shown only while editing. Editing takes
+// empty) in a label inset by 5 points, and a blinking caret at its end. A
+// text longer than the field shows its end (the caret's place), cut at the
+// left, as the platform's field scrolls; a placeholder shows its start. It is shown only while editing. Editing takes
 // the keyboard: typed text comes through the text-input dispatcher (SDL2 text
 // input in a window), a newline is the return key and ends editing, and while
 // a field edits, a touch outside it only ends the editing: it reaches nothing

@@ -152,6 +152,32 @@ TEST_F(GxTextFieldTest, LabelShowsTheTextOneDotPerCharacterWhenSecureOrThePlaceh
   EXPECT_EQ(field->displayedText(), "\xE2\x97\x8F\xE2\x97\x8F");
 }
 
+// The 200-point field draws its text within its 5-point margins: a text
+// too long for them shows its end, where the caret stands, cut at the left;
+// a short one shows whole; a placeholder too long shows its start.
+TEST_F(GxTextFieldTest, TextLongerThanTheFieldShowsItsEndInsideTheMargins) {
+  const std::string longText = "abcdefghijklmnopqrstuvwxyz0123456789";
+  gx::GxLabelTTF* whole =
+      gx::GxLabelTTF::create(longText.c_str(), field->getFontName().c_str(), field->getFontSize());
+  ASSERT_NE(whole, nullptr);
+  const float wholeWidth = whole->getContentSize().width;
+  ASSERT_GT(wholeWidth, 190);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  type(longText);
+  const gx::GxRect shown = field->getLabel()->getTextureRect();
+  EXPECT_FLOAT_EQ(shown.size.width, 190);
+  EXPECT_FLOAT_EQ(shown.origin.x, wholeWidth - 190);
+  EXPECT_FLOAT_EQ(field->getLabel()->getContentSize().width, 190);
+  field->setText("abc");
+  EXPECT_LT(field->getLabel()->getContentSize().width, 190);
+  EXPECT_FLOAT_EQ(field->getLabel()->getTextureRect().origin.x, 0);
+  field->setText("");
+  field->setPlaceholder(longText);
+  EXPECT_FLOAT_EQ(field->getLabel()->getTextureRect().origin.x, 0);
+  EXPECT_FLOAT_EQ(field->getLabel()->getTextureRect().size.width, 190);
+  field->resignFirstResponder();
+}
+
 // A tap beside the editing field only closes the keyboard: neither its
 // began nor its end reaches what it touched; the next tap does. A tap on the
 // field stays the field's.

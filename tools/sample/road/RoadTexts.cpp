@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "extensions/gui/GxEditBox.h"
 #include "extensions/gui/GxScrollView.h"
 #include "game/ui/CComContentLayer.h"
 #include "game/ui/CSmLabel.h"
@@ -17,6 +18,8 @@
 #include "gx/base/GxArray.h"
 #include "gx/labels/GxBMFontConfiguration.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/platform/linux/GxTextField.h"
 #include "gx/scene/GxDirector.h"
 
 namespace road {
@@ -24,6 +27,9 @@ namespace {
 
 // Rounding of the rendered text's size to whole pixels.
 constexpr float kTextSlack = 0.5f;
+// An edit box and its text field draw their text inside margins of this
+// many points on either side.
+constexpr float kEditMargin = 5.0f;
 const gx::GxRect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
 
 gx::GxRect Union(const gx::GxRect& a, const gx::GxRect& b) {
@@ -68,6 +74,23 @@ gx::GxRect HeldByButton(gx::GxNode& node, const gx::GxRect& box, bool& beside) {
 bool Holds(const gx::GxRect& box, const gx::GxRect& drawn) {
   return drawn.getMinX() >= box.getMinX() - kTextSlack && drawn.getMinY() >= box.getMinY() - kTextSlack &&
          drawn.getMaxX() <= box.getMaxX() + kTextSlack && drawn.getMaxY() <= box.getMaxY() + kTextSlack;
+}
+
+// The layout window (the text input) whose edit box draws a label's text:
+// the text field's while the player types, the box's own label while not;
+// null for any other label.
+gx::GxNode* EditInputOf(gx::GxNode& label) {
+  gx::GxNode* parent = label.getParent();
+  if (dynamic_cast<gx::GxLabelTTF*>(&label) == nullptr || parent == nullptr) return nullptr;
+  if (dynamic_cast<gx::GxTextField*>(parent) != nullptr) parent = parent->getParent();
+  return dynamic_cast<gx::extension::GxEditBox*>(parent) != nullptr ? parent->getParent() : nullptr;
+}
+
+// The text a text input shows, typed or not; false for a node that is none.
+bool EditTextOf(gx::GxNode& node, std::string& text) {
+  if (EditInputOf(node) == nullptr) return false;
+  text = static_cast<gx::GxLabelTTF&>(node).getString();
+  return true;
 }
 
 // The glyphs shown, in the label's own space; false when none shows.
@@ -132,7 +155,8 @@ std::string TextBoxLine(gx::GxNode& node, const std::string& text, const SHold& 
   const gx::GxRect held =
       Intersection(beside ? own : Intersection(Intersection(own, hold.frame), hold.shown), hold.screen);
   gx::GxNode* caption = CaptionWindow(node);
-  const std::string name = caption != nullptr ? caption->getName() : node.getName();
+  gx::GxNode* input = EditInputOf(node);
+  const std::string name = caption != nullptr ? caption->getName() : input != nullptr ? input->getName() : node.getName();
   return "road: text " + name + " \"" + ShownText(text) + "\" drawn " + RectText(drawnOnScreen) +
          (Holds(held, drawnOnScreen) ? " in its box " : " beyond its box ") + RectText(held) + " on " + picture;
 }
@@ -216,7 +240,7 @@ void CollectLines(gx::GxNode& node, const std::string& picture, const SHold& hol
   // A text that slides or fades (or whose row does) is on its way to its place.
   if (!node.isVisible() || node.numberOfRunningActions() > 0) return;
   std::string text;
-  if (LayoutTextOf(node, text)) {
+  if (LayoutTextOf(node, text) || EditTextOf(node, text)) {
     if (std::string line = TextBoxLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));
     if (std::string line = MissingGlyphsLine(node, text, hold, picture); !line.empty()) lines.push_back(std::move(line));
   }
@@ -272,6 +296,17 @@ bool LayoutTextOf(gx::GxNode& node, std::string& text) {
 }
 
 bool TextRectsOf(gx::GxNode& node, gx::GxRect& drawn, gx::GxRect& box) {
+  if (EditInputOf(node) != nullptr) {
+    // The text of an edit box or its field: the label as drawn, in the box
+    // inside the margins of what holds it.
+    gx::GxNode* holder = node.getParent();
+    const gx::GxSize& size = holder->getContentSize();
+    drawn = {0, 0, node.getContentSize().width, node.getContentSize().height};
+    const gx::GxRect inner{kEditMargin, 0, size.width - 2 * kEditMargin, size.height};
+    box = gx::GxRectApplyAffineTransform(
+        gx::GxRectApplyAffineTransform(inner, holder->nodeToWorldTransform()), node.worldToNodeTransform());
+    return true;
+  }
   if (auto* label = dynamic_cast<CSmLabel*>(&node)) {
     const gx::GxSize& size = label->getContentSize();
     const gx::GxSize& dimensions = label->getDimensions();

@@ -29,8 +29,10 @@ gx::GxRect ShownInside(gx::GxNode& node, const gx::GxRect& shown);
 // text <window> "<text>" drawn <x>,<y> <w>x<h> in its box <x>,<y> <w>x<h>
 // on <picture>" (or "beyond its box"), in screen points from the lower left,
 // a line break in the text written "\n".
-// The texts are the text windows and the captions of buttons and bars (named
-// by their button or bar); an empty text draws nothing and has no line.
+// The texts are the text windows, the captions of buttons and bars (named
+// by their button or bar) and what a text input shows, typed or not (named
+// by the input; its box lies 5 points inside the input's on either side);
+// an empty text draws nothing and has no line.
 // Drawn is a system-font text's rendered lines whole (lines its box cannot
 // hold draw past it) or a bitmap-font text's glyphs; a text that wraps at
 // words has its box's width and the height its lines take. A text window

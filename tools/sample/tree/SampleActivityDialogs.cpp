@@ -48,10 +48,6 @@ SWindow ActivityButton(const std::string& name, int l, int t, int r, int b, cons
   return ImageButton(kActivityImageset, name, l, t, r, b, text, "button", "button_on");
 }
 
-SWindow ActivityText(const std::string& name, int l, int t, int r, int b) {
-  return Label(name, l, t, r, b, "", "4_Small", "LeftAligned");
-}
-
 std::string DialogLayout() {
   std::vector<SWindow> windows = {kActivitySet.Picture("pic_frame", 0, 0, 960, 640, "frame"),
                                   kActivitySet.Picture("pic_HD_Title_back", 330, 10, 630, 58, "title_back",
@@ -86,17 +82,21 @@ std::string RightSubLayout() {
                                 Label("lbl_desc", 16, 43, 590, 67, "", "5_Smallest", "LeftAligned")}));
 }
 
+// A reward row on the content's panel, whose stretched rim is some 28
+// points wide at the sides and 8 deep (the client sets the goal's text 8
+// points below the row's top, whatever its layout says): the goal, the item
+// icons, the claim button and the two states stand on its fill.
 std::string RewardSubLayout() {
-  std::vector<SWindow> windows = {ActivityText("lbl_desc", 10, 4, 590, 28),
-                                  ActivityButton("bt_GetReward", 460, 40, 580, 80, "领取"),
-                                  Label("lbl_CompleteState", 440, 88, 600, 112, "", "4_Small"),
-                                  Label("lbl_GetNumState", 440, 114, 600, 138, "", "4_Small")};
+  std::vector<SWindow> windows = {Label("lbl_desc", 32, 4, 568, 28, "", "4_Small", "LeftAligned"),
+                                  ActivityButton("bt_GetReward", 446, 40, 566, 80, "领取"),
+                                  Label("lbl_CompleteState", 410, 88, 566, 112, "", "4_Small"),
+                                  Label("lbl_GetNumState", 410, 112, 566, 136, "", "4_Small")};
   for (int i = 0; i < 5; ++i) {
-    const int x = 16 + 76 * i;
-    windows.push_back(ImageButton(kActivityImageset, "bt_rewardItem_" + std::to_string(i), x, 44, x + 64, 108, "",
+    const int x = 32 + 76 * i;
+    windows.push_back(ImageButton(kActivityImageset, "bt_rewardItem_" + std::to_string(i), x, 48, x + 64, 112, "",
                                   "icon_frame", "icon_frame"));
   }
-  return LayoutText(DialogRoot("activity_reward_sub", 600, 156, std::move(windows), kActivitySet.Address("row")));
+  return LayoutText(DialogRoot("activity_reward_sub", 600, 156, std::move(windows), kActivitySet.Address("content")));
 }
 
 std::string LinkButtonLayout() {

@@ -234,28 +234,31 @@ std::string DeadWarBoardLayout() {
 // The top bar's frame-statistics switch lies in the screen's top-left
 // corner, over every dialog: the dead war's frames keep clear of it.
 constexpr int kDeadWarEdge = 24;
+// The frames' stretched rims are some 43 points wide at the sides and 28
+// deep at the top and foot: texts, boards and buttons start on the fill.
+constexpr int kDeadWarFill = 76;
 
 // The dead war's overview: today's best run and the tries on two boards,
 // the current gate, the level band and the three reward texts, enter, reset
 // and close.
 std::string DeadWarViewLayout() {
-  SWindow best = CompetitionPicture("pic_DiTu_1", 40, 80, 600, 120, "board");
+  SWindow best = CompetitionPicture("pic_DiTu_1", kDeadWarFill, 92, kDeadWarFill + 560, 132, "board");
   best.m_Children.push_back(CompetitionLeft("lab_ZuiDuo", 10, 0, 550, 40));
-  SWindow tries = CompetitionPicture("pic_DiTu_2", 40, 130, 600, 170, "board");
+  SWindow tries = CompetitionPicture("pic_DiTu_2", kDeadWarFill, 140, kDeadWarFill + 560, 180, "board");
   tries.m_Children.push_back(CompetitionLeft("lab_PaiMing", 10, 0, 550, 40));
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", kDeadWarEdge, kDeadWarEdge, 960 - kDeadWarEdge,
                                                      640 - kDeadWarEdge, "frame"),
                                   CompetitionButton("bt_close", 874, 30, 920, 76, "", "close", "close"),
                                   std::move(best),
                                   std::move(tries),
-                                  CompetitionLeft("lab_DangQianGuanKa", 40, 30, 600, 70),
-                                  CompetitionLeft("lab_FuHuo", 40, 180, 600, 210),
-                                  CompetitionLeft("lab_FanWei", 40, 220, 600, 250),
-                                  CompetitionLeft("lab_JiangLi_1", 40, 270, 900, 300),
-                                  CompetitionLeft("lab_JiangLi_2", 40, 310, 900, 340),
-                                  CompetitionLeft("lab_detail", 40, 350, 900, 440),
-                                  CompetitionButton("bt_ChongZhi", 560, 540, 700, 600, "重置"),
-                                  CompetitionButton("bt_JingRu", 740, 540, 900, 600, "进入")};
+                                  CompetitionLeft("lab_DangQianGuanKa", kDeadWarFill, 56, 600, 86),
+                                  CompetitionLeft("lab_FuHuo", kDeadWarFill, 188, 600, 218),
+                                  CompetitionLeft("lab_FanWei", kDeadWarFill, 226, 600, 256),
+                                  CompetitionLeft("lab_JiangLi_1", kDeadWarFill, 272, 880, 302),
+                                  CompetitionLeft("lab_JiangLi_2", kDeadWarFill, 312, 880, 342),
+                                  CompetitionLeft("lab_detail", kDeadWarFill, 352, 880, 442),
+                                  CompetitionButton("bt_ChongZhi", 580, 516, 720, 576, "重置"),
+                                  CompetitionButton("bt_JingRu", 740, 516, 880, 576, "进入")};
   return LayoutText(DialogRoot("xuezhan_view_dlg", 960, 640, std::move(windows)));
 }
 
@@ -271,29 +274,29 @@ std::string DeadWarBackdropLayout() {
 // the top bar up: it lies within the bar's menu at the bottom, its column
 // at the right and its switch at the top-left corner.
 constexpr int kGroupsRight = 868, kGroupsBottom = 560;
-constexpr int kGroupStep = 270, kGroupWidth = 260;
+constexpr int kGroupStep = 250, kGroupWidth = 240;
 
 std::string DeadWarSelGroupLayout() {
   std::vector<SWindow> windows = {CompetitionPicture("pic_frame", kDeadWarEdge, kDeadWarEdge, kGroupsRight,
                                                      kGroupsBottom, "frame"),
                                   CompetitionButton("bt_close", kGroupsRight - 54, 30, kGroupsRight - 8, 76, "",
                                                     "close", "close"),
-                                  CompetitionLeft("caption_xing_1", 40, 30, 130, 70, "总星数"),
-                                  CompetitionLeft("lab_Xing_1", 130, 30, 200, 70),
-                                  CompetitionLeft("caption_xing_2", 220, 30, 340, 70, "本场星数"),
-                                  CompetitionLeft("lab_Xing_2", 340, 30, 420, 70),
-                                  CompetitionLeft("caption_jiaxue", 40, 80, 100, 110, "气血"),
-                                  CompetitionLeft("lab_JiaXue", 100, 80, 280, 110),
-                                  CompetitionLeft("caption_jiagong", 300, 80, 360, 110, "攻击"),
-                                  CompetitionLeft("lab_JiaGong", 360, 80, 540, 110),
-                                  CompetitionLeft("caption_jiafang", 560, 80, 620, 110, "防御"),
-                                  CompetitionLeft("lab_JiaFang", 620, 80, 800, 110),
-                                  CompetitionLeft("lab_ChouJiang", 40, 120, 600, 150)};
+                                  CompetitionLeft("caption_xing_1", kDeadWarFill, 54, 166, 84, "总星数"),
+                                  CompetitionLeft("lab_Xing_1", 166, 54, 236, 84),
+                                  CompetitionLeft("caption_xing_2", 256, 54, 376, 84, "本场星数"),
+                                  CompetitionLeft("lab_Xing_2", 376, 54, 456, 84),
+                                  CompetitionLeft("caption_jiaxue", kDeadWarFill, 92, 136, 122, "气血"),
+                                  CompetitionLeft("lab_JiaXue", 136, 92, 316, 122),
+                                  CompetitionLeft("caption_jiagong", 336, 92, 396, 122, "攻击"),
+                                  CompetitionLeft("lab_JiaGong", 396, 92, 576, 122),
+                                  CompetitionLeft("caption_jiafang", 596, 92, 656, 122, "防御"),
+                                  CompetitionLeft("lab_JiaFang", 656, 92, 816, 122),
+                                  CompetitionLeft("lab_ChouJiang", kDeadWarFill, 130, 600, 160)};
   const char* pictures[] = {"pic_normal", "pic_mid", "pic_hard"};
   for (int i = 0; i < 3; ++i) {
-    const int left = 56 + kGroupStep * i;
+    const int left = kDeadWarFill - 4 + kGroupStep * i;
     windows.push_back(CompetitionButton("bt_GuanKa_" + std::to_string(i), left, 180, left + kGroupWidth,
-                                        kGroupsBottom - 20, "", "clear", "clear"));
+                                        kGroupsBottom - 30, "", "clear", "clear"));
     windows.push_back(CompetitionPicture(pictures[i], left + 10, 200, left + kGroupWidth - 10, 440, "board"));
   }
   return LayoutText(DialogRoot("xuezhan_group_dlg", 960, 640, std::move(windows)));

@@ -27,24 +27,27 @@ SWindow GemButton(const std::string& name, int l, int t, int r, int b, const std
   return button;
 }
 
-// Four filter buttons over the rows: a row is its cover (shown on rows that
-// cannot be picked) under the gem's icon with its carving circle, its name
-// and bonus, and the pick button at its end holding the picked mark; a tap
-// anywhere on the row picks it too.
+// Four filter buttons over the rows, on the board's fill below its top rim
+// (the stretched rim is some 24 points deep: a disabled filter draws its
+// caption without a plate); the list under them reaches the bottom rim and
+// shows six rows' names (the sixth row's foot cut). A row is its cover
+// (shown on rows that cannot be picked) under the gem's icon with its
+// carving circle, its name and bonus, and the pick button at its end
+// holding the picked mark; a tap anywhere on the row picks it too.
 std::string GemSelLayout() {
   SWindow row = ListRow(
-      "gem_row", 400, 76,
-      {kGemSet.Picture("line_bg_2", 0, 0, 400, 76, "clear"), kGemSet.Picture("pic_gemicon", 8, 6, 72, 70, "clear"),
-       kElementSet.Picture("pic_gemicon1", 50, 46, 74, 70, "pic_quan1"),
-       Label("lab_ShenQing_name", 84, 20, 320, 56, "", "3_Mid", "HorzLeftAligned"),
-       kGemSet.Picture("pic_sel", 340, 20, 376, 56, "slot_on"),
-       GemButton("bt_click", 326, 0, 400, 76, "", {}, "clear", "clear")});
+      "gem_row", 400, 70,
+      {kGemSet.Picture("line_bg_2", 0, 0, 400, 70, "clear"), kGemSet.Picture("pic_gemicon", 8, 3, 72, 67, "clear"),
+       kElementSet.Picture("pic_gemicon1", 50, 43, 74, 67, "pic_quan1"),
+       Label("lab_ShenQing_name", 84, 17, 320, 53, "", "3_Mid", "HorzLeftAligned"),
+       kGemSet.Picture("pic_sel", 340, 17, 376, 53, "slot_on"),
+       GemButton("bt_click", 326, 0, 400, 70, "", {}, "clear", "clear")});
   return LayoutText(DialogRoot(
       "gemsel", kGemListWidth, kGemPageHeight,
       {PlainWindow(kGemImageset, "gemsel_board", 0, 0, kGemListWidth, kGemPageHeight, {}, "board"),
-       GemButton("bt_All", 10, 8, 104, 52, "全部"), GemButton("bt_gong", 112, 8, 206, 52, "攻击"),
-       GemButton("bt_fang", 214, 8, 308, 52, "防御"), GemButton("bt_xue", 316, 8, 410, 52, "生命"),
-       ScrollList("scroll_list", 10, 60, 410, 510, row)}));
+       GemButton("bt_All", 24, 28, 110, 72, "全部"), GemButton("bt_gong", 118, 28, 204, 72, "攻击"),
+       GemButton("bt_fang", 212, 28, 298, 72, "防御"), GemButton("bt_xue", 306, 28, 392, 72, "生命"),
+       ScrollList("scroll_list", 10, 80, 410, 496, row)}));
 }
 
 // Three hole or slot buttons in a row, each with its gem's icon.

@@ -81,14 +81,15 @@ SWindow HeadWindow(const std::string& name, int l, int t) {
 }
 
 // The line-up dialog's window over the map: six places in a row, the bench
-// of ten heads in two rows of five, the page and refine buttons and the
-// companion's card on the right.
+// of ten heads in two rows of five, the page and refine buttons (on the
+// fill, clear of the stretched rim: a disabled page button draws its caption
+// without a plate) and the companion's card on the right.
 std::string LineupLayout() {
   std::vector<SWindow> children = {
       Label("lab_title", 0, 8, 840, 40, "布阵"),
-      HeroButton("bt_left", 30, 500, 150, 540, "上一页"),
-      HeroButton("bt_right", 170, 500, 290, 540, "下一页"),
-      HeroButton("bt_del_buddy", 680, 500, 820, 540, "萃炼"),
+      HeroButton("bt_left", 50, 490, 170, 530, "上一页"),
+      HeroButton("bt_right", 190, 490, 310, 530, "下一页"),
+      HeroButton("bt_del_buddy", 680, 490, 800, 530, "萃炼"),
       kHeroSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
       PictureWindow(kHeroImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
       PictureWindow(kHeroImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
@@ -137,6 +138,10 @@ void AddSoulPageButtons(std::vector<SWindow>& children) {
   children.push_back(HeroButton("bt_compose1", 300, 490, 410, 530, "整理"));
 }
 
+// The soul dialogs' titles stand in the middle of their frames' fill, below
+// the stretched top rim (some 26 points deep).
+constexpr int kTitleLeft = 380, kTitleTop = 28, kTitleRight = 460, kTitleBottom = 58;
+
 // The fate dialog's window: eight soul slots in two rows of four (their
 // locked plates beneath), the attribute panel beside them, the role card on
 // the right with its element and grade marks in its corner and its name and
@@ -146,7 +151,7 @@ void AddSoulPageButtons(std::vector<SWindow>& children) {
 // right edge.
 std::string FateLayout() {
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 840, 40, "命格"),
+      Label("lab_title", kTitleLeft, kTitleTop, kTitleRight, kTitleBottom, "命格"),
       kHeroSet.Picture("pic_card", 640, 48, 820, 338, "tip_frame"),
       PictureWindow(kHeroImageset, "pic_wuxing", 644, 52, 668, 76, "clear"),
       PictureWindow(kHeroImageset, "pic_pinjie", 644, 80, 668, 104, "clear"),
@@ -162,7 +167,7 @@ std::string FateLayout() {
   children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 460, 48, 630, 248, "tip_frame", std::move(attributes)));
   for (int i = 0; i < 8; ++i) {
     const int x = 40 + 100 * (i % 4);
-    const int y = 50 + 90 * (i / 4);
+    const int y = 64 + 90 * (i / 4);
     const std::string n = std::to_string(i + 1);
     children.push_back(kHeroSet.Picture("pic_live_roll_back" + n, x, y, x + 80, y + 80, "tip_frame"));
     children.push_back(PictureWindow("NewCommon_01", "PICpic_live_roll_" + n, x, y, x + 80, y + 80, "pic_item"));
@@ -180,12 +185,12 @@ std::string FateLayout() {
 // page, sort, devour and fate buttons at the foot.
 std::string SummonLayout() {
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 840, 40, "聚魂"),
+      Label("lab_title", kTitleLeft, kTitleTop, kTitleRight, kTitleBottom, "聚魂"),
       Label("lab_yuanbao", 20, 46, 110, 72, "元宝:", "3_Mid", "HorzLeftAligned"),
       RedDigits("lbl_yuanbao", 110, 46, 210, 72),
       Label("lab_jinbi", 220, 46, 310, 72, "银两:", "3_Mid", "HorzLeftAligned"),
       RedDigits("lbl_jinbi", 310, 46, 410, 72),
-      kHeroSet.Picture("pic_Lv", 440, 44, 540, 80, "tip_frame", {Label("lbl_lv", 0, 0, 100, 36, "", "5_Smallest")}),
+      kHeroSet.Picture("pic_Lv", 470, 44, 570, 80, "tip_frame", {Label("lbl_lv", 0, 0, 100, 36, "", "5_Smallest")}),
       PictureWindow("NewCommon_01", "pic_live_roll_out", 620, 60, 716, 156, "pic_item"),
       Label("label_zhaohun_success", 440, 210, 840, 240, "", "3_Mid"),
       Label("label_zhaohun_fail", 440, 210, 840, 240, "", "3_Mid"),

@@ -102,9 +102,11 @@ std::string ShopLayout() {
   return LayoutText(TaskRoot({TaskWindow("shop", 0, 0, 960, 600, std::move(parts), "panel")}));
 }
 
-// A map button, its map id on its sign.
+// A map button, its map id on its sign. The own figure stands on the
+// button's lower left corner: the name stands in the middle, clear of it.
 SWindow MapButton(int index, int x, int y, const std::string& name, int mapId) {
   SWindow button = TaskButton("map_bt_" + std::to_string(index), x, y, x + 140, y + 48, name);
+  button.m_Properties.push_back({"HorzFormatting", "HorzCentred"});
   button.m_Children.push_back(
       {"WindowsLook/Titlebar", "map_id_" + std::to_string(index), {0, 0, 1, 1}, {{"Text", std::to_string(mapId)}}, {}});
   return button;

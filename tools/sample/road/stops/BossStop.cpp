@@ -8,13 +8,16 @@
 // back to the first map without the panel. It goes into the camp, where it
 // stands still until it falls, refuses the revive and is back on the first
 // map.
-// Stop "link": the player opens the chat window, taps its link button and
-// picks the bag's potion (goods); the input shows the item's link, the
-// player sends it and the relayed row draws it as a link.
+// Stop "link": the player opens the chat window, types a line longer than
+// the input into it (the keyboard up), taps its link button and picks the
+// bag's potion (goods); the input shows the line and the item's link, the
+// player sends them and the relayed row draws the link as a link.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "extensions/gui/GxEditBox.h"
+#include "extensions/gui/GxEditBoxImpl.h"
 #include "game/data/TextConvert.h"
 #include "game/state/GameData.h"
 #include "game/state/ItemCenter.h"
@@ -26,6 +29,8 @@
 #include "game/scene/CSmScene.h"
 #include "gx/labels/GxLabelTTF.h"
 #include "gx/menus/GxMenuItem.h"
+#include "gx/platform/linux/GxTextField.h"
+#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -159,6 +164,9 @@ gx::GxNode* PotionPickerIcon() {
   return icon != nullptr && icon->isVisible() ? icon : nullptr;
 }
 
+// A line the player types before the link, longer than the input is wide.
+constexpr char kLinkLine[] = "大家好，我刚到奥利克斯，请多关照！";
+
 std::string PotionLink() { return GB18030ToUTF8("[" + BagPotion()->m_strName); }
 
 bool InputHasLink() {
@@ -182,13 +190,30 @@ bool PotionLinkDrawn() {
   return false;
 }
 
+bool InputEditsTheLine() {
+  CSmEditBox* input = GetUI()->m_ChatTotalDlg.GetInputBox();
+  return input != nullptr && input->GetEdit() != nullptr && input->GetEdit()->getImpl()->isEditing() &&
+         std::string(input->GetText()) == kLinkLine;
+}
+
 std::vector<SRoadStep> LinkSteps() {
   return {
       {"link chat button", [] { return road::MapShows() && !road::NoticeShows() && BagPotion() != nullptr; },
        [] { return road::MainButtonAtRest("bt_chat") != nullptr; },
        [](CRoadPlayer& player) { player.QueueTap([] { return road::MainButtonAtRest("bt_chat"); }); }},
       {"link chat window", [] { return road::Shows(GetUI()->m_ChatTotalDlg); }, [] { return true; },
-       [](CRoadPlayer& player) { player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_link"); }); }},
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetInputBox(); });
+         player.Queue([] {
+           if (!gx::GxTextField::isKeyboardShown()) return false;
+           road::Type(kLinkLine);
+           return true;
+         });
+       }},
+      {"link typed", &InputEditsTheLine, [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTapPastKeyboard([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_link"); });
+       }},
       {"link picker", [] { return PotionPickerIcon() != nullptr; }, [] { return true; },
        [](CRoadPlayer& player) { player.QueueTap(&PotionPickerIcon); }},
       {"link inserted", [] { return !road::Shows(GetUI()->m_UIItemSourceDlg) && InputHasLink(); }, [] { return true; },

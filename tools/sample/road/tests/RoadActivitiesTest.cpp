@@ -39,6 +39,17 @@ TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
   EXPECT_GT(CountShades(goals, 40, 90, 270, 135, {70, 64, 58}), 3000);
   EXPECT_GT(CountShades(goals, 795, 512, 905, 545, {170, 40, 30}), 1000);
   EXPECT_LT(CountShades(goals, 795, 348, 905, 380, {170, 40, 30}), 100);
+  // The first reward row's texts stand on its panel's fill, clear of the
+  // rim (its colours read at its left rim and in its middle): 累计登录3天 and
+  // 累计击败10个怪物 at its top, the states (进度, 领取数) at its right.
+  for (const char* png : {"activities.png", "activity_goals.png"}) {
+    const SPicture shown = ReadPicture(run.folder + png);
+    ASSERT_FALSE(shown.empty()) << png;
+    const std::vector<int> rim = shown.At(333, 298);
+    const std::vector<int> fill = shown.At(600, 330);
+    EXPECT_EQ(InkOnRim(shown, 340, 298, 560, 340, rim, fill), 0) << png << ": the goal";
+    EXPECT_EQ(InkOnRim(shown, 740, 400, 927, 455, rim, fill), 0) << png << ": the states";
+  }
 }
 
 }  // namespace

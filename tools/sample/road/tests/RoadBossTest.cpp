@@ -97,15 +97,18 @@ TEST(SampleRoad, BossGoesToTheRunningActivityAndViewsItsRanking) {
   EXPECT_EQ(OverlapsPictured(run.output, {"boss map"}), std::vector<std::string>{});
 }
 
-// Stop "link": the picker lists the bag; the pick puts the potion's link
-// into the chat window's input, which goes out at grade 1 (goods' records
-// carry no quality byte) and comes back drawn as a link.
+// Stop "link": the line typed, longer than the input, shows its end inside
+// the input's box while the player types; the picker lists the bag; the pick
+// puts the potion's link after the line, which shows its start inside the
+// box; both go out, the link at grade 1 (goods' records carry no quality
+// byte), and the link comes back drawn as a link.
 TEST(SampleRoad, LinkSendsAPickedBagItemAndItComesBackAsALink) {
   TempFolder pictures;
   SRoadRun run("link", pictures.path());
   ASSERT_TRUE(ReachedTheStop(run));
   EXPECT_EQ(run.screens, ToTheFirstMapAnd({{"link chat button", {}},
                                            {"link chat window", {"background", "chat"}},
+                                           {"link typed", {"background", "chat"}},
                                            {"link picker", {"background", "chat", "item picker"}},
                                            {"link inserted", {"background", "chat"}},
                                            {"link sent", {"background", "chat"}}}));
@@ -113,7 +116,14 @@ TEST(SampleRoad, LinkSendsAPickedBagItemAndItComesBackAsALink) {
   for (const auto& line : RecordsHeard<SCC2CS_ChanelChat>(run.game.Requests(), NMSG_C_CS_CHAT_ChanelChat))
     sent.push_back(line.m_strText);
   const std::string potion = std::to_string(30000 + sample::kPotionID);
-  EXPECT_EQ(sent, std::vector<std::string>{UTF8ToGB18030("[金疮药^" + potion + "@1|]")});
+  const std::string line = "大家好，我刚到奥利克斯，请多关照！";
+  EXPECT_EQ(sent, std::vector<std::string>{UTF8ToGB18030(line + "[金疮药^" + potion + "@1|]")});
+  // The input's text was pictured in its box (ReachedTheStop) as typed and
+  // with the link.
+  const std::vector<std::string> texts = TextsInTheirBoxes(run.output);
+  for (const std::string& shown : {line, line + "[金疮药^" + potion + "]"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "chat_input " + shown), texts.end()) << shown;
+  }
   const SPicture picker = ReadPicture(run.folder + "link_picker.png");
   ASSERT_FALSE(picker.empty());
 }

@@ -238,6 +238,16 @@ TEST(SampleRoad, DeadWar) {
   ExpectScreenPixels(run.folder + "dead_war_bonus.png",
                      {{260, 380, {170, 40, 30}, "the life offer"}, {470, 380, {170, 40, 30}, "the attack offer"}},
                      false);
+  // The texts, boards, buttons and gates stand on the frames' fill: the
+  // overview's left rim (24 to 66) and foot (588 to 616) and the groups'
+  // side rims (24 to 63, 829 to 868) show whole.
+  const SPicture overview = ReadPicture(run.folder + "dead_war_overview.png");
+  ASSERT_FALSE(overview.empty());
+  const std::vector<int> rim = {210, 170, 90};
+  EXPECT_EQ(CountShades(overview, 26, 60, 64, 440, rim), 38 * 380) << "the overview's left rim";
+  EXPECT_EQ(CountShades(overview, 560, 590, 890, 614, rim), 330 * 24) << "the overview's foot";
+  EXPECT_EQ(CountShades(groups, 26, 52, 61, 530, rim), 35 * 478) << "the groups' left rim";
+  EXPECT_EQ(CountShades(groups, 831, 80, 866, 530, rim), 35 * 450) << "the groups' right rim";
   ExpectOwnFigureOnABrightMap(run.folder + "map_after_the_dead_war.png");
   const std::vector<nettest::Bytes> bare = {nettest::Bytes{}};
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_DeadWarOpenDlg), bare);

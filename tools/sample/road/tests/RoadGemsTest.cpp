@@ -71,6 +71,11 @@ TEST(SampleRoad, Gems) {
                       {700, 165, red, "the second in slot 1"},
                       {836, 165, red, "the third in slot 2"},
                       {697, 285, red, "the first slot's gem in the result slot"}});
+  // The filters (全部, disabled, without its plate) stand below the list
+  // board's top rim (92 to 116), which shows whole.
+  const SPicture composition = ReadPicture(run.folder + "composition.png");
+  ASSERT_FALSE(composition.empty());
+  EXPECT_EQ(CountShades(composition, 50, 93, 430, 115, {110, 130, 170}), 380 * 22) << "the list board's top rim";
   ExpectScreenPixels(run.folder + "composed.png", {{80, 265, red, "the composed gem listed after the life gem"},
                                                    {80, 418, blue, "the defence gem fourth"}});
 }

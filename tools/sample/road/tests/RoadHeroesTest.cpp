@@ -72,6 +72,12 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHer
   EXPECT_GT(CountShades(foster, 620, 165, 720, 195, red), 100);
   EXPECT_GT(CountShades(foster, 580, 480, 660, 560, ring), 200);
   EXPECT_LT(CountShades(run.last, 580, 480, 660, 560, ring), 20);
+  // The page buttons (disabled, without their plates) and 萃炼 stand on the
+  // fill: the frame's bottom rim (574 to 600) shows whole left of the top
+  // bar's button.
+  const SPicture lineup = ReadPicture(run.folder + "line-up_guide.png");
+  ASSERT_FALSE(lineup.empty());
+  EXPECT_EQ(CountShades(lineup, 62, 575, 800, 599, {200, 170, 100}), 738 * 24) << "the bottom rim";
   // Its panel hides the line-up card's name under it.
   ExpectScreenPixels(run.folder + "foster_guide.png", {{787, 260, {24, 28, 40}, "the foster panel over the card"}}, false);
 }
@@ -100,7 +106,7 @@ TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
                                              .Get()}));
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleFateTutorialType).Get()}));
-  // The second slot (centre 200, 130) shows the blue soul after the drop,
+  // The second slot (centre 200, 144) shows the blue soul after the drop,
   // its empty frame before; the bag's second cell (202, 326) is empty after
   // it, the first still holds the red soul.
   const SPicture before = ReadPicture(run.folder + "fate_guide.png");
@@ -108,10 +114,13 @@ TEST(SampleRoad, FateGuideDragsABagSoulIntoTheOpenSlot) {
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> blue = {60, 150, 230};
   const std::vector<int> red = {230, 70, 40};
-  EXPECT_LT(CountShades(before, 186, 116, 214, 144, blue), 50);
-  EXPECT_GT(CountShades(run.last, 186, 116, 214, 144, blue), 400);
+  EXPECT_LT(CountShades(before, 186, 130, 214, 158, blue), 50);
+  EXPECT_GT(CountShades(run.last, 186, 130, 214, 158, blue), 400);
   EXPECT_LT(CountShades(run.last, 190, 314, 214, 338, blue), 50);
   EXPECT_GT(CountShades(run.last, 80, 314, 104, 338, red), 300);
+  // The title 命格 stands on the fill: the frame's top rim (40 to 66) shows
+  // whole between its side rims.
+  EXPECT_EQ(CountShades(run.last, 62, 41, 818, 65, {200, 170, 100}), 756 * 24) << "the top rim";
 }
 
 // Stop "souls": bt_HunPo opens the summon dialog; the level-1 summon is
@@ -161,6 +170,9 @@ TEST(SampleRoad, Souls) {
   EXPECT_LT(CountShades(devoured, 200, 304, 224, 328, red), 20);
   EXPECT_LT(CountShades(devoured, 536, 304, 560, 328, red), 20);
   EXPECT_GT(CountShades(devoured, 88, 304, 112, 328, red), 200);
+  // The title 聚魂 stands on the fill: the frame's top rim (40 to 66) shows
+  // whole between its side rims.
+  EXPECT_EQ(CountShades(summoned, 62, 41, 818, 65, {200, 170, 100}), 756 * 24) << "the top rim";
 }
 
 }  // namespace

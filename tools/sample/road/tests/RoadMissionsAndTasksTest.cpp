@@ -287,6 +287,11 @@ TEST(SampleRoad, MapWalksToTheFieldAndEntersIt) {
   const SPicture shown = ReadPicture(run.folder + "world_map.png");
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.At(200, 484), (std::vector<int>{200, 60, 50, 255}));
+  // The figure stands on the button's lower left corner, the name 村庄 in
+  // the middle clear of it.
+  const std::vector<int> caption = {255, 240, 192};
+  EXPECT_EQ(CountShades(shown, 186, 455, 232, 500, caption), 0) << "村 under the figure";
+  EXPECT_GT(CountShades(shown, 232, 455, 340, 500, caption), 50) << "村庄";
   // The field: grass where the village has its sky, the own figure where
   // the server placed it.
   ASSERT_FALSE(run.last.empty());

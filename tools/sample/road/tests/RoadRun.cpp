@@ -272,6 +272,29 @@ int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const s
   return points;
 }
 
+int InkOnRim(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& rim,
+             const std::vector<int>& fill) {
+  const auto near = [](const std::vector<int>& pixel, const std::vector<int>& colour) {
+    for (size_t c = 0; c < colour.size(); ++c) {
+      if (std::abs(pixel[c] - colour[c]) > 3) return false;
+    }
+    return true;
+  };
+  int points = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::vector<int> pixel = picture.At(x, y);
+      if (near(pixel, rim) || near(pixel, fill)) continue;
+      bool besideRim = false;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        besideRim = besideRim || near(picture.At(x + dx, y + dy), rim);
+      }
+      points += besideRim ? 1 : 0;
+    }
+  }
+  return points;
+}
+
 void ExpectOwnFigureOnABrightMap(const std::string& png) {
   const SPicture frame = ReadPicture(png);
   ASSERT_FALSE(frame.empty()) << png;

@@ -94,6 +94,12 @@ bool IsShadeOf(const std::vector<int>& pixel, const std::vector<int>& colour);
 // Points of the colour, or a shade of it, in the box [x0, x1) × [y0, y1) of a picture.
 int CountShades(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& colour);
 
+// Points of the box [x0, x1) × [y0, y1) of a picture that are ink (neither
+// the rim's colour nor the fill's, each channel within 3) beside a point of
+// the rim's colour: a text or picture drawn across a panel's rim.
+int InkOnRim(const SPicture& picture, int x0, int y0, int x1, int y1, const std::vector<int>& rim,
+             const std::vector<int>& fill);
+
 // The map after a battle: the own figure (the first character's red body)
 // stands on it whole and the map is not dimmed (its mean grey that of the
 // first map).

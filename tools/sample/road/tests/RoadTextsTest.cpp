@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "extensions/gui/GxEditBox.h"
+#include "extensions/gui/GxEditBoxImplLinux.h"
+#include "extensions/gui/GxScale9Sprite.h"
 #include "game/ui/CSmLabel.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/SmGUIWndCell.h"
@@ -16,6 +19,9 @@
 #include "gx/base/GxArray.h"
 #include "gx/base/GxAutoreleasePool.h"
 #include "gx/labels/GxLabelBMFont.h"
+#include "gx/labels/GxLabelTTF.h"
+#include "gx/platform/linux/GxTextField.h"
+#include "gx/scene/GxLayer.h"
 #include "gx/sprites/GxSprite.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/ImageFixtures.h"
@@ -121,6 +127,43 @@ TEST_F(RoadTextsTest, ATextWindowOnAButtonIsHeldToTheButtonsBox) {
     EXPECT_TRUE(lines[i].starts_with("road: text " + std::string(cases[i].name) + " ")) << lines[i];
     EXPECT_NE(lines[i].find(cases[i].verdict), std::string::npos) << lines[i];
   }
+}
+
+// A text input's text, named by the input, lies in the box 5 points inside
+// it on either side: the idle text cut there, the field's typed text too
+// (its end shown); a field's label drawing the whole long line lies beyond.
+TEST_F(RoadTextsTest, ATextInputsTextIsHeldInsideItsMargins) {
+  const std::string line = "大家好，我刚到奥利克斯，请多关照！";
+  gx::GxNode* root = gx::GxNode::create();
+  gx::GxNode* dialog = Window(root, wnd_type_Window, "dialog");
+  dialog->setPosition(gx::GxPoint(100, 100));
+  gx::GxNode* input = gx::GxLayer::create();
+  input->setName("chat_input");
+  dialog->addChild(input);
+  auto* edit = gx::extension::GxEditBox::create(gx::GxSize(440, 50), gx::extension::GxScale9Sprite::create());
+  ASSERT_NE(edit, nullptr);
+  edit->setAnchorPoint(gx::GxPoint(0, 0));
+  input->addChild(edit);
+  edit->setText(line.c_str());
+  auto* impl = static_cast<gx::extension::GxEditBoxImplLinux*>(edit->getImpl());
+  impl->onEndEditing();
+  std::vector<std::string> lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("road: text chat_input \"" + line + "\" drawn ")) << lines[0];
+  EXPECT_NE(lines[0].find(" in its box 105,"), std::string::npos) << lines[0];
+  // While the player types, the field shows the line, and the labels hide.
+  gx::GxTextField* field = impl->getTextField();
+  impl->getLabel()->setVisible(false);
+  field->setVisible(true);
+  field->setText(line);
+  lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(" in its box "), std::string::npos) << lines[0];
+  // A label set past the field's cut (the line and one more mark).
+  field->getLabel()->setString((line + "！").c_str());
+  lines = road::TextBoxLines(root, "a screen");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(" beyond its box "), std::string::npos) << lines[0];
 }
 
 TEST_F(RoadTextsTest, ALineBreakInATextStaysOnItsLine) {
