@@ -11,6 +11,7 @@
 #include "gx/input/GxIMEDispatcher.h"
 #include "gx/labels/GxLabelTTF.h"
 #include "gx/platform/linux/GxEGLView.h"
+#include "gx/render/GxTexture2D.h"
 #include "gx/scene/GxScene.h"
 #include "gx/testing/GxTestStage.h"
 #include "gx/testing/GxTouchDriver.h"
@@ -180,12 +181,18 @@ TEST_F(GxEditBoxTest, EmptyTextShowsThePlaceholder) {
   EXPECT_STREQ(box->getText(), "");
 }
 
-TEST_F(GxEditBoxTest, LongTextIsCutWhileIdleAndWholeWhileEditing) {
+TEST_F(GxEditBoxTest, LongTextIsCutWhileIdleAndShowsItsEndWhileEditing) {
   const std::string text(60, 'W');
   box->setText(text.c_str());
   EXPECT_FLOAT_EQ(impl(box)->getLabel()->getTextureRect().size.width, 190);
   box->getImpl()->openKeyboard();
-  EXPECT_GT(impl(box)->getTextField()->getLabel()->getContentSize().width, 190);
+  // The editing field scrolls: the line's end, where the caret stands, inside
+  // the same room.
+  gx::GxLabelTTF* editing = impl(box)->getTextField()->getLabel();
+  const gx::GxRect shown = editing->getTextureRect();
+  EXPECT_FLOAT_EQ(shown.size.width, 190);
+  EXPECT_FLOAT_EQ(shown.getMaxX(), editing->getTexture()->getContentSize().width);
+  EXPECT_GT(shown.getMinX(), 0);
   box->getImpl()->closeKeyboard();
 }
 
