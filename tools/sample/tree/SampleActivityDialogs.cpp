@@ -85,12 +85,13 @@ std::string RightSubLayout() {
 // A reward row on the content's panel, whose stretched rim is some 28
 // points wide at the sides and 8 deep (the client sets the goal's text 8
 // points below the row's top, whatever its layout says): the goal, the item
-// icons, the claim button and the two states stand on its fill.
+// icons, the claim button and the two states, one clear of the other, stand
+// on its fill.
 std::string RewardSubLayout() {
   std::vector<SWindow> windows = {Label("lbl_desc", 32, 4, 568, 28, "", "4_Small", "LeftAligned"),
                                   ActivityButton("bt_GetReward", 446, 40, 566, 80, "领取"),
                                   Label("lbl_CompleteState", 410, 88, 566, 112, "", "4_Small"),
-                                  Label("lbl_GetNumState", 410, 112, 566, 136, "", "4_Small")};
+                                  Label("lbl_GetNumState", 410, 116, 566, 140, "", "4_Small")};
   for (int i = 0; i < 5; ++i) {
     const int x = 32 + 76 * i;
     windows.push_back(ImageButton(kActivityImageset, "bt_rewardItem_" + std::to_string(i), x, 48, x + 64, 112, "",

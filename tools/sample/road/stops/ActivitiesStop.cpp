@@ -4,7 +4,8 @@
 // selected; the player selects the second, whose goals and exchange show (the
 // first goal at the player's own count, no monster driven off yet), exchanges
 // its 500 silver for the gem, confirming the cost the question names, and the
-// exchange's row shows the claim counted.
+// exchange's row shows the claim counted. The player drags the column up until
+// that row's states stand in view.
 #include "extensions/gui/GxTableView.h"
 #include "extensions/gui/GxTableViewCell.h"
 #include "game/dialogs/activities/ActivityContentLayer.h"
@@ -13,6 +14,7 @@
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
+#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -63,6 +65,48 @@ int ExchangesHeld() {
   return claims != activity->second.m_ClaimCounts.end() ? claims->second : 0;
 }
 
+// The drag: up in steps of 20 points, 120 in all, held still before the
+// finger lifts, so the column stays where the finger left it.
+constexpr float kDragStep = 20;
+constexpr int kDragSteps = 6;
+
+// The finger's point: the first row's goal text, which no button covers.
+gx::GxNode* DragHandle() {
+  CSmLabel* goal = Row(0).GetLabel("lbl_desc");
+  return goal != nullptr && goal->isVisible() ? goal : nullptr;
+}
+
+float ColumnY() { return ActivitiesDlg().GetContentLayer()->GetContent()->getPositionY(); }
+
+void QueueDrag(CRoadPlayer& player) {
+  player.Queue([] {
+    if (DragHandle() == nullptr) return false;
+    road::TouchDown(DragHandle());
+    return true;
+  });
+  // The handle rides with the column: each move goes the step beyond where
+  // the column already stands.
+  for (int step = 1; step <= kDragSteps; ++step) {
+    player.Queue([step] {
+      road::TouchMove(DragHandle(), 0, kDragStep * static_cast<float>(step) - ColumnY());
+      return true;
+    });
+  }
+  player.Queue([] {
+    road::TouchMove(DragHandle(), 0, 0);
+    return true;
+  });
+  player.Queue([] {
+    road::TouchUp(DragHandle());
+    return true;
+  });
+}
+
+bool ColumnRestsAt(float y) {
+  ActivityContentLayer* column = ActivitiesDlg().GetContentLayer();
+  return column != nullptr && ColumnY() == y && column->GetContent()->numberOfRunningActions() == 0;
+}
+
 gx::GxNode* QuestionOk() { return GetUI() != nullptr ? GetUI()->m_UIMessageBox.GetMenuItem("bt_ok") : nullptr; }
 
 std::vector<SRoadStep> ActivitiesSteps() {
@@ -86,6 +130,12 @@ std::vector<SRoadStep> ActivitiesSteps() {
       {"gem exchanged",
        [] {
          return ActivitiesDlgShows() && !road::Shows(GetUI()->m_UIMessageBox) && ExchangesHeld() == 1 &&
+                Label(1, "lbl_GetNumState") == "领取数：1/5" && ColumnRestsAt(0);
+       },
+       [] { return DragHandle() != nullptr; }, QueueDrag},
+      {"exchange counted",
+       [] {
+         return ActivitiesDlgShows() && ColumnRestsAt(kDragStep * kDragSteps) &&
                 Label(1, "lbl_GetNumState") == "领取数：1/5";
        },
        [] { return true; }, nullptr},
@@ -93,6 +143,8 @@ std::vector<SRoadStep> ActivitiesSteps() {
 }
 
 const bool kActivitiesRegistered = RegisterRoadStop(
-    {"activities", "opens the dynamic activities: selects the second and exchanges silver for its gem", &ActivitiesSteps});
+    {"activities",
+     "opens the dynamic activities: selects the second, exchanges silver for its gem and drags the column to the counted row",
+     &ActivitiesSteps});
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 // Stop "activities": the dialog lists the server's three activities; the
 // second shows its two goals at the player's own count and its exchange; the
 // exchange, once its cost is confirmed, asks the server once and the row
-// counts it.
+// counts it, in view once the player drags the column up.
 TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
   TempFolder pictures;
   SRoadRun run("activities", pictures.path());
@@ -23,7 +23,8 @@ TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
                                            {"activities", dialog},
                                            {"activity goals", dialog},
                                            {"exchange question", {"message box", "dynamic activities"}},
-                                           {"gem exchanged", dialog}}));
+                                           {"gem exchanged", dialog},
+                                           {"exchange counted", dialog}}));
   const auto asks = RecordsHeard<SSimpleComMsg>(run.game.Requests(), NMSG_C_GS_ACTIVITY_AskDynamicActivity);
   EXPECT_EQ(asks.size(), 1u);
   const auto claims = RecordsHeard<SDynamicActivitySyncSubDone>(run.game.Requests(), NMSG_C_GS_DynamicActivitySubDone);
@@ -50,6 +51,12 @@ TEST(SampleRoad, ActivitiesListTheServersAndExchangeTheSecondsSilverForItsGem) {
     EXPECT_EQ(InkOnRim(shown, 340, 298, 560, 340, rim, fill), 0) << png << ": the goal";
     EXPECT_EQ(InkOnRim(shown, 740, 400, 927, 455, rim, fill), 0) << png << ": the states";
   }
+  // Dragged up, the exchange's row shows both its states, 未完成 and
+  // 领取数：1/5, at its right, on its fill and clear of its rim.
+  const SPicture counted = ReadPicture(run.folder + "exchange_counted.png");
+  ASSERT_FALSE(counted.empty());
+  EXPECT_GT(CountShades(counted, 740, 440, 900, 495, {178, 178, 0}), 100) << "领取数 shows";
+  EXPECT_EQ(InkOnRim(counted, 740, 430, 927, 500, counted.At(333, 420), counted.At(600, 420)), 0) << "the states";
 }
 
 }  // namespace
