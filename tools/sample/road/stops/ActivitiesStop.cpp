@@ -67,37 +67,37 @@ int ExchangesHeld() {
 
 // The drag: up in steps of 20 points, 120 in all, held still before the
 // finger lifts, so the column stays where the finger left it.
-constexpr float kDragStep = 20;
-constexpr int kDragSteps = 6;
+constexpr float kColumnDragStep = 20;
+constexpr int kColumnDragSteps = 6;
 
 // The finger's point: the first row's goal text, which no button covers.
-gx::GxNode* DragHandle() {
+gx::GxNode* ColumnHandle() {
   CSmLabel* goal = Row(0).GetLabel("lbl_desc");
   return goal != nullptr && goal->isVisible() ? goal : nullptr;
 }
 
 float ColumnY() { return ActivitiesDlg().GetContentLayer()->GetContent()->getPositionY(); }
 
-void QueueDrag(CRoadPlayer& player) {
+void QueueColumnDrag(CRoadPlayer& player) {
   player.Queue([] {
-    if (DragHandle() == nullptr) return false;
-    road::TouchDown(DragHandle());
+    if (ColumnHandle() == nullptr) return false;
+    road::TouchDown(ColumnHandle());
     return true;
   });
   // The handle rides with the column: each move goes the step beyond where
   // the column already stands.
-  for (int step = 1; step <= kDragSteps; ++step) {
+  for (int step = 1; step <= kColumnDragSteps; ++step) {
     player.Queue([step] {
-      road::TouchMove(DragHandle(), 0, kDragStep * static_cast<float>(step) - ColumnY());
+      road::TouchMove(ColumnHandle(), 0, kColumnDragStep * static_cast<float>(step) - ColumnY());
       return true;
     });
   }
   player.Queue([] {
-    road::TouchMove(DragHandle(), 0, 0);
+    road::TouchMove(ColumnHandle(), 0, 0);
     return true;
   });
   player.Queue([] {
-    road::TouchUp(DragHandle());
+    road::TouchUp(ColumnHandle());
     return true;
   });
 }
@@ -132,10 +132,10 @@ std::vector<SRoadStep> ActivitiesSteps() {
          return ActivitiesDlgShows() && !road::Shows(GetUI()->m_UIMessageBox) && ExchangesHeld() == 1 &&
                 Label(1, "lbl_GetNumState") == "领取数：1/5" && ColumnRestsAt(0);
        },
-       [] { return DragHandle() != nullptr; }, QueueDrag},
+       [] { return ColumnHandle() != nullptr; }, QueueColumnDrag},
       {"exchange counted",
        [] {
-         return ActivitiesDlgShows() && ColumnRestsAt(kDragStep * kDragSteps) &&
+         return ActivitiesDlgShows() && ColumnRestsAt(kColumnDragStep * kColumnDragSteps) &&
                 Label(1, "lbl_GetNumState") == "领取数：1/5";
        },
        [] { return true; }, nullptr},
