@@ -61,16 +61,16 @@ std::string HeroFosterLayout() {
   return LayoutText(SWindow{"DefaultWindow", "Root", {0, 0, 960, 640}, {}, {std::move(window)}});
 }
 
-// A role card's six attribute rows: a name and its red digits each, the
-// given pitch apart.
-void AddAttributeRows(std::vector<SWindow>& rows, int pitch) {
+// A role card's six attribute rows: a name and its red digits (of the given
+// width) each, the given pitch apart.
+void AddAttributeRows(std::vector<SWindow>& rows, int pitch, int digitsWidth) {
   constexpr const char* kAttrs[][2] = {{"lbl_shengming", "生命"}, {"lbl_sudu", "速度"},   {"lbl_wugong", "物攻"},
                                        {"lbl_wufang", "物防"},    {"lbl_fagong", "法攻"}, {"lbl_fafang", "法防"}};
   for (int i = 0; i < 6; ++i) {
     const int y = 6 + pitch * i;
     rows.push_back(
         Label(std::string("lab_") + kAttrs[i][0], 8, y, 76, y + 28, kAttrs[i][1], "3_Mid", "HorzLeftAligned"));
-    rows.push_back(RedDigits(kAttrs[i][0], 76, y, 166, y + 28));
+    rows.push_back(RedDigits(kAttrs[i][0], 76, y, 76 + digitsWidth, y + 28));
   }
 }
 
@@ -80,32 +80,34 @@ SWindow HeadWindow(const std::string& name, int l, int t) {
   return PictureWindow("NewCommon_01", name, l, t, l + kHeadBox, t + kHeadBox, "pic_item");
 }
 
-// The line-up dialog's window over the map: six places in a row, the bench
-// of ten heads in two rows of five, the page and refine buttons (on the
-// fill, clear of the stretched rim: a disabled page button draws its caption
-// without a plate) and the companion's card on the right.
+// The line-up dialog's window over the map: the title, six places in a row,
+// the bench of ten heads in two rows of five, the page and refine buttons (a
+// disabled page button draws its caption without a plate) and the
+// companion's card on the right, all on the fill, clear of the stretched rim
+// (some 26 points deep at the top and foot, 39 at the left and 38 at the
+// right).
 std::string LineupLayout() {
   std::vector<SWindow> children = {
-      Label("lab_title", 0, 8, 840, 40, "布阵"),
+      Label("lab_title", 0, 28, 840, 60, "布阵"),
       HeroButton("bt_left", 50, 490, 170, 530, "上一页"),
       HeroButton("bt_right", 190, 490, 310, 530, "下一页"),
       HeroButton("bt_del_buddy", 680, 490, 800, 530, "萃炼"),
-      kHeroSet.Picture("pic_Buddy_Icon", 676, 50, 808, 182, "tip_frame"),
-      PictureWindow(kHeroImageset, "pic_5xing", 810, 50, 834, 74, "clear"),
-      PictureWindow(kHeroImageset, "pic_pinjie", 810, 80, 834, 104, "clear"),
-      Label("lbl_RoleName", 660, 196, 830, 222, ""),
-      RedDigits("Label_Level", 700, 228, 800, 254)};
+      kHeroSet.Picture("pic_Buddy_Icon", 644, 66, 776, 198, "tip_frame"),
+      PictureWindow(kHeroImageset, "pic_5xing", 776, 66, 800, 90, "clear"),
+      PictureWindow(kHeroImageset, "pic_pinjie", 776, 96, 800, 120, "clear"),
+      Label("lbl_RoleName", 634, 202, 800, 228, ""),
+      RedDigits("Label_Level", 672, 232, 772, 258)};
   std::vector<SWindow> attributes;
-  AddAttributeRows(attributes, 32);
-  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 660, 270, 830, 476, "tip_frame", std::move(attributes)));
+  AddAttributeRows(attributes, 32, 82);
+  children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 634, 270, 800, 476, "tip_frame", std::move(attributes)));
   for (int p = 0; p < 6; ++p) {
-    const int x = 30 + 110 * p;
-    children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 50));
-    children.push_back(Label("lbl_RoleNameLineUp_" + std::to_string(p), x, 150, x + kHeadBox, 174, "", "5_Smallest"));
+    const int x = 44 + 98 * p;
+    children.push_back(HeadWindow("PIClineup_head_null_" + std::to_string(p + 1), x, 66));
+    children.push_back(Label("lbl_RoleNameLineUp_" + std::to_string(p), x, 166, x + kHeadBox, 190, "", "5_Smallest"));
   }
   for (int i = 0; i < 10; ++i) {
-    const int x = 30 + 110 * (i % 5);
-    const int y = 210 + 140 * (i / 5);
+    const int x = 44 + 98 * (i % 5);
+    const int y = 218 + 134 * (i / 5);
     const std::string n = std::to_string(i + 1);
     children.push_back(HeadWindow("PICbuddy_head_" + n, x, y));
     children.push_back(Label("pic_text_name_buddy_" + n, x, y + 100, x + kHeadBox, y + 124, "", "5_Smallest"));
@@ -163,7 +165,7 @@ std::string FateLayout() {
       Label("label_HunPo_ItemTips_Pos", 440, 300, 450, 310, ""),
       Label("label_HuoPo_EquipTips_pos", 440, 60, 450, 70, "")};
   std::vector<SWindow> attributes;
-  AddAttributeRows(attributes, 31);
+  AddAttributeRows(attributes, 31, 90);
   children.push_back(kHeroSet.Picture("pic_card_desc_bottom", 460, 48, 630, 248, "tip_frame", std::move(attributes)));
   for (int i = 0; i < 8; ++i) {
     const int x = 40 + 100 * (i % 4);

@@ -51,7 +51,7 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHer
   EXPECT_EQ(RequestsOf(run.game, NMSG_C_GS_SNewHandHelp),
             (std::vector<nettest::Bytes>{nettest::CTagged().UChar(sample::kSampleTutorialType).Get(),
                                          nettest::CTagged().UChar(sample::kSampleLineupTutorialType).Get()}));
-  // The fourth place (window at 380, 90) shows a face after the drop, where
+  // The fourth place (window at 358, 106) shows a face after the drop, where
   // the line-up guide's picture showed its empty dark frame; the bench's
   // first head shows the last companion's face once the guide's message
   // box is gone.
@@ -61,9 +61,9 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHer
   ASSERT_FALSE(foster.empty());
   ASSERT_FALSE(run.last.empty());
   const std::vector<int> skin = {240, 206, 170};
-  EXPECT_LT(CountShades(before, 410, 120, 446, 150, skin), 50);
-  EXPECT_GT(CountShades(foster, 410, 120, 446, 150, skin), 400);
-  EXPECT_GT(CountShades(run.last, 80, 290, 116, 320, skin), 400);
+  EXPECT_LT(CountShades(before, 388, 136, 424, 166, skin), 50);
+  EXPECT_GT(CountShades(foster, 388, 136, 424, 166, skin), 400);
+  EXPECT_GT(CountShades(run.last, 94, 298, 130, 328, skin), 400);
   // The foster dialog (window at 500, 60) shows the hero's values in red
   // digits and the guide's yellow ring round its foster button (centre 620,
   // 522), which the last picture no longer shows.
@@ -78,6 +78,10 @@ TEST(SampleRoad, LineupGuideDragsABenchCompanionIntoTheOpenPlaceAndFostersTheHer
   const SPicture lineup = ReadPicture(run.folder + "line-up_guide.png");
   ASSERT_FALSE(lineup.empty());
   EXPECT_EQ(CountShades(lineup, 62, 575, 800, 599, {200, 170, 100}), 738 * 24) << "the bottom rim";
+  // The title, the places, the bench and the card stand on the fill too:
+  // the top rim (40 to 66) and the left one (20 to 59) show whole.
+  EXPECT_EQ(CountShades(lineup, 21, 41, 859, 66, {200, 170, 100}), 838 * 25) << "the top rim";
+  EXPECT_EQ(CountShades(lineup, 21, 70, 58, 570, {200, 170, 100}), 37 * 500) << "the left rim";
   // Its panel hides the line-up card's name under it.
   ExpectScreenPixels(run.folder + "foster_guide.png", {{787, 260, {24, 28, 40}, "the foster panel over the card"}}, false);
 }
