@@ -102,9 +102,11 @@ std::string PickerLayout() {
     row.push_back(ImageButton(kChatPanels, "btn_icon_" + n, c * 76, 0, c * 76 + 68, 68, "", "mask", "mask"));
     row.push_back(PictureWindow(kFaces, "image" + n, c * 76, 0, c * 76 + 68, 68, "pic_biaoqing_1"));
   }
+  // The stretched panel's rim grows with it, some 24 points at the sides
+  // and 16 at the top and foot here: the four rows of faces stand on its fill.
   return LayoutText(
-      DialogRoot("expression_dlg", 476, 340,
-                 {ScrollList("ScrollView", 10, 10, 466, 330, PlainWindow(kChatPanels, "face_row", 0, 0, 456, 76, row))},
+      DialogRoot("expression_dlg", 520, 340,
+                 {ScrollList("ScrollView", 32, 20, 488, 324, PlainWindow(kChatPanels, "face_row", 0, 0, 456, 76, row))},
                  kPanelSet.Address("panel")));
 }
 

@@ -1,7 +1,7 @@
 // Stop "chat": on the first map, once the second character has spoken, the
 // player taps the main screen's chat button, sends a GM command without GM
-// rights (the server hears it and decides), types a greeting with an
-// emoticon into the chat window's input and sends it; when the server has
+// rights (the server hears it and decides), types a greeting into the chat
+// window's input, picks a face after it with 表情 and sends it; when the server has
 // relayed it, the player taps the item link in the second character's line,
 // and the linked sword's tip shows. A tap beside the tip (on the top bar's
 // toggle) closes it; the window stands under the top bar, whose toggle in
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/dialogs/social/CClientChat.h"
+#include "game/dialogs/social/CSmUIExpressionSelectDlg.h"
 #include "game/ui/CSmEditBox.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
@@ -24,7 +25,11 @@
 
 namespace {
 
-constexpr char kChatGreeting[] = "你好/3>";
+// The greeting is typed; the face after it is picked with 表情.
+constexpr char kChatGreeting[] = "你好";
+constexpr unsigned kFaceRow = 0;
+constexpr char kFaceButton[] = "btn_icon_3";
+constexpr char kGreetingWithFace[] = "你好/3>";
 // Sent before any GM rights were asked for.
 constexpr char kGmCommand[] = "..gm say 早";
 
@@ -53,6 +58,17 @@ bool g_bLinkTapped = false;
 bool g_bChatLeft = false;
 
 gx::GxNode* Toggle() { return GetUI()->m_UIMainUp.GetMainMenuBtn(); }
+
+CSmUIExpressionSelectDlg& FacePicker() { return GetUI()->m_UIExpressionSelectDlg; }
+
+gx::GxNode* FaceButton() {
+  return road::AtRest(road::ListRowButton(FacePicker().GetScrollWindow("ScrollView"), kFaceRow, kFaceButton));
+}
+
+std::string ChatInput() {
+  CSmEditBox* input = GetUI()->m_ChatTotalDlg.GetInputBox();
+  return input != nullptr ? input->GetText() : "";
+}
 
 // The chat stop: the chat's steps, then the window left by the toggle.
 std::vector<SRoadStep> ChatStopSteps() {
@@ -86,7 +102,14 @@ std::vector<SRoadStep> ChatSteps() {
          SendGmCommand(player, kGmCommand);
          CChatTotalDlg& window = GetUI()->m_ChatTotalDlg;
          player.QueueTyping([&window]() -> gx::GxNode* { return window.GetInputBox(); }, kChatGreeting);
-         player.QueueTap([&window] { return window.GetMenuItem("bt_send"); });
+         player.QueueTapPastKeyboard([&window] { return window.GetMenuItem("bt_biaoqing"); });
+       }},
+      {"face picker", [] { return road::Shows(FacePicker()) && ChatInput() == kChatGreeting; },
+       [] { return FaceButton() != nullptr; }, [](CRoadPlayer& player) { player.QueueTap(&FaceButton); }},
+      {"face picked", [] { return !road::Shows(FacePicker()) && ChatInput() == kGreetingWithFace; },
+       [] { return true; },
+       [](CRoadPlayer& player) {
+         player.QueueTap([] { return GetUI()->m_ChatTotalDlg.GetMenuItem("bt_send"); });
        }},
       {"chat sent", [] { return NewestWorldRowHas("你好"); }, [] { return LinkInTheWindow() != nullptr; },
        [](CRoadPlayer& player) {
@@ -102,7 +125,8 @@ std::vector<SRoadStep> ChatSteps() {
 namespace {
 
 const bool kChatRegistered =
-    RegisterRoadStop({"chat", "sends a greeting in the chat window, taps a line's item link and leaves by the top bar's toggle",
+    RegisterRoadStop({"chat",
+                      "sends a greeting with a picked face in the chat window, taps a line's item link and leaves by the top bar's toggle",
                       &ChatStopSteps});
 
 }  // namespace

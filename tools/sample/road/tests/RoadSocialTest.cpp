@@ -135,8 +135,10 @@ TEST(SampleRoad, Mail) {
 }
 
 // Stop "chat": the main screen's chat button opens the chat window over the
-// small background on the world rows, newest at the bottom; the greeting goes
-// out once and comes back under the second character's lines with its face;
+// small background on the world rows, newest at the bottom; 表情 opens the
+// face picker, whose pick follows the typed greeting in the input; the
+// greeting goes out once and comes back under the second character's lines
+// with its face;
 // a tap on the second character's item link asks the game server for item
 // 5001, whose equipment tip shows with the answer.
 TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
@@ -146,6 +148,8 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   const Names chat = {"background", "chat"};
   Screens stop = {{"chat lines", {}},
                   {"chat window", chat},
+                  {"face picker", {"background", "chat", "emoticons"}},
+                  {"face picked", chat},
                   {"chat sent", chat},
                   {"link tapped", {"background", "equipment tip", "chat"}},
                   {"tip closed", chat}};
@@ -165,6 +169,14 @@ TEST(SampleRoad, ChatSendsAGreetingThatComesBackWithItsFace) {
   const std::vector<int> rim = {210, 170, 90};
   EXPECT_EQ(CountShades(window, 0, 80, 860, 106, rim), 860 * 26) << "top rim";
   EXPECT_EQ(CountShades(window, 0, 80, 43, 640, rim), 43 * 560) << "left rim";
+  // The picker (520 by 340 at the lower left) holds its four rows of faces
+  // on its fill: its rim, 24 points at the sides and 16 at the top, shows
+  // whole along the top and down both sides.
+  const SPicture picker = ReadPicture(run.folder + "face_picker.png");
+  ASSERT_FALSE(picker.empty());
+  EXPECT_EQ(CountShades(picker, 0, 300, 520, 315, rim), 520 * 15) << "the picker's top rim";
+  EXPECT_EQ(CountShades(picker, 0, 315, 23, 620, rim), 23 * 305) << "the picker's left rim";
+  EXPECT_EQ(CountShades(picker, 497, 315, 520, 560, rim), 23 * 245) << "the picker's right rim";
 }
 
 // Stop "relogin": the game started again from the first map (its game layer
@@ -215,6 +227,8 @@ TEST(SampleRoad, ReloginStartsTheGameAgainAndChatsInTheNewWindow) {
                                  {"first map", {"main", "main up", "notice"}},
                                  {"chat lines", map},
                                  {"chat window", chat},
+                                 {"face picker", {"main", "main up", "background", "chat", "emoticons"}},
+                                 {"face picked", chat},
                                  {"chat sent", chat},
                                  {"link tapped", {"main", "main up", "background", "equipment tip", "chat"}}});
   EXPECT_EQ(run.screens, screens);
