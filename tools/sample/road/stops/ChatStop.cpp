@@ -126,7 +126,8 @@ namespace {
 
 const bool kChatRegistered =
     RegisterRoadStop({"chat",
-                      "sends a greeting with a picked face in the chat window, taps a line's item link and leaves by the top bar's toggle",
+                      "sends a greeting with a picked face in the chat window, taps a line's item link and leaves by "
+                      "the top bar's toggle",
                       &ChatStopSteps});
 
 }  // namespace
