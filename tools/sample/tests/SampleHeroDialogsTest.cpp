@@ -128,12 +128,12 @@ TEST_F(SampleHeroDialogsTest, TheLineupDialogShowsItsPlacesBenchAndCard) {
   EXPECT_EQ(dialog->GetSelectedBuddy(), ids[0]);
   // A place's head: the portrait's face; the open empty place's yellow rim;
   // the locked place's grey plate.
-  const std::vector<int> face = Pixel(98, 136);
+  const std::vector<int> face = Pixel(112, 152);
   EXPECT_GT(face[0], 200) << "face";
-  const std::vector<int> rim = Pixel(380 + 2, 138);
+  const std::vector<int> rim = Pixel(358 + 2, 154);
   EXPECT_GT(rim[0], 200) << "yellow rim";
   EXPECT_GT(rim[1], 160) << "yellow rim";
-  const std::vector<int> locked = Pixel(538, 138);
+  const std::vector<int> locked = Pixel(504, 154);
   EXPECT_LT(locked[0], 120) << "grey plate";
   EXPECT_NEAR(locked[0], locked[2], 20) << "grey plate";
   own->GetBuddyInfoList().clear();
