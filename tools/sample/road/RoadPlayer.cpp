@@ -253,6 +253,33 @@ void CRoadPlayer::QueueTap(const std::function<gx::GxNode*()>& find) {
   });
 }
 
+void CRoadPlayer::QueueDragUp(const SDrag& drag) {
+  Queue([drag] {
+    gx::GxNode* handle = drag.m_Handle();
+    if (handle == nullptr) return false;
+    road::TouchDown(handle, 0, drag.m_Lift());
+    return true;
+  });
+  // The finger's height above the handle's middle after `step` moves.
+  const auto at = [drag](int step) { return drag.m_Lift() - drag.m_Travel() + drag.m_fStep * static_cast<float>(step); };
+  for (int step = 1; step <= drag.m_nSteps; ++step) {
+    Queue([drag, at, step] {
+      road::TouchMove(drag.m_Handle(), 0, at(step));
+      return true;
+    });
+  }
+  if (drag.m_bHold) {
+    Queue([drag, at] {
+      road::TouchMove(drag.m_Handle(), 0, at(drag.m_nSteps));
+      return true;
+    });
+  }
+  Queue([drag, at] {
+    road::TouchUp(drag.m_Handle(), 0, at(drag.m_nSteps));
+    return true;
+  });
+}
+
 void CRoadPlayer::QueueTapPastKeyboard(const std::function<gx::GxNode*()>& find) {
   auto closing = std::make_shared<bool>(false);
   Queue([find, closing] {

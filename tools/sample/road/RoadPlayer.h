@@ -103,6 +103,21 @@ class CRoadPlayer : public gx::GxObject {
   void Queue(std::function<bool()> input) { m_Inputs.push_back(std::move(input)); }
   void QueueTap(const std::function<gx::GxNode*()>& find);
   void QueueTyping(const std::function<gx::GxNode*()>& field, const std::string& text);
+  // A drag up of content the handle rides with: the finger goes down `lift()`
+  // points above the handle's middle (it waits for the handle), moves up
+  // `steps` times by `step` points, each move measured from where the
+  // content's `travel()` has carried the handle, and comes up there. With
+  // `hold`, a last move to where it is leaves the content no speed to go on
+  // with once the finger lifts.
+  struct SDrag {
+    std::function<gx::GxNode*()> m_Handle;
+    std::function<float()> m_Lift;
+    std::function<float()> m_Travel;
+    float m_fStep = 0;
+    int m_nSteps = 0;
+    bool m_bHold = false;
+  };
+  void QueueDragUp(const SDrag& drag);
   // A tap on a node while a box may still edit: with the keyboard up, a
   // first tap on the node only closes the keyboard (a tap beside an editing
   // box reaches nothing else), and a second one, once the view is back,

@@ -14,7 +14,6 @@
 #include "game/ui/CSmLabel.h"
 #include "game/dialogs/root/CSmUIBase.h"
 #include "gx/menus/GxMenuItem.h"
-#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -79,27 +78,7 @@ gx::GxNode* ColumnHandle() {
 float ColumnY() { return ActivitiesDlg().GetContentLayer()->GetContent()->getPositionY(); }
 
 void QueueColumnDrag(CRoadPlayer& player) {
-  player.Queue([] {
-    if (ColumnHandle() == nullptr) return false;
-    road::TouchDown(ColumnHandle());
-    return true;
-  });
-  // The handle rides with the column: each move goes the step beyond where
-  // the column already stands.
-  for (int step = 1; step <= kColumnDragSteps; ++step) {
-    player.Queue([step] {
-      road::TouchMove(ColumnHandle(), 0, kColumnDragStep * static_cast<float>(step) - ColumnY());
-      return true;
-    });
-  }
-  player.Queue([] {
-    road::TouchMove(ColumnHandle(), 0, 0);
-    return true;
-  });
-  player.Queue([] {
-    road::TouchUp(ColumnHandle());
-    return true;
-  });
+  player.QueueDragUp({&ColumnHandle, [] { return 0.0f; }, &ColumnY, kColumnDragStep, kColumnDragSteps, true});
 }
 
 bool ColumnRestsAt(float y) {

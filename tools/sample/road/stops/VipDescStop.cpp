@@ -9,7 +9,6 @@
 #include "game/dialogs/root/CSmUIBase.h"
 #include "game/dialogs/shops/CSmUIVipDescContent.h"
 #include "gx/menus/GxMenuItem.h"
-#include "tools/sample/road/RoadInput.h"
 #include "tools/sample/road/RoadPlayer.h"
 #include "tools/sample/road/RoadStops.h"
 #include "tools/sample/road/RoadView.h"
@@ -50,30 +49,16 @@ float GridEnd() { return Grid() != nullptr ? static_cast<float>(-Grid()->GetHeig
 // A point of the grid, from the middle of its first cell's button.
 gx::GxNode* DragHandle() { return Grid() != nullptr ? Grid()->GetCell(0).GetMenuItem("bt_Right_0") : nullptr; }
 
-void QueueDrag(CRoadPlayer& player) {
-  // The grid's foot, relative to the middle of the first cell's button.
-  const auto footOffset = [] {
-    gx::GxNode* handle = DragHandle();
-    const gx::GxPoint middle =
-        handle->convertToWorldSpace(gx::GxPoint(handle->getContentSize().width / 2, handle->getContentSize().height / 2));
-    return Grid()->convertToWorldSpace(gx::GxPoint(0, 10)).y - middle.y;
-  };
-  player.Queue([footOffset] {
-    if (DragHandle() == nullptr) return false;
-    road::TouchDown(DragHandle(), 0, footOffset());
-    return true;
-  });
-  for (int step = 1; step <= kDragSteps; ++step) {
-    player.Queue([footOffset, step] {
-      road::TouchMove(DragHandle(), 0, footOffset() - GridY() + kDragStep * static_cast<float>(step));
-      return true;
-    });
-  }
-  player.Queue([footOffset] {
-    road::TouchUp(DragHandle(), 0, footOffset() - GridY() + kDragStep * kDragSteps);
-    return true;
-  });
+// The grid's foot, relative to the middle of the first cell's button.
+float FootOffset() {
+  gx::GxNode* handle = DragHandle();
+  const gx::GxPoint middle =
+      handle->convertToWorldSpace(gx::GxPoint(handle->getContentSize().width / 2, handle->getContentSize().height / 2));
+  return Grid()->convertToWorldSpace(gx::GxPoint(0, 10)).y - middle.y;
 }
+
+// Released while still moving, the grid goes on to its end.
+void QueueDrag(CRoadPlayer& player) { player.QueueDragUp({&DragHandle, &FootOffset, &GridY, kDragStep, kDragSteps, false}); }
 
 std::vector<SRoadStep> VipDescSteps() {
   return {
